@@ -1,0 +1,129 @@
+#include "app/mywindow.h"
+
+#include "canvas/renderarea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolBox>
+
+MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Quorvel Tessarays (") + QLocale::system().name()
+                   + QLatin1Char(')'));
+
+    renderArea = new RenderArea(this);
+    renderArea->setObjectName(QStringLiteral("renderArea"));
+    scrollArea = new QScrollArea;
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setWidget(renderArea);
+    scrollArea->setWidgetResizable(false);
+    scrollArea->setFrameStyle(QFrame::Box);
+    setCentralWidget(scrollArea);
+    spacingMm = 7.1;
+    customSize = false;
+
+    createActions();
+    createMenus();
+    createScaleToolBar();
+    statusBar()->showMessage(tr("Ready"), 5000);
+
+    createDock();
+
+    connect(this, &MyWindow::pageSizeChanged, renderArea, &RenderArea::setPageSize);
+    connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
+    connect(this, &MyWindow::linesChanged, renderArea, &RenderArea::setLineSpacing);
+    connect(this, &MyWindow::penWidthChanged, renderArea, &RenderArea::setPenWidth);
+    connect(this, &MyWindow::templateNumber, renderArea, &RenderArea::setTemplate);
+
+    toolBox->setCurrentIndex(2);
+}
+
+void MyWindow::createActions()
+{
+    savePdfAct = new QAction(tr("&Save PDF"), this);
+    savePdfAct->setShortcut(QKeySequence(tr("Ctrl+S")));
+    savePdfAct->setStatusTip(tr("Save the current template as PDF"));
+    connect(savePdfAct, &QAction::triggered, renderArea, &RenderArea::outputPDF);
+
+    saveSvgAct = new QAction(tr("&Save SVG"), this);
+    saveSvgAct->setShortcut(QKeySequence(tr("Ctrl+P")));
+    saveSvgAct->setStatusTip(tr("Save the current template as SVG"));
+    connect(saveSvgAct, &QAction::triggered, renderArea, &RenderArea::outputSVG);
+
+    aboutAct = new QAction(tr("&About"), this);
+    aboutAct->setStatusTip(tr("Show the application's About box"));
+    connect(aboutAct, &QAction::triggered, this, &MyWindow::about);
+
+    aboutQtAct = new QAction(tr("About &Qt"), this);
+    aboutQtAct->setStatusTip(tr("Show the Qt library's About box"));
+    connect(aboutQtAct, &QAction::triggered, qApp, &QApplication::aboutQt);
+
+    quitAct = new QAction(tr("&Quit"), this);
+    quitAct->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    quitAct->setStatusTip(tr("Quit the application"));
+    connect(quitAct, &QAction::triggered, this, &QWidget::close);
+}
+
+void MyWindow::createMenus()
+{
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(savePdfAct);
+    fileMenu->addAction(saveSvgAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAct);
+
+    viewMenu = menuBar()->addMenu(tr("&View"));
+
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(aboutQtAct);
+}
+
+void MyWindow::createScaleToolBar()
+{
+    scaleToolBar = addToolBar(tr("Scale"));
+    scaleToolBar->setObjectName(QStringLiteral("scaleToolBar"));
+    scaleToolBar->addWidget(new QLabel(QStringLiteral("Scale: ")));
+    scaleSpinBox = new QDoubleSpinBox;
+    scaleSpinBox->setObjectName(QStringLiteral("scaleSpinBox"));
+    scaleToolBar->addWidget(scaleSpinBox);
+    connect(scaleSpinBox, &QDoubleSpinBox::valueChanged, renderArea, &RenderArea::setScale);
+    scaleSpinBox->setValue(25);
+}
+
+void MyWindow::createDock()
+{
+    controlsDock = new QDockWidget(tr("Controls"), this);
+    controlsDock->setObjectName(QStringLiteral("controlsDock"));
+    controlsDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    controlsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                              | QDockWidget::DockWidgetFloatable);
+    toolBox = new QToolBox;
+    toolBox->setObjectName(QStringLiteral("toolBox"));
+    toolBox->addItem(new QWidget, tr("Line Spacing and Thickness"));
+    toolBox->addItem(new QWidget, tr("Page Size"));
+    toolBox->addItem(new QWidget, tr("Template"));
+    controlsDock->setWidget(toolBox);
+    addDockWidget(Qt::RightDockWidgetArea, controlsDock);
+    viewMenu->addAction(controlsDock->toggleViewAction());
+}
+
+void MyWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    Q_EMIT templateNumber(currentTemplate);
+}
+
+void MyWindow::about()
+{
+    QMessageBox::about(this, tr("About Tessarays"), tr("This is the Quorvel Tessaray application"));
+}

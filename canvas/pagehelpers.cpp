@@ -1,0 +1,52 @@
+#include "canvas/renderarea.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+
+QRectF RenderArea::pageFrame(bool leftPage) const
+{
+    if (leftPage)
+        return marginRect;
+    // Mirrored about the page's vertical centre line: the inner margin stays at the spine.
+    return QRectF(pageRect.width() - marginRect.width() - marginRect.x(), marginRect.y(),
+                  marginRect.width(), marginRect.height());
+}
+
+bool RenderArea::spacingUsable() const
+{
+    return std::isfinite(lineSpacingDots) && lineSpacingDots > 0;
+}
+
+QString RenderArea::hourLabel(const QTime &time) const
+{
+    switch (apptTimeType) {
+    case 1:
+        return formatTime(time, QStringLiteral("h a")).section(QLatin1Char(' '), 0, 0);
+    case 2:
+        return formatTime(time, QStringLiteral("H"));
+    default:
+        return QString();
+    }
+}
+
+QPen RenderArea::paintPageWhite(QPainter &painter) const
+{
+    const QBrush white(Qt::white, Qt::SolidPattern);
+    const QPen pen(white, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(white);
+    painter.drawRect(pageRect);
+    return pen;
+}
+
+QString RenderArea::formatDate(const QDate &date, const QString &format)
+{
+    return QLocale().toString(date, format);
+}
+
+QString RenderArea::formatTime(const QTime &time, const QString &format)
+{
+    return QLocale().toString(time, format);
+}

@@ -1,0 +1,301 @@
+#include "canvas/renderarea.h"
+
+#include "canvas/templatetable.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace {
+
+// The web address at the end of every page's credit line.
+const QString creditAddress = QStringLiteral("https://tessarays.example.org");
+
+bool isSpread(int number)
+{
+    return number >= 100;
+}
+
+} // namespace
+
+RenderArea::RenderArea(QWidget *parent) : QWidget(parent)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const int levels[7] = { 20, 89, 140, 179, 207, 240, 245 };
+    for (int i = 0; i < 7; ++i)
+        greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
+    titleText = tr("Title");
+    setBackgroundRole(QPalette::Base);
+}
+
+RenderArea::~RenderArea() = default;
+
+void RenderArea::setPageSpan(int span)
+{
+    pageSpan = span;
+}
+
+void RenderArea::setTitleAlignment(int flags)
+{
+    titleAlignment = flags;
+    update();
+}
+
+QString RenderArea::text() const
+{
+    return titleText;
+}
+
+QSize RenderArea::sizeHint() const
+{
+    return QSize(int(pageRect.width()), int(pageRect.height()));
+}
+
+void RenderArea::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    firstDayOfWeek = (day >= Qt::Monday && day <= Qt::Sunday) ? int(day) : int(Qt::Monday);
+    update();
+}
+
+void RenderArea::setMarginSize(const QRectF &marginsMm)
+{
+    marginRect = QRectF(marginsMm.x() * dotsPerMm, marginsMm.y() * dotsPerMm,
+                        marginsMm.width() * dotsPerMm, marginsMm.height() * dotsPerMm);
+    update();
+}
+
+void RenderArea::setPageSize(const QRectF &pageMm)
+{
+    pageRect = QRectF(pageMm.x() * dotsPerMm, pageMm.y() * dotsPerMm,
+                      pageMm.width() * dotsPerMm, pageMm.height() * dotsPerMm);
+    applySizeRule();
+    update();
+}
+
+void RenderArea::setPenWidth(int value)
+{
+    penWidth = value / 10.0;
+    update();
+}
+
+void RenderArea::setScale(double value)
+{
+    scaleFactor = value / 100.0;
+    applySizeRule();
+    update();
+}
+
+void RenderArea::setTemplate(int number)
+{
+    templateNumber = number;
+    applySizeRule();
+    update();
+}
+
+void RenderArea::setLineSpacing(qreal spacing)
+{
+    lineSpacing = spacing;
+    lineSpacingDots = spacing * dotsPerMm;
+    update();
+}
+
+void RenderArea::stopDateChanged(const QDate &date)
+{
+    stopDate = date;
+    update();
+}
+
+void RenderArea::setDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    currentDate = date;
+    QDate gridStart(date.year(), date.month(), 1);
+    while (gridStart.dayOfWeek() != firstDayOfWeek)
+        gridStart = gridStart.addDays(-1);
+    for (int w = 0; w < 6; ++w) {
+        for (int d = 0; d < 7; ++d)
+            monthGrid[d][w] = gridStart.addDays(7 * w + d);
+    }
+    for (int w = 0; w < 54; ++w) {
+        for (int d = 0; d < 7; ++d)
+            yearGrid[d][w] = gridStart.addDays(7 * w + d);
+    }
+    update();
+}
+
+void RenderArea::startDateChanged(const QDate &date)
+{
+    startDate = date;
+    update();
+}
+
+void RenderArea::apptTimeTypeChanged(int type)
+{
+    apptTimeType = type;
+    update();
+}
+
+void RenderArea::firstApptTimeChanged(const QTime &time)
+{
+    firstApptTime = time;
+    update();
+}
+
+void RenderArea::setText(const QString &text)
+{
+    titleText = text;
+    update();
+}
+
+void RenderArea::applySizeRule()
+{
+    const qreal height = pageRect.height() * scaleFactor;
+    qreal width = pageRect.width() * scaleFactor;
+    if (isSpread(templateNumber))
+        width *= 2;
+    resize(int(width), int(height));
+}
+
+void RenderArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.scale(scaleFactor, scaleFactor);
+    templateDispatcher(templateNumber, ScreenOutput, painter);
+    painter.drawRect(pageRect);
+    if (isSpread(templateNumber)) {
+        painter.translate(pageRect.width(), 0);
+        painter.drawRect(pageRect);
+    }
+}
+
+bool RenderArea::daysParityLeft() const
+{
+    return startDate.daysTo(currentDate) % 2 == 0;
+}
+
+bool RenderArea::weekParityLeft() const
+{
+    return (startDate.daysTo(currentDate) / 7) % 2 == 0;
+}
+
+bool RenderArea::monthParityLeft() const
+{
+    return (currentDate.month() - startDate.month()) % 2 == 0;
+}
+
+void RenderArea::templateDispatcher(int number, int outputKind, QPainter &painter)
+{
+    const TemplateEntry *entry = findTemplate(number);
+    if (!entry || !entry->first) {
+        drawPlaceholderPage(painter);
+        drawCreditLine(painter);
+        return;
+    }
+
+    if (!entry->second) {
+        bool left = true;
+        switch (entry->side) {
+        case SideRule::Left:
+        case SideRule::None:
+            break;
+        case SideRule::Right:
+            left = false;
+            break;
+        case SideRule::DaysParity:
+            left = daysParityLeft();
+            break;
+        case SideRule::WeekParity:
+            left = weekParityLeft();
+            break;
+        case SideRule::MonthParity:
+            left = monthParityLeft();
+            break;
+        }
+        entry->first(*this, painter, left);
+        drawCreditLine(painter);
+        return;
+    }
+
+    entry->first(*this, painter, true);
+    drawCreditLine(painter);
+    switch (outputKind) {
+    case ScreenOutput:
+        painter.translate(pageRect.width(), 0);
+        break;
+    case PdfOutput:
+        printer.newPage();
+        break;
+    case SvgOutput:
+        startNextSvgPage(painter);
+        break;
+    default:
+        break;
+    }
+    entry->second(*this, painter, false);
+    drawCreditLine(painter);
+    if (outputKind == ScreenOutput)
+        painter.translate(-pageRect.width(), 0);
+}
+
+void RenderArea::drawPlaceholderPage(QPainter &painter)
+{
+    QFont font(QStringLiteral("Blue Highway"));
+    QPen pen(QBrush(Qt::white), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QBrush brush(Qt::white, Qt::SolidPattern);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawRect(pageRect);
+    pen.setColor(greyPalette[0]);
+    brush.setColor(greyPalette[0]);
+    brush.setStyle(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.setFont(font);
+    drawFittedText(QRectF(marginRect.x(), marginRect.y(), marginRect.width(), lineSpacingDots),
+                   tr("Not yet"), painter, Qt::AlignLeft | Qt::AlignVCenter, 0.9);
+}
+
+void RenderArea::drawCreditLine(QPainter &painter)
+{
+    QFont font(QStringLiteral("Blue Highway"));
+    QPen pen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QBrush brush(greyPalette[0], Qt::NoBrush);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.setFont(font);
+    const QRectF rect(pageRect.x(), marginRect.y() + marginRect.height(), pageRect.width(),
+                      0.25 * (marginRect.y() - pageRect.y()));
+    drawFittedText(rect,
+                   tr("This template was created with the Quorvel Tessaray application -- "
+                      "Available free at ")
+                           + creditAddress + QLatin1Char('.'),
+                   painter, Qt::AlignHCenter | Qt::AlignBottom, 0.8);
+}
+
+void RenderArea::drawFittedText(const QRectF &rect, const QString &text, QPainter &painter,
+                                int flags, qreal fraction)
+{
+    const int pixelSize = int(fraction * rect.height());
+    // Qt refuses a pixel size below 1 and would keep the previous size.
+    if (pixelSize < 1)
+        return;
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    const qreal room = fraction * rect.width();
+    if (textWidth > 0 && textWidth > room) {
+        // Condense by scaling the painter rather than the font's stretch, which the SVG
+        // generator does not write.
+        const int stretch = qMax(1, int(room * 100 / textWidth));
+        const qreal factor = stretch / 100.0;
+        painter.translate(rect.x(), rect.y());
+        painter.scale(factor, 1.0);
+        painter.drawText(QRectF(0, 0, rect.width() / factor, rect.height()), flags, text);
+    } else {
+        painter.drawText(rect, flags, text);
+    }
+    painter.restore();
+}

@@ -1,0 +1,186 @@
+#ifndef RENDERAREA_H
+#define RENDERAREA_H
+
+#include <QColor>
+#include <QDate>
+#include <QPen>
+#include <QPrinter>
+#include <QRectF>
+#include <QString>
+#include <QTime>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPainter;
+class QSvgGenerator;
+
+// The page canvas: holds every template parameter, paints the zoomed preview and routes
+// every drawing request (screen, PDF, SVG) through templateDispatcher. All geometry is in
+// dots, 1/1200 inch.
+class RenderArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum OutputKind { ScreenOutput = 0, PdfOutput = 2, SvgOutput = 3 };
+
+    explicit RenderArea(QWidget *parent = nullptr);
+    ~RenderArea() override;
+
+    void setPageSpan(int span);
+    void setTitleAlignment(int flags);
+    QString text() const;
+    QSize sizeHint() const override;
+
+    void templateDispatcher(int number, int outputKind, QPainter &painter);
+    void drawPlaceholderPage(QPainter &painter);
+    void drawCreditLine(QPainter &painter);
+    void drawFittedText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
+                        qreal fraction);
+    void startNextSvgPage(QPainter &painter);
+
+    // Shared pieces of every page routine.
+    QRectF pageFrame(bool leftPage) const;
+    bool spacingUsable() const;
+    QString hourLabel(const QTime &time) const;
+    QPen paintPageWhite(QPainter &painter) const;
+    static QString formatDate(const QDate &date, const QString &format);
+    static QString formatTime(const QTime &time, const QString &format);
+
+    // Drawing primitives.
+    QRectF fittedLabelRect(const QRectF &r, const QString &text, QPainter &painter,
+                           qreal fraction);
+    void drawTabShape(QPainter &painter, const QRectF &r, int style);
+    void drawGradientTab(QPainter &painter, const QRectF &r, const QColor &colour0,
+                         const QColor &colour1, int direction, int style);
+    void drawShadowBox(QPainter &painter, const QRectF &r, const QColor &frame,
+                       const QColor &shadow);
+    void drawTaskRow(QPainter &painter, const QRectF &r, int style, bool withBox);
+    void drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &painter, bool emphasis);
+    void drawHeaderBandRight(QPainter &painter, const QRectF &r, const QString &text);
+    void drawHeaderBandLeft(QPainter &painter, const QRectF &r, const QString &text);
+    void drawMiniMonth(QPainter &painter, const QDate &date, const QRectF &r, bool highlight);
+    void drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r);
+    void drawTimeSlot(QPainter &painter, const QRectF &r, int type, const QString &label);
+
+    // Notes pages.
+    void drawNotesPage(QPainter &painter);
+
+    // Day pages.
+    void drawDayPage(QPainter &painter, bool leftPage);
+    void drawDailyJournalPage(QPainter &painter, bool leftPage);
+
+    // Dated journal pages.
+    void drawDatedJournalPage(QPainter &painter, bool leftPage, int style);
+
+    // Week page.
+    void drawWeekPage(QPainter &painter, bool leftPage, bool lined);
+
+    // Month page.
+    void drawMonthPage(QPainter &painter, bool leftPage);
+    void drawMonthCell(QPainter &painter, const QRectF &r, const QDate &date, bool inMonth);
+
+    // Year pages.
+    void drawOneYearPage(QPainter &painter);
+    void drawTwoYearsPage(QPainter &painter);
+
+    // Month spreads.
+    void drawMonthSpreadPortrait(QPainter &painter, bool leftPage);
+    void drawMonthSpreadLandscape(QPainter &painter, bool leftPage);
+
+    // Week-in-blocks spread.
+    void drawWeekBlocksSpread(QPainter &painter, bool leftPage);
+    void drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &date, bool isNotes);
+
+    // Notebook-style week spreads.
+    void drawNotebookSpread(QPainter &painter, int variant, bool leftPage);
+    void drawNotebookWeekPage(QPainter &painter, const QRectF &frame, const QDate &firstDay);
+    void drawNotebookRuledPage(QPainter &painter, const QRectF &frame);
+    void drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,
+                            const QDate &firstDay);
+    void drawHourColumn(QPainter &painter, const QRectF &column);
+    void drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame, const QDate &firstDay);
+    void drawLandscapeWeekRight(QPainter &painter, const QRectF &frame, const QDate &firstDay);
+
+    // Academic year spread.
+    void drawAcademicSpread(QPainter &painter, bool leftPage);
+    void drawAcademicDayCell(QPainter &painter, const QRectF &r, const QDate &date,
+                             bool lightShade);
+
+    // Read access for the export, the command line and the tests.
+    int pageSpanValue() const { return pageSpan; }
+    QDate shownDate() const { return currentDate; }
+    QDate rangeStart() const { return startDate; }
+    QDate rangeStop() const { return stopDate; }
+    QDate monthGridDate(int day, int week) const { return monthGrid[day][week]; }
+    QDate yearGridDate(int day, int week) const { return yearGrid[day][week]; }
+    QTime firstAppointment() const { return firstApptTime; }
+    int weekStart() const { return firstDayOfWeek; }
+    qreal scale() const { return scaleFactor; }
+    qreal pen() const { return penWidth; }
+    qreal spacingMm() const { return lineSpacing; }
+    qreal spacingDots() const { return lineSpacingDots; }
+    QRectF page() const { return pageRect; }
+    QRectF margins() const { return marginRect; }
+    QString title() const { return titleText; }
+    int titleFlags() const { return titleAlignment; }
+    int currentTemplate() const { return templateNumber; }
+    int clockType() const { return apptTimeType; }
+    const std::array<QColor, 7> &greys() const { return greyPalette; }
+
+    static constexpr qreal dotsPerMm = 47.2440948;
+
+public Q_SLOTS:
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+    void setMarginSize(const QRectF &marginsMm);
+    void setPageSize(const QRectF &pageMm);
+    void setPenWidth(int value);
+    void setScale(double value);
+    void setTemplate(int number);
+    void setLineSpacing(qreal spacing);
+    void stopDateChanged(const QDate &date);
+    void setDate(const QDate &date);
+    void startDateChanged(const QDate &date);
+    void apptTimeTypeChanged(int type);
+    void firstApptTimeChanged(const QTime &time);
+    void outputPDF();
+    void outputSVG();
+    void setText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applySizeRule();
+    bool daysParityLeft() const;
+    bool weekParityLeft() const;
+    bool monthParityLeft() const;
+
+    int pageSpan = 0;
+    QDate currentDate;
+    QDate startDate;
+    QDate stopDate;
+    QDate monthGrid[7][6];
+    QDate yearGrid[7][54];
+    QTime firstApptTime;
+    int firstDayOfWeek = Qt::Sunday;
+    qreal scaleFactor = 25.0;
+    qreal penWidth = 0.5;
+    qreal lineSpacing = 0;
+    qreal lineSpacingDots = 0;
+    QRectF pageRect { 0, 0, 148, 210 };
+    QRectF marginRect { 0, 0, 148, 210 };
+    QPrinter printer { QPrinter::HighResolution };
+    std::unique_ptr<QSvgGenerator> svgGenerator;
+    std::array<QColor, 7> greyPalette;
+    QString titleText;
+    QString svgBaseName;
+    int svgPageNumber = 0;
+    int titleAlignment = Qt::AlignLeft;
+    int templateNumber = 0;
+    int apptTimeType = 0;
+};
+
+#endif // RENDERAREA_H
