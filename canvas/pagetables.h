@@ -1,0 +1,34 @@
+#ifndef PAGETABLES_H
+#define PAGETABLES_H
+
+#include <QSizeF>
+
+#include <vector>
+
+// A paper size of the page-size panel's lists, width x height in millimetres as listed
+// (the business and credit cards landscape, the rest portrait).
+struct PaperSize
+{
+    const char *name; // translated in the MyWindow context
+    QSizeF sizeMm;
+};
+
+// A standard ruling of the ruling panel.
+struct Ruling
+{
+    const char *name; // translated in the MyWindow context
+    double spacingMm;
+};
+
+const std::vector<PaperSize> &usPaperSizes();
+const std::vector<PaperSize> &euroPaperSizes();
+const std::vector<Ruling> &standardRulings();
+
+// Size of a list index; an index outside the list gives the list's fallback
+// ("Statement" for the US list, "A5" for the European list).
+QSizeF usPaperSize(int index);
+QSizeF euroPaperSize(int index);
+
+constexpr double mmPerInch = 25.4;
+
+#endif // PAGETABLES_H
