@@ -1,0 +1,379 @@
+#include "canvas/renderarea.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
+
+void setPenColour(QPainter &painter, const QColor &colour)
+{
+    QPen pen = painter.pen();
+    pen.setColor(colour);
+    painter.setPen(pen);
+}
+
+void setPenAndSolidBrush(QPainter &painter, const QColor &colour)
+{
+    setPenColour(painter, colour);
+    painter.setBrush(QBrush(colour, Qt::SolidPattern));
+}
+
+// The 42 dates of a month view: from the 1st stepped back to the first day of the week.
+QDate miniMonthStart(const QDate &date, int firstDayOfWeek)
+{
+    QDate start(date.year(), date.month(), 1);
+    while (start.dayOfWeek() != firstDayOfWeek)
+        start = start.addDays(-1);
+    return start;
+}
+
+} // namespace
+
+QRectF RenderArea::fittedLabelRect(const QRectF &r, const QString &text, QPainter &painter,
+                                   qreal fraction)
+{
+    QFont font = painter.font();
+    const int pixelSize = int(fraction * r.height());
+    if (pixelSize >= 1)
+        font.setPixelSize(pixelSize);
+    const int textWidth = pixelSize >= 1 ? QFontMetrics(font).horizontalAdvance(text) : 0;
+    return QRectF(r.x(), r.y(), textWidth + 0.5 * r.height(), r.height());
+}
+
+void RenderArea::drawTabShape(QPainter &painter, const QRectF &r, int style)
+{
+    const qreal x = r.x();
+    const qreal y = r.y();
+    const qreal w = r.width();
+    const qreal h = r.height();
+    switch (style) {
+    case 0:
+        painter.drawRect(r);
+        break;
+    case 1: {
+        QPainterPath path;
+        path.moveTo(x, y);
+        path.lineTo(x + w - h, y);
+        path.arcTo(QRectF(x + w - 2 * h, y, 2 * h, 2 * h), 90, -88);
+        path.lineTo(x + w, y + h);
+        path.lineTo(x, y + h);
+        path.closeSubpath();
+        painter.drawPath(path);
+        break;
+    }
+    case 2: {
+        QPainterPath path;
+        path.moveTo(x + w, y);
+        path.lineTo(x + h, y);
+        path.arcTo(QRectF(x, y, 2 * h, 2 * h), 90, 88);
+        path.lineTo(x, y + h);
+        path.lineTo(x + w, y + h);
+        path.closeSubpath();
+        painter.drawPath(path);
+        break;
+    }
+    case 3:
+    case 4: {
+        painter.drawRect(r);
+        painter.setBrush(QBrush(painter.pen().color(), Qt::SolidPattern));
+        QPolygonF triangle;
+        if (style == 3)
+            triangle << QPointF(x, y) << QPointF(x - 0.5 * h, y + 0.5 * h) << QPointF(x, y + h);
+        else
+            triangle << QPointF(x + w, y) << QPointF(x + w + 0.5 * h, y + 0.5 * h)
+                     << QPointF(x + w, y + h);
+        painter.drawPolygon(triangle);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RenderArea::drawGradientTab(QPainter &painter, const QRectF &r, const QColor &colour0,
+                                 const QColor &colour1, int direction, int style)
+{
+    painter.save();
+    QLinearGradient gradient;
+    switch (direction) {
+    case 0:
+        gradient = QLinearGradient(r.x(), r.y() + r.height(), r.x(), r.y());
+        break;
+    case 1:
+        gradient = QLinearGradient(r.x(), r.y(), r.x(), r.y() + r.height());
+        break;
+    case 2:
+        gradient = QLinearGradient(r.x() + r.width(), r.y(), r.x(), r.y());
+        break;
+    case 3:
+        gradient = QLinearGradient(r.x(), r.y(), r.x() + r.width(), r.y());
+        break;
+    default:
+        break;
+    }
+    gradient.setColorAt(0, colour0);
+    gradient.setColorAt(1, colour1);
+    painter.setBrush(QBrush(gradient));
+    drawTabShape(painter, r, style);
+    painter.restore();
+}
+
+void RenderArea::drawShadowBox(QPainter &painter, const QRectF &r, const QColor &frame,
+                               const QColor &shadow)
+{
+    painter.save();
+    const qreal offset = r.height() / 20;
+    setPenAndSolidBrush(painter, shadow);
+    painter.drawRect(r.translated(offset, offset));
+    painter.eraseRect(r);
+    setPenColour(painter, frame);
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.drawRect(r);
+    painter.restore();
+}
+
+void RenderArea::drawTaskRow(QPainter &painter, const QRectF &r, int style, bool withBox)
+{
+    if (style < 0 || style > 3)
+        return;
+    painter.save();
+    const QRectF box(r.x(), r.y() + 0.2 * r.height(), 0.6 * r.height(), 0.6 * r.height());
+    QRectF row = r;
+    if (withBox) {
+        row.setX(r.x() + 0.3 * r.height());
+        row.setWidth(r.width() - 0.3 * r.height());
+    }
+    const QRectF leftBand(row.x(), row.y(), r.x() + 0.125 * r.width() - row.x(), row.height());
+    const QRectF rightBand(row.x() + row.width() - 0.125 * r.width(), row.y(), 0.125 * r.width(),
+                           row.height());
+    QColor frame = greyPalette[0];
+    QColor shadow = greyPalette[1];
+    switch (style) {
+    case 0:
+        painter.drawRect(row);
+        break;
+    case 1:
+        setPenColour(painter, greyPalette[3]);
+        painter.setBrush(QBrush(greyPalette[5], Qt::SolidPattern));
+        painter.drawRect(row);
+        frame = greyPalette[2];
+        shadow = greyPalette[3];
+        break;
+    case 2:
+    case 3:
+        setPenAndSolidBrush(painter, greyPalette[5]);
+        painter.drawRect(leftBand);
+        if (style == 3)
+            painter.drawRect(rightBand);
+        setPenColour(painter, greyPalette[3]);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(row);
+        break;
+    }
+    if (withBox)
+        drawShadowBox(painter, box, frame, shadow);
+    painter.restore();
+}
+
+void RenderArea::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &painter,
+                                  bool emphasis)
+{
+    painter.save();
+    const qreal x = r.x();
+    const qreal y = r.y();
+    const qreal w = r.width();
+    const qreal h = r.height();
+    setPenAndSolidBrush(painter, greyPalette[5]);
+    painter.drawRect(QRectF(x, y + h / 2, w, h / 5));
+    setPenAndSolidBrush(painter, emphasis ? greyPalette[2] : greyPalette[4]);
+    painter.drawRect(QRectF(x + w / 75, y + h / 2 + h / 75, w / 5, h / 5));
+    const QRectF box(x, y + h / 2, w / 5, h / 5);
+    painter.eraseRect(box);
+    if (emphasis)
+        setPenColour(painter, greyPalette[1]);
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.drawRect(box);
+    drawFittedText(box, QString::number(date.day()), painter, flagsCentred, 0.95);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(x, y + h / 2), QPointF(x + w, y + h / 2));
+    painter.restore();
+}
+
+namespace {
+
+enum class LabelEnd { Left, Right };
+
+void drawHeaderBand(RenderArea &canvas, QPainter &painter, const QRectF &r,
+                           const QString &text, LabelEnd end)
+{
+    painter.save();
+    QRectF label = canvas.fittedLabelRect(r, text, painter, 1.0);
+    if (end == LabelEnd::Right)
+        label.moveLeft(r.x() + r.width() - label.width());
+    const QRectF band(r.x(), r.y() + r.height() / 6, r.width(), 5 * r.height() / 6);
+    const int penOffset = 2 * painter.pen().width();
+    const QRectF shadow = label.translated(penOffset, penOffset);
+    const auto &greys = canvas.greys();
+    canvas.drawGradientTab(painter, band, greys[1], greys[6], 1, end == LabelEnd::Right ? 2 : 1);
+    painter.fillRect(shadow, QBrush(greys[4], Qt::SolidPattern));
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.drawRect(label);
+    setPenColour(painter, greys[0]);
+    if (end == LabelEnd::Right)
+        canvas.drawFittedText(QRectF(label.x(), label.y(), label.width() - 0.5 * label.height(),
+                                     label.height()),
+                              text, painter, flagsRight, 0.9);
+    else
+        canvas.drawFittedText(QRectF(label.x() + 0.25 * label.height(), label.y(),
+                                     label.width() - 0.75 * label.height(), label.height()),
+                              text, painter, flagsLeft, 0.9);
+    painter.restore();
+}
+
+} // namespace
+
+void RenderArea::drawHeaderBandRight(QPainter &painter, const QRectF &r, const QString &text)
+{
+    drawHeaderBand(*this, painter, r, text, LabelEnd::Right);
+}
+
+void RenderArea::drawHeaderBandLeft(QPainter &painter, const QRectF &r, const QString &text)
+{
+    drawHeaderBand(*this, painter, r, text, LabelEnd::Left);
+}
+
+void RenderArea::drawMiniMonth(QPainter &painter, const QDate &date, const QRectF &r,
+                               bool highlight)
+{
+    painter.save();
+    painter.translate(r.x(), r.y());
+    const qreal w = r.width();
+    const qreal h = r.height();
+    QFont blueHighway(QStringLiteral("Blue Highway"));
+    const int titleSize = int(h / 6);
+    if (titleSize >= 1)
+        blueHighway.setPixelSize(titleSize);
+    const QFont monaco(QStringLiteral("Monaco"));
+    const QDate start = miniMonthStart(date, firstDayOfWeek);
+
+    painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setFont(blueHighway);
+    const QRectF titleBar(0, 0, w, h / 6);
+    setPenAndSolidBrush(painter, greyPalette[1]);
+    painter.drawRect(titleBar);
+    setPenAndSolidBrush(painter, Qt::white);
+    if (titleSize >= 1)
+        painter.drawText(titleBar, flagsCentred, formatDate(date, QStringLiteral("MMMM")));
+
+    setPenAndSolidBrush(painter, greyPalette[4]);
+    painter.drawRect(QRectF(0, h / 6, w, h / 12));
+    setPenColour(painter, greyPalette[0]);
+    painter.setBrush(QBrush(greyPalette[1], Qt::SolidPattern));
+    for (int k = 0; k < 7; ++k)
+        drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
+                       formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
+                       0.95);
+
+    painter.setFont(monaco);
+    setPenColour(painter, greyPalette[0]);
+    for (int n = 0; n < 6; ++n) {
+        for (int k = 0; k < 7; ++k) {
+            const QDate day = start.addDays(7 * n + k);
+            if (day.month() != date.month())
+                continue;
+            const QRectF cell(k * w / 7, (n + 2) * h / 8, w / 7, h / 8);
+            if (highlight && day == currentDate) {
+                painter.save();
+                setPenAndSolidBrush(painter, greyPalette[4]);
+                painter.drawRect(cell);
+                painter.restore();
+            }
+            drawFittedText(cell, QString::number(day.day()), painter, flagsCentred, 0.8);
+        }
+        if (start.addDays(7 * n + 6).month() != date.month())
+            break;
+    }
+    painter.restore();
+}
+
+void RenderArea::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r)
+{
+    painter.save();
+    painter.translate(r.x(), r.y());
+    const qreal w = r.width();
+    const qreal h = r.height();
+    const QDate start = miniMonthStart(date, firstDayOfWeek);
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    drawFittedText(QRectF(0, 0, w, h / 6), formatDate(date, QStringLiteral("MMMM")), painter,
+                   flagsLeft, 0.5);
+    for (int k = 0; k < 7; ++k)
+        drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
+                       formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
+                       0.5);
+    painter.setFont(QFont(QStringLiteral("Monaco")));
+    for (int n = 0; n < 6; ++n) {
+        for (int k = 0; k < 7; ++k) {
+            const QDate day = start.addDays(7 * n + k);
+            if (day.month() == date.month())
+                drawFittedText(QRectF(k * w / 7, (n + 2) * h / 8, w / 7, h / 8),
+                               QString::number(day.day()), painter, flagsCentred, 0.4);
+        }
+        if (start.addDays(7 * n + 6).month() != date.month())
+            break;
+    }
+    painter.restore();
+}
+
+void RenderArea::drawTimeSlot(QPainter &painter, const QRectF &r, int type, const QString &label)
+{
+    painter.save();
+    const qreal x = r.x();
+    const qreal y = r.y();
+    const qreal w = r.width();
+    const qreal h = r.height();
+    const qreal s = type == 2 ? h / 2 : type == 3 ? h / 4 : h;
+    QFont font = painter.font();
+    if (int(s) >= 1)
+        font.setPixelSize(int(s));
+    painter.setFont(font);
+    const QPen solid = painter.pen();
+    QPen dashed = solid;
+    dashed.setDashPattern({ 4, 4, 4, 4 });
+    const QRectF hourBox(x, y, s, s);
+    const QRectF row(x + s / 8, y, w - s / 8, h);
+
+    if (type == 2) {
+        painter.setPen(dashed);
+        painter.drawLine(QPointF(row.x() + s, y + s), QPointF(x + w, y + s));
+        painter.setPen(solid);
+        if (!label.isEmpty())
+            drawFittedText(QRectF(row.x(), y + s, s, s), QStringLiteral(":30"), painter,
+                           flagsCentred, 0.75);
+    } else if (type == 3) {
+        painter.setPen(dashed);
+        painter.drawLine(QPointF(row.x() + s, y + s), QPointF(x + w, y + s));
+        painter.drawLine(QPointF(row.x() + s, y + 3 * s), QPointF(x + w, y + 3 * s));
+        painter.setPen(solid);
+        painter.drawLine(QPointF(row.x(), y + 2 * s), QPointF(x + w, y + 2 * s));
+        if (!label.isEmpty())
+            drawFittedText(QRectF(row.x(), y + 2 * s, s, s), QStringLiteral(":30"), painter,
+                           flagsCentred, 0.75);
+    }
+    painter.setPen(solid);
+    painter.drawRect(row);
+    if (type != 0) {
+        drawShadowBox(painter, hourBox, greyPalette[0], greyPalette[1]);
+        if (!label.isEmpty()) {
+            setPenColour(painter, greyPalette[0]);
+            drawFittedText(hourBox, label, painter, flagsCentred, 0.9);
+        }
+    }
+    painter.restore();
+}
