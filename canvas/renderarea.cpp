@@ -169,19 +169,25 @@ void RenderArea::paintEvent(QPaintEvent *)
     }
 }
 
-bool RenderArea::daysParityLeft() const
+bool RenderArea::leftPageFor(SideRule side) const
 {
-    return startDate.daysTo(currentDate) % 2 == 0;
-}
-
-bool RenderArea::weekParityLeft() const
-{
-    return (startDate.daysTo(currentDate) / 7) % 2 == 0;
-}
-
-bool RenderArea::monthParityLeft() const
-{
-    return (currentDate.month() - startDate.month()) % 2 == 0;
+    // Distances count from the start of the export range, so exported pages alternate
+    // starting with a left-hand page.
+    const qint64 days = startDate.daysTo(currentDate);
+    switch (side) {
+    case SideRule::Right:
+        return false;
+    case SideRule::DaysParity:
+        return days % 2 == 0;
+    case SideRule::WeekParity:
+        return (days / 7) % 2 == 0;
+    case SideRule::MonthParity:
+        return (currentDate.month() - startDate.month()) % 2 == 0;
+    case SideRule::Left:
+    case SideRule::None:
+        break;
+    }
+    return true;
 }
 
 void RenderArea::templateDispatcher(int number, int outputKind, QPainter &painter)
@@ -194,25 +200,7 @@ void RenderArea::templateDispatcher(int number, int outputKind, QPainter &painte
     }
 
     if (!entry->second) {
-        bool left = true;
-        switch (entry->side) {
-        case SideRule::Left:
-        case SideRule::None:
-            break;
-        case SideRule::Right:
-            left = false;
-            break;
-        case SideRule::DaysParity:
-            left = daysParityLeft();
-            break;
-        case SideRule::WeekParity:
-            left = weekParityLeft();
-            break;
-        case SideRule::MonthParity:
-            left = monthParityLeft();
-            break;
-        }
-        entry->first(*this, painter, left);
+        entry->first(*this, painter, leftPageFor(entry->side));
         drawCreditLine(painter);
         return;
     }

@@ -15,6 +15,7 @@
 
 class QPainter;
 class QSvgGenerator;
+enum class SideRule;
 
 // The page canvas: holds every template parameter, paints the zoomed preview and routes
 // every drawing request (screen, PDF, SVG) through templateDispatcher. All geometry is in
@@ -40,6 +41,9 @@ public:
     void drawFittedText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
                         qreal fraction);
     void startNextSvgPage(QPainter &painter);
+
+    // Whether a one-page template with this side rule draws a left-hand page now.
+    bool leftPageFor(SideRule side) const;
 
     // Shared pieces of every page routine.
     QRectF pageFrame(bool leftPage) const;
@@ -154,9 +158,6 @@ protected:
 
 private:
     void applySizeRule();
-    bool daysParityLeft() const;
-    bool weekParityLeft() const;
-    bool monthParityLeft() const;
 
     int pageSpan = 0;
     QDate currentDate;

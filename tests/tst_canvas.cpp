@@ -1,6 +1,8 @@
 #include "canvas/renderarea.h"
+#include "canvas/templatetable.h"
 #include "canvasfixture.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
@@ -10,7 +12,327 @@ class TestCanvas : public QObject
 
 private Q_SLOTS:
     void initTestCase() { initTestEnvironment(); }
+
+    void monthGrid_data();
+    void monthGrid();
+    void yearGridContinuesMonthGrid();
+    void gridsKeepFirstDayUntilNextDate();
+    void invalidInputLeavesGridsSound();
+
+    void sizeRule_data();
+    void sizeRule();
+
+    void sideRules_data();
+    void sideRules();
+
+    void placeholderAndCreditLine();
+    void spreadNumberWithoutRoutineIsOnePlaceholder();
+    void outlineOnceOrTwice_data();
+    void outlineOnceOrTwice();
+
+    void fittedText_data();
+    void fittedText();
+    void fittedTextTooSmallDrawsNothing();
 };
+
+void TestCanvas::monthGrid_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("firstDay");
+    QTest::addColumn<QDate>("topLeft");
+
+    // February 2009 begins on a Sunday, June 2009 on a Monday, August 2009 on a Saturday.
+    QTest::newRow("1st on Sunday, Sunday start") << QDate(2009, 2, 17) << 7 << QDate(2009, 2, 1);
+    QTest::newRow("1st on Monday, Sunday start") << QDate(2009, 6, 3) << 7 << QDate(2009, 5, 31);
+    QTest::newRow("1st on Saturday, Sunday start") << QDate(2009, 8, 30) << 7 << QDate(2009, 7, 26);
+    QTest::newRow("1st on Monday, Monday start") << QDate(2009, 6, 30) << 1 << QDate(2009, 6, 1);
+    QTest::newRow("1st on Sunday, Monday start") << QDate(2009, 2, 1) << 1 << QDate(2009, 1, 26);
+}
+
+void TestCanvas::monthGrid()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, firstDay);
+    QFETCH(QDate, topLeft);
+
+    RenderArea canvas;
+    canvas.setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
+    canvas.setDate(date);
+    QCOMPARE(canvas.shownDate(), date);
+    for (int w = 0; w < 6; ++w) {
+        for (int d = 0; d < 7; ++d)
+            QCOMPARE(canvas.monthGridDate(d, w), topLeft.addDays(7 * w + d));
+    }
+    const QDate first(date.year(), date.month(), 1);
+    const int column = int(topLeft.daysTo(first));
+    QCOMPARE(canvas.monthGridDate(column, 0), first);
+    QCOMPARE(canvas.monthGridDate(0, 0).dayOfWeek(), firstDay);
+}
+
+void TestCanvas::yearGridContinuesMonthGrid()
+{
+    RenderArea canvas;
+    canvas.setFirstDayOfWeek(Qt::Monday);
+    canvas.setDate(QDate(2009, 9, 15));
+    const QDate start = canvas.monthGridDate(0, 0);
+    QCOMPARE(start, QDate(2009, 8, 31));
+    for (int w = 0; w < 54; ++w) {
+        for (int d = 0; d < 7; ++d)
+            QCOMPARE(canvas.yearGridDate(d, w), start.addDays(7 * w + d));
+    }
+    // Twelve months from September are covered.
+    QVERIFY(canvas.yearGridDate(6, 53) >= QDate(2010, 8, 31));
+}
+
+void TestCanvas::gridsKeepFirstDayUntilNextDate()
+{
+    RenderArea canvas;
+    canvas.setFirstDayOfWeek(Qt::Sunday);
+    canvas.setDate(QDate(2009, 6, 3));
+    canvas.setFirstDayOfWeek(Qt::Monday);
+    QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 5, 31));
+    canvas.setDate(QDate(2009, 6, 3));
+    QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 6, 1));
+}
+
+void TestCanvas::invalidInputLeavesGridsSound()
+{
+    RenderArea canvas;
+    canvas.setFirstDayOfWeek(Qt::Sunday);
+    canvas.setDate(QDate(2009, 6, 3));
+    canvas.setDate(QDate(2009, 2, 30));
+    QCOMPARE(canvas.shownDate(), QDate(2009, 6, 3));
+    QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 5, 31));
+
+    canvas.setFirstDayOfWeek(Qt::DayOfWeek(0));
+    QCOMPARE(canvas.weekStart(), int(Qt::Monday));
+    canvas.setFirstDayOfWeek(Qt::DayOfWeek(9));
+    QCOMPARE(canvas.weekStart(), int(Qt::Monday));
+    canvas.setDate(QDate(2009, 6, 3));
+    QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 6, 1));
+}
+
+void TestCanvas::sizeRule_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("one page at 50 %") << 0 << 50.0 << QSize(3496, 4960);
+    QTest::newRow("month spread at 50 %") << 120 << 50.0 << QSize(6992, 4960);
+    QTest::newRow("spread without routine") << 111 << 50.0 << QSize(6992, 4960);
+    QTest::newRow("placeholder number") << 47 << 50.0 << QSize(3496, 4960);
+    QTest::newRow("zoom 0") << 0 << 0.0 << QSize(0, 0);
+}
+
+void TestCanvas::sizeRule()
+{
+    QFETCH(int, templateNumber);
+    QFETCH(double, scale);
+    QFETCH(QSize, size);
+
+    RenderArea canvas;
+    canvas.setTemplate(templateNumber);
+    canvas.setPageSize(QRectF(0, 0, 148, 210));
+    canvas.setScale(scale);
+    QCOMPARE(canvas.size(), size);
+    QCOMPARE(canvas.sizeHint(), QSize(int(148 * RenderArea::dotsPerMm),
+                                      int(210 * RenderArea::dotsPerMm)));
+}
+
+void TestCanvas::sideRules_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("current");
+    QTest::addColumn<bool>("left");
+
+    const QDate start(2009, 3, 10);
+    const int days = int(SideRule::DaysParity);
+    const int weeks = int(SideRule::WeekParity);
+    const int months = int(SideRule::MonthParity);
+    QTest::newRow("left always") << int(SideRule::Left) << start << start.addDays(1) << true;
+    QTest::newRow("right always") << int(SideRule::Right) << start << start << false;
+    QTest::newRow("days: start") << days << start << start << true;
+    QTest::newRow("days: next day") << days << start << start.addDays(1) << false;
+    QTest::newRow("days: day before") << days << start << start.addDays(-1) << false;
+    QTest::newRow("days: two days before") << days << start << start.addDays(-2) << true;
+    QTest::newRow("weeks: day 6") << weeks << start << start.addDays(6) << true;
+    QTest::newRow("weeks: day -6") << weeks << start << start.addDays(-6) << true;
+    QTest::newRow("weeks: day 7") << weeks << start << start.addDays(7) << false;
+    QTest::newRow("weeks: day 13") << weeks << start << start.addDays(13) << false;
+    QTest::newRow("weeks: day -7") << weeks << start << start.addDays(-7) << false;
+    QTest::newRow("weeks: day -13") << weeks << start << start.addDays(-13) << false;
+    QTest::newRow("weeks: day 14") << weeks << start << start.addDays(14) << true;
+    const QDate december(2009, 12, 5);
+    QTest::newRow("months: December") << months << december << december << true;
+    QTest::newRow("months: January") << months << december << QDate(2010, 1, 5) << false;
+    QTest::newRow("months: February") << months << december << QDate(2010, 2, 5) << true;
+}
+
+void TestCanvas::sideRules()
+{
+    QFETCH(int, rule);
+    QFETCH(QDate, start);
+    QFETCH(QDate, current);
+    QFETCH(bool, left);
+
+    RenderArea canvas;
+    canvas.startDateChanged(start);
+    canvas.setDate(current);
+    QCOMPARE(canvas.leftPageFor(SideRule(rule)), left);
+}
+
+void TestCanvas::placeholderAndCreditLine()
+{
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 3, 10), 47);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.templateDispatcher(47, RenderArea::PdfOutput, p); });
+
+    const QRectF page = canvas.page();
+    const QRectF margins = canvas.margins();
+    const auto &calls = device.calls();
+    QVERIFY(!calls.empty());
+    QCOMPARE(calls.front().kind, DrawCall::Rect);
+    QCOMPARE(calls.front().rect, page);
+    QCOMPARE(calls.front().brush.color(), QColor(Qt::white));
+    QCOMPARE(calls.front().pen.color(), QColor(Qt::white));
+    QCOMPARE(calls.front().pen.widthF(), 5.5);
+
+    const auto notYet = device.texts(QStringLiteral("Not yet"));
+    QCOMPARE(notYet.size(), size_t(1));
+    QCOMPARE(notYet[0].font.pixelSize(), int(0.9 * canvas.spacingDots()));
+    QCOMPARE(notYet[0].pen.color(), canvas.greys()[0]);
+    QVERIFY(notYet[0].baseline.y() > margins.y());
+    QVERIFY(notYet[0].baseline.y() < margins.y() + canvas.spacingDots());
+    QVERIFY(near(notYet[0].baseline.x(), margins.x(), 1.0));
+
+    const DrawCall &credit = calls.back();
+    QCOMPARE(credit.kind, DrawCall::Text);
+    QVERIFY(credit.text.startsWith(QStringLiteral(
+            "This template was created with the Quorvel Tessaray application -- Available free at ")));
+    QVERIFY(credit.text.endsWith(QStringLiteral("https://tessarays.example.org.")));
+    const qreal band = 0.25 * (margins.y() - page.y());
+    QCOMPARE(credit.font.pixelSize(), int(0.8 * band));
+    // Bottom-aligned in the band under the content rectangle.
+    QVERIFY(credit.baseline.y() > margins.bottom());
+    QVERIFY(credit.baseline.y() <= margins.bottom() + band + 1e-6);
+    QCOMPARE(credit.pen.color(), canvas.greys()[0]);
+}
+
+void TestCanvas::spreadNumberWithoutRoutineIsOnePlaceholder()
+{
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 3, 10), 112);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        canvas.templateDispatcher(112, RenderArea::ScreenOutput, p);
+        p.drawRect(canvas.page());
+    });
+    // A number without routines is a one-page placeholder, even in the spread range.
+    const auto credits = device.select([](const DrawCall &c) {
+        return c.kind == DrawCall::Text && c.text.startsWith(QStringLiteral("This template"));
+    });
+    QCOMPARE(credits.size(), size_t(1));
+    QCOMPARE(device.calls().back().rect, canvas.page());
+}
+
+void TestCanvas::outlineOnceOrTwice_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::addColumn<int>("outlines");
+
+    QTest::newRow("one page") << 47 << 1;
+    QTest::newRow("spread") << 111 << 2;
+}
+
+void TestCanvas::outlineOnceOrTwice()
+{
+    QFETCH(int, templateNumber);
+    QFETCH(int, outlines);
+
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 3, 10), templateNumber);
+    RecordingDevice device;
+    canvas.render(&device);
+
+    const QRectF page = canvas.page();
+    const qreal scale = canvas.scale();
+    const auto frames = device.select([&](const DrawCall &c) {
+        return c.kind == DrawCall::Rect && !c.hasBrush() && c.pen.color() == canvas.greys()[0]
+                && near(c.rect.width(), page.width() * scale, 1e-3)
+                && near(c.rect.height(), page.height() * scale, 1e-3);
+    });
+    QCOMPARE(int(frames.size()), outlines);
+    for (int i = 0; i < outlines; ++i) {
+        QVERIFY(near(frames[i].rect.x(), i * page.width() * scale, 1e-3));
+        QCOMPARE(frames[i].pen.widthF(), canvas.pen());
+    }
+}
+
+void TestCanvas::fittedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<double>("fraction");
+
+    QTest::newRow("fits") << QStringLiteral("Notes") << QRectF(100, 200, 5000, 300) << 0.9;
+    QTest::newRow("condensed") << QStringLiteral("A rather long heading for a narrow box")
+                               << QRectF(100, 200, 1500, 300) << 0.8;
+    QTest::newRow("squeezed to the floor")
+            << QString(400, QLatin1Char('W')) << QRectF(0, 0, 2, 300) << 0.8;
+}
+
+void TestCanvas::fittedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QRectF, rect);
+    QFETCH(double, fraction);
+
+    RenderArea canvas;
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        p.setFont(QFont(QStringLiteral("Blue Highway")));
+        p.setPen(QPen(Qt::red));
+        canvas.drawFittedText(rect, text, p, Qt::AlignLeft | Qt::AlignVCenter, fraction);
+        p.drawLine(QPointF(0, 0), QPointF(1, 1));
+    });
+
+    const auto texts = device.select(DrawCall::Text);
+    QVERIFY(!texts.empty());
+    const int pixelSize = int(fraction * rect.height());
+    QFont expectedFont(QStringLiteral("Blue Highway"));
+    expectedFont.setPixelSize(pixelSize);
+    const int width = QFontMetrics(expectedFont).horizontalAdvance(text);
+    const qreal room = fraction * rect.width();
+    const qreal factor = width > room ? qMax(1, int(room * 100 / width)) / 100.0 : 1.0;
+    for (const DrawCall &call : texts) {
+        QCOMPARE(call.font.pixelSize(), pixelSize);
+        QCOMPARE(call.pen.color(), QColor(Qt::red));
+        QVERIFY(near(call.transform.m11(), factor));
+        QVERIFY(call.baseline.x() >= rect.x() - 1e-6);
+    }
+    if (factor < 1.0)
+        QVERIFY(near(texts.front().baseline.x(), rect.x(), 1.0));
+
+    // The painter comes back as it was.
+    const DrawCall &after = device.calls().back();
+    QCOMPARE(after.kind, DrawCall::Line);
+    QVERIFY(after.transform.isIdentity());
+    QVERIFY(after.font.pixelSize() != pixelSize);
+}
+
+void TestCanvas::fittedTextTooSmallDrawsNothing()
+{
+    RenderArea canvas;
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        canvas.drawFittedText(QRectF(0, 0, 100, 1.0), QStringLiteral("tiny"), p, Qt::AlignLeft,
+                              0.9);
+    });
+    QVERIFY(device.calls().empty());
+}
 
 QTEST_MAIN(TestCanvas)
 #include "tst_canvas.moc"
