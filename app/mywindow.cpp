@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -19,6 +20,7 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Quorvel Tessarays (") + QLocale::system().name()
                    + QLatin1Char(')'));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tessarays.svg")));
 
     renderArea = new RenderArea(this);
     renderArea->setObjectName(QStringLiteral("renderArea"));

@@ -122,6 +122,7 @@ void TestWindow::frame()
     QCOMPARE(toolBox->currentIndex(), 2);
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    QVERIFY(!window.windowIcon().isNull());
 }
 
 void TestWindow::startUpValues()

@@ -1,0 +1,38 @@
+# Run with -DBUILD_DIR=... -DPREFIX=...: installs the build and checks the layout.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+include(GNUInstallDirs)
+set(expected
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/tessarays
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_de.qm
+    ${CMAKE_INSTALL_BINDIR}/tessarays
+    ${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop
+    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg)
+foreach(path IN LISTS expected)
+    if(NOT EXISTS ${PREFIX}/${path})
+        message(FATAL_ERROR "missing after install: ${path}")
+    endif()
+endforeach()
+
+if(NOT IS_SYMLINK ${PREFIX}/${CMAKE_INSTALL_BINDIR}/tessarays)
+    message(FATAL_ERROR "bin/tessarays is not a link to the program")
+endif()
+file(REAL_PATH ${PREFIX}/${CMAKE_INSTALL_BINDIR}/tessarays resolved)
+file(REAL_PATH ${PREFIX}/${CMAKE_INSTALL_LIBDIR}/tessarays/tessarays program)
+if(NOT resolved STREQUAL program)
+    message(FATAL_ERROR "bin/tessarays points at ${resolved}, not ${program}")
+endif()
+
+file(READ ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop desktop)
+foreach(line "Name=Quorvel Tessarays" "Exec=tessarays" "Icon=tessarays" "Categories=Office;")
+    string(FIND "${desktop}" "${line}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "desktop entry lacks '${line}'")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})
