@@ -44,7 +44,6 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
     connect(this, &MyWindow::linesChanged, renderArea, &RenderArea::setLineSpacing);
     connect(this, &MyWindow::penWidthChanged, renderArea, &RenderArea::setPenWidth);
-    connect(this, &MyWindow::templateNumber, renderArea, &RenderArea::setTemplate);
 
     toolBox->setCurrentIndex(2);
 }
@@ -113,7 +112,7 @@ void MyWindow::createDock()
     toolBox->setObjectName(QStringLiteral("toolBox"));
     toolBox->addItem(new QWidget, tr("Line Spacing and Thickness"));
     toolBox->addItem(new QWidget, tr("Page Size"));
-    toolBox->addItem(new QWidget, tr("Template"));
+    toolBox->addItem(buildTemplatePanel(), tr("Template"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());

@@ -6,10 +6,16 @@
 #include <QRectF>
 
 class QAction;
+class QCalendarWidget;
+class QComboBox;
+class QDateEdit;
 class QDockWidget;
 class QDoubleSpinBox;
+class QLabel;
 class QMenu;
 class QScrollArea;
+class QStackedLayout;
+class QTimeEdit;
 class QToolBar;
 class QToolBox;
 class RenderArea;
@@ -36,11 +42,32 @@ Q_SIGNALS:
     void stopDateChanged(const QDate &date);
     void dateChanged(const QDate &today);
 
+public Q_SLOTS:
+    void calClicked(const QDate &date);
+    void calActivated(const QDate &date);
+    void calPaged(int year, int month);
+    void calChanged();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void about();
+    void templateComboChanged(int index);
+    void onePageDayVariantsChanged(int index);
+    void onePageWeekVariantsChanged(int index);
+    void onePageMonthVariantsChanged(int index);
+    void onePageYearVariantsChanged(int index);
+    void twoPageDayVariantsChanged(int index);
+    void twoPageWeekVariantsChanged(int index);
+    void twoPageMonthVariantsChanged(int index);
+    void twoPageYearVariantsChanged(int index);
+    void pagesComboChanged(int index);
+    void spanComboChanged(int index);
+    void firstDayComboChanged(int index);
+    void startDateWidgetChanged(const QDate &date);
+    void stopDateWidgetChanged(const QDate &date);
+    void updateDates(const QDate &date);
 
 private:
     void createActions();
@@ -49,6 +76,31 @@ private:
     void createDock();
 
     // Template chooser panel.
+    QWidget *buildTemplatePanel();
+    QWidget *buildCalendarPage();
+    QComboBox *createVariantCombo(int slot, const QString &name, QWidget *parent);
+    void chooseVariant(int slot, int index);
+    void showNormalisedDate(QDate date, bool forward);
+    void limitDateEdits(const QDate &date);
+    QDate alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit);
+    void setAppointmentControlsVisible(bool visible);
+
+    QComboBox *familyCombo = nullptr;
+    QStackedLayout *familyStack = nullptr;
+    QComboBox *pagesCombo = nullptr;
+    QComboBox *spanCombo = nullptr;
+    QComboBox *weekStartCombo = nullptr;
+    QComboBox *variantCombos[8] = {};
+    QStackedLayout *variantStack = nullptr;
+    QLabel *startLabel = nullptr;
+    QDateEdit *startDateEdit = nullptr;
+    QCalendarWidget *calendar = nullptr;
+    QLabel *stopLabel = nullptr;
+    QDateEdit *stopDateEdit = nullptr;
+    QLabel *firstApptLabel = nullptr;
+    QTimeEdit *firstApptTimeEdit = nullptr;
+    QLabel *apptClockLabel = nullptr;
+    QComboBox *apptClockCombo = nullptr;
 
     // Page size panel.
 

@@ -1,0 +1,487 @@
+#include "app/mywindow.h"
+
+#include "canvas/renderarea.h"
+#include "canvas/templatetable.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DaySpan = 0;
+constexpr int WeekSpan = 1;
+constexpr int MonthSpan = 2;
+constexpr int YearSpan = 3;
+
+// The variant combos sit in the variant stack as one-page day, week, month, year, then the
+// same four spans for two pages; a combo's template numbers are its base plus the item index.
+int variantPages(int slot)
+{
+    return slot < 4 ? 1 : 2;
+}
+
+int variantSpan(int slot)
+{
+    return slot % 4;
+}
+
+int variantBase(int slot)
+{
+    return (variantPages(slot) - 1) * 100 + 10 * variantSpan(slot);
+}
+
+QWidget *comingSoonPage(const QString &text, const QString &labelName)
+{
+    auto *page = new QWidget;
+    auto *label = new QLabel(text, page);
+    label->setObjectName(labelName);
+    auto *row = new QHBoxLayout;
+    row->addStretch(999);
+    row->addWidget(label);
+    row->addStretch(999);
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(row);
+    layout->addStretch(999);
+    return page;
+}
+
+QDate firstOfMonth(const QDate &date)
+{
+    return QDate(date.year(), date.month(), 1);
+}
+
+} // namespace
+
+QWidget *MyWindow::buildTemplatePanel()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("templatePanel"));
+    familyCombo = new QComboBox(panel);
+    familyCombo->setObjectName(QStringLiteral("familyCombo"));
+    familyCombo->addItems({ tr("Calendars"), tr("Notes"), tr("Checklists"), tr("Charts") });
+
+    auto *familyRow = new QHBoxLayout;
+    familyRow->addStretch(999);
+    familyRow->addWidget(familyCombo);
+    familyRow->addStretch(999);
+    familyStack = new QStackedLayout;
+    auto *layout = new QVBoxLayout(panel);
+    layout->addLayout(familyRow);
+    layout->addLayout(familyStack);
+
+    familyStack->addWidget(buildCalendarPage());
+    familyStack->addWidget(new QWidget);
+    familyStack->addWidget(comingSoonPage(QStringLiteral("Checklist Tessarays are coming"),
+                                          QStringLiteral("checklistsLabel")));
+    familyStack->addWidget(comingSoonPage(QStringLiteral("Charts Tessarays are coming"),
+                                          QStringLiteral("chartsLabel")));
+
+    connect(familyCombo, &QComboBox::activated, this, &MyWindow::templateComboChanged);
+    connect(familyCombo, &QComboBox::activated, familyStack, &QStackedLayout::setCurrentIndex);
+    templateComboChanged(0);
+    return panel;
+}
+
+// The order of this builder decides what the canvas holds at start-up: the first day of the
+// week must reach it before the first date, and the template number only once it is final.
+QWidget *MyWindow::buildCalendarPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("calendarPage"));
+
+    span = DaySpan;
+    pagesCombo = new QComboBox(page);
+    pagesCombo->setObjectName(QStringLiteral("pagesCombo"));
+    pagesCombo->addItem(tr("One Page"), 1);
+    pagesCombo->addItem(tr("Two Pages"), 2);
+    spanCombo = new QComboBox(page);
+    spanCombo->setObjectName(QStringLiteral("spanCombo"));
+    spanCombo->addItems({ tr("Day"), tr("Week"), tr("Month"), tr("Year") });
+    connect(pagesCombo, &QComboBox::currentIndexChanged, this, &MyWindow::pagesComboChanged);
+    connect(pagesCombo, &QComboBox::activated, this, &MyWindow::pagesComboChanged);
+    connect(spanCombo, &QComboBox::currentIndexChanged, this, &MyWindow::spanComboChanged);
+    connect(spanCombo, &QComboBox::activated, this, &MyWindow::spanComboChanged);
+
+    weekStartCombo = new QComboBox(page);
+    weekStartCombo->setObjectName(QStringLiteral("weekStartCombo"));
+    weekStartCombo->addItem(tr("Sunday"), int(Qt::Sunday));
+    weekStartCombo->addItem(tr("Monday"), int(Qt::Monday));
+    weekStartCombo->addItem(tr("Tuesday"), int(Qt::Tuesday));
+    weekStartCombo->addItem(tr("Wednesday"), int(Qt::Wednesday));
+    weekStartCombo->addItem(tr("Thursday"), int(Qt::Thursday));
+    weekStartCombo->addItem(tr("Friday"), int(Qt::Friday));
+    weekStartCombo->addItem(tr("Saturday"), int(Qt::Saturday));
+    connect(weekStartCombo, &QComboBox::currentIndexChanged, this,
+            &MyWindow::firstDayComboChanged);
+    connect(this, &MyWindow::firstDayOfWeek, renderArea, &RenderArea::setFirstDayOfWeek);
+
+    const QString variantNames[8] = {
+        QStringLiteral("onePageDayVariants"),   QStringLiteral("onePageWeekVariants"),
+        QStringLiteral("onePageMonthVariants"), QStringLiteral("onePageYearVariants"),
+        QStringLiteral("twoPageDayVariants"),   QStringLiteral("twoPageWeekVariants"),
+        QStringLiteral("twoPageMonthVariants"), QStringLiteral("twoPageYearVariants"),
+    };
+    for (int slot = 0; slot < 8; ++slot)
+        variantCombos[slot] = createVariantCombo(slot, variantNames[slot], page);
+
+    const QDate today = QDate::currentDate();
+    rememberedStart = today;
+    rememberedStop = today;
+    startLabel = new QLabel(tr("First Day:"), page);
+    startLabel->setObjectName(QStringLiteral("startLabel"));
+    startDateEdit = new QDateEdit(today, page);
+    startDateEdit->setObjectName(QStringLiteral("startDateEdit"));
+    calendar = new QCalendarWidget(page);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->setSelectedDate(today);
+    rememberedDate = today;
+    stopLabel = new QLabel(tr("Last Day:"), page);
+    stopLabel->setObjectName(QStringLiteral("stopLabel"));
+    stopDateEdit = new QDateEdit(today, page);
+    stopDateEdit->setObjectName(QStringLiteral("stopDateEdit"));
+    connect(calendar, &QCalendarWidget::clicked, this, &MyWindow::calClicked);
+    connect(calendar, &QCalendarWidget::activated, this, &MyWindow::calActivated);
+    connect(calendar, &QCalendarWidget::currentPageChanged, this, &MyWindow::calPaged);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, &MyWindow::calChanged);
+    connect(this, &MyWindow::dateChanged, renderArea, &RenderArea::setDate);
+    connect(this, &MyWindow::dateChanged, this, &MyWindow::updateDates);
+
+    startDateEdit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    stopDateEdit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    startDateEdit->setMaximumDate(rememberedStop);
+    stopDateEdit->setMinimumDate(rememberedStart);
+
+    connect(this, &MyWindow::startDateChanged, renderArea, &RenderArea::startDateChanged);
+    connect(this, &MyWindow::stopDateChanged, renderArea, &RenderArea::stopDateChanged);
+    connect(startDateEdit, &QDateEdit::dateChanged, this, &MyWindow::startDateWidgetChanged);
+    connect(stopDateEdit, &QDateEdit::dateChanged, this, &MyWindow::stopDateWidgetChanged);
+
+    renderArea->startDateChanged(rememberedStart);
+    renderArea->stopDateChanged(rememberedStop);
+    renderArea->firstApptTimeChanged(QTime(8, 0));
+
+    weekStartCombo->setCurrentIndex(1);
+
+    auto *layout = new QVBoxLayout(page);
+    auto *dateForm = new QFormLayout;
+    dateForm->addRow(tr("Week Starts on"), weekStartCombo);
+    dateForm->addRow(startLabel, startDateEdit);
+    dateForm->addRow(calendar);
+    dateForm->addRow(stopLabel, stopDateEdit);
+    layout->addLayout(dateForm);
+
+    auto *spanRow = new QHBoxLayout;
+    spanRow->addStretch(999);
+    spanRow->addWidget(pagesCombo);
+    spanRow->addWidget(new QLabel(QStringLiteral("per"), page));
+    spanRow->addWidget(spanCombo);
+    spanRow->addStretch(999);
+    layout->addLayout(spanRow);
+
+    variantStack = new QStackedLayout;
+    layout->addLayout(variantStack);
+    for (QComboBox *combo : variantCombos)
+        variantStack->addWidget(combo);
+
+    firstApptLabel = new QLabel(tr("First Appt Time:"), page);
+    firstApptTimeEdit = new QTimeEdit(QTime(8, 0), page);
+    firstApptTimeEdit->setObjectName(QStringLiteral("firstApptTimeEdit"));
+    firstApptTimeEdit->setDisplayFormat(QStringLiteral("h ap"));
+    connect(firstApptTimeEdit, &QTimeEdit::timeChanged, renderArea,
+            &RenderArea::firstApptTimeChanged);
+    apptClockLabel = new QLabel(tr("Appt Clock Type:"), page);
+    apptClockCombo = new QComboBox(page);
+    apptClockCombo->setObjectName(QStringLiteral("apptClockCombo"));
+    apptClockCombo->addItems({ tr("None"), tr("12 hour"), tr("24 hour") });
+    connect(apptClockCombo, &QComboBox::currentIndexChanged, renderArea,
+            &RenderArea::apptTimeTypeChanged);
+    apptClockCombo->setCurrentIndex(1);
+    auto *apptForm = new QFormLayout;
+    apptForm->addRow(firstApptLabel, firstApptTimeEdit);
+    apptForm->addRow(apptClockLabel, apptClockCombo);
+    layout->addLayout(apptForm);
+    layout->addStretch(999);
+
+    connect(this, &MyWindow::templateNumber, renderArea, &RenderArea::setTemplate);
+
+    pagesComboChanged(0);
+    spanComboChanged(0);
+
+    weekStartDay = Qt::Monday;
+    Q_EMIT firstDayOfWeek(Qt::Monday);
+    Q_EMIT startDateChanged(rememberedStart);
+    Q_EMIT stopDateChanged(rememberedStop);
+    Q_EMIT dateChanged(rememberedDate);
+    return page;
+}
+
+QComboBox *MyWindow::createVariantCombo(int slot, const QString &name, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    const int base = variantBase(slot);
+    for (const TemplateEntry &entry : templateTable()) {
+        if (entry.family == TemplateFamily::Calendars && entry.pages == variantPages(slot)
+            && entry.span == variantSpan(slot) && entry.number >= base
+            && entry.number < base + 10)
+            combo->addItem(QCoreApplication::translate("MyWindow", entry.name));
+    }
+
+    using VariantSlot = void (MyWindow::*)(int);
+    static const VariantSlot variantSlots[8] = {
+        &MyWindow::onePageDayVariantsChanged,  &MyWindow::onePageWeekVariantsChanged,
+        &MyWindow::onePageMonthVariantsChanged, &MyWindow::onePageYearVariantsChanged,
+        &MyWindow::twoPageDayVariantsChanged,  &MyWindow::twoPageWeekVariantsChanged,
+        &MyWindow::twoPageMonthVariantsChanged, &MyWindow::twoPageYearVariantsChanged,
+    };
+    connect(combo, &QComboBox::currentIndexChanged, this, variantSlots[slot]);
+    connect(combo, &QComboBox::activated, this, variantSlots[slot]);
+    return combo;
+}
+
+void MyWindow::setAppointmentControlsVisible(bool visible)
+{
+    firstApptLabel->setVisible(visible);
+    firstApptTimeEdit->setVisible(visible);
+    apptClockLabel->setVisible(visible);
+    apptClockCombo->setVisible(visible);
+}
+
+void MyWindow::chooseVariant(int slot, int index)
+{
+    // Only the day and week pages have appointment times.
+    setAppointmentControlsVisible(variantSpan(slot) == DaySpan
+                                  || variantSpan(slot) == WeekSpan);
+    currentTemplate = variantBase(slot) + index;
+    Q_EMIT templateNumber(currentTemplate);
+}
+
+void MyWindow::onePageDayVariantsChanged(int index)
+{
+    chooseVariant(0, index);
+}
+
+void MyWindow::onePageWeekVariantsChanged(int index)
+{
+    chooseVariant(1, index);
+}
+
+void MyWindow::onePageMonthVariantsChanged(int index)
+{
+    chooseVariant(2, index);
+}
+
+void MyWindow::onePageYearVariantsChanged(int index)
+{
+    chooseVariant(3, index);
+}
+
+void MyWindow::twoPageDayVariantsChanged(int index)
+{
+    chooseVariant(4, index);
+}
+
+void MyWindow::twoPageWeekVariantsChanged(int index)
+{
+    chooseVariant(5, index);
+}
+
+void MyWindow::twoPageMonthVariantsChanged(int index)
+{
+    chooseVariant(6, index);
+}
+
+void MyWindow::twoPageYearVariantsChanged(int index)
+{
+    chooseVariant(7, index);
+}
+
+void MyWindow::templateComboChanged(int index)
+{
+    // Checklists and charts have no templates yet: the canvas keeps what it shows.
+    if (index == 0)
+        spanComboChanged(spanCombo->currentIndex());
+}
+
+void MyWindow::pagesComboChanged(int index)
+{
+    pageCount = pagesCombo->itemData(index).toInt();
+    spanComboChanged(spanCombo->currentIndex());
+}
+
+void MyWindow::spanComboChanged(int index)
+{
+    renderArea->setPageSpan(index);
+    startDateEdit->setEnabled(true);
+    stopDateEdit->setEnabled(true);
+
+    const QString dayFormat = QStringLiteral("d MMMM yyyy");
+    const QString monthFormat = QStringLiteral("MMMM yyyy");
+    switch (index) {
+    case WeekSpan:
+        startDateEdit->setDisplayFormat(dayFormat);
+        stopDateEdit->setDisplayFormat(dayFormat);
+        calendar->setDateEditEnabled(true);
+        startLabel->setText(tr("First Week Starts:"));
+        stopLabel->setText(tr("Last Week Starts:"));
+        span = WeekSpan;
+        calChanged();
+        break;
+    case MonthSpan:
+        startDateEdit->setDisplayFormat(monthFormat);
+        stopDateEdit->setDisplayFormat(monthFormat);
+        calendar->setDateEditEnabled(false);
+        startLabel->setText(tr("First Month:"));
+        stopLabel->setText(tr("Last Month:"));
+        span = MonthSpan;
+        calChanged();
+        break;
+    case YearSpan:
+        startDateEdit->setDisplayFormat(monthFormat);
+        stopDateEdit->setDisplayFormat(monthFormat);
+        startDateEdit->setEnabled(false);
+        stopDateEdit->setEnabled(false);
+        span = YearSpan;
+        calChanged();
+        break;
+    default:
+        startDateEdit->setDisplayFormat(dayFormat);
+        stopDateEdit->setDisplayFormat(dayFormat);
+        calendar->setDateEditEnabled(true);
+        startLabel->setText(tr("First Day:"));
+        stopLabel->setText(tr("Last Day:"));
+        span = DaySpan;
+        break;
+    }
+
+    const int slot = (pageCount == 1 ? 0 : 4) + span;
+    variantStack->setCurrentIndex(slot);
+    chooseVariant(slot, variantCombos[slot]->currentIndex());
+}
+
+void MyWindow::firstDayComboChanged(int index)
+{
+    weekStartDay = weekStartCombo->itemData(index).toInt();
+    calendar->setFirstDayOfWeek(Qt::DayOfWeek(weekStartDay));
+    QDate date = calendar->selectedDate();
+    if (span == WeekSpan) {
+        while (date.dayOfWeek() != weekStartDay)
+            date = date.addDays(-1);
+    }
+    calendar->setSelectedDate(date);
+    // The canvas builds its date grids in setDate, so the first day must be there before.
+    Q_EMIT firstDayOfWeek(Qt::DayOfWeek(weekStartDay));
+    Q_EMIT dateChanged(date);
+}
+
+void MyWindow::calClicked(const QDate &date)
+{
+    showNormalisedDate(date, false);
+}
+
+void MyWindow::calActivated(const QDate &date)
+{
+    showNormalisedDate(date, false);
+}
+
+void MyWindow::calChanged()
+{
+    const QDate date = calendar->selectedDate();
+    showNormalisedDate(date, date > rememberedDate);
+}
+
+void MyWindow::calPaged(int year, int month)
+{
+    // The selected day of the month may not exist in the new month (the 31st in April):
+    // the month's last day stands in for it.
+    const QDate first(year, month, 1);
+    const QDate date(year, month, qMin(calendar->selectedDate().day(), first.daysInMonth()));
+    showNormalisedDate(date, date > rememberedDate);
+}
+
+// Turns date into the first day of the period the span covers and shows it; in week span the
+// nearest week start is looked for forward or back.
+void MyWindow::showNormalisedDate(QDate date, bool forward)
+{
+    switch (span) {
+    case WeekSpan: {
+        const int step = forward ? 1 : -1;
+        while (date.dayOfWeek() != calendar->firstDayOfWeek())
+            date = date.addDays(step);
+        break;
+    }
+    case MonthSpan:
+        date = firstOfMonth(date);
+        break;
+    case YearSpan:
+        date = firstOfMonth(date);
+        // The edits' limits still hold the previous shown date and would clamp the new range.
+        limitDateEdits(date);
+        startDateEdit->setDate(date);
+        stopDateEdit->setDate(date.addMonths(11));
+        break;
+    default:
+        break;
+    }
+
+    calendar->setSelectedDate(date);
+    Q_EMIT dateChanged(date);
+    rememberedDate = date;
+    limitDateEdits(date);
+}
+
+// The start date can never be later, the stop date never earlier, than the shown date.
+void MyWindow::limitDateEdits(const QDate &date)
+{
+    startDateEdit->setMaximumDate(date);
+    stopDateEdit->setMinimumDate(date);
+}
+
+// In week span an edited range date moves to the week start in the direction the user
+// stepped, so one step of the day moves a whole week.
+QDate MyWindow::alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit)
+{
+    if (span != WeekSpan || date.dayOfWeek() == weekStartDay)
+        return date;
+    const int step = date < remembered ? -1 : 1;
+    while (date.dayOfWeek() != weekStartDay)
+        date = date.addDays(step);
+    edit->setDate(date);
+    return date;
+}
+
+void MyWindow::startDateWidgetChanged(const QDate &date)
+{
+    rememberedStart = alignedRangeDate(date, rememberedStart, startDateEdit);
+    Q_EMIT startDateChanged(rememberedStart);
+}
+
+void MyWindow::stopDateWidgetChanged(const QDate &date)
+{
+    rememberedStop = alignedRangeDate(date, rememberedStop, stopDateEdit);
+    Q_EMIT stopDateChanged(rememberedStop);
+}
+
+void MyWindow::updateDates(const QDate &date)
+{
+    if (stopDateEdit->date() < date) {
+        stopDateEdit->setDate(date);
+        stopDateWidgetChanged(date);
+    } else {
+        stopDateWidgetChanged(stopDateEdit->date());
+    }
+    if (startDateEdit->date() > date) {
+        startDateEdit->setDate(date);
+        startDateWidgetChanged(date);
+    } else {
+        startDateWidgetChanged(startDateEdit->date());
+    }
+}
