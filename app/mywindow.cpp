@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolBox>
@@ -43,6 +44,11 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     connect(this, &MyWindow::linesChanged, renderArea, &RenderArea::setLineSpacing);
     connect(this, &MyWindow::penWidthChanged, renderArea, &RenderArea::setPenWidth);
     connect(this, &MyWindow::templateNumber, renderArea, &RenderArea::setTemplate);
+
+    // Now that the canvas listens: the college ruling as if picked, the line width and the page.
+    linesComboBoxChanged(1);
+    Q_EMIT penWidthChanged(penWidthSlider->value());
+    refreshPageSettings();
 
     toolBox->setCurrentIndex(2);
 }
@@ -109,9 +115,13 @@ void MyWindow::createDock()
                               | QDockWidget::DockWidgetFloatable);
     toolBox = new QToolBox;
     toolBox->setObjectName(QStringLiteral("toolBox"));
-    toolBox->addItem(new QWidget, tr("Line Spacing and Thickness"));
-    toolBox->addItem(new QWidget, tr("Page Size"));
+    toolBox->addItem(buildRulingPanel(), tr("Line Spacing and Thickness"));
+    toolBox->addItem(buildPageSizePanel(), tr("Page Size"));
     toolBox->addItem(new QWidget, tr("Template"));
+    // Kept hidden: the notes page is shown only as a page of the template panel.
+    notesPage = buildNotesPage();
+    notesPage->setParent(this);
+    notesPage->hide();
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());

@@ -6,10 +6,14 @@
 #include <QRectF>
 
 class QAction;
+class QComboBox;
 class QDockWidget;
 class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QScrollArea;
+class QSlider;
 class QToolBar;
 class QToolBox;
 class RenderArea;
@@ -36,11 +40,30 @@ Q_SIGNALS:
     void stopDateChanged(const QDate &date);
     void dateChanged(const QDate &today);
 
+public Q_SLOTS:
+    void linesComboBoxChanged(int index);
+    void penWidthSliderChanged(int value);
+    void setPenWidthLabel(int value);
+    void notesAlignmentComboBoxChanged(int index);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void about();
+    void orientationComboChanged(int index);
+    void majorTypeSizeComboChanged(int index);
+    void usSizeComboChanged(int index);
+    void euroSizeComboChanged(int index);
+    void customHeightChanged(double value);
+    void customWidthChanged(double value);
+    void topMarginChanged(double value);
+    void bottomMarginChanged(double value);
+    void innerMarginChanged(double value);
+    void outerMarginChanged(double value);
+    void unitComboBoxChanged(int index);
+    void customLineChanged(double value);
+    void notesComboBoxChanged(int index);
 
 private:
     void createActions();
@@ -51,8 +74,37 @@ private:
     // Template chooser panel.
 
     // Page size panel.
+    QWidget *buildPageSizePanel();
+    void refreshPageSettings();
+    void applyUnitSuffix();
+    double displayFactor() const;
+    double inputFactor() const;
+    QComboBox *orientationCombo = nullptr;
+    QComboBox *unitCombo = nullptr;
+    QComboBox *pageTypeCombo = nullptr;
+    QComboBox *usSizeCombo = nullptr;
+    QComboBox *euroSizeCombo = nullptr;
+    QDoubleSpinBox *customWidthSpin = nullptr;
+    QDoubleSpinBox *customHeightSpin = nullptr;
+    QDoubleSpinBox *topMarginSpin = nullptr;
+    QDoubleSpinBox *bottomMarginSpin = nullptr;
+    QDoubleSpinBox *innerMarginSpin = nullptr;
+    QDoubleSpinBox *outerMarginSpin = nullptr;
+    QLabel *sizeLabel = nullptr;
+    QLabel *sizeListLabel = nullptr;
+    QLabel *byLabel = nullptr;
 
     // Ruling and notes panels.
+    QWidget *buildRulingPanel();
+    QWidget *buildNotesPage();
+    QComboBox *rulingCombo = nullptr;
+    QDoubleSpinBox *customSpacingSpin = nullptr;
+    QSlider *penWidthSlider = nullptr;
+    QLabel *penWidthLabel = nullptr;
+    QWidget *notesPage = nullptr;
+    QComboBox *notesStyleCombo = nullptr;
+    QComboBox *notesAlignmentCombo = nullptr;
+    QLineEdit *titleEdit = nullptr;
 
     int span = 0;
     int pageCount = 1;
