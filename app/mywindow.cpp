@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolBox>
@@ -44,6 +45,11 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
     connect(this, &MyWindow::linesChanged, renderArea, &RenderArea::setLineSpacing);
     connect(this, &MyWindow::penWidthChanged, renderArea, &RenderArea::setPenWidth);
+
+    // Now that the canvas listens: the college ruling as if picked, the line width and the page.
+    linesComboBoxChanged(1);
+    Q_EMIT penWidthChanged(penWidthSlider->value());
+    refreshPageSettings();
 
     toolBox->setCurrentIndex(2);
 }
@@ -110,8 +116,8 @@ void MyWindow::createDock()
                               | QDockWidget::DockWidgetFloatable);
     toolBox = new QToolBox;
     toolBox->setObjectName(QStringLiteral("toolBox"));
-    toolBox->addItem(new QWidget, tr("Line Spacing and Thickness"));
-    toolBox->addItem(new QWidget, tr("Page Size"));
+    toolBox->addItem(buildRulingPanel(), tr("Line Spacing and Thickness"));
+    toolBox->addItem(buildPageSizePanel(), tr("Page Size"));
     toolBox->addItem(buildTemplatePanel(), tr("Template"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);

@@ -12,8 +12,10 @@ class QDateEdit;
 class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QScrollArea;
+class QSlider;
 class QStackedLayout;
 class QTimeEdit;
 class QToolBar;
@@ -47,6 +49,10 @@ public Q_SLOTS:
     void calActivated(const QDate &date);
     void calPaged(int year, int month);
     void calChanged();
+    void linesComboBoxChanged(int index);
+    void penWidthSliderChanged(int value);
+    void setPenWidthLabel(int value);
+    void notesAlignmentComboBoxChanged(int index);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,6 +74,19 @@ private Q_SLOTS:
     void startDateWidgetChanged(const QDate &date);
     void stopDateWidgetChanged(const QDate &date);
     void updateDates(const QDate &date);
+    void orientationComboChanged(int index);
+    void majorTypeSizeComboChanged(int index);
+    void usSizeComboChanged(int index);
+    void euroSizeComboChanged(int index);
+    void customHeightChanged(double value);
+    void customWidthChanged(double value);
+    void topMarginChanged(double value);
+    void bottomMarginChanged(double value);
+    void innerMarginChanged(double value);
+    void outerMarginChanged(double value);
+    void unitComboBoxChanged(int index);
+    void customLineChanged(double value);
+    void notesComboBoxChanged(int index);
 
 private:
     void createActions();
@@ -103,8 +122,36 @@ private:
     QComboBox *apptClockCombo = nullptr;
 
     // Page size panel.
+    QWidget *buildPageSizePanel();
+    void refreshPageSettings();
+    void applyUnitSuffix();
+    double displayFactor() const;
+    double inputFactor() const;
+    QComboBox *orientationCombo = nullptr;
+    QComboBox *unitCombo = nullptr;
+    QComboBox *pageTypeCombo = nullptr;
+    QComboBox *usSizeCombo = nullptr;
+    QComboBox *euroSizeCombo = nullptr;
+    QDoubleSpinBox *customWidthSpin = nullptr;
+    QDoubleSpinBox *customHeightSpin = nullptr;
+    QDoubleSpinBox *topMarginSpin = nullptr;
+    QDoubleSpinBox *bottomMarginSpin = nullptr;
+    QDoubleSpinBox *innerMarginSpin = nullptr;
+    QDoubleSpinBox *outerMarginSpin = nullptr;
+    QLabel *sizeLabel = nullptr;
+    QLabel *sizeListLabel = nullptr;
+    QLabel *byLabel = nullptr;
 
     // Ruling and notes panels.
+    QWidget *buildRulingPanel();
+    QWidget *buildNotesPage();
+    QComboBox *rulingCombo = nullptr;
+    QDoubleSpinBox *customSpacingSpin = nullptr;
+    QSlider *penWidthSlider = nullptr;
+    QLabel *penWidthLabel = nullptr;
+    QComboBox *notesStyleCombo = nullptr;
+    QComboBox *notesAlignmentCombo = nullptr;
+    QLineEdit *titleEdit = nullptr;
 
     int span = 0;
     int pageCount = 1;

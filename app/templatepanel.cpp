@@ -78,7 +78,7 @@ QWidget *MyWindow::buildTemplatePanel()
     layout->addLayout(familyStack);
 
     familyStack->addWidget(buildCalendarPage());
-    familyStack->addWidget(new QWidget);
+    familyStack->addWidget(buildNotesPage());
     familyStack->addWidget(comingSoonPage(QStringLiteral("Checklist Tessarays are coming"),
                                           QStringLiteral("checklistsLabel")));
     familyStack->addWidget(comingSoonPage(QStringLiteral("Charts Tessarays are coming"),
@@ -309,6 +309,8 @@ void MyWindow::templateComboChanged(int index)
     // Checklists and charts have no templates yet: the canvas keeps what it shows.
     if (index == 0)
         spanComboChanged(spanCombo->currentIndex());
+    else if (index == 1)
+        notesComboBoxChanged(notesStyleCombo->currentIndex());
 }
 
 void MyWindow::pagesComboChanged(int index)

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void rangeFollowsShownDate();
     void familyChoice_data();
     void familyChoice();
+    void notesFamilySendsNotesStyle();
 
 private:
     template<typename T>
@@ -536,6 +537,19 @@ void TestTemplatePanel::familyChoice()
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.last().at(0).toInt(), 11);
     QCOMPARE(canvas->currentTemplate(), 11);
+}
+
+void TestTemplatePanel::notesFamilySendsNotesStyle()
+{
+    auto *style = control<QComboBox>(QStringLiteral("notesStyleCombo"));
+    style->setCurrentIndex(5);
+    choose(QStringLiteral("familyCombo"), 1);
+    QVERIFY(style->isVisible());
+    QVERIFY(!control<QWidget>(QStringLiteral("calendarPage"))->isVisible());
+    QCOMPARE(canvas->currentTemplate(), 45);
+
+    choose(QStringLiteral("familyCombo"), 0);
+    QCOMPARE(canvas->currentTemplate(), 0);
 }
 
 QTEST_MAIN(TestTemplatePanel)
