@@ -78,12 +78,18 @@ const std::vector<TemplateEntry> &templateTable()
         { 115, Cal, 2, Week, SideRule::None, nullptr, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Columns") },
 
-        { 120, Cal, 2, Month, SideRule::None, nullptr, nullptr,
+        { 120, Cal, 2, Month, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawMonthSpreadPortrait(p, left); },
+          [](RenderArea &c, QPainter &p, bool left) { c.drawMonthSpreadPortrait(p, left); },
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Portrait") },
-        { 121, Cal, 2, Month, SideRule::None, nullptr, nullptr,
+        { 121, Cal, 2, Month, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawMonthSpreadLandscape(p, left); },
+          [](RenderArea &c, QPainter &p, bool left) { c.drawMonthSpreadLandscape(p, left); },
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Landscape") },
 
-        { 130, Cal, 2, Year, SideRule::None, nullptr, nullptr,
+        { 130, Cal, 2, Year, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawAcademicSpread(p, left); },
+          [](RenderArea &c, QPainter &p, bool left) { c.drawAcademicSpread(p, left); },
           QT_TRANSLATE_NOOP("MyWindow", "Academic Calendar") },
     };
     return table;

@@ -1,0 +1,221 @@
+#include "canvas/renderarea.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
+
+void setPenColour(QPainter &painter, const QColor &colour)
+{
+    QPen pen = painter.pen();
+    pen.setColor(colour);
+    painter.setPen(pen);
+}
+
+void setPenAndSolidBrush(QPainter &painter, const QColor &colour)
+{
+    setPenColour(painter, colour);
+    painter.setBrush(QBrush(colour, Qt::SolidPattern));
+}
+
+void setBlackPenAndBrush(QPainter &painter)
+{
+    QPen pen = painter.pen();
+    pen.setColor(Qt::black);
+    // A plain style also drops a dash pattern left by the notes rules.
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+}
+
+// Sets the font's pixel size; false when the size truncates to nothing, so the caller skips
+// the text instead of drawing it at the previous size.
+bool setPixelSize(QPainter &painter, qreal size)
+{
+    const int pixelSize = int(size);
+    if (pixelSize < 1)
+        return false;
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    return true;
+}
+
+// The ruled notes block at the left edge of a page: a pale strip, an outline and dotted
+// rules one spacing apart. Leaves a solid black pen and brush behind.
+void drawNotesColumn(const RenderArea &canvas, QPainter &painter, const QRectF &block, int count)
+{
+    const auto &greys = canvas.greys();
+    const qreal spacing = canvas.spacingDots();
+    setPenAndSolidBrush(painter, greys[6]);
+    painter.drawRect(QRectF(block.x(), block.y(), block.width() / 5, block.height()));
+    setPenColour(painter, greys[3]);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(block);
+    QPen dotted = painter.pen();
+    dotted.setDashPattern({ 4, 4, 4, 4 });
+    painter.setPen(dotted);
+    for (int k = 1; k <= count; ++k) {
+        const qreal y = block.y() + k * spacing;
+        painter.drawLine(QPointF(block.x(), y), QPointF(block.x() + block.width(), y));
+    }
+    setBlackPenAndBrush(painter);
+}
+
+} // namespace
+
+void RenderArea::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
+{
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    paintPageWhite(painter);
+    const QRectF frame = pageFrame(leftPage);
+    const qreal X = frame.x();
+    const qreal Y = frame.y();
+    const qreal W = frame.width();
+    const qreal H = frame.height();
+    const qreal c = W / 4;
+    const qreal d = 2 * H / 11;
+    const qreal Yb = Y + H / 11 - d / 7;
+
+    const int t = int(H / 11 - d / 8);
+    setPenColour(painter, Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    if (setPixelSize(painter, t)) {
+        const QRectF titleRect(X, Y, W, t);
+        if (leftPage)
+            painter.drawText(titleRect, flagsLeft, tr("Monthly Planning:"));
+        else
+            painter.drawText(titleRect, flagsRight,
+                             formatDate(currentDate, QStringLiteral("MMMM yyyy")));
+    }
+
+    setPenAndSolidBrush(painter, greyPalette[2]);
+    painter.drawRect(QRectF(X, Yb, W, d / 8));
+    // The gap parts the notes heading from the day headings.
+    if (leftPage)
+        painter.eraseRect(QRectF(X + 0.95 * c, Yb - penWidth, 0.05 * c, d / 8 + 2 * penWidth));
+
+    setPenAndSolidBrush(painter, Qt::white);
+    if (setPixelSize(painter, d / 8)) {
+        const int firstColumn = leftPage ? 0 : 3;
+        const int lastColumn = leftPage ? 2 : 6;
+        if (leftPage)
+            painter.drawText(QRectF(X, Yb, 0.95 * c, d / 8), flagsCentred, tr("* Notes"));
+        for (int g = firstColumn; g <= lastColumn; ++g) {
+            const int i = leftPage ? g + 1 : g - 3;
+            painter.drawText(QRectF(X + i * c, Yb, c, d / 8), flagsCentred,
+                             formatDate(monthGrid[g][0], QStringLiteral("dddd")));
+        }
+    }
+
+    if (leftPage) {
+        const qreal w = 0.95 * c;
+        const int n = spacingUsable() ? int(std::floor(4 * d / lineSpacingDots)) : 0;
+        drawNotesColumn(*this, painter, QRectF(X, Y + H / 11, w, n * lineSpacingDots), n);
+        drawMiniMonth(painter, currentDate.addMonths(-1),
+                      QRectF(X + w / 3, Y + 9 * H / 11 + 0.05 * d, 2 * w / 3, 0.45 * d), false);
+        drawMiniMonth(painter, currentDate.addMonths(1),
+                      QRectF(X + w / 3, Y + 10 * H / 11 + 0.05 * d, 2 * w / 3, 0.45 * d), false);
+        setPenAndSolidBrush(painter, greyPalette[5]);
+        painter.drawRect(QRectF(X, Y + 9 * H / 11 + 0.05 * d, 0.3 * w, 0.95 * d));
+    }
+
+    setBlackPenAndBrush(painter);
+    const int firstPageColumn = leftPage ? 1 : 0;
+    const int columnOffset = leftPage ? -1 : 3;
+    // Out-of-month cells first, so in-month cells lie on top where they touch.
+    for (const bool inMonth : { false, true }) {
+        for (int i = firstPageColumn; i <= 3; ++i) {
+            const int g = i + columnOffset;
+            for (int r = 0; r <= 4; ++r) {
+                const QDate &date = monthGrid[g][r];
+                if ((date.month() == currentDate.month()) == inMonth)
+                    drawMonthCell(painter, QRectF(X + i * c, Y + H / 11 + r * d, c, d), date,
+                                  inMonth);
+            }
+            // A sixth week row shares the fifth row's cells, in their lower half.
+            if (inMonth && leftPage && monthGrid[g][5].month() == currentDate.month())
+                drawDayNumberBox(QRectF(X + i * c, Y + H / 11 + 4 * d, c, d), monthGrid[g][5],
+                                 painter, true);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void RenderArea::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
+{
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    paintPageWhite(painter);
+    const QRectF frame = pageFrame(leftPage);
+    const qreal X = frame.x();
+    const qreal Y = frame.y();
+    const qreal W = frame.width();
+    const qreal H = frame.height();
+    const qreal c = W / 8;
+    const qreal d = H / 3.25;
+    const qreal b = d / 8;
+    const int r0 = leftPage ? 0 : 3;
+
+    setPenColour(painter, Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    if (leftPage) {
+        const QRectF band(X, Y, W, b);
+        drawFittedText(band, formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter,
+                       flagsRight, 0.85);
+        drawFittedText(band, tr("Monthly Planning:"), painter, flagsLeft, 0.85);
+    }
+
+    const qreal Yb = leftPage ? Y + b : Y;
+    setPenAndSolidBrush(painter, greyPalette[2]);
+    painter.drawRect(QRectF(X, Yb, W, b));
+    painter.eraseRect(QRectF(X + 0.95 * c, Yb, 0.05 * c, b + 2 * penWidth));
+
+    setPenAndSolidBrush(painter, Qt::white);
+    drawFittedText(QRectF(X, Yb, c, b), tr("* Notes"), painter, flagsCentred, 0.85);
+    for (int k = 0; k < 7; ++k)
+        drawFittedText(QRectF(X + (k + 1) * c, Yb, c, b),
+                       formatDate(monthGrid[k][0], QStringLiteral("dddd")), painter, flagsCentred,
+                       0.85);
+
+    const qreal Yn = Yb + b;
+    const qreal w = 0.95 * c;
+    const qreal available = leftPage ? Y + H - Yn : 2 * d;
+    int hn = 0;
+    int count = 0;
+    if (spacingUsable()) {
+        hn = int(std::floor(available / lineSpacingDots) * lineSpacingDots);
+        count = int(hn / lineSpacingDots);
+    }
+    drawNotesColumn(*this, painter, QRectF(X, Yn, w, hn), count);
+
+    if (!leftPage) {
+        drawMiniMonth(painter, currentDate.addMonths(-1),
+                      QRectF(X + w / 3, Yn + 2.05 * d, 2 * w / 3, 0.45 * d), false);
+        drawMiniMonth(painter, currentDate.addMonths(1),
+                      QRectF(X + w / 3, Yn + 2.5 * d, 2 * w / 3, 0.45 * d), false);
+        setPenAndSolidBrush(painter, greyPalette[5]);
+        painter.drawRect(QRectF(X, Yn + 2.05 * d, 0.3 * w, 0.95 * d));
+    }
+
+    setBlackPenAndBrush(painter);
+    for (const bool inMonth : { false, true }) {
+        for (int g = 0; g < 7; ++g) {
+            for (int r = r0; r < r0 + 3; ++r) {
+                const QDate &date = monthGrid[g][r];
+                if ((date.month() == currentDate.month()) != inMonth)
+                    continue;
+                // On the right page a week row wholly in the next month stays blank.
+                if (!inMonth && !leftPage && monthGrid[0][r].month() != currentDate.month())
+                    continue;
+                drawMonthCell(painter, QRectF(X + (g + 1) * c, Yn + (r - r0) * d, c, d), date,
+                              inMonth);
+            }
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
