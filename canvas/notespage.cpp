@@ -1,0 +1,207 @@
+#include "canvas/renderarea.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int PlainLined = 40;
+constexpr int LinedGreyColumn = 41;
+constexpr int GreyLinedGreyColumn = 42;
+constexpr int CornellPlain = 43;
+constexpr int CornellGrid = 44;
+constexpr int Grid = 45;
+constexpr int Dots = 46;
+
+void setPenColour(QPainter &painter, const QColor &colour)
+{
+    QPen pen = painter.pen();
+    pen.setColor(colour);
+    painter.setPen(pen);
+}
+
+// The height cut down to a whole number of line spaces.
+qreal wholeSpaces(qreal length, qreal spacing)
+{
+    return std::floor(length / spacing) * spacing;
+}
+
+// Horizontal rules from left to right at top + spacing, top + 2 spacing, ...: the first
+// always, further ones while above limit.
+void drawHorizontalRules(QPainter &painter, qreal top, qreal left, qreal right, qreal spacing,
+                         qreal limit)
+{
+    for (int k = 1;; ++k) {
+        const qreal y = top + k * spacing;
+        if (k > 1 && y >= limit)
+            break;
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+}
+
+// Vertical rules from top to bottom at left + spacing, left + 2 spacing, ...: the first
+// always, further ones while left of limit.
+void drawVerticalRules(QPainter &painter, qreal left, qreal top, qreal bottom, qreal spacing,
+                       qreal limit)
+{
+    for (int k = 1;; ++k) {
+        const qreal x = left + k * spacing;
+        if (k > 1 && x >= limit)
+            break;
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+}
+
+// The Cornell layout: cue column, notes area and summary bar, with the grid and the dashed
+// summary rules when withGrid. pen is the grey ruling pen.
+void drawCornellBody(RenderArea &canvas, QPainter &painter, const QPen &pen, const QRectF &c,
+                     bool withGrid)
+{
+    const QRectF m = canvas.margins();
+    const qreal ls = canvas.spacingDots();
+    const auto &greys = canvas.greys();
+    QRectF bar(m.x(), c.y(), m.width(), m.height() / 44);
+    const qreal summaryY = c.y() + 0.8 * c.height();
+    painter.setBrush(greys[2]);
+    painter.drawRect(bar);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(m.x(), c.y(), 0.3 * m.width(), 0.8 * c.height()));
+
+    setPenColour(painter, Qt::white);
+    const int labelFlags = Qt::AlignLeft | Qt::AlignVCenter;
+    const qreal indent = bar.height() / 3;
+    canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
+                          RenderArea::tr("Cues"), painter, labelFlags, 0.9);
+    canvas.drawFittedText(QRectF(bar.x() + indent + 0.3 * bar.width(), bar.y(),
+                                 0.7 * bar.width(), bar.height()),
+                          RenderArea::tr("Notes"), painter, labelFlags, 0.9);
+
+    // Half the pen width as QPen::width rounds it: below 0.5 this is 0, a cosmetic pen.
+    QPen finePen = pen;
+    finePen.setWidthF(0.5 * pen.width());
+    if (withGrid) {
+        painter.setPen(pen);
+        painter.save();
+        painter.setPen(finePen);
+        const qreal gridLeft = m.x() + 0.3 * m.width();
+        const qreal gridTop = bar.y() + bar.height();
+        drawVerticalRules(painter, gridLeft, gridTop, summaryY, ls, m.x() + m.width());
+        drawHorizontalRules(painter, gridTop, gridLeft, c.x() + c.width(), ls, summaryY);
+        painter.restore();
+    }
+
+    bar.moveTop(summaryY);
+    painter.fillRect(bar, withGrid ? QColor(0, 0, 0, 120) : greys[2]);
+    setPenColour(painter, Qt::white);
+    canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
+                          RenderArea::tr("Summary"), painter, labelFlags, 0.9);
+    painter.drawRect(bar);
+
+    if (withGrid) {
+        painter.save();
+        finePen.setDashPattern({ 4, 4, 4, 4 });
+        painter.setPen(finePen);
+        drawHorizontalRules(painter, bar.y() + bar.height(), bar.x(), c.x() + c.width(), ls,
+                            c.y() + c.height());
+        painter.restore();
+    }
+    painter.drawRect(c);
+}
+
+} // namespace
+
+void RenderArea::drawNotesPage(QPainter &painter)
+{
+    QFont font(QStringLiteral("Blue Highway"));
+    painter.setFont(font);
+    QPen pen = paintPageWhite(painter);
+
+    const QRectF &m = marginRect;
+    const qreal mBottom = m.y() + m.height();
+    const qreal mRight = m.x() + m.width();
+    const qreal ls = lineSpacingDots;
+
+    // Qt reports no bounding rectangle for an empty title (and a title too small for one
+    // pixel is not drawn): the header bar then sits at the top of the content rectangle, as
+    // QPainter::boundingRect places an empty text.
+    QRectF br(m.x(), m.y(), 0, 0);
+    const int ts = int(m.height() / 27.5);
+    pen.setColor(Qt::black);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (ts >= 1) {
+        font.setPixelSize(ts);
+        painter.setFont(font);
+        // The line is taller than ts: unclipped, so descenders are not cut off.
+        painter.drawText(QRectF(m.x(), m.y(), m.width(), ts),
+                         titleAlignment | Qt::AlignVCenter | Qt::TextDontClip, titleText, &br);
+    }
+
+    const QRectF bar(m.x(), br.y() + br.height() + br.height() / 20, m.width(), m.height() / 44);
+    QLinearGradient gradient(m.x(), bar.y(), m.x(), bar.y() + bar.height());
+    gradient.setColorAt(0, greyPalette[4]);
+    gradient.setColorAt(1, greyPalette[0]);
+    painter.fillRect(bar, QBrush(gradient));
+    painter.drawRect(bar);
+
+    pen.setColor(greyPalette[2]);
+    painter.setPen(pen);
+    const qreal top = bar.y() + 1.25 * bar.height();
+    QRectF c(m.x(), top, m.width(), mBottom - top);
+
+    const int style = templateNumber;
+    if (style != CornellPlain && !spacingUsable())
+        return;
+
+    switch (style) {
+    case PlainLined:
+        c.setHeight(wholeSpaces(c.height(), ls));
+        painter.drawRect(c);
+        drawHorizontalRules(painter, c.y(), c.x(), c.x() + c.width(), ls, mBottom);
+        break;
+    case LinedGreyColumn:
+    case GreyLinedGreyColumn: {
+        c.setHeight(wholeSpaces(c.height(), ls));
+        const QRectF column(c.x(), c.y(), c.width() / 6, c.height());
+        if (style == LinedGreyColumn) {
+            painter.fillRect(column, greyPalette[5]);
+        } else {
+            painter.fillRect(c, greyPalette[6]);
+            painter.fillRect(column, greyPalette[4]);
+        }
+        drawHorizontalRules(painter, c.y(), c.x(), c.x() + c.width(), ls, mBottom);
+        painter.drawRect(c);
+        break;
+    }
+    case CornellPlain:
+    case CornellGrid:
+        drawCornellBody(*this, painter, pen, c, style == CornellGrid);
+        break;
+    case Grid:
+        c.setHeight(wholeSpaces(c.height(), ls));
+        c.setWidth(wholeSpaces(c.width(), ls));
+        c.moveLeft(c.x() + (m.width() - c.width()) / 2);
+        drawHorizontalRules(painter, c.y(), c.x(), c.x() + c.width(), ls, mBottom);
+        drawVerticalRules(painter, c.x(), c.y(), c.y() + c.height(), ls, mRight);
+        painter.drawRect(c);
+        break;
+    case Dots: {
+        const int rows = int(std::floor(c.height() / ls));
+        const int cols = int(std::floor(c.width() / ls));
+        c.setHeight(rows * ls);
+        c.setWidth(cols * ls);
+        c.moveLeft(c.x() + (m.width() - c.width()) / 2);
+        for (int i = 1; i <= rows; ++i) {
+            for (int j = 0; j <= cols; ++j) {
+                const QPointF dot(c.x() + j * ls, c.y() + i * ls);
+                painter.drawPoints(&dot, 1);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
