@@ -65,7 +65,9 @@ const std::vector<TemplateEntry> &templateTable()
         { 101, Cal, 2, Day, SideRule::None, nullptr, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Left") },
 
-        { 110, Cal, 2, Week, SideRule::None, nullptr, nullptr,
+        { 110, Cal, 2, Week, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawWeekBlocksSpread(p, left); },
+          [](RenderArea &c, QPainter &p, bool left) { c.drawWeekBlocksSpread(p, left); },
           QT_TRANSLATE_NOOP("MyWindow", "4 blocks on a page") },
         { 111, Cal, 2, Week, SideRule::None, nullptr, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Horizontal") },
