@@ -1,0 +1,254 @@
+#include "canvas/renderarea.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// Seven day blocks of whole rule spacings, centred in the frame's height.
+struct DayBlocks
+{
+    int spacings; // whole spacings in the frame
+    int perBlock; // spacings per block
+    qreal block;  // block height
+    qreal offset; // space above the first block
+};
+
+DayBlocks dayBlocks(qreal height, qreal spacing)
+{
+    DayBlocks blocks;
+    blocks.spacings = int(std::floor(height / spacing));
+    blocks.perBlock = blocks.spacings / 7;
+    blocks.block = blocks.perBlock * spacing;
+    blocks.offset = (height - 7 * blocks.block) / 2;
+    return blocks;
+}
+
+// Recolours the painter's pen and empties its brush, keeping width, cap and join.
+void usePenColour(QPainter &painter, const QColor &colour)
+{
+    QPen pen = painter.pen();
+    pen.setColor(colour);
+    painter.setPen(pen);
+    QBrush brush = painter.brush();
+    brush.setStyle(Qt::NoBrush);
+    painter.setBrush(brush);
+}
+
+// The month of the week's first day, joined to the next month's name when the week runs
+// into it.
+QString monthTitle(const QDate &first)
+{
+    const QDate last = first.addDays(6);
+    if (first.month() == last.month())
+        return RenderArea::formatDate(first, QStringLiteral(" MMMM"));
+    return RenderArea::formatDate(first, QStringLiteral(" MMMM -"))
+            + RenderArea::formatDate(last, QStringLiteral(" MMMM"));
+}
+
+} // namespace
+
+void RenderArea::drawNotebookSpread(QPainter &painter, int variant, bool leftPage)
+{
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    paintPageWhite(painter);
+    const QRectF frame = pageFrame(leftPage);
+    switch (variant) {
+    case 2:
+        if (leftPage)
+            drawNotebookWeekPage(painter, frame, currentDate);
+        else
+            drawNotebookRuledPage(painter, frame);
+        break;
+    case 3:
+        if (leftPage)
+            drawLandscapeWeekLeft(painter, frame, currentDate);
+        else
+            drawLandscapeWeekRight(painter, frame, currentDate.addDays(3));
+        break;
+    default:
+        break;
+    }
+}
+
+void RenderArea::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
+                                      const QDate &firstDay)
+{
+    usePenColour(painter, greyPalette[0]);
+    // Every text and rule of the page sits on the ruling.
+    if (!spacingUsable())
+        return;
+    const qreal x = frame.x();
+    const qreal y = frame.y();
+    const qreal w = frame.width();
+    const qreal ls = lineSpacingDots;
+    const DayBlocks blocks = dayBlocks(frame.height(), ls);
+    const qreal b = blocks.block;
+
+    const QRectF heading(x, y + blocks.offset, w, ls / 2);
+    drawFittedText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
+    drawFittedText(heading, tr("Week %1").arg(firstDay.weekNumber()), painter, flagsRight, 0.75);
+
+    for (int k = 0; k <= 5; ++k) {
+        const qreal top = y + blocks.offset + (k + 1) * b;
+        const QDate day = firstDay.addDays(k);
+        drawFittedText(QRectF(x, top, w, ls / 2), formatDate(day, QStringLiteral(" dddd")),
+                       painter, flagsLeft, 0.75);
+        drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(day, QStringLiteral(" d")),
+                       painter, flagsLeft, 0.75);
+        painter.drawLine(QPointF(x, top), QPointF(x + w, top));
+        if (k <= 4)
+            painter.drawLine(QPointF(x, top + b), QPointF(x + w, top + b));
+    }
+
+    // The seventh day shares the last block with the sixth, set against the right edge.
+    const QDate seventh = firstDay.addDays(6);
+    const qreal top = y + blocks.offset + 6 * b;
+    drawFittedText(QRectF(x, top, w, ls / 2), formatDate(seventh, QStringLiteral("dddd ")),
+                   painter, flagsRight, 0.75);
+    drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(seventh, QStringLiteral("d ")),
+                   painter, flagsRight, 0.75);
+}
+
+void RenderArea::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
+{
+    usePenColour(painter, greyPalette[2]);
+    if (!spacingUsable())
+        return;
+    const qreal ls = lineSpacingDots;
+    const qreal h = frame.height();
+    const DayBlocks blocks = dayBlocks(h, ls);
+    // Step the first rule up to the top spacing so the rules meet the facing block lines.
+    qreal offset = (h - 7 * blocks.perBlock * ls) / 2;
+    while (offset > ls)
+        offset -= ls;
+
+    int k = 0;
+    do {
+        const qreal ruleY = frame.y() + offset + k * ls;
+        painter.drawLine(QPointF(frame.x(), ruleY), QPointF(frame.x() + frame.width(), ruleY));
+        ++k;
+    } while (k * ls < h);
+}
+
+void RenderArea::drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,
+                                    const QDate &firstDay)
+{
+    const qreal x = frame.x();
+    const qreal y = frame.y();
+    const qreal w = frame.width();
+    const qreal c = w / 4;
+    const qreal ls = lineSpacingDots;
+    for (int i = 0; i < 3; ++i)
+        drawFittedText(QRectF(x + i * c, y + ls, c, ls),
+                       formatDate(firstDay.addDays(i), QStringLiteral("dddd")), painter, flagsLeft,
+                       0.75);
+    for (int i = 0; i < 3; ++i)
+        drawFittedText(QRectF(x + i * c, y + 2 * ls, c, ls),
+                       formatDate(firstDay.addDays(i), QStringLiteral("d")), painter, flagsLeft,
+                       0.75);
+    painter.drawLine(QPointF(x, y + 3 * ls), QPointF(x + 0.73 * w, y + 3 * ls));
+    painter.drawLine(QPointF(x + 0.75 * w, y + 3 * ls), QPointF(x + w, y + 3 * ls));
+    drawFittedText(QRectF(x + 0.75 * w, y + 3 * ls, c, ls), label, painter, flagsLeft, 0.5);
+    painter.drawLine(QPointF(x, y + 4 * ls), QPointF(x + 0.73 * w, y + 4 * ls));
+    painter.drawLine(QPointF(x + 0.75 * w, y + 4 * ls), QPointF(x + w, y + 4 * ls));
+}
+
+void RenderArea::drawHourColumn(QPainter &painter, const QRectF &column)
+{
+    if (!spacingUsable())
+        return;
+    const qreal x = column.x();
+    const qreal y = column.y();
+    const qreal w = column.width();
+    const qreal ls = lineSpacingDots;
+    const int count = int(std::floor(column.height() / ls));
+    QTime time = firstApptTime;
+    for (int r = 0; r <= count - 2; ++r) {
+        const qreal top = y + r * ls;
+        drawFittedText(QRectF(x, top, w, ls), hourLabel(time), painter, flagsLeft, 0.5);
+        painter.drawLine(QPointF(x, top + ls), QPointF(x + 0.92 * w, top + ls));
+        time = time.addSecs(3600);
+    }
+    // The closing rule stays under the first row when the column holds fewer than two rows.
+    const qreal bottom = y + qMax(count, 1) * ls;
+    painter.drawLine(QPointF(x, bottom), QPointF(x + 0.92 * w, bottom));
+}
+
+void RenderArea::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
+                                       const QDate &firstDay)
+{
+    usePenColour(painter, greyPalette[2]);
+    if (!spacingUsable())
+        return;
+    const qreal x = frame.x();
+    const qreal y = frame.y();
+    const qreal w = frame.width();
+    const qreal h = frame.height();
+    const qreal ls = lineSpacingDots;
+    drawFittedText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
+    drawThreeDayHeader(painter, frame, tr("To Do"), firstDay);
+    for (int k = 0; k < 3; ++k)
+        drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
+
+    const qreal x4 = x + 0.75 * w;
+    const qreal w4 = w / 4;
+    const int m = int(std::floor((h - 4 * ls) / ls));
+    const qreal hh = m * ls;
+    const qreal middle = y + 4 * ls + (m / 2) * ls;
+    painter.drawLine(QPointF(x4, middle), QPointF(x4 + 0.92 * w4, middle));
+    drawFittedText(QRectF(x4, middle, w4, ls), tr("Errands"), painter, flagsLeft, 0.5);
+    painter.drawLine(QPointF(x4, middle + ls), QPointF(x4 + 0.92 * w4, middle + ls));
+    const qreal bottom = y + 4 * ls + hh;
+    painter.drawLine(QPointF(x4, bottom), QPointF(x4 + 0.92 * w4, bottom));
+}
+
+void RenderArea::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
+                                        const QDate &firstDay)
+{
+    usePenColour(painter, greyPalette[2]);
+    if (!spacingUsable())
+        return;
+    const qreal x = frame.x();
+    const qreal y = frame.y();
+    const qreal w = frame.width();
+    const qreal h = frame.height();
+    const qreal ls = lineSpacingDots;
+    drawFittedText(QRectF(x, y, w, ls), tr("Week %1").arg(firstDay.addDays(-3).weekNumber()),
+                   painter, flagsRight, 0.75);
+    drawThreeDayHeader(painter, frame, tr("Notes"), firstDay);
+    for (int k = 0; k < 2; ++k)
+        drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
+
+    // The weekend column: the sixth day from the top, the seventh from the middle down.
+    const qreal x3 = x + w / 2;
+    const qreal w4 = w / 4;
+    const int m = int(std::floor((h - 4 * ls) / ls));
+    const qreal hh = m * ls;
+    const QDate seventh = firstDay.addDays(3);
+    for (int i = 0; i < m;) {
+        const qreal top = y + 4 * ls + i * ls;
+        if (i == m / 2) {
+            drawFittedText(QRectF(x3, top, w4, ls), formatDate(seventh, QStringLiteral("dddd")),
+                           painter, flagsLeft, 0.75);
+            drawFittedText(QRectF(x3, top + ls, w4, ls), formatDate(seventh, QStringLiteral("d")),
+                           painter, flagsLeft, 0.75);
+            painter.drawLine(QPointF(x3, top + 2 * ls), QPointF(x3 + 0.92 * w4, top + 2 * ls));
+            i += 2;
+        } else {
+            painter.drawLine(QPointF(x3, top + ls), QPointF(x3 + 0.92 * w4, top + ls));
+            ++i;
+        }
+    }
+
+    const qreal x4 = x + 0.75 * w;
+    const qreal monthTop = y + 4 * ls + (m / 2 + 2) * ls;
+    const qreal bottom = y + 4 * ls + hh;
+    painter.drawLine(QPointF(x4, monthTop), QPointF(x4 + 0.92 * w4, monthTop));
+    drawMiniMonthAlt(painter, seventh, QRectF(x4, monthTop, w4, bottom - monthTop));
+    painter.drawLine(QPointF(x4, bottom), QPointF(x4 + 0.92 * w4, bottom));
+}

@@ -1,0 +1,106 @@
+#include "canvas/renderarea.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+void RenderArea::drawWeekBlocksSpread(QPainter &painter, bool leftPage)
+{
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    QDate day = currentDate;
+    QString title;
+    if (leftPage) {
+        title = tr("Weekly Planning:");
+    } else {
+        day = currentDate.addDays(4);
+        const QDate last = currentDate.addDays(6);
+        title = formatDate(currentDate, QStringLiteral("yyyy"));
+        if (last.year() != currentDate.year())
+            title += QStringLiteral(" - ") + formatDate(last, QStringLiteral("yyyy"));
+    }
+
+    QPen pen = paintPageWhite(painter);
+    pen.setColor(greyPalette[0]);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
+
+    const QRectF frame = pageFrame(leftPage);
+    const qreal x = frame.x();
+    const qreal y = frame.y();
+    const qreal w = frame.width();
+    const qreal h = frame.height();
+    drawFittedText(QRectF(x, y, w, 3 * h / 55), title, painter,
+                   (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
+
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            drawWeekBlock(painter,
+                          QRectF(x + j * w / 2, y + 3 * h / 55 + i * 26 * h / 55, w / 2,
+                                 26 * h / 55),
+                          day, currentDate.daysTo(day) > 6);
+            day = day.addDays(1);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void RenderArea::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &date, bool isNotes)
+{
+    QFont font(QStringLiteral("Blue Highway"));
+    QPen pen(QBrush { greyPalette[1] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(Qt::white, Qt::NoBrush));
+
+    // Everything in a block is measured in rule spacings; without one, or without room for
+    // a single row, the block stays empty.
+    if (!spacingUsable())
+        return;
+    const int rows = int(std::floor(r.height() / lineSpacingDots));
+    if (rows < 1)
+        return;
+    const qreal x = r.x();
+    const qreal y = r.y();
+    const qreal w = r.width();
+    const qreal hh = rows * lineSpacingDots;
+    const qreal rowHeight = lineSpacingDots;
+
+    const int headingSize = int(hh / (rows + 1));
+    if (headingSize >= 1) {
+        font.setPixelSize(headingSize);
+        painter.setFont(font);
+        const QString heading =
+                isNotes ? tr("* Notes *") : formatDate(date, QStringLiteral("dddd d MMM"));
+        painter.drawText(QRectF(x + 0.05 * w, y, w, rowHeight), Qt::AlignVCenter, heading);
+    }
+
+    painter.drawRect(QRectF(x + 0.02 * w - penWidth, y + rowHeight - penWidth,
+                            0.96 * w + 2 * penWidth, (rows - 1) * rowHeight + 2 * penWidth));
+
+    QTime time = firstApptTime;
+    for (int row = 0; row <= rows - 2; ++row) {
+        const QRectF area(x + 0.02 * w, y + rowHeight + row * rowHeight, 0.96 * w, rowHeight);
+        const QRectF box(area.x(), area.y(), 0.75 * rowHeight, 0.75 * rowHeight);
+        pen.setColor(greyPalette[1]);
+        painter.setPen(pen);
+        if (isNotes) {
+            painter.setBrush(QBrush(greyPalette[6], Qt::SolidPattern));
+            painter.drawRect(area);
+            painter.setBrush(Qt::NoBrush);
+            continue;
+        }
+        pen.setColor(greyPalette[2]);
+        painter.setPen(pen);
+        painter.setBrush(QBrush(greyPalette[2], Qt::SolidPattern));
+        painter.drawRect(box.translated(0.05 * rowHeight, 0.05 * rowHeight));
+        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter.drawRect(box);
+        painter.setBrush(Qt::NoBrush);
+        // The first and the last row keep their boxes free.
+        if (row >= 1 && row <= rows - 3) {
+            drawFittedText(box, hourLabel(time), painter, Qt::AlignHCenter | Qt::AlignVCenter,
+                           0.9);
+            time = time.addSecs(3600);
+        }
+        painter.drawRect(area);
+    }
+}
