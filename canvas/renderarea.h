@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -44,6 +45,22 @@ public:
 
     // Whether a one-page template with this side rule draws a left-hand page now.
     bool leftPageFor(SideRule side) const;
+
+    // The export's progress report: called before each page with the days from startDate to
+    // the page's date and the days of the whole range, and once more when all pages are done.
+    // Returning false before a page cancels the export.
+    using ExportProgress = std::function<bool(int value, int maximum)>;
+    struct ExportResult
+    {
+        enum Status { Complete, Cancelled, Failed };
+        Status status = Complete;
+        int pages = 0;
+        QString failedFile; // the file that could not be created, with the reason
+        QString reason;
+    };
+    // The PDF and SVG exports behind outputPDF() and outputSVG(), which only ask for the name.
+    ExportResult exportPdf(const QString &fileName, const ExportProgress &progress = {});
+    ExportResult exportSvg(const QString &baseName, const ExportProgress &progress = {});
 
     // Shared pieces of every page routine.
     QRectF pageFrame(bool leftPage) const;

@@ -1,0 +1,589 @@
+#include "cli/batchexport.h"
+
+#include "canvas/pagetables.h"
+#include "canvas/renderarea.h"
+#include "canvas/templatetable.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+// Values of the choice options, in the order of the values they stand for.
+const char *const spanNames[] = { "day", "week", "month", "year" };
+const char *const dayNames[] = { "monday", "tuesday", "wednesday", "thursday",
+                                 "friday", "saturday", "sunday" };
+const char *const clockNames[] = { "none", "12", "24" };
+const char *const alignmentNames[] = { "left", "center", "right" };
+const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
+const char *const orientationNames[] = { "portrait", "landscape" };
+const char *const formatNames[] = { "pdf", "svg" };
+
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString lengthUnits = QStringLiteral("(mm|cm|in)");
+const QString numberPattern = QStringLiteral("([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)");
+
+QList<QCommandLineOption> optionTable()
+{
+    using B = BatchExport;
+    return {
+        { QStringLiteral("export"),
+          B::tr("Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
+                "FILE.001.svg, ..."),
+          QStringLiteral("FILE") },
+        { QStringLiteral("format"),
+          B::tr("Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
+          QStringLiteral("KIND") },
+        { QStringLiteral("template"), B::tr("Template number (see --list-templates). Default: 0."),
+          QStringLiteral("N") },
+        { QStringLiteral("list-templates"), B::tr("List the templates and exit.") },
+        { QStringLiteral("from"), B::tr("First date, yyyy-MM-dd. Default: today."),
+          QStringLiteral("DATE") },
+        { QStringLiteral("to"), B::tr("Last date, yyyy-MM-dd. Default: the first date."),
+          QStringLiteral("DATE") },
+        { QStringLiteral("span"),
+          B::tr("Step between pages: day, week, month or year. Default: the template's."),
+          QStringLiteral("SPAN") },
+        { QStringLiteral("week-start"),
+          B::tr("First day of the week, monday to sunday. Default: monday."),
+          QStringLiteral("DAY") },
+        { QStringLiteral("paper"),
+          B::tr("Paper size of the US or European list, e.g. statement, letter, a5. "
+                "Default: statement."),
+          QStringLiteral("NAME") },
+        { QStringLiteral("size"),
+          B::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
+          QStringLiteral("WxH") },
+        { QStringLiteral("orientation"),
+          B::tr("portrait or landscape; a custom size is used as given. Default: portrait."),
+          QStringLiteral("ORIENTATION") },
+        { QStringLiteral("margins"),
+          B::tr("Top, bottom, inner and outer margin, or one length for all four. "
+                "Default: 0.25in."),
+          QStringLiteral("T,B,I,O") },
+        { QStringLiteral("ruling"),
+          B::tr("Line spacing: wide, college, narrow or a length. Default: college."),
+          QStringLiteral("RULING") },
+        { QStringLiteral("line-width"), B::tr("Line width, 0.1 to 10.0. Default: 5.5."),
+          QStringLiteral("W") },
+        { QStringLiteral("first-appt"), B::tr("First appointment time, HH:mm. Default: 08:00."),
+          QStringLiteral("TIME") },
+        { QStringLiteral("clock"), B::tr("Appointment clock: none, 12 or 24. Default: 12."),
+          QStringLiteral("CLOCK") },
+        { QStringLiteral("title"), B::tr("Title of the notes pages. Default: Title."),
+          QStringLiteral("TEXT") },
+        { QStringLiteral("title-align"),
+          B::tr("Alignment of the title: left, center or right. Default: left."),
+          QStringLiteral("ALIGN") },
+        { QStringLiteral("quiet"), B::tr("Print no progress.") },
+    };
+}
+
+template<size_t N>
+QStringList names(const char *const (&list)[N])
+{
+    QStringList result;
+    for (const char *name : list)
+        result << QString::fromLatin1(name);
+    return result;
+}
+
+// Index of value in the choices, ignoring case, or -1.
+template<size_t N>
+int choice(const QString &value, const char *const (&list)[N])
+{
+    return int(names(list).indexOf(value.toLower()));
+}
+
+double mmPerUnit(const QString &unit)
+{
+    const QString lower = unit.toLower();
+    if (lower == QLatin1String("in"))
+        return mmPerInch;
+    return lower == QLatin1String("cm") ? 10.0 : 1.0;
+}
+
+// A length such as "0.25in", "6.35mm" or "0.635cm", in millimetres.
+std::optional<double> lengthMm(const QString &text)
+{
+    static const QRegularExpression pattern(
+            QLatin1Char('^') + numberPattern + lengthUnits + QLatin1Char('$'),
+            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble() * mmPerUnit(match.captured(2));
+}
+
+// A size such as "5.5x8.5in" or "148mmx210mm", in millimetres.
+std::optional<QSizeF> sizeMm(const QString &text)
+{
+    static const QRegularExpression pattern(QLatin1Char('^') + numberPattern + lengthUnits
+                                                    + QStringLiteral("?x") + numberPattern
+                                                    + lengthUnits
+                                                    + QLatin1Char('$'),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString heightUnit = match.captured(4);
+    const QString widthUnit = match.captured(2).isEmpty() ? heightUnit : match.captured(2);
+    return QSizeF(match.captured(1).toDouble() * mmPerUnit(widthUnit),
+                  match.captured(3).toDouble() * mmPerUnit(heightUnit));
+}
+
+QStringList paperNames()
+{
+    QStringList result;
+    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &paper : *list) {
+            const QString name = QString::fromLatin1(paper.name);
+            if (!result.contains(name, Qt::CaseInsensitive))
+                result << name;
+        }
+    }
+    return result;
+}
+
+// The named size of the US list, then of the European list (so "business card" is the US one).
+std::optional<QSizeF> paperMm(const QString &value)
+{
+    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &paper : *list) {
+            if (value.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0)
+                return paper.sizeMm;
+        }
+    }
+    return std::nullopt;
+}
+
+// The CLI name of a standard ruling is the first word of its name: wide, college, narrow.
+QString rulingKey(const Ruling &ruling)
+{
+    return QString::fromLatin1(ruling.name).section(QLatin1Char(' '), 0, 0).toLower();
+}
+
+// The date the template chooser shows for a date: the first day of its week in week span,
+// the 1st of its month in month and year span.
+QDate alignedDate(QDate date, int span, int weekStart)
+{
+    if (span == 1) {
+        while (date.dayOfWeek() != weekStart)
+            date = date.addDays(-1);
+    } else if (span == 2 || span == 3) {
+        date = QDate(date.year(), date.month(), 1);
+    }
+    return date;
+}
+
+// The values the command line sets, in the units the designer's panels send to the canvas.
+struct Settings
+{
+    QString fileName;
+    bool svg = false;
+    bool quiet = false;
+    int templateNumber = 0;
+    int span = 0;
+    int weekStart = Qt::Monday;
+    QDate from;
+    QDate to;
+    QSizeF pageMm;
+    double topMm = 6.35; // 0.25 inch
+    double bottomMm = 6.35;
+    double innerMm = 6.35;
+    double outerMm = 6.35;
+    double spacingMm = 0;
+    int penWidth = 55; // tenths
+    QTime firstAppt { 8, 0 };
+    int clock = 1;
+    std::optional<QString> title;
+    int titleAlignment = Qt::AlignLeft;
+};
+
+struct Options
+{
+    const QCommandLineParser &parser;
+    bool isSet(const char *name) const { return parser.isSet(QString::fromLatin1(name)); }
+    QString value(const char *name) const { return parser.value(QString::fromLatin1(name)); }
+};
+
+QString badValue(const Options &options, const char *option, const QString &allowed)
+{
+    return BatchExport::tr("invalid value '%1' for --%2; allowed: %3")
+            .arg(options.value(option), QString::fromLatin1(option), allowed);
+}
+
+// Reads a choice option into target (its index in the choices); an error text when the value
+// is not one of them.
+template<size_t N>
+QString readChoice(const Options &options, const char *option, const char *const (&list)[N],
+                   int &target)
+{
+    if (!options.isSet(option))
+        return QString();
+    const int index = choice(options.value(option), list);
+    if (index < 0)
+        return badValue(options, option, names(list).join(QStringLiteral(", ")));
+    target = index;
+    return QString();
+}
+
+QString readOutput(const Options &options, Settings &settings)
+{
+    settings.fileName = options.value("export");
+    if (settings.fileName.isEmpty())
+        return options.isSet("export")
+                ? badValue(options, "export", BatchExport::tr("a file name"))
+                : BatchExport::tr("--export FILE is missing; run with --help to see the options");
+    int format = settings.fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? 1 : 0;
+    const QString error = readChoice(options, "format", formatNames, format);
+    settings.svg = format == 1;
+    settings.quiet = options.isSet("quiet");
+    return error;
+}
+
+QString readTemplate(const Options &options, Settings &settings)
+{
+    if (options.isSet("template")) {
+        bool ok = false;
+        settings.templateNumber = options.value("template").toInt(&ok);
+        if (!ok)
+            return badValue(options, "template",
+                            BatchExport::tr("an integer (see --list-templates)"));
+    }
+    settings.span = defaultSpan(settings.templateNumber);
+    return readChoice(options, "span", spanNames, settings.span);
+}
+
+QString readDates(const Options &options, Settings &settings)
+{
+    int day = 0;
+    const QString error = readChoice(options, "week-start", dayNames, day);
+    if (!error.isEmpty())
+        return error;
+    settings.weekStart = Qt::Monday + day;
+
+    settings.from = QDate::currentDate();
+    if (options.isSet("from")) {
+        settings.from = QDate::fromString(options.value("from"), dateFormat);
+        if (!settings.from.isValid())
+            return badValue(options, "from", BatchExport::tr("a date as yyyy-MM-dd"));
+    }
+    settings.to = settings.from;
+    if (options.isSet("to")) {
+        settings.to = QDate::fromString(options.value("to"), dateFormat);
+        if (!settings.to.isValid())
+            return badValue(options, "to", BatchExport::tr("a date as yyyy-MM-dd"));
+        if (settings.to < settings.from)
+            return badValue(options, "to",
+                            BatchExport::tr("a date not before --from (%1)")
+                                    .arg(settings.from.toString(dateFormat)));
+    }
+    settings.from = alignedDate(settings.from, settings.span, settings.weekStart);
+    settings.to = alignedDate(settings.to, settings.span, settings.weekStart);
+    return QString();
+}
+
+QString readPage(const Options &options, Settings &settings)
+{
+    if (options.isSet("paper") && options.isSet("size"))
+        return BatchExport::tr("--paper and --size cannot be used together");
+    settings.pageMm = usPaperSize(-1); // the list's fallback, Statement
+    if (options.isSet("paper")) {
+        const std::optional<QSizeF> paper = paperMm(options.value("paper"));
+        if (!paper)
+            return badValue(options, "paper", paperNames().join(QStringLiteral(", ")));
+        settings.pageMm = *paper;
+    }
+    const bool customSize = options.isSet("size");
+    if (customSize) {
+        const std::optional<QSizeF> size = sizeMm(options.value("size"));
+        if (!size || size->width() <= 0 || size->height() <= 0)
+            return badValue(options, "size",
+                            BatchExport::tr("width x height greater than 0 with a unit mm, cm "
+                                            "or in, e.g. 5.5x8.5in"));
+        settings.pageMm = *size;
+    }
+
+    int orientation = 0;
+    const QString error = readChoice(options, "orientation", orientationNames, orientation);
+    if (!error.isEmpty())
+        return error;
+    // As the page-size panel: a listed size turns to the orientation, a custom one stays.
+    const QSizeF &page = settings.pageMm;
+    const bool portrait = orientation == 0;
+    if (!customSize
+        && ((portrait && page.width() > page.height())
+            || (!portrait && page.height() > page.width())))
+        settings.pageMm.transpose();
+
+    if (options.isSet("margins")) {
+        const QStringList parts = options.value("margins").split(QLatin1Char(','));
+        QList<double> lengths;
+        for (const QString &part : parts) {
+            const std::optional<double> length = lengthMm(part);
+            if (!length)
+                break;
+            lengths << *length;
+        }
+        if ((parts.size() != 1 && parts.size() != 4) || lengths.size() != parts.size())
+            return badValue(options, "margins",
+                            BatchExport::tr("one length or four (top,bottom,inner,outer), each "
+                                            "0 or more with a unit mm, cm or in, e.g. 0.25in"));
+        const bool one = lengths.size() == 1;
+        settings.topMm = lengths[0];
+        settings.bottomMm = lengths[one ? 0 : 1];
+        settings.innerMm = lengths[one ? 0 : 2];
+        settings.outerMm = lengths[one ? 0 : 3];
+    }
+    return QString();
+}
+
+QString readLines(const Options &options, Settings &settings)
+{
+    settings.spacingMm = standardRulings()[1].spacingMm; // college
+    if (options.isSet("ruling")) {
+        const QString ruling = options.value("ruling");
+        QStringList keys;
+        bool found = false;
+        for (const Ruling &standard : standardRulings()) {
+            keys << rulingKey(standard);
+            if (ruling.compare(keys.last(), Qt::CaseInsensitive) == 0) {
+                settings.spacingMm = standard.spacingMm;
+                found = true;
+            }
+        }
+        if (!found) {
+            const std::optional<double> length = lengthMm(ruling);
+            if (!length || *length <= 0)
+                return badValue(options, "ruling",
+                                BatchExport::tr("%1 or a length greater than 0 with a unit mm, "
+                                                "cm or in")
+                                        .arg(keys.join(QStringLiteral(", "))));
+            settings.spacingMm = *length;
+        }
+    }
+
+    if (options.isSet("line-width")) {
+        bool ok = false;
+        const double width = options.value("line-width").toDouble(&ok);
+        if (!ok || !(width >= 0.1 && width <= 10.0))
+            return badValue(options, "line-width", BatchExport::tr("a number from 0.1 to 10.0"));
+        settings.penWidth = qRound(width * 10);
+    }
+    return QString();
+}
+
+QString readNotes(const Options &options, Settings &settings)
+{
+    if (options.isSet("first-appt")) {
+        settings.firstAppt =
+                QTime::fromString(options.value("first-appt"), QStringLiteral("HH:mm"));
+        if (!settings.firstAppt.isValid())
+            return badValue(options, "first-appt", BatchExport::tr("a time as HH:mm"));
+    }
+    QString error = readChoice(options, "clock", clockNames, settings.clock);
+    if (!error.isEmpty())
+        return error;
+    if (options.isSet("title"))
+        settings.title = options.value("title");
+    int alignment = 0;
+    error = readChoice(options, "title-align", alignmentNames, alignment);
+    settings.titleAlignment = alignmentFlags[alignment];
+    return error;
+}
+
+// Sends the settings through the canvas's slots as the designer's panels do, the first day
+// of the week before the date so that the date grids use it.
+void applySettings(const Settings &settings, RenderArea &canvas)
+{
+    const QSizeF &page = settings.pageMm;
+    canvas.setFirstDayOfWeek(Qt::DayOfWeek(settings.weekStart));
+    canvas.startDateChanged(settings.from);
+    canvas.stopDateChanged(settings.to);
+    canvas.firstApptTimeChanged(settings.firstAppt);
+    canvas.apptTimeTypeChanged(settings.clock);
+    canvas.setPageSpan(settings.span);
+    canvas.setTemplate(settings.templateNumber);
+    canvas.setLineSpacing(settings.spacingMm);
+    canvas.setPenWidth(settings.penWidth);
+    canvas.setPageSize(QRectF(QPointF(0, 0), page));
+    canvas.setMarginSize(QRectF(settings.outerMm, settings.topMm,
+                                page.width() - settings.outerMm - settings.innerMm,
+                                page.height() - settings.topMm - settings.bottomMm));
+    if (settings.title)
+        canvas.setText(*settings.title);
+    canvas.setTitleAlignment(settings.titleAlignment);
+    canvas.setDate(settings.from);
+}
+
+} // namespace
+
+BatchExport::BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal)
+    : out(out), err(err), errIsTerminal(errIsTerminal)
+{
+}
+
+bool BatchExport::requested(const QStringList &arguments)
+{
+    static const QStringList flags = { QStringLiteral("--export"),
+                                       QStringLiteral("--list-templates"),
+                                       QStringLiteral("--help"),
+                                       QStringLiteral("--help-all"),
+                                       QStringLiteral("-h"),
+                                       QStringLiteral("--version"),
+                                       QStringLiteral("-v") };
+    for (const QString &argument : arguments.mid(1)) {
+        if (flags.contains(argument.section(QLatin1Char('='), 0, 0)))
+            return true;
+    }
+    return false;
+}
+
+int BatchExport::run(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    if (!parse(parser, arguments))
+        return BadInput;
+    // Qt lists its own options only on the way out of the process.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        out << parser.helpText();
+        out.flush();
+        return Success;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        out << QCoreApplication::applicationName() << ' '
+            << QCoreApplication::applicationVersion() << '\n';
+        out.flush();
+        return Success;
+    }
+    if (parser.isSet(QStringLiteral("list-templates"))) {
+        listTemplates();
+        return Success;
+    }
+    RenderArea canvas;
+    if (!readOptions(parser, canvas))
+        return BadInput;
+    return writePages(canvas);
+}
+
+bool BatchExport::configure(const QStringList &arguments, RenderArea &canvas)
+{
+    QCommandLineParser parser;
+    return parse(parser, arguments) && readOptions(parser, canvas);
+}
+
+bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments)
+{
+    parser.setApplicationDescription(
+            tr("Designs printable planner pages. With --export it writes the pages of a date "
+               "range without opening a window; without it the designer starts."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions(optionTable());
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return fail(parser.errorText());
+        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-")
+                                                           : QStringLiteral("--");
+        return fail(tr("unknown option '%1'; run with --help to see the options")
+                            .arg(dashes + unknown.first()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(tr("unexpected argument '%1'; options start with --, the file follows "
+                       "--export")
+                            .arg(parser.positionalArguments().first()));
+    return true;
+}
+
+bool BatchExport::readOptions(const QCommandLineParser &parser, RenderArea &canvas)
+{
+    const Options options { parser };
+    Settings settings;
+    // In this order: the dates align to the span that comes with the template.
+    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes };
+    for (const auto read : readers) {
+        const QString error = read(options, settings);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    fileName = settings.fileName;
+    svg = settings.svg;
+    quiet = settings.quiet;
+    applySettings(settings, canvas);
+    return true;
+}
+
+int BatchExport::writePages(RenderArea &canvas)
+{
+    const RenderArea::ExportProgress progress = [this](int value, int maximum) {
+        showProgress(value, maximum);
+        return true;
+    };
+    const RenderArea::ExportResult result =
+            svg ? canvas.exportSvg(fileName, progress) : canvas.exportPdf(fileName, progress);
+    if (result.status == RenderArea::ExportResult::Failed) {
+        fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
+        return WriteFailed;
+    }
+    QString files = fileName;
+    if (svg) {
+        const auto svgFile = [this](int number) {
+            return fileName + QStringLiteral(".%1.svg").arg(number, 3, 10, QChar('0'));
+        };
+        files = result.pages == 1 ? svgFile(0)
+                                  : tr("%1 ... %2").arg(svgFile(0), svgFile(result.pages - 1));
+    }
+    out << (result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
+                              : tr("Wrote %1 pages to %2").arg(result.pages).arg(files))
+        << '\n';
+    out.flush();
+    return Success;
+}
+
+void BatchExport::listTemplates()
+{
+    const QString row = QStringLiteral("%1  %2  %3  %4  %5\n");
+    out << row.arg(tr("number"), 6).arg(tr("family"), -9).arg(tr("pages"), 5).arg(tr("span"), -5)
+                    .arg(tr("name"));
+    for (const TemplateEntry &entry : templateTable()) {
+        if (!entry.first)
+            continue;
+        const QString family = entry.family == TemplateFamily::Notes
+                ? QStringLiteral("notes")
+                : QStringLiteral("calendars");
+        out << row.arg(entry.number, 6)
+                        .arg(family, -9)
+                        .arg(entry.pages, 5)
+                        .arg(QString::fromLatin1(spanNames[entry.span]), -5)
+                        .arg(QCoreApplication::translate("MyWindow", entry.name));
+    }
+    out.flush();
+}
+
+void BatchExport::showProgress(int value, int maximum)
+{
+    if (quiet || !errIsTerminal)
+        return;
+    const int percent = maximum > 0 ? int(qint64(value) * 100 / maximum) : 100;
+    if (percent == shownPercent)
+        return;
+    shownPercent = percent;
+    err << '\r' << QCoreApplication::applicationName() << ": " << percent << '%';
+    if (value >= maximum)
+        err << '\n';
+    err.flush();
+}
+
+bool BatchExport::fail(const QString &message)
+{
+    err << QCoreApplication::applicationName() << ": " << message << '\n';
+    err.flush();
+    return false;
+}

@@ -1,0 +1,53 @@
+#ifndef BATCHEXPORT_H
+#define BATCHEXPORT_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QTextStream;
+class RenderArea;
+
+// The batch command line: "tessarays --export FILE [options]" writes the pages of a date range
+// as one PDF or as numbered SVG files without opening a window.
+class BatchExport
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchExport)
+
+public:
+    enum ExitCode { Success = 0, WriteFailed = 1, BadInput = 2 };
+
+    // Results go to out; errors and progress to err, progress only when err is a terminal.
+    BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal);
+
+    // True when the program's raw arguments ask for the command line (--export,
+    // --list-templates, --help, --version) rather than the designer. Needs no application
+    // object, so that main can choose the platform before creating one.
+    static bool requested(const QStringList &arguments);
+
+    // Runs the command line (arguments with the program name first) and returns the exit code.
+    int run(const QStringList &arguments);
+
+    // Reads the export options and sets the canvas up as the designer would show them. Bad
+    // input prints its one-line message and returns false.
+    bool configure(const QStringList &arguments, RenderArea &canvas);
+
+private:
+    bool parse(QCommandLineParser &parser, const QStringList &arguments);
+    bool readOptions(const QCommandLineParser &parser, RenderArea &canvas);
+    int writePages(RenderArea &canvas);
+    void listTemplates();
+    void showProgress(int value, int maximum);
+    bool fail(const QString &message);
+
+    QTextStream &out;
+    QTextStream &err;
+    bool errIsTerminal;
+    QString fileName;
+    bool svg = false;
+    bool quiet = false;
+    int shownPercent = -1;
+};
+
+#endif // BATCHEXPORT_H

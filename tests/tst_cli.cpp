@@ -1,0 +1,489 @@
+#include "canvas/renderarea.h"
+#include "canvas/templatetable.h"
+#include "canvasfixture.h"
+#include "cli/batchexport.h"
+#include "exportfiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+struct CliRun
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+// Runs the command line in this process; "{dir}" in an argument stands for the folder.
+CliRun runCli(QStringList arguments, const QString &folder, bool terminal = false)
+{
+    arguments.replaceInStrings(QStringLiteral("{dir}"), folder);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    BatchExport command(outStream, errStream, terminal);
+    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
+    return { code, out, err };
+}
+
+QStringList filesIn(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+}
+
+QString lastLine(const QString &text)
+{
+    return text.trimmed().section(QLatin1Char('\n'), -1);
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initTestEnvironment(); }
+    void batchRequested_data();
+    void batchRequested();
+    void validRuns_data();
+    void validRuns();
+    void defaults();
+    void settings();
+    void pageGeometry_data();
+    void pageGeometry();
+    void dateAlignment_data();
+    void dateAlignment();
+    void badInput_data();
+    void badInput();
+    void unwritableFile_data();
+    void unwritableFile();
+    void progress_data();
+    void progress();
+    void listTemplates();
+    void helpAndVersion();
+    void executableWithoutDisplay();
+};
+
+void TestCli::batchRequested_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("batch");
+
+    QTest::newRow("no arguments") << QStringList() << false;
+    QTest::newRow("export") << QStringList { "--export", "plan.pdf" } << true;
+    QTest::newRow("export with =") << QStringList { "--export=plan.pdf" } << true;
+    QTest::newRow("list") << QStringList { "--list-templates" } << true;
+    QTest::newRow("help") << QStringList { "-h" } << true;
+    QTest::newRow("version") << QStringList { "--version" } << true;
+    QTest::newRow("qt's own arguments")
+            << QStringList { "-platform", "offscreen", "-style", "fusion" } << false;
+    QTest::newRow("options without export") << QStringList { "--template", "3" } << false;
+}
+
+void TestCli::batchRequested()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, batch);
+    QCOMPARE(BatchExport::requested(QStringList { "tessarays" } + arguments), batch);
+}
+
+void TestCli::validRuns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QSizeF>("pageMm");
+
+    QTest::newRow("pdf, a week of days")
+            << QStringList { "--export", "{dir}/week.pdf", "--from", "2025-03-03", "--to",
+                             "2025-03-09" }
+            << false << QStringList { "week.pdf" } << 7 << QSizeF(139.7, 215.9);
+    QTest::newRow("svg from the suffix")
+            << QStringList { "--export", "{dir}/plan.svg", "--template", "40", "--from",
+                             "2025-03-03", "--to", "2025-03-04", "--paper", "a5" }
+            << true << QStringList { "plan.svg.000.svg", "plan.svg.001.svg" } << 2
+            << QSizeF(148, 210);
+    QTest::newRow("svg by --format, A4 landscape")
+            << QStringList { "--export", "{dir}/plan", "--format", "SVG", "--paper", "A4",
+                             "--orientation", "landscape", "--from", "2025-03-03" }
+            << true << QStringList { "plan.000.svg" } << 1 << QSizeF(297, 210);
+    QTest::newRow("pdf by --format, custom size")
+            << QStringList { "--export", "{dir}/plan.svg", "--format", "pdf", "--size",
+                             "5x8in", "--from", "2025-03-03", "--to", "2025-03-04" }
+            << false << QStringList { "plan.svg" } << 2 << QSizeF(127, 203.2);
+}
+
+void TestCli::validRuns()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, svg);
+    QFETCH(QStringList, files);
+    QFETCH(int, pages);
+    QFETCH(QSizeF, pageMm);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli(arguments, dir.path());
+
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(filesIn(dir), files);
+    const QString summary = lastLine(run.out);
+    QVERIFY2(summary.contains(QString::number(pages)), qPrintable(summary));
+    QVERIFY2(summary.contains(dir.filePath(files.first())), qPrintable(summary));
+    QVERIFY2(summary.contains(dir.filePath(files.last())), qPrintable(summary));
+    if (!svg) {
+        const PdfInfo info = readPdfInfo(dir.filePath(files.first()));
+        QCOMPARE(info.pages, pages);
+        QVERIFY(near(info.pageSizePt.width(), mmToPoints(pageMm.width()), 0.5));
+        QVERIFY(near(info.pageSizePt.height(), mmToPoints(pageMm.height()), 0.5));
+        return;
+    }
+    for (const QString &file : files) {
+        const QRectF box = svgViewBox(dir.filePath(file));
+        QVERIFY(near(box.width(), mmToDots(pageMm.width()), 0.05));
+        QVERIFY(near(box.height(), mmToDots(pageMm.height()), 0.05));
+    }
+}
+
+void TestCli::defaults()
+{
+    RenderArea canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+
+    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf" }, canvas));
+
+    const QDate today = QDate::currentDate();
+    QCOMPARE(canvas.currentTemplate(), 0);
+    QCOMPARE(canvas.pageSpanValue(), 0);
+    QCOMPARE(canvas.rangeStart(), today);
+    QCOMPARE(canvas.rangeStop(), today);
+    QCOMPARE(canvas.shownDate(), today);
+    QCOMPARE(canvas.weekStart(), int(Qt::Monday));
+    QVERIFY(near(canvas.page().width(), mmToDots(139.7)));
+    QVERIFY(near(canvas.page().height(), mmToDots(215.9)));
+    QVERIFY(near(canvas.margins().x(), mmToDots(6.35)));
+    QVERIFY(near(canvas.margins().width(), mmToDots(127.0)));
+    QVERIFY(near(canvas.margins().height(), mmToDots(203.2)));
+    QVERIFY(near(canvas.spacingMm(), 7.1));
+    QVERIFY(near(canvas.pen(), 5.5));
+    QCOMPARE(canvas.firstAppointment(), QTime(8, 0));
+    QCOMPARE(canvas.clockType(), 1);
+    QCOMPARE(canvas.title(), QStringLiteral("Title"));
+    QCOMPARE(canvas.titleFlags(), int(Qt::AlignLeft));
+    QCOMPARE(err, QString());
+}
+
+void TestCli::settings()
+{
+    RenderArea canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+
+    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf", "--template", "-4",
+                                "--ruling", "0.5cm", "--line-width", "0.1", "--first-appt",
+                                "07:30", "--clock", "24", "--title", "Ideas", "--title-align",
+                                "center", "--week-start", "Sunday", "--span", "month" },
+                              canvas));
+
+    QCOMPARE(canvas.currentTemplate(), -4);
+    QCOMPARE(canvas.pageSpanValue(), 2);
+    QVERIFY(near(canvas.spacingMm(), 5.0));
+    QVERIFY(near(canvas.spacingDots(), 5.0 * RenderArea::dotsPerMm));
+    QVERIFY(near(canvas.pen(), 0.1));
+    QCOMPARE(canvas.firstAppointment(), QTime(7, 30));
+    QCOMPARE(canvas.clockType(), 2);
+    QCOMPARE(canvas.title(), QStringLiteral("Ideas"));
+    QCOMPARE(canvas.titleFlags(), int(Qt::AlignCenter));
+    QCOMPARE(canvas.weekStart(), int(Qt::Sunday));
+    QCOMPARE(err, QString());
+}
+
+void TestCli::pageGeometry_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<QRectF>("contentMm");
+
+    const double in = 25.4;
+    QTest::newRow("letter landscape")
+            << QStringList { "--paper", "letter", "--orientation", "landscape" }
+            << QSizeF(11 * in, 8.5 * in) << QRectF(6.35, 6.35, 11 * in - 12.7, 8.5 * in - 12.7);
+    QTest::newRow("credit card turns portrait")
+            << QStringList { "--paper", "Credit Card", "--margins", "0mm" }
+            << QSizeF(2.125 * in, 3.37 * in) << QRectF(0, 0, 2.125 * in, 3.37 * in);
+    QTest::newRow("euro business card landscape")
+            << QStringList { "--size", "85.6x53.98mm", "--margins", "2mm" }
+            << QSizeF(85.6, 53.98) << QRectF(2, 2, 81.6, 49.98);
+    QTest::newRow("custom size keeps its sides")
+            << QStringList { "--size", "14.8cmx21cm", "--orientation", "landscape" }
+            << QSizeF(148, 210) << QRectF(6.35, 6.35, 148 - 12.7, 210 - 12.7);
+    // top 10, bottom 20, inner 12.7, outer 3
+    QTest::newRow("four margins")
+            << QStringList { "--paper", "a5", "--margins", "1cm,2cm,0.5in,3mm" }
+            << QSizeF(148, 210) << QRectF(3, 10, 148 - 3 - 12.7, 210 - 10 - 20);
+    QTest::newRow("margins larger than the page")
+            << QStringList { "--paper", "a8", "--margins", "40mm" } << QSizeF(52, 74)
+            << QRectF(40, 40, 52 - 80, 74 - 80);
+}
+
+void TestCli::pageGeometry()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(QRectF, contentMm);
+
+    RenderArea canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+    QVERIFY2(command.configure(QStringList { "tessarays", "--export", "plan.pdf" } + arguments,
+                               canvas),
+             qPrintable(err));
+
+    QVERIFY(near(canvas.page().width(), mmToDots(pageMm.width())));
+    QVERIFY(near(canvas.page().height(), mmToDots(pageMm.height())));
+    const QRectF content = canvas.margins();
+    QVERIFY(near(content.x(), mmToDots(contentMm.x())));
+    QVERIFY(near(content.y(), mmToDots(contentMm.y())));
+    QVERIFY(near(content.width(), mmToDots(contentMm.width())));
+    QVERIFY(near(content.height(), mmToDots(contentMm.height())));
+}
+
+void TestCli::dateAlignment_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("stop");
+
+    // 5 March 2025 is a Wednesday, 26 March a Wednesday.
+    const QStringList range { "--from", "2025-03-05", "--to", "2025-03-26" };
+    QTest::newRow("day template keeps the dates")
+            << range << 0 << QDate(2025, 3, 5) << QDate(2025, 3, 26);
+    QTest::newRow("week template, back to monday")
+            << QStringList { "--template", "10" } + range << 1 << QDate(2025, 3, 3)
+            << QDate(2025, 3, 24);
+    QTest::newRow("week span, back to sunday")
+            << QStringList { "--span", "week", "--week-start", "sunday" } + range << 1
+            << QDate(2025, 3, 2) << QDate(2025, 3, 23);
+    QTest::newRow("month template, to the 1st")
+            << QStringList { "--template", "120" } + range << 2 << QDate(2025, 3, 1)
+            << QDate(2025, 3, 1);
+    QTest::newRow("year template, to the 1st of the month")
+            << QStringList { "--template", "30", "--from", "2025-05-17" } << 3
+            << QDate(2025, 5, 1) << QDate(2025, 5, 1);
+    QTest::newRow("span day overrides a week template")
+            << QStringList { "--template", "11", "--span", "day" } + range << 0
+            << QDate(2025, 3, 5) << QDate(2025, 3, 26);
+    QTest::newRow("number outside the table steps a day")
+            << QStringList { "--template", "77" } + range << 0 << QDate(2025, 3, 5)
+            << QDate(2025, 3, 26);
+}
+
+void TestCli::dateAlignment()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, span);
+    QFETCH(QDate, start);
+    QFETCH(QDate, stop);
+
+    RenderArea canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+    QVERIFY2(command.configure(QStringList { "tessarays", "--export", "plan.pdf" } + arguments,
+                               canvas),
+             qPrintable(err));
+
+    QCOMPARE(canvas.pageSpanValue(), span);
+    QCOMPARE(canvas.rangeStart(), start);
+    QCOMPARE(canvas.rangeStop(), stop);
+    QCOMPARE(canvas.shownDate(), start);
+}
+
+void TestCli::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("value");
+
+    const auto row = [](const char *name, const QStringList &extra, const char *option,
+                        const char *value) {
+        QTest::newRow(name) << QStringList { "--export", "{dir}/plan.pdf" } + extra
+                            << QString::fromLatin1(option) << QString::fromLatin1(value);
+    };
+    row("unknown option", { "--colour", "red" }, "--colour", "");
+    row("stray argument", { "extra.pdf" }, "", "extra.pdf");
+    row("template not an integer", { "--template", "3.5" }, "--template", "3.5");
+    row("template a word", { "--template", "week" }, "--template", "week");
+    row("malformed from", { "--from", "2025-02-30" }, "--from", "2025-02-30");
+    row("malformed to", { "--to", "03/04/2025" }, "--to", "03/04/2025");
+    row("to before from", { "--from", "2025-03-05", "--to", "2025-03-04" }, "--to",
+        "2025-03-04");
+    row("unknown paper", { "--paper", "A3" }, "--paper", "A3");
+    row("size without a unit", { "--size", "5x8" }, "--size", "5x8");
+    row("zero size", { "--size", "0x8in" }, "--size", "0x8in");
+    row("negative size", { "--size", "-5x8in" }, "--size", "-5x8in");
+    row("paper and size", { "--paper", "a5", "--size", "5x8in" }, "--size", "");
+    row("margin without a unit", { "--margins", "0.25" }, "--margins", "0.25");
+    row("two margins", { "--margins", "1mm,2mm" }, "--margins", "1mm,2mm");
+    row("negative margin", { "--margins", "1mm,-2mm,1mm,1mm" }, "--margins", "1mm,-2mm,1mm,1mm");
+    row("spacing without a unit", { "--ruling", "7" }, "--ruling", "7");
+    row("zero spacing", { "--ruling", "0in" }, "--ruling", "0in");
+    row("unknown ruling", { "--ruling", "medium" }, "--ruling", "medium");
+    row("line width too small", { "--line-width", "0.05" }, "--line-width", "0.05");
+    row("line width too large", { "--line-width", "10.5" }, "--line-width", "10.5");
+    row("line width not a number", { "--line-width", "thin" }, "--line-width", "thin");
+    row("unknown format", { "--format", "png" }, "--format", "png");
+    row("unknown span", { "--span", "fortnight" }, "--span", "fortnight");
+    row("unknown week start", { "--week-start", "mon" }, "--week-start", "mon");
+    row("unknown orientation", { "--orientation", "upright" }, "--orientation", "upright");
+    row("malformed appointment", { "--first-appt", "8am" }, "--first-appt", "8am");
+    row("unknown clock", { "--clock", "13" }, "--clock", "13");
+    row("unknown title alignment", { "--title-align", "justify" }, "--title-align", "justify");
+    QTest::newRow("missing export value") << QStringList { "--export" } << "--export" << "";
+    QTest::newRow("empty export value") << QStringList { "--export=" } << "--export" << "";
+}
+
+void TestCli::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, option);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli(arguments, dir.path());
+
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(run.err.endsWith(QLatin1Char('\n')));
+    QVERIFY2(run.err.contains(option), qPrintable(run.err));
+    QVERIFY2(run.err.contains(value), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestCli::unwritableFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("failed");
+
+    QTest::newRow("pdf") << QStringList { "--export", "{dir}/missing/plan.pdf" }
+                         << "missing/plan.pdf";
+    QTest::newRow("svg") << QStringList { "--export", "{dir}/missing/plan.svg" }
+                         << "missing/plan.svg.000.svg";
+}
+
+void TestCli::unwritableFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, failed);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli(arguments, dir.path());
+
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.err.contains(dir.filePath(failed)), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestCli::progress_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("terminal") << true << false << "\rtst_cli: 0%\rtst_cli: 50%\rtst_cli: 100%\n";
+    QTest::newRow("terminal, quiet") << true << true << "";
+    QTest::newRow("not a terminal") << false << false << "";
+}
+
+void TestCli::progress()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QStringList arguments { "--export", "{dir}/plan.pdf", "--from", "2025-03-03", "--to",
+                            "2025-03-05" };
+    if (quiet)
+        arguments << "--quiet";
+    const CliRun run = runCli(arguments, dir.path(), terminal);
+
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, expected);
+    QVERIFY(lastLine(run.out).contains(QLatin1String("3 pages")));
+}
+
+void TestCli::listTemplates()
+{
+    const CliRun run = runCli({ "--list-templates" }, QString());
+    QCOMPARE(run.code, 0);
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    lines.removeFirst(); // the column heads
+    QStringList expected;
+    for (const TemplateEntry &entry : templateTable()) {
+        if (entry.first)
+            expected << QString::number(entry.number);
+    }
+    QStringList numbers;
+    for (const QString &line : lines)
+        numbers << line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    QCOMPARE(numbers, expected);
+}
+
+void TestCli::helpAndVersion()
+{
+    const CliRun help = runCli({ "--help" }, QString());
+    QCOMPARE(help.code, 0);
+    QVERIFY(help.out.contains(QLatin1String("--export <FILE>")));
+    QVERIFY(help.out.contains(QLatin1String("--title-align <ALIGN>")));
+
+    const CliRun version = runCli({ "--version" }, QString());
+    QCOMPARE(version.code, 0);
+    QVERIFY(version.out.startsWith(QCoreApplication::applicationName()));
+}
+
+// The executable chooses the offscreen platform itself, so it runs without a display.
+void TestCli::executableWithoutDisplay()
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("TESSARAYS_BIN_DIR") + QStringLiteral("/tessarays"),
+                  { "--export", dir.filePath("plan.pdf"), "--template", "100", "--from",
+                    "2025-03-03", "--to", "2025-03-04" });
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(lastLine(out).contains(dir.filePath("plan.pdf")), qPrintable(out));
+    const TemplateEntry *spread = findTemplate(100);
+    const int pages = 2 * (spread->first && spread->second ? 2 : 1);
+    QCOMPARE(readPdfInfo(dir.filePath("plan.pdf")).pages, pages);
+}
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,428 @@
+#include "canvas/renderarea.h"
+#include "canvas/templatetable.h"
+#include "canvasfixture.h"
+#include "exportfiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using Result = RenderArea::ExportResult;
+
+const QDate monday(2025, 3, 3);
+const QDate shownBefore(2030, 6, 15);
+const QSizeF statementMm(139.7, 215.9);
+
+// A spread row draws both pages once its routines exist; a row without routines, like any
+// number outside the table, shows one placeholder page.
+int pagesPerStep(int number)
+{
+    const TemplateEntry *entry = findTemplate(number);
+    return entry && entry->first && entry->second ? 2 : 1;
+}
+
+struct ProgressCall
+{
+    int value;
+    int maximum;
+    QDate shown;
+};
+
+// Exports with a progress report that records every call and the date shown at that moment,
+// and cancels when asked before page cancelAt + 1.
+Result exportTo(RenderArea &canvas, bool svg, const QString &path, QList<ProgressCall> &calls,
+                int cancelAt = -1)
+{
+    const RenderArea::ExportProgress progress = [&](int value, int maximum) {
+        calls << ProgressCall { value, maximum, canvas.shownDate() };
+        return calls.size() != cancelAt + 1;
+    };
+    return svg ? canvas.exportSvg(path, progress) : canvas.exportPdf(path, progress);
+}
+
+void setUpRange(RenderArea &canvas, int number, const QDate &from, const QDate &to,
+                const QSizeF &pageMm = statementMm)
+{
+    setUpCanvas(canvas, from, number);
+    canvas.stopDateChanged(to);
+    canvas.setPageSize(QRectF(QPointF(0, 0), pageMm));
+    canvas.setMarginSize(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7));
+    canvas.setDate(shownBefore);
+}
+
+QStringList svgNames(const QString &base, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << base + QStringLiteral(".%1.svg").arg(i, 3, 10, QChar('0'));
+    return names;
+}
+
+// Pages written into dir: the PDF's page count, or the number of SVG files when the folder
+// holds exactly base.000.svg up to that number; -1 for any other content.
+int writtenPages(const QTemporaryDir &dir, bool svg, const QString &base)
+{
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    if (!svg)
+        return files.isEmpty() ? 0 : readPdfInfo(dir.filePath(base)).pages;
+    return files == svgNames(base, int(files.size())) ? int(files.size()) : -1;
+}
+
+bool pageSizeMatches(const QTemporaryDir &dir, bool svg, const QString &base, int pages,
+                     const QRectF &pageDots)
+{
+    if (!svg) {
+        const QSizeF size = readPdfInfo(dir.filePath(base)).pageSizePt;
+        const double widthMm = pageDots.width() / RenderArea::dotsPerMm;
+        const double heightMm = pageDots.height() / RenderArea::dotsPerMm;
+        return near(size.width(), mmToPoints(widthMm), 0.5)
+                && near(size.height(), mmToPoints(heightMm), 0.5);
+    }
+    // The generator writes the view box with six significant digits.
+    for (const QString &name : svgNames(base, pages)) {
+        const QRectF box = svgViewBox(dir.filePath(name));
+        if (!near(box.x(), 0) || !near(box.y(), 0) || !near(box.width(), pageDots.width(), 0.05)
+            || !near(box.height(), pageDots.height(), 0.05))
+            return false;
+    }
+    return true;
+}
+
+// Answers the modal dialogs a designer command opens, in order, as a user would; a dialog
+// beyond the handlers is rejected and its title noted.
+class DialogDriver : public QObject
+{
+public:
+    explicit DialogDriver(QList<std::function<void(QWidget *)>> answers)
+        : answers(std::move(answers))
+    {
+        connect(&timer, &QTimer::timeout, this, &DialogDriver::poll);
+        timer.start(0);
+    }
+
+    QStringList unexpected;
+    bool done() const { return answers.isEmpty(); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled)
+            return;
+        handled = modal;
+        if (answers.isEmpty()) {
+            unexpected << modal->windowTitle();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            return;
+        }
+        answers.takeFirst()(modal);
+    }
+
+    QList<std::function<void(QWidget *)>> answers;
+    QPointer<QWidget> handled;
+    QTimer timer;
+};
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initTestEnvironment(); }
+    void pagesOfTheRange_data();
+    void pagesOfTheRange();
+    void unwritableFile_data();
+    void unwritableFile();
+    void svgFileTakenMidway();
+    void cancel_data();
+    void cancel();
+    void printerReused();
+    void designerCommands_data();
+    void designerCommands();
+};
+
+void TestExport::pagesOfTheRange_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<QList<int>>("offsets"); // days from the first date of each step
+
+    const QSizeF a5(148, 210);
+    QTest::newRow("day template, 7 days") << false << 0 << 0 << monday << monday.addDays(6)
+                                          << statementMm << QList<int> { 0, 1, 2, 3, 4, 5, 6 };
+    QTest::newRow("alternating template, 3 days")
+            << false << 2 << 0 << monday << monday.addDays(2) << statementMm
+            << QList<int> { 0, 1, 2 };
+    QTest::newRow("journal spread, 2 days, pdf")
+            << false << 100 << 0 << monday << monday.addDays(1) << a5 << QList<int> { 0, 1 };
+    QTest::newRow("journal spread, 2 days, svg")
+            << true << 100 << 0 << monday << monday.addDays(1) << a5 << QList<int> { 0, 1 };
+    QTest::newRow("week span over 20 days") << false << 10 << 1 << monday << monday.addDays(20)
+                                            << statementMm << QList<int> { 0, 7, 14 };
+    QTest::newRow("notes page on A4 landscape, svg")
+            << true << 40 << 0 << monday << monday.addDays(2) << QSizeF(297, 210)
+            << QList<int> { 0, 1, 2 };
+    // 31 January, 28 February, 28 March, 28 April: the day is clamped and stays clamped.
+    QTest::newRow("month span from the 31st")
+            << false << 20 << 2 << QDate(2025, 1, 31) << QDate(2025, 4, 30) << QSizeF(215.9, 279.4)
+            << QList<int> { 0, 28, 56, 87 };
+    QTest::newRow("year span, svg") << true << 30 << 3 << QDate(2024, 3, 1) << QDate(2026, 3, 1)
+                                    << statementMm << QList<int> { 0, 365, 730 };
+    QTest::newRow("stop before start, pdf") << false << 0 << 0 << monday << monday.addDays(-9)
+                                            << statementMm << QList<int> { 0 };
+    QTest::newRow("stop before start, svg") << true << 0 << 0 << monday << monday.addDays(-9)
+                                            << statementMm << QList<int> { 0 };
+    QTest::newRow("span 7 steps one day") << false << 0 << 7 << monday << monday.addDays(2)
+                                          << statementMm << QList<int> { 0, 1, 2 };
+    QTest::newRow("span -1 steps one day, svg") << true << 0 << -1 << monday << monday.addDays(2)
+                                                << statementMm << QList<int> { 0, 1, 2 };
+}
+
+void TestExport::pagesOfTheRange()
+{
+    QFETCH(bool, svg);
+    QFETCH(int, number);
+    QFETCH(int, span);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(QList<int>, offsets);
+
+    RenderArea canvas;
+    setUpRange(canvas, number, from, to, pageMm);
+    canvas.setPageSpan(span);
+    const QDate gridBefore = canvas.monthGridDate(0, 0);
+    QTemporaryDir dir;
+    const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
+    QList<ProgressCall> calls;
+
+    const Result result = exportTo(canvas, svg, dir.filePath(base), calls);
+
+    const int maximum = int(qMax<qint64>(0, from.daysTo(to)));
+    QCOMPARE(result.status, Result::Complete);
+    QCOMPARE(calls.size(), offsets.size() + 1);
+    for (int i = 0; i < offsets.size(); ++i) {
+        QCOMPARE(calls[i].value, offsets[i]);
+        QCOMPARE(calls[i].maximum, maximum);
+        QCOMPARE(calls[i].shown, from.addDays(offsets[i]));
+    }
+    QCOMPARE(calls.last().value, maximum);
+    QCOMPARE(calls.last().maximum, maximum);
+
+    const int pages = int(offsets.size()) * pagesPerStep(number);
+    QCOMPARE(result.pages, pages);
+    QCOMPARE(writtenPages(dir, svg, base), pages);
+    QVERIFY(pageSizeMatches(dir, svg, base, pages, canvas.page()));
+    QCOMPARE(canvas.shownDate(), shownBefore);
+    QCOMPARE(canvas.monthGridDate(0, 0), gridBefore);
+}
+
+void TestExport::unwritableFile_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder"); // created before the export
+    QTest::addColumn<QString>("failed");
+
+    QTest::newRow("pdf in a missing folder")
+            << false << "missing/plan.pdf" << QString() << "missing/plan.pdf";
+    QTest::newRow("svg in a missing folder")
+            << true << "missing/plan" << QString() << "missing/plan.000.svg";
+    QTest::newRow("pdf name taken by a folder")
+            << false << "plan.pdf" << "plan.pdf" << "plan.pdf";
+    QTest::newRow("svg name taken by a folder")
+            << true << "plan" << "plan.000.svg" << "plan.000.svg";
+}
+
+void TestExport::unwritableFile()
+{
+    QFETCH(bool, svg);
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, failed);
+
+    QTemporaryDir dir;
+    if (!folder.isEmpty())
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    RenderArea canvas;
+    setUpRange(canvas, 0, monday, monday.addDays(6));
+    const QDate gridBefore = canvas.monthGridDate(0, 0);
+    QList<ProgressCall> calls;
+
+    const Result result = exportTo(canvas, svg, dir.filePath(name), calls);
+
+    QCOMPARE(result.status, Result::Failed);
+    QCOMPARE(result.failedFile, dir.filePath(failed));
+    QVERIFY(!result.reason.isEmpty());
+    QCOMPARE(result.pages, 0);
+    QVERIFY(calls.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(canvas.shownDate(), shownBefore);
+    QCOMPARE(canvas.monthGridDate(0, 0), gridBefore);
+}
+
+void TestExport::svgFileTakenMidway()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("plan.002.svg")));
+    RenderArea canvas;
+    setUpRange(canvas, 0, monday, monday.addDays(6));
+    QList<ProgressCall> calls;
+
+    const Result result = exportTo(canvas, true, dir.filePath(QStringLiteral("plan")), calls);
+
+    QCOMPARE(result.status, Result::Failed);
+    QCOMPARE(result.failedFile, dir.filePath(QStringLiteral("plan.002.svg")));
+    QCOMPARE(calls.size(), 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), svgNames("plan", 2));
+    QCOMPARE(canvas.shownDate(), shownBefore);
+}
+
+void TestExport::cancel_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<int>("cancelAt"); // pages drawn before the cancel
+
+    QTest::newRow("pdf after 3 of 7 pages") << false << 3;
+    QTest::newRow("svg after 3 of 7 pages") << true << 3;
+    QTest::newRow("pdf before the first page") << false << 0;
+    QTest::newRow("svg before the first page") << true << 0;
+}
+
+void TestExport::cancel()
+{
+    QFETCH(bool, svg);
+    QFETCH(int, cancelAt);
+
+    RenderArea canvas;
+    setUpRange(canvas, 0, monday, monday.addDays(6));
+    QTemporaryDir dir;
+    const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
+    QList<ProgressCall> calls;
+
+    const Result result = exportTo(canvas, svg, dir.filePath(base), calls, cancelAt);
+
+    QCOMPARE(result.status, Result::Cancelled);
+    QCOMPARE(result.pages, cancelAt);
+    QCOMPARE(calls.size(), cancelAt + 1);
+    QCOMPARE(writtenPages(dir, svg, base), cancelAt);
+    QCOMPARE(canvas.shownDate(), shownBefore);
+}
+
+void TestExport::printerReused()
+{
+    RenderArea canvas;
+    QTemporaryDir dir;
+    const QList<QSizeF> sizes = { QSizeF(148, 210), QSizeF(279.4, 215.9) };
+    for (int i = 0; i < int(sizes.size()); ++i) {
+        setUpRange(canvas, 0, monday, monday.addDays(i), sizes[i]);
+        const QString name = QStringLiteral("plan%1.pdf").arg(i);
+        QCOMPARE(canvas.exportPdf(dir.filePath(name)).status, Result::Complete);
+        QCOMPARE(readPdfInfo(dir.filePath(name)).pages, i + 1);
+        QVERIFY(pageSizeMatches(dir, false, name, i + 1, canvas.page()));
+    }
+}
+
+void TestExport::designerCommands_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<QString>("answer"); // empty: the file dialog is cancelled
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("warnedFile"); // named in the warning box, if any
+    QTest::addColumn<int>("pages");
+
+    const QString pdfCaption = QStringLiteral("Save PDF File");
+    const QString svgCaption = QStringLiteral("Select or Create a folder to save to");
+    const QString pdfFilter = QStringLiteral("Images (*.pdf)");
+    const QString svgFilter = QStringLiteral("Images (*.svg)");
+    QTest::newRow("pdf") << false << "plan.pdf" << pdfCaption << pdfFilter << QString() << 3;
+    QTest::newRow("svg") << true << "plan" << svgCaption << svgFilter << QString() << 3;
+    QTest::newRow("pdf in a missing folder") << false << "missing/plan.pdf" << pdfCaption
+                                             << pdfFilter << "missing/plan.pdf" << 0;
+    QTest::newRow("svg in a missing folder") << true << "missing/plan" << svgCaption << svgFilter
+                                             << "missing/plan.000.svg" << 0;
+    QTest::newRow("pdf dialog cancelled")
+            << false << QString() << pdfCaption << pdfFilter << QString() << 0;
+}
+
+void TestExport::designerCommands()
+{
+    QFETCH(bool, svg);
+    QFETCH(QString, answer);
+    QFETCH(QString, caption);
+    QFETCH(QString, filter);
+    QFETCH(QString, warnedFile);
+    QFETCH(int, pages);
+
+    RenderArea canvas;
+    setUpRange(canvas, 0, monday, monday.addDays(2));
+    QTemporaryDir dir;
+    QString shownCaption;
+    QStringList shownFilters;
+    QString proposedFile;
+    QString warning;
+    QList<std::function<void(QWidget *)>> answers;
+    answers << [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        shownCaption = dialog->windowTitle();
+        shownFilters = dialog->nameFilters();
+        proposedFile = dialog->selectedFiles().value(0);
+        if (answer.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(dir.filePath(answer));
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    if (!warnedFile.isEmpty()) {
+        answers << [&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                warning = box->text();
+                box->accept();
+            }
+        };
+    }
+    DialogDriver driver(answers);
+
+    if (svg)
+        canvas.outputSVG();
+    else
+        canvas.outputPDF();
+
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, QStringList());
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shownFilters, QStringList { filter });
+    if (!svg)
+        QCOMPARE(proposedFile,
+                 QDir::cleanPath(QCoreApplication::applicationDirPath() + "/Tessaray.pdf"));
+    if (!warnedFile.isEmpty())
+        QVERIFY2(warning.contains(QDir::toNativeSeparators(dir.filePath(warnedFile))),
+                 qPrintable(warning));
+    const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
+    QCOMPARE(writtenPages(dir, svg, base), pages);
+    QCOMPARE(canvas.shownDate(), shownBefore);
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
