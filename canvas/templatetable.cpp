@@ -32,9 +32,11 @@ const std::vector<TemplateEntry> &templateTable()
         { 5, Cal, 1, Day, SideRule::DaysParity, nullptr, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Plain") },
 
-        { 10, Cal, 1, Week, SideRule::WeekParity, nullptr, nullptr,
+        { 10, Cal, 1, Week, SideRule::WeekParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawWeekPage(p, left, true); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Lines") },
-        { 11, Cal, 1, Week, SideRule::WeekParity, nullptr, nullptr,
+        { 11, Cal, 1, Week, SideRule::WeekParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawWeekPage(p, left, false); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Block") },
 
         { 20, Cal, 1, Month, SideRule::MonthParity, nullptr, nullptr,
