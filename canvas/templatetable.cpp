@@ -39,7 +39,8 @@ const std::vector<TemplateEntry> &templateTable()
           [](RenderArea &c, QPainter &p, bool left) { c.drawWeekPage(p, left, false); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Block") },
 
-        { 20, Cal, 1, Month, SideRule::MonthParity, nullptr, nullptr,
+        { 20, Cal, 1, Month, SideRule::MonthParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawMonthPage(p, left); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Block") },
 
         { 30, Cal, 1, Year, SideRule::None, nullptr, nullptr,
