@@ -43,9 +43,11 @@ const std::vector<TemplateEntry> &templateTable()
           [](RenderArea &c, QPainter &p, bool left) { c.drawMonthPage(p, left); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Block") },
 
-        { 30, Cal, 1, Year, SideRule::None, nullptr, nullptr,
+        { 30, Cal, 1, Year, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool) { c.drawOneYearPage(p); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "One Year Page") },
-        { 31, Cal, 1, Year, SideRule::None, nullptr, nullptr,
+        { 31, Cal, 1, Year, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool) { c.drawTwoYearsPage(p); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Two Years Page") },
 
         { 40, Notes, 1, Day, SideRule::None, nullptr, nullptr,
