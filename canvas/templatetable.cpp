@@ -38,17 +38,22 @@ const std::vector<TemplateEntry> &templateTable()
           nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Plain") },
 
-        { 10, Cal, 1, Week, SideRule::WeekParity, nullptr, nullptr,
+        { 10, Cal, 1, Week, SideRule::WeekParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawWeekPage(p, left, true); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Lines") },
-        { 11, Cal, 1, Week, SideRule::WeekParity, nullptr, nullptr,
+        { 11, Cal, 1, Week, SideRule::WeekParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawWeekPage(p, left, false); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Block") },
 
-        { 20, Cal, 1, Month, SideRule::MonthParity, nullptr, nullptr,
+        { 20, Cal, 1, Month, SideRule::MonthParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawMonthPage(p, left); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Block") },
 
-        { 30, Cal, 1, Year, SideRule::None, nullptr, nullptr,
+        { 30, Cal, 1, Year, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool) { c.drawOneYearPage(p); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "One Year Page") },
-        { 31, Cal, 1, Year, SideRule::None, nullptr, nullptr,
+        { 31, Cal, 1, Year, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool) { c.drawTwoYearsPage(p); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Two Years Page") },
 
         { 40, Notes, 1, Day, SideRule::None,

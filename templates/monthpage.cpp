@@ -44,3 +44,96 @@ void RenderArea::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &
     painter.drawRect(r);
     painter.restore();
 }
+
+void RenderArea::drawMonthPage(QPainter &painter, bool leftPage)
+{
+    QFont font(QStringLiteral("Blue Highway"));
+    painter.setFont(font);
+    QPen pen = paintPageWhite(painter);
+
+    // The month page keeps marginRect on both sides: the grid stays put, only the title and
+    // the notes header change ends.
+    const QRectF &r = marginRect;
+    const qreal width = r.width();
+    const qreal height = r.height();
+    const qreal line = lineSpacingDots;
+    const qreal c = width / 7;
+    const bool wide = 5.5 * width / 7 > height;
+    const qreal d = wide ? 2 * height / 11 : width / 7;
+    const qreal gridTop = r.y() + height / 11;
+    const int flags = (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+
+    pen.setColor(Qt::black);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int titleSize = int(height / 11 - d / 8);
+    if (titleSize >= 1) {
+        font.setPixelSize(titleSize);
+        painter.setFont(font);
+        painter.drawText(QRectF(r.x(), r.y(), width, titleSize), flags,
+                         formatDate(currentDate, QStringLiteral("MMMM yyyy")));
+    }
+
+    pen.setColor(greyPalette[2]);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(greyPalette[2], Qt::SolidPattern));
+    painter.drawRect(QRectF(r.x(), gridTop - d / 7, width, d / 8));
+
+    pen.setColor(Qt::white);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    const int nameSize = int(d / 8);
+    if (nameSize >= 1) {
+        font.setPixelSize(nameSize);
+        painter.setFont(font);
+        for (int i = 0; i < 7; ++i)
+            painter.drawText(QRectF(r.x() + i * c, gridTop - d / 7, c, d / 8), Qt::AlignCenter,
+                             formatDate(monthGrid[i][0], QStringLiteral("dddd")));
+    }
+
+    pen.setColor(Qt::black);
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+
+    const int month = currentDate.month();
+    // Out-of-month cells first, so that in-month cells lie on top where they touch.
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            if (monthGrid[i][j].month() != month)
+                drawMonthCell(painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
+                              monthGrid[i][j], false);
+        }
+    }
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            if (monthGrid[i][j].month() == month)
+                drawMonthCell(painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
+                              monthGrid[i][j], true);
+        }
+        // A sixth week row shares the fifth row's cells with the dates seven days before it.
+        if (monthGrid[i][5].month() == month)
+            drawDayNumberBox(QRectF(r.x() + i * c, gridTop + 4 * d, c, d), monthGrid[i][5], painter,
+                             true);
+    }
+
+    if (!wide) {
+        const qreal top = gridTop + 5 * d + line / 2;
+        pen.setColor(Qt::black);
+        painter.setPen(pen);
+        painter.setFont(font);
+        const QRectF header(r.x(), top, width, line);
+        if (leftPage)
+            drawHeaderBandLeft(painter, header, tr("Monthly Notes"));
+        else
+            drawHeaderBandRight(painter, header, tr("Monthly Notes"));
+        if (spacingUsable()) {
+            qreal y = top + 1.5 * line;
+            do {
+                drawTaskRow(painter, QRectF(r.x(), y, width, line), 3, false);
+                y += line;
+            } while (y + line <= r.y() + height);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+}

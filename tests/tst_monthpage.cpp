@@ -1,0 +1,307 @@
+#include "canvas/renderarea.h"
+#include "canvasfixture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// Qt lays text out in 1/64 pixel steps.
+constexpr qreal textTolerance = 1.0 / 32;
+
+struct Grid
+{
+    QRectF r;
+    qreal c;
+    qreal d;
+    qreal top;
+};
+
+Grid gridOf(const RenderArea &canvas)
+{
+    const QRectF r = canvas.margins();
+    const bool wide = 5.5 * r.width() / 7 > r.height();
+    return { r, r.width() / 7, wide ? 2 * r.height() / 11 : r.width() / 7,
+             r.y() + r.height() / 11 };
+}
+
+bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return near(a.x(), b.x()) && near(a.y(), b.y()) && near(a.width(), b.width())
+        && near(a.height(), b.height());
+}
+
+// The outlines drawMonthCell finishes every cell with.
+std::vector<DrawCall> cellOutlines(const RecordingDevice &device, const Grid &g)
+{
+    return device.select([&](const DrawCall &call) {
+        return call.kind == DrawCall::Rect && !call.hasBrush() && near(call.rect.width(), g.c)
+            && near(call.rect.height(), g.d);
+    });
+}
+
+// The white boxes with an outline: number boxes and the notes label box.
+std::vector<DrawCall> whiteBoxes(const RecordingDevice &device)
+{
+    return device.select([](const DrawCall &call) {
+        return call.kind == DrawCall::Rect && call.hasPen() && call.hasBrush()
+            && call.brush.color() == QColor(Qt::white) && call.pen.color() != Qt::white;
+    });
+}
+
+std::vector<DrawCall> dayNumbers(const RecordingDevice &device, const QColor &colour)
+{
+    return device.select([&](const DrawCall &call) {
+        bool number = false;
+        call.text.toInt(&number);
+        return call.kind == DrawCall::Text && number && call.pen.color() == colour;
+    });
+}
+
+} // namespace
+
+class TestMonthPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initTestEnvironment(); }
+    void layoutCase_data();
+    void layoutCase();
+    void outOfMonthCellsFirst();
+    void sixthWeek_data();
+    void sixthWeek();
+    void numberBox_data();
+    void numberBox();
+    void rightPage();
+};
+
+void TestMonthPage::layoutCase_data()
+{
+    QTest::addColumn<QSizeF>("contentMm");
+    QTest::addColumn<bool>("tall");
+
+    QTest::newRow("portrait") << QSizeF(127.0, 203.2) << true;
+    QTest::newRow("landscape") << QSizeF(203.2, 127.0) << false;
+    QTest::newRow("exactly at the limit") << QSizeF(112.0, 88.0) << true;
+    QTest::newRow("just below the limit") << QSizeF(112.0, 87.9) << false;
+}
+
+void TestMonthPage::layoutCase()
+{
+    QFETCH(QSizeF, contentMm);
+    QFETCH(bool, tall);
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 4, 1), 20);
+    canvas.setPageSize(QRectF(0, 0, 215.9, 215.9));
+    canvas.setMarginSize(QRectF(6.35, 6.35, contentMm.width(), contentMm.height()));
+    const Grid g = gridOf(canvas);
+    if (QByteArray(QTest::currentDataTag()) == "exactly at the limit")
+        QVERIFY(5.5 * g.r.width() / 7 == g.r.height());
+
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+
+    QCOMPARE(g.d, tall ? g.r.width() / 7 : 2 * g.r.height() / 11);
+    const auto outlines = cellOutlines(device, g);
+    QCOMPARE(int(outlines.size()), 35);
+    for (int k = 0; k < 35; ++k) {
+        const int i = k / 5;
+        const int j = k % 5;
+        const QRectF cell(g.r.x() + i * g.c, g.top + j * g.d, g.c, g.d);
+        QVERIFY(std::any_of(outlines.begin(), outlines.end(),
+                            [&](const DrawCall &o) { return sameRect(o.rect, cell); }));
+    }
+    QCOMPARE(device.texts(QStringLiteral("Monthly Notes")).size(), size_t(tall ? 1 : 0));
+    if (!tall)
+        QVERIFY(near(g.top + 5 * g.d, g.r.bottom()));
+
+    const int titleSize = int(g.r.height() / 11 - g.d / 8);
+    const auto title = device.texts(QStringLiteral("April 2009"));
+    QCOMPARE(title.size(), size_t(1));
+    QCOMPARE(title.front().font.pixelSize(), titleSize);
+    QCOMPARE(title.front().pen.color(), QColor(Qt::black));
+}
+
+void TestMonthPage::outOfMonthCellsFirst()
+{
+    // April 2009 from Monday: 30 and 31 March before it, 1 to 3 May after it.
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 4, 15), 20);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+
+    QStringList expected;
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            if (canvas.monthGridDate(i, j).month() != 4)
+                expected << QString::number(canvas.monthGridDate(i, j).day());
+        }
+    }
+    QCOMPARE(expected, QStringList({ "30", "31", "1", "2", "3" }));
+
+    const QColor outside = canvas.greys()[4];
+    const QColor inside = canvas.greys()[1];
+    QStringList drawnOutside;
+    bool insideSeen = false;
+    for (const DrawCall &call : device.calls()) {
+        if (call.kind != DrawCall::Text)
+            continue;
+        if (call.pen.color() == inside)
+            insideSeen = true;
+        if (call.pen.color() == outside) {
+            QVERIFY2(!insideSeen, "an out-of-month cell is drawn after an in-month cell");
+            drawnOutside << call.text;
+        }
+    }
+    QCOMPARE(drawnOutside, expected);
+    QCOMPARE(int(dayNumbers(device, inside).size()), 30);
+}
+
+void TestMonthPage::sixthWeek_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("lastDays");
+
+    QTest::newRow("March 2009 begins on a Sunday")
+        << QDate(2009, 3, 1) << QStringList({ "30", "31" });
+    QTest::newRow("November 2009, 30 days") << QDate(2009, 11, 1) << QStringList({ "30" });
+    QTest::newRow("April 2009, five rows") << QDate(2009, 4, 1) << QStringList();
+}
+
+void TestMonthPage::sixthWeek()
+{
+    QFETCH(QDate, date);
+    QFETCH(QStringList, lastDays);
+    RenderArea canvas;
+    setUpCanvas(canvas, date, 20);
+    const Grid g = gridOf(canvas);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+
+    QStringList boxed;
+    for (int i = 0; i < 7; ++i) {
+        const QDate day = canvas.monthGridDate(i, 5);
+        if (day.month() != date.month())
+            continue;
+        boxed << QString::number(day.day());
+        // The small box stands on the rule halfway down the fifth-row cell of its column.
+        const QRectF box(g.r.x() + i * g.c, g.top + 4 * g.d + g.d / 2, g.c / 5, g.d / 5);
+        const auto boxes = whiteBoxes(device);
+        QVERIFY(std::any_of(boxes.begin(), boxes.end(), [&](const DrawCall &b) {
+            return sameRect(b.rect, box) && b.pen.color() == canvas.greys()[1];
+        }));
+        const auto numbers = dayNumbers(device, canvas.greys()[1]);
+        QCOMPARE(int(std::count_if(numbers.begin(), numbers.end(),
+                                   [&](const DrawCall &n) {
+                                       return n.text == boxed.last() && box.contains(n.baseline);
+                                   })),
+                 1);
+    }
+    QCOMPARE(boxed, lastDays);
+    // Only the five week rows get whole cells.
+    QCOMPARE(int(cellOutlines(device, g).size()), 35);
+}
+
+void TestMonthPage::numberBox_data()
+{
+    QTest::addColumn<QSizeF>("cell");
+    QTest::addColumn<bool>("inMonth");
+    QTest::addColumn<qreal>("boxWidth");
+
+    QTest::newRow("wide cell") << QSizeF(500, 200) << true << 100.0;
+    QTest::newRow("tall cell") << QSizeF(200, 500) << true << 100.0;
+    QTest::newRow("square cell, outside the month") << QSizeF(300, 300) << false << 60.0;
+}
+
+void TestMonthPage::numberBox()
+{
+    QFETCH(QSizeF, cell);
+    QFETCH(bool, inMonth);
+    QFETCH(qreal, boxWidth);
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 4, 1), 20);
+    const QRectF r(QPointF(1000, 2000), cell);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        p.setFont(QFont(QStringLiteral("Blue Highway")));
+        canvas.drawMonthCell(p, r, QDate(2009, 4, 17), inMonth);
+    });
+
+    const QRectF box(r.x(), r.y(), boxWidth, r.height() / 5);
+    QCOMPARE(boxWidth, qMax(r.width(), r.height()) / 5);
+    const auto &greys = canvas.greys();
+    const QColor edge = inMonth ? greys[1] : greys[4];
+    const auto boxes = whiteBoxes(device);
+    QCOMPARE(boxes.size(), size_t(1));
+    QVERIFY(sameRect(boxes.front().rect, box));
+    QCOMPARE(boxes.front().pen.color(), edge);
+
+    const auto shadow = device.select([&](const DrawCall &c) {
+        return c.kind == DrawCall::Rect && c.hasBrush()
+            && c.brush.color() == (inMonth ? greys[2] : greys[4]);
+    });
+    QCOMPARE(shadow.size(), size_t(1));
+    QVERIFY(sameRect(shadow.front().rect, box.translated(box.width() / 15, box.height() / 15)));
+
+    const auto number = device.texts(QStringLiteral("17"));
+    QCOMPARE(number.size(), size_t(1));
+    QCOMPARE(number.front().pen.color(), edge);
+    const auto outline = device.select([&](const DrawCall &c) {
+        return c.kind == DrawCall::Rect && !c.hasBrush() && sameRect(c.rect, r);
+    });
+    QCOMPARE(outline.size(), size_t(1));
+    QCOMPARE(outline.front().pen.color(), edge);
+}
+
+void TestMonthPage::rightPage()
+{
+    RenderArea canvas;
+    setUpCanvas(canvas, QDate(2009, 4, 1), 20);
+    // Unequal margins: a mirrored page would move the grid.
+    canvas.setMarginSize(QRectF(15.0, 6.35, 115.0, 200.0));
+    const Grid g = gridOf(canvas);
+    const qreal line = canvas.spacingDots();
+    RecordingDevice left;
+    record(left, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+    RecordingDevice right;
+    record(right, [&](QPainter &p) { canvas.drawMonthPage(p, false); });
+
+    auto gridRects = [&](const RecordingDevice &device) {
+        return device.select([&](const DrawCall &c) {
+            return c.kind == DrawCall::Rect && c.rect.top() > g.top - g.d / 7 - 1e-6
+                && c.rect.bottom() < g.top + 5 * g.d + 1e-6;
+        });
+    };
+    const auto leftGrid = gridRects(left);
+    const auto rightGrid = gridRects(right);
+    QCOMPARE(leftGrid.size(), rightGrid.size());
+    QVERIFY(leftGrid.size() > 35);
+    for (size_t k = 0; k < leftGrid.size(); ++k)
+        QVERIFY(sameRect(leftGrid[k].rect, rightGrid[k].rect));
+
+    const auto leftTitle = left.texts(QStringLiteral("April 2009"));
+    const auto rightTitle = right.texts(QStringLiteral("April 2009"));
+    QCOMPARE(leftTitle.size(), size_t(1));
+    QCOMPARE(rightTitle.size(), size_t(1));
+    QVERIFY(near(leftTitle.front().baseline.x(), g.r.x(), textTolerance));
+    const DrawCall &t = rightTitle.front();
+    QVERIFY(
+        near(t.baseline.x() + QFontMetricsF(t.font).horizontalAdvance(t.text), g.r.right(), 1.0));
+
+    auto notesLabel = [&](const RecordingDevice &device) {
+        const auto boxes = device.select([&](const DrawCall &c) {
+            return c.kind == DrawCall::Rect && c.hasPen() && c.brush.color() == Qt::white
+                && near(c.rect.y(), g.top + 5 * g.d + line / 2) && near(c.rect.height(), line);
+        });
+        return boxes.size() == 1 ? boxes.front().rect : QRectF();
+    };
+    QVERIFY(near(notesLabel(left).x(), g.r.x()));
+    QVERIFY(near(notesLabel(right).right(), g.r.right()));
+}
+
+QTEST_MAIN(TestMonthPage)
+#include "tst_monthpage.moc"
