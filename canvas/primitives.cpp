@@ -209,8 +209,8 @@ namespace {
 
 enum class LabelEnd { Left, Right };
 
-void drawHeaderBand(RenderArea &canvas, QPainter &painter, const QRectF &r,
-                           const QString &text, LabelEnd end)
+void drawHeaderBand(RenderArea &canvas, QPainter &painter, const QRectF &r, const QString &text,
+                    LabelEnd end)
 {
     painter.save();
     QRectF label = canvas.fittedLabelRect(r, text, painter, 1.0);

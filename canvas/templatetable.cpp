@@ -18,11 +18,14 @@ constexpr auto Notes = TemplateFamily::Notes;
 const std::vector<TemplateEntry> &templateTable()
 {
     static const std::vector<TemplateEntry> table = {
-        { 0, Cal, 1, Day, SideRule::Left, nullptr, nullptr,
+        { 0, Cal, 1, Day, SideRule::Left,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDayPage(p, left); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Left Hand Style") },
-        { 1, Cal, 1, Day, SideRule::Right, nullptr, nullptr,
+        { 1, Cal, 1, Day, SideRule::Right,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDayPage(p, left); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Right Hand Style") },
-        { 2, Cal, 1, Day, SideRule::DaysParity, nullptr, nullptr,
+        { 2, Cal, 1, Day, SideRule::DaysParity,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDayPage(p, left); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Alternate Left/Right") },
 
         { 3, Cal, 1, Day, SideRule::DaysParity,
@@ -78,9 +81,13 @@ const std::vector<TemplateEntry> &templateTable()
           [](RenderArea &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
           QT_TRANSLATE_NOOP("MyWindow", "Dots") },
 
-        { 100, Cal, 2, Day, SideRule::None, nullptr, nullptr,
+        { 100, Cal, 2, Day, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDayPage(p, left); },
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDailyJournalPage(p, left); },
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Right") },
-        { 101, Cal, 2, Day, SideRule::None, nullptr, nullptr,
+        { 101, Cal, 2, Day, SideRule::None,
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDailyJournalPage(p, left); },
+          [](RenderArea &c, QPainter &p, bool left) { c.drawDayPage(p, left); },
           QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Left") },
 
         { 110, Cal, 2, Week, SideRule::None,

@@ -1,0 +1,178 @@
+#include "canvas/renderarea.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The most hour rows an appointments column gets; the rest of it is plain rows.
+constexpr int maxHourRows = 12;
+
+// Geometry of one day page, worked out once per call from the canvas state.
+struct DayLayout
+{
+    QRectF frame;   // content rectangle of this side of the spread
+    qreal line;     // one ruled line
+    qreal column;   // width of each of the two columns
+    qreal header;   // height of the date header
+    qreal mainX;    // date header, tasks and expenses: at the outer edge
+    qreal apptX;    // appointments: towards the binding
+    bool leftPage;
+};
+
+DayLayout dayLayout(const RenderArea &canvas, bool leftPage)
+{
+    DayLayout layout;
+    layout.frame = canvas.pageFrame(leftPage);
+    layout.line = canvas.spacingDots();
+    layout.column = layout.frame.width() * 63 / 128;
+    layout.header = layout.frame.height() / 4;
+    const qreal outer = layout.frame.x() + layout.frame.width() - layout.column;
+    layout.mainX = leftPage ? layout.frame.x() : outer;
+    layout.apptX = leftPage ? outer : layout.frame.x();
+    layout.leftPage = leftPage;
+    return layout;
+}
+
+void drawDateText(RenderArea &canvas, QPainter &painter, const DayLayout &d, const QDate &date,
+                  QPen pen)
+{
+    const QRectF &r = d.frame;
+    const qreal width = d.column / 2;
+    const qreal x = d.leftPage ? r.x() : r.x() + r.width() - width;
+    const int side = d.leftPage ? Qt::AlignLeft : Qt::AlignRight;
+    const qreal third = d.header / 3;
+
+    painter.setFont(QFont(QStringLiteral("Monaco")));
+    canvas.drawFittedText(QRectF(x, r.y(), width, third),
+                          RenderArea::formatDate(date, QStringLiteral("d")), painter,
+                          side | Qt::AlignTop, 0.9);
+
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    pen.setColor(canvas.greys()[0]);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    canvas.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
+                          RenderArea::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
+                          side | Qt::AlignVCenter, 0.9);
+    canvas.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
+                          RenderArea::formatDate(date, QStringLiteral("dddd")), painter,
+                          side | Qt::AlignVCenter, 0.9);
+}
+
+// This month large, the previous and next months small beneath it, previous always on the left.
+void drawSmallCalendars(RenderArea &canvas, QPainter &painter, const DayLayout &d,
+                        const QDate &date)
+{
+    const QRectF &r = d.frame;
+    const qreal c = d.column;
+    const qreal x = d.leftPage ? r.x() + c / 2 : r.x() + r.width() - c;
+    const qreal q = c / 4;
+    const qreal lowerTop = r.y() + d.header * 2 / 3;
+    canvas.drawMiniMonth(painter, date, QRectF(x, r.y(), c / 2, d.header * 2 / 3), true);
+    canvas.drawMiniMonth(painter, date.addMonths(-1),
+                         QRectF(x, lowerTop, q * 31 / 32, d.header / 3), false);
+    canvas.drawMiniMonth(painter, date.addMonths(1),
+                         QRectF(x + q + q / 32, lowerTop, q * 31 / 32, d.header / 3), false);
+}
+
+void drawTasksAndExpenses(RenderArea &canvas, QPainter &painter, const DayLayout &d)
+{
+    const QRectF &r = d.frame;
+    const qreal line = d.line;
+    const int lines = int(std::floor(r.height() / line));
+    const int headerLines = int(std::ceil(r.height() / 4 / line));
+    const int tasks = (5 * (lines - headerLines) - 20) / 6;
+
+    const qreal tasksTop = r.y() + headerLines * line;
+    canvas.drawHeaderBandLeft(painter, QRectF(d.mainX, tasksTop, d.column, line),
+                              RenderArea::tr("Daily Tasks"));
+    const qreal firstTask = tasksTop + 1.5 * line;
+    for (int i = 0; i < tasks; ++i)
+        canvas.drawTaskRow(painter, QRectF(d.mainX, firstTask + i * line, d.column, line), 2,
+                           true);
+
+    const qreal expensesTop = firstTask + std::max(tasks, 0) * line + line / 2;
+    canvas.drawHeaderBandLeft(painter, QRectF(d.mainX, expensesTop, d.column, line),
+                              RenderArea::tr("Expenses"));
+    qreal y = expensesTop + 1.5 * line;
+    do {
+        canvas.drawTaskRow(painter, QRectF(d.mainX, y, d.column, line), 3, false);
+        y += line;
+    } while (y + line < r.bottom());
+}
+
+// Two-line hour rows, unlabelled first and last, then single plain rows after one empty line.
+void drawAppointments(RenderArea &canvas, QPainter &painter, const DayLayout &d, QPen pen)
+{
+    const QRectF &r = d.frame;
+    const qreal line = d.line;
+    canvas.drawHeaderBandLeft(painter, QRectF(d.apptX, r.y(), d.column, line),
+                              RenderArea::tr("Appointments"));
+    pen.setColor(canvas.greys()[2]);
+    painter.setPen(pen);
+
+    const qreal firstTop = r.y() + 1.5 * line;
+    const int hourRows = std::min(int((r.bottom() - firstTop) / line) / 2, maxHourRows);
+    const int labelled = std::max(hourRows - 2, 0);
+    QTime time = canvas.firstAppointment();
+    for (int j = 0; j < labelled + 2; ++j) {
+        QString label;
+        if (j >= 1 && j <= labelled) {
+            label = canvas.hourLabel(time);
+            time = time.addSecs(3600);
+        }
+        canvas.drawTimeSlot(painter, QRectF(d.apptX, firstTop + j * 2 * line, d.column, 2 * line),
+                            2, label);
+    }
+
+    qreal y = firstTop + (labelled + 2) * 2 * line + line;
+    while (y + line < r.bottom()) {
+        canvas.drawTimeSlot(painter, QRectF(d.apptX, y, d.column, line), 0, QString());
+        y += line;
+    }
+}
+
+} // namespace
+
+void RenderArea::drawDayPage(QPainter &painter, bool leftPage)
+{
+    QPen pen = paintPageWhite(painter);
+    const DayLayout layout = dayLayout(*this, leftPage);
+    pen.setColor(greyPalette[0]);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
+
+    drawDateText(*this, painter, layout, currentDate, pen);
+    drawSmallCalendars(*this, painter, layout, currentDate);
+    // The header bands and rows are one line tall each: without a usable spacing they have
+    // no place on the page.
+    if (spacingUsable()) {
+        drawTasksAndExpenses(*this, painter, layout);
+        drawAppointments(*this, painter, layout, pen);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void RenderArea::drawDailyJournalPage(QPainter &painter, bool leftPage)
+{
+    QPen pen = paintPageWhite(painter);
+    const QRectF r = pageFrame(leftPage);
+    const qreal line = lineSpacingDots;
+    pen.setColor(Qt::black);
+    painter.setPen(pen);
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+
+    if (spacingUsable()) {
+        drawHeaderBandLeft(painter, QRectF(r.x(), r.y(), r.width(), line), tr("Daily Journal"));
+        // A row ending exactly on the bottom edge still belongs to the page.
+        qreal y = r.y() + 1.5 * line;
+        do {
+            drawTaskRow(painter, QRectF(r.x(), y, r.width(), line), 3, false);
+            y += line;
+        } while (y + line <= r.bottom());
+    }
+    painter.setBrush(Qt::NoBrush);
+}
