@@ -1,0 +1,250 @@
+// Measures the preview paint and the PDF and SVG exports of every template at the designer's
+// start-up settings, and the peak memory of a ten-year export.
+
+#include "canvas/fonts.h"
+#include "canvas/renderarea.h"
+#include "canvas/templatetable.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Options
+{
+    bool quick = false;
+    bool tsv = false;
+};
+
+struct Figure
+{
+    int number;
+    QString measure;
+    double value;
+    QString unit;
+};
+
+// The designer's start-up values: Statement portrait, 0.25 inch margins, college ruling,
+// line width 5.5, week from Monday, 08:00 on the 12-hour clock.
+void setUpCanvas(RenderArea &canvas, int number, double zoom)
+{
+    const QDate start(2027, 1, 4);
+    canvas.setPageSpan(defaultSpan(number));
+    canvas.setFirstDayOfWeek(Qt::Monday);
+    canvas.startDateChanged(start);
+    canvas.stopDateChanged(start);
+    canvas.firstApptTimeChanged(QTime(8, 0));
+    canvas.apptTimeTypeChanged(1);
+    canvas.setDate(start);
+    canvas.setLineSpacing(7.1);
+    canvas.setPenWidth(55);
+    canvas.setPageSize(QRectF(0, 0, 139.7, 215.9));
+    canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, 203.2));
+    canvas.setTemplate(number);
+    canvas.setScale(zoom);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void measurePreview(int number, double zoom, const QSize &viewport, int runs,
+                    std::vector<Figure> &figures)
+{
+    RenderArea canvas;
+    setUpCanvas(canvas, number, zoom);
+    const QSize size = viewport.isEmpty() ? canvas.size() : viewport;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        image.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        canvas.render(&image, QPoint(), QRegion(QRect(QPoint(), size)));
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const QString name = QStringLiteral("preview %1%").arg(zoom);
+    figures.push_back({ number, name + QStringLiteral(" median"), median(times), "ms" });
+    figures.push_back(
+            { number, name + QStringLiteral(" max"), *std::max_element(times.begin(), times.end()),
+              "ms" });
+}
+
+// Pages of the range a template is measured over: a year of days, 53 weeks, 12 months,
+// 3 years, or 100 pages of a template that repeats the same page.
+QDate rangeStop(int number, const QDate &start, bool quick)
+{
+    const TemplateEntry *entry = findTemplate(number);
+    const bool dated = entry && entry->family == TemplateFamily::Calendars && entry->first;
+    if (quick)
+        return start.addDays(dated ? 0 : 1);
+    if (!dated)
+        return start.addDays(99);
+    switch (entry->span) {
+    case 1:
+        return start.addDays(7 * 52);
+    case 2:
+        return start.addMonths(11);
+    case 3:
+        return start.addYears(2);
+    default:
+        return start.addDays(364);
+    }
+}
+
+qint64 outputBytes(const QString &folder)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files))
+        bytes += info.size();
+    return bytes;
+}
+
+void measureExport(int number, bool svg, bool quick, std::vector<Figure> &figures)
+{
+    QTemporaryDir folder;
+    RenderArea canvas;
+    setUpCanvas(canvas, number, 25);
+    canvas.stopDateChanged(rangeStop(number, canvas.rangeStart(), quick));
+    QElapsedTimer timer;
+    timer.start();
+    const QString file = folder.filePath(QStringLiteral("bench"));
+    const RenderArea::ExportResult result =
+            svg ? canvas.exportSvg(file) : canvas.exportPdf(file + QStringLiteral(".pdf"));
+    const double ms = timer.nsecsElapsed() / 1e6;
+    const int pages = qMax(1, result.pages);
+    const QString kind = svg ? QStringLiteral("svg") : QStringLiteral("pdf");
+    figures.push_back({ number, kind + QStringLiteral(" per page"), ms / pages, "ms" });
+    figures.push_back({ number, kind + QStringLiteral(" total"), ms, "ms" });
+    figures.push_back({ number, kind + QStringLiteral(" size per page"),
+                        outputBytes(folder.path()) / 1024.0 / pages, "KB" });
+    figures.push_back({ number, kind + QStringLiteral(" pages"), double(result.pages), "" });
+}
+
+// Peak resident memory of a day-page export over the given days, measured in a child
+// process so that each figure starts from a fresh heap.
+double peakMemoryMb(const QString &program, int days)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray path = program.toLocal8Bit();
+        const QByteArray arg = QByteArray::number(days);
+        execl(path.constData(), path.constData(), "--memory-child", arg.constData(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    wait4(child, &status, 0, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+int memoryChild(int days)
+{
+    QTemporaryDir folder;
+    RenderArea canvas;
+    setUpCanvas(canvas, 0, 25);
+    canvas.stopDateChanged(canvas.rangeStart().addDays(days - 1));
+    const auto result = canvas.exportPdf(folder.filePath(QStringLiteral("memory.pdf")));
+    return result.status == RenderArea::ExportResult::Complete ? 0 : 1;
+}
+
+void print(const std::vector<Figure> &figures, bool tsv)
+{
+    QTextStream out(stdout);
+    if (tsv) {
+        for (const Figure &f : figures)
+            out << f.number << '\t' << f.measure << '\t' << QString::number(f.value, 'f', 3)
+                << '\t' << f.unit << '\n';
+        return;
+    }
+    int last = -2;
+    for (const Figure &f : figures) {
+        if (f.number != last) {
+            const TemplateEntry *entry = findTemplate(f.number);
+            out << '\n'
+                << (f.number < 0 ? QStringLiteral("all") : QString::number(f.number)) << "  "
+                << (entry ? QString::fromLatin1(entry->name)
+                          : f.number < 0 ? QStringLiteral("memory")
+                                         : QStringLiteral("placeholder"))
+                << '\n';
+            last = f.number;
+        }
+        out << "    " << f.measure.leftJustified(24) << QString::number(f.value, 'f', 2).rightJustified(10)
+            << ' ' << f.unit << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installFontFallbacks();
+
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("--memory-child"))
+        return memoryChild(args[2].toInt());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Times the preview and the exports."));
+    parser.addHelpOption();
+    parser.addOption({ QStringLiteral("quick"), QStringLiteral("One small run of each.") });
+    parser.addOption({ QStringLiteral("tsv"), QStringLiteral("Tab-separated figures.") });
+    parser.addOption({ QStringLiteral("template"), QStringLiteral("Only this template."),
+                       QStringLiteral("N") });
+    parser.process(app);
+    Options options;
+    options.quick = parser.isSet(QStringLiteral("quick"));
+    options.tsv = parser.isSet(QStringLiteral("tsv"));
+
+    std::vector<int> numbers;
+    for (const TemplateEntry &entry : templateTable()) {
+        if (entry.first)
+            numbers.push_back(entry.number);
+    }
+    numbers.push_back(47); // the placeholder page
+    if (parser.isSet(QStringLiteral("template")))
+        numbers = { parser.value(QStringLiteral("template")).toInt() };
+
+    const int runs = options.quick ? 1 : 20;
+    std::vector<Figure> figures;
+    for (int number : numbers) {
+        measurePreview(number, 25, QSize(), runs, figures);
+        measurePreview(number, 100, QSize(1600, 1000), runs, figures);
+        measureExport(number, false, options.quick, figures);
+        measureExport(number, true, options.quick, figures);
+    }
+    if (!parser.isSet(QStringLiteral("template"))) {
+        const QString self = QCoreApplication::applicationFilePath();
+        const int shortRun = options.quick ? 2 : 365;
+        const int longRun = options.quick ? 20 : 3650;
+        figures.push_back({ -1, QStringLiteral("peak RSS %1 days").arg(shortRun),
+                            peakMemoryMb(self, shortRun), "MB" });
+        figures.push_back({ -1, QStringLiteral("peak RSS %1 days").arg(longRun),
+                            peakMemoryMb(self, longRun), "MB" });
+    }
+    print(figures, options.tsv);
+    return 0;
+}
