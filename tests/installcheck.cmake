@@ -10,6 +10,7 @@ include(GNUInstallDirs)
 set(expected
     ${CMAKE_INSTALL_LIBDIR}/tessarays/tessarays
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_de.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_fr.qm
     ${CMAKE_INSTALL_BINDIR}/tessarays
     ${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg)

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QPainter>
 #include <QTest>
 #include <QToolBar>
 #include <QToolBox>
@@ -44,7 +45,8 @@ private Q_SLOTS:
     void frame();
     void startUpValues();
     void showEventResendsTemplate();
-    void germanCatalogue();
+    void catalogues_data();
+    void catalogues();
 };
 
 void TestWindow::menusAndActions_data()
@@ -147,22 +149,55 @@ void TestWindow::showEventResendsTemplate()
     QCOMPARE(canvas->currentTemplate(), 0);
 }
 
-void TestWindow::germanCatalogue()
+void TestWindow::catalogues_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("dock");
+    QTest::addColumn<QString>("startLabel");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("weekday");
+
+    QTest::newRow("German") << "de_DE" << QStringList({ "&Datei", "&Ansicht", "&Hilfe" })
+                            << "Steuerung" << "Erster Tag:" << "Tagesaufgaben" << "Dienstag";
+    QTest::newRow("French") << "fr_FR" << QStringList({ "&Fichier", "&Affichage", "Ai&de" })
+                            << "Commandes" << "Premier jour :" << "Tâches du jour" << "mardi";
+}
+
+void TestWindow::catalogues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, dock);
+    QFETCH(QString, startLabel);
+    QFETCH(QString, caption);
+    QFETCH(QString, weekday);
+
     QTranslator translator;
-    QVERIFY(loadCatalogue(translator, QStringLiteral("de_DE"),
+    QVERIFY(loadCatalogue(translator, locale,
                           QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
     QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(locale));
     {
         MyWindow window;
-        QCOMPARE(menuTitles(window), QStringList({ "&Datei", "&Ansicht", "&Hilfe" }));
+        QCOMPARE(menuTitles(window), menus);
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("Quorvel Tessarays (")));
         auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("scaleToolBar"));
         QCOMPARE(toolBar->findChild<QLabel *>()->text(), QStringLiteral("Scale: "));
-        auto *dock = window.findChild<QDockWidget *>(QStringLiteral("controlsDock"));
-        QCOMPARE(dock->windowTitle(), QStringLiteral("Steuerung"));
+        QCOMPARE(window.findChild<QDockWidget *>(QStringLiteral("controlsDock"))->windowTitle(),
+                 dock);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("startLabel"))->text(), startLabel);
+
+        // The day page's captions come from the catalogue, its dates from the locale.
+        RenderArea *canvas = window.canvas();
+        canvas->setDate(QDate(2009, 3, 10));
+        RecordingDevice device;
+        record(device, [&](QPainter &p) { canvas->templateDispatcher(0, 0, p); });
+        QCOMPARE(device.texts(caption).size(), size_t(1));
+        QCOMPARE(device.texts(weekday).size(), size_t(1));
     }
     QCoreApplication::removeTranslator(&translator);
+    initTestEnvironment();
 }
 
 QTEST_MAIN(TestWindow)

@@ -2,6 +2,184 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name />
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Schreibt die Seiten nach DATEI: eine PDF-Datei oder nummerierte SVG-Dateien DATEI.000.svg, DATEI.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Ausgabeart, pdf oder svg. Vorgabe: svg, wenn DATEI auf .svg endet, sonst pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Vorlagennummer (siehe --list-templates). Vorgabe: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Listet die Vorlagen auf und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Erstes Datum, yyyy-MM-dd. Vorgabe: heute.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Letztes Datum, yyyy-MM-dd. Vorgabe: das erste Datum.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Schritt zwischen den Seiten: day, week, month oder year. Vorgabe: der der Vorlage.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait oder landscape; eine eigene Größe gilt wie angegeben. Vorgabe: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Oberer, unterer, innerer und äußerer Rand oder eine Länge für alle vier. Vorgabe: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Zeilenabstand: wide, college, narrow oder eine Länge. Vorgabe: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Linienstärke, 0.1 bis 10.0. Vorgabe: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Keinen Fortschritt ausgeben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ungültiger Wert '%1' für --%2; erlaubt: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>ein Dateiname</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>--export DATEI fehlt; --help zeigt die Optionen</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>eine ganze Zahl (siehe --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>ein Datum als yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>ein Datum nicht vor --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper und --size können nicht zusammen verwendet werden</translation>
+        </message>
+        <message>
+            <source>width x height greater than 0 with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>Breite x Höhe größer als 0 mit einer Einheit mm, cm oder in, z. B. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each 0 or more with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>eine Länge oder vier (oben,unten,innen,außen), jede 0 oder mehr mit einer Einheit mm, cm oder in, z. B. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length greater than 0 with a unit mm, cm or in</source>
+            <translation>%1 oder eine Länge größer als 0 mit einer Einheit mm, cm oder in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>eine Zahl von 0.1 bis 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>eine Uhrzeit als HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Gestaltet druckbare Planerseiten. Mit --export schreibt es die Seiten eines Datumsbereichs, ohne ein Fenster zu öffnen; ohne startet der Designer.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>unbekannte Option '%1'; --help zeigt die Optionen</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>unerwartetes Argument '%1'; Optionen beginnen mit --, die Datei folgt auf --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 Seite nach %1 geschrieben</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>%1 Seiten nach %2 geschrieben</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>Nummer</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>Familie</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>Seiten</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>Zeitraum</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>Name</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>
@@ -279,6 +457,205 @@
             <source>Narrow Ruled</source>
             <translation>Eng liniert</translation>
         </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Querformat</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>US-Größen</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europäische Größen</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Zentimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Zoll</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Ränder:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Innen</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Außen</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linienstärke - 0.10 - 10.0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Zeilenabstand:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Linksbündig</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Zentriert</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Rechtsbündig</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklisten</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagramme</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Eine Seite</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Zwei Seiten</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Monat</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Sonntag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Montag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dienstag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mittwoch</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donnerstag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Freitag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samstag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Erster Tag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Letzter Tag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Woche beginnt am</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Erster Termin:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Terminuhr:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 Stunden</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 Stunden</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Erste Woche beginnt:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Letzte Woche beginnt:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Erster Monat:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Letzter Monat:</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderjahr </translation>
+        </message>
     </context>
     <context>
         <name>RenderArea</name>
@@ -293,6 +670,139 @@
         <message>
             <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
             <translation>Diese Vorlage wurde mit dem Programm Quorvel Tessaray erstellt -- kostenlos erhältlich unter </translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>PDF-Datei speichern</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Bilder (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>PDF wird erstellt</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Ordner zum Speichern wählen oder anlegen</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Bilder (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>SVG wird erstellt</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>SVG-Dateien speichern</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the SVG writer could not start</source>
+            <translation>der SVG-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Stichworte</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Zusammenfassung</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Tagesaufgaben</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Ausgaben</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Termine</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Tagebuch</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Monatsnotizen</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Monatsplanung:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notizen</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Woche %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Zu erledigen</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Besorgungen</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Wochenplanung:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notizen *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Wochenplanung: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Besondere Tage</translation>
         </message>
     </context>
 </TS>

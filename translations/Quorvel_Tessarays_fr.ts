@@ -1,0 +1,808 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+    <context>
+        <name />
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Écrit les pages dans FICHIER : un fichier PDF, ou des fichiers SVG numérotés FICHIER.000.svg, FICHIER.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Type de sortie, pdf ou svg. Par défaut : svg si FICHIER se termine par .svg, sinon pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numéro de modèle (voir --list-templates). Par défaut : 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Liste les modèles et quitte.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Première date, yyyy-MM-dd. Par défaut : aujourd'hui.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Dernière date, yyyy-MM-dd. Par défaut : la première date.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Pas entre les pages : day, week, month ou year. Par défaut : celui du modèle.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape ; un format personnalisé est utilisé tel quel. Par défaut : portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Marges haute, basse, intérieure et extérieure, ou une longueur pour les quatre. Par défaut : 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interligne : wide, college, narrow ou une longueur. Par défaut : college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Épaisseur de trait, 0.1 à 10.0. Par défaut : 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titre des pages de notes. Par défaut : Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>N'affiche pas la progression.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valeur '%1' invalide pour --%2 ; permis : %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>un nom de fichier</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>--export FICHIER manque ; --help affiche les options</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un entier (voir --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>une date au format yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>une date qui n'est pas avant --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper et --size ne peuvent pas être utilisés ensemble</translation>
+        </message>
+        <message>
+            <source>width x height greater than 0 with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largeur x hauteur supérieures à 0 avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each 0 or more with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune 0 ou plus avec une unité mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length greater than 0 with a unit mm, cm or in</source>
+            <translation>%1 ou une longueur supérieure à 0 avec une unité mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un nombre de 0.1 à 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>une heure au format HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Conçoit des pages d'agenda imprimables. Avec --export, écrit les pages d'une période sans ouvrir de fenêtre ; sans, le concepteur démarre.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>option inconnue '%1' ; --help affiche les options</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argument inattendu '%1' ; les options commencent par --, le fichier suit --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossible d'écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 page écrite dans %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>%1 pages écrites dans %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>numéro</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>famille</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>pages</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>période</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Enregistrer en PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Enregistrer le modèle actuel en PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>Enregistrer en S&amp;VG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Enregistrer le modèle actuel en SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Afficher la boîte À propos de l'application</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>À propos de &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Afficher la boîte À propos de la bibliothèque Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Quitter l'application</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Ai&amp;de</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Échelle</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Commandes</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Interligne et épaisseur</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Format de page</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>À propos de Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Voici l'application Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 page de gauche</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 page de droite</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 gauche/droite en alternance</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Journal daté - ligné</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Journal daté - quadrillé</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Journal daté - uni</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Lignes</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Bloc</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Une année par page</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Deux années par page</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Ligné simple</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Ligné avec colonne grise</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Ligné gris avec colonne grise</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell simple</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell avec grille et lignes</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Quadrillé</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Points</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 journal à droite</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 journal à gauche</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 blocs par page</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Carnet horizontal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Carnet vertical</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Carnet</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Carnet à l'italienne</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colonnes</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 portrait</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 paysage</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendrier scolaire</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Carte de visite</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Carte de crédit</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Carte postale 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloïd</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Carte postale A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Interligne large</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Interligne moyen</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Interligne étroit</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formats américains</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formats européens</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimètres</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pouces</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marges :</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Intérieur</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Extérieur</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Épaisseur de trait - 0.10 - 10.0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interligne :</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Aligné à gauche</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centré</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Aligné à droite</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendriers</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listes de contrôle</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Une page</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Deux pages</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Jour</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semaine</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Dimanche</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lundi</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Mardi</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercredi</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jeudi</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Vendredi</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samedi</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Premier jour :</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Dernier jour :</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semaine commence le</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Premier rendez-vous :</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Horloge des rendez-vous :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 heures</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 heures</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Début de la première semaine :</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Début de la dernière semaine :</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Premier mois :</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Dernier mois :</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Année civile </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Pas encore</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Ce modèle a été créé avec l'application Quorvel Tessaray -- disponible gratuitement sur </translation>
+        </message>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Enregistrer le fichier PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Images (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Création du PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Choisir ou créer un dossier d'enregistrement</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Images (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Création des SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Enregistrer les fichiers SVG</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the SVG writer could not start</source>
+            <translation>le générateur SVG n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Mots-clés</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Résumé</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Tâches du jour</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Dépenses</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Rendez-vous</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Journal du jour</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Notes du mois</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Planning du mois :</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notes</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semaine %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>À faire</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Courses</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Planning de la semaine :</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notes *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Planning de la semaine : </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Dates importantes</translation>
+        </message>
+    </context>
+</TS>
