@@ -259,7 +259,12 @@ void RenderArea::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     const int titleSize = int(h / 6);
     if (titleSize >= 1)
         blueHighway.setPixelSize(titleSize);
-    const QFont monaco(QStringLiteral("Monaco"));
+    // The day names and numbers are fitted to cells of one size: giving the fonts that size
+    // up front lets every cell reuse them.
+    QFont dayNames = blueHighway;
+    dayNames.setPixelSize(qMax(1, int(0.95 * h / 12)));
+    QFont monaco(QStringLiteral("Monaco"));
+    monaco.setPixelSize(qMax(1, int(0.8 * h / 8)));
     const QDate start = miniMonthStart(date, firstDayOfWeek);
 
     painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -276,6 +281,7 @@ void RenderArea::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.drawRect(QRectF(0, h / 6, w, h / 12));
     setPenColour(painter, greyPalette[0]);
     painter.setBrush(QBrush(greyPalette[1], Qt::SolidPattern));
+    painter.setFont(dayNames);
     for (int k = 0; k < 7; ++k)
         drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,

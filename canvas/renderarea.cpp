@@ -269,10 +269,14 @@ void RenderArea::drawFittedText(const QRectF &rect, const QString &text, QPainte
     if (pixelSize < 1)
         return;
     painter.save();
-    QFont font = painter.font();
-    font.setPixelSize(pixelSize);
-    painter.setFont(font);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    // A font that already has the size is kept as it is: setting a font makes the painter
+    // resolve a fresh copy, which looks up its font engine again on every text.
+    if (painter.font().pixelSize() != pixelSize) {
+        QFont font = painter.font();
+        font.setPixelSize(pixelSize);
+        painter.setFont(font);
+    }
+    const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(text);
     const qreal room = fraction * rect.width();
     if (textWidth > 0 && textWidth > room) {
         // Condense by scaling the painter rather than the font's stretch, which the SVG
