@@ -342,6 +342,8 @@ QString readPage(const Options &options, Settings &settings)
     return QString();
 }
 
+constexpr double minimumSpacingMm = 0.01;
+
 QString readLines(const Options &options, Settings &settings)
 {
     settings.spacingMm = standardRulings()[1].spacingMm; // college
@@ -358,10 +360,11 @@ QString readLines(const Options &options, Settings &settings)
         }
         if (!found) {
             const std::optional<double> length = lengthMm(ruling);
-            if (!length || *length <= 0)
+            // The designer's smallest spacing; finer rulings would make millions of rows.
+            if (!length || !(*length >= minimumSpacingMm))
                 return badValue(options, "ruling",
-                                BatchExport::tr("%1 or a length greater than 0 with a unit mm, "
-                                                "cm or in")
+                                BatchExport::tr("%1 or a length of at least 0.01 mm with a unit "
+                                                "mm, cm or in")
                                         .arg(keys.join(QStringLiteral(", "))));
             settings.spacingMm = *length;
         }

@@ -345,6 +345,7 @@ void TestCli::badInput_data()
     row("negative margin", { "--margins", "1mm,-2mm,1mm,1mm" }, "--margins", "1mm,-2mm,1mm,1mm");
     row("spacing without a unit", { "--ruling", "7" }, "--ruling", "7");
     row("zero spacing", { "--ruling", "0in" }, "--ruling", "0in");
+    row("spacing finer than the designer's", { "--ruling", "0.005mm" }, "--ruling", "0.005mm");
     row("unknown ruling", { "--ruling", "medium" }, "--ruling", "medium");
     row("line width too small", { "--line-width", "0.05" }, "--line-width", "0.05");
     row("line width too large", { "--line-width", "10.5" }, "--line-width", "10.5");

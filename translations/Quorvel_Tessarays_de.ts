@@ -119,10 +119,6 @@
             <translation>eine Länge oder vier (oben,unten,innen,außen), jede 0 oder mehr mit einer Einheit mm, cm oder in, z. B. 0.25in</translation>
         </message>
         <message>
-            <source>%1 or a length greater than 0 with a unit mm, cm or in</source>
-            <translation>%1 oder eine Länge größer als 0 mit einer Einheit mm, cm oder in</translation>
-        </message>
-        <message>
             <source>a number from 0.1 to 10.0</source>
             <translation>eine Zahl von 0.1 bis 10.0</translation>
         </message>
@@ -177,6 +173,10 @@
         <message>
             <source>name</source>
             <translation>Name</translation>
+        </message>
+        <message>
+            <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
+            <translation>%1 oder eine Länge von mindestens 0.01 mm mit einer Einheit mm, cm oder in</translation>
         </message>
     </context>
     <context>

@@ -119,10 +119,6 @@
             <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune 0 ou plus avec une unité mm, cm ou in, p. ex. 0.25in</translation>
         </message>
         <message>
-            <source>%1 or a length greater than 0 with a unit mm, cm or in</source>
-            <translation>%1 ou une longueur supérieure à 0 avec une unité mm, cm ou in</translation>
-        </message>
-        <message>
             <source>a number from 0.1 to 10.0</source>
             <translation>un nombre de 0.1 à 10.0</translation>
         </message>
@@ -177,6 +173,10 @@
         <message>
             <source>name</source>
             <translation>nom</translation>
+        </message>
+        <message>
+            <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
+            <translation>%1 ou une longueur d'au moins 0.01 mm avec une unité mm, cm ou in</translation>
         </message>
     </context>
     <context>
