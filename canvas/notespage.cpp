@@ -1,3 +1,4 @@
+#include "canvas/painting.h"
 #include "canvas/renderarea.h"
 
 #include <QLinearGradient>
@@ -14,13 +15,6 @@ constexpr int CornellPlain = 43;
 constexpr int CornellGrid = 44;
 constexpr int Grid = 45;
 constexpr int Dots = 46;
-
-void setPenColour(QPainter &painter, const QColor &colour)
-{
-    QPen pen = painter.pen();
-    pen.setColor(colour);
-    painter.setPen(pen);
-}
 
 // The height cut down to a whole number of line spaces.
 qreal wholeSpaces(qreal length, qreal spacing)
@@ -70,7 +64,7 @@ void drawCornellBody(RenderArea &canvas, QPainter &painter, const QPen &pen, con
     painter.drawRect(QRectF(m.x(), c.y(), 0.3 * m.width(), 0.8 * c.height()));
 
     setPenColour(painter, Qt::white);
-    const int labelFlags = Qt::AlignLeft | Qt::AlignVCenter;
+    const int labelFlags = flagsLeft;
     const qreal indent = bar.height() / 3;
     canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
                           RenderArea::tr("Cues"), painter, labelFlags, 0.9);

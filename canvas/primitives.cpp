@@ -1,3 +1,4 @@
+#include "canvas/painting.h"
 #include "canvas/renderarea.h"
 
 #include <QFontMetrics>
@@ -6,23 +7,6 @@
 #include <QPainterPath>
 
 namespace {
-
-constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
-
-void setPenColour(QPainter &painter, const QColor &colour)
-{
-    QPen pen = painter.pen();
-    pen.setColor(colour);
-    painter.setPen(pen);
-}
-
-void setPenAndSolidBrush(QPainter &painter, const QColor &colour)
-{
-    setPenColour(painter, colour);
-    painter.setBrush(QBrush(colour, Qt::SolidPattern));
-}
 
 // The 42 dates of a month view: from the 1st stepped back to the first day of the week.
 QDate miniMonthStart(const QDate &date, int firstDayOfWeek)

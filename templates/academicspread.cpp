@@ -1,21 +1,9 @@
+#include "canvas/painting.h"
 #include "canvas/renderarea.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
-
-namespace {
-
-constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-
-void setPenColour(QPainter &painter, const QColor &colour)
-{
-    QPen pen = painter.pen();
-    pen.setColor(colour);
-    painter.setPen(pen);
-}
-
-} // namespace
 
 void RenderArea::drawAcademicSpread(QPainter &painter, bool leftPage)
 {

@@ -1,3 +1,4 @@
+#include "canvas/painting.h"
 #include "canvas/renderarea.h"
 
 #include <QPainter>
@@ -5,23 +6,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
-
-void setPenColour(QPainter &painter, const QColor &colour)
-{
-    QPen pen = painter.pen();
-    pen.setColor(colour);
-    painter.setPen(pen);
-}
-
-void setPenAndSolidBrush(QPainter &painter, const QColor &colour)
-{
-    setPenColour(painter, colour);
-    painter.setBrush(QBrush(colour, Qt::SolidPattern));
-}
 
 void setBlackPenAndBrush(QPainter &painter)
 {

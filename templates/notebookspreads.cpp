@@ -1,3 +1,4 @@
+#include "canvas/painting.h"
 #include "canvas/renderarea.h"
 
 #include <QPainter>
@@ -5,9 +6,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // Seven day blocks of whole rule spacings, centred in the frame's height.
 struct DayBlocks
@@ -31,9 +29,7 @@ DayBlocks dayBlocks(qreal height, qreal spacing)
 // Recolours the painter's pen and empties its brush, keeping width, cap and join.
 void usePenColour(QPainter &painter, const QColor &colour)
 {
-    QPen pen = painter.pen();
-    pen.setColor(colour);
-    painter.setPen(pen);
+    setPenColour(painter, colour);
     QBrush brush = painter.brush();
     brush.setStyle(Qt::NoBrush);
     painter.setBrush(brush);

@@ -1,3 +1,4 @@
+#include "canvas/painting.h"
 #include "canvas/renderarea.h"
 
 #include <QPainter>
@@ -97,8 +98,7 @@ void RenderArea::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &
         painter.setBrush(Qt::NoBrush);
         // The first and the last row keep their boxes free.
         if (row >= 1 && row <= rows - 3) {
-            drawFittedText(box, hourLabel(time), painter, Qt::AlignHCenter | Qt::AlignVCenter,
-                           0.9);
+            drawFittedText(box, hourLabel(time), painter, flagsCentred, 0.9);
             time = time.addSecs(3600);
         }
         painter.drawRect(area);

@@ -1,0 +1,19 @@
+#ifndef PAINTING_H
+#define PAINTING_H
+
+#include <Qt>
+
+class QColor;
+class QPainter;
+
+// Alignments the page routines fit their texts with.
+constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int flagsLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// Recolours the painter's pen, keeping its width, style, cap and join.
+void setPenColour(QPainter &painter, const QColor &colour);
+// Recolours the pen and sets a solid brush of the same colour.
+void setPenAndSolidBrush(QPainter &painter, const QColor &colour);
+
+#endif // PAINTING_H
