@@ -1,5 +1,6 @@
 #include "canvas/renderarea.h"
 
+#include "canvas/painting.h"
 #include "canvas/templatetable.h"
 
 #include <QFontMetrics>
@@ -228,20 +229,13 @@ void RenderArea::templateDispatcher(int number, int outputKind, QPainter &painte
 
 void RenderArea::drawPlaceholderPage(QPainter &painter)
 {
-    QFont font(QStringLiteral("Blue Highway"));
-    QPen pen(QBrush(Qt::white), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    QBrush brush(Qt::white, Qt::SolidPattern);
-    painter.setPen(pen);
-    painter.setBrush(brush);
-    painter.drawRect(pageRect);
+    QPen pen = paintPageWhite(painter);
     pen.setColor(greyPalette[0]);
-    brush.setColor(greyPalette[0]);
-    brush.setStyle(Qt::NoBrush);
     painter.setPen(pen);
-    painter.setBrush(brush);
-    painter.setFont(font);
+    painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
     drawFittedText(QRectF(marginRect.x(), marginRect.y(), marginRect.width(), lineSpacingDots),
-                   tr("Not yet"), painter, Qt::AlignLeft | Qt::AlignVCenter, 0.9);
+                   tr("Not yet"), painter, flagsLeft, 0.9);
 }
 
 void RenderArea::drawCreditLine(QPainter &painter)
