@@ -20,7 +20,6 @@ constexpr int wideStretch = 999;
 constexpr int usSizesType = 0;
 constexpr int euroSizesType = 1;
 constexpr int customType = 2;
-constexpr int statementIndex = 5;
 constexpr int portraitIndex = 1;
 constexpr double startMarginInches = 0.25;
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int statementIndex = 5;
 constexpr int a5Index = 4;
 
 QSizeF inches(double width, double height)

@@ -30,5 +30,7 @@ QSizeF usPaperSize(int index);
 QSizeF euroPaperSize(int index);
 
 constexpr double mmPerInch = 25.4;
+// "Statement" in the US list: the start-up paper and the US list's fallback.
+constexpr int statementIndex = 5;
 
 #endif // PAGETABLES_H
