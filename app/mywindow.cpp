@@ -1,6 +1,6 @@
 #include "app/mywindow.h"
 
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +45,8 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
     connect(this, &MyWindow::linesChanged, renderArea, &RenderArea::setLineSpacing);
     connect(this, &MyWindow::penWidthChanged, renderArea, &RenderArea::setPenWidth);
+    connect(renderArea, &RenderArea::saved, this,
+            [this](const QString &message) { statusBar()->showMessage(message, 5000); });
 
     // Now that the canvas listens: the college ruling as if picked, the line width and the page.
     linesComboBoxChanged(1);

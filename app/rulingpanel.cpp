@@ -1,7 +1,7 @@
 #include "app/mywindow.h"
 
 #include "canvas/pagetables.h"
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvas/templatetable.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "app/mywindow.h"
 
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvas/templatetable.h"
 
 #include <QCalendarWidget>

@@ -2,8 +2,11 @@
 // start-up settings, and the peak memory of a ten-year export.
 
 #include "canvas/fonts.h"
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvas/templatetable.h"
+#include "output/pageplan.h"
+#include "output/pdfsink.h"
+#include "output/svgseriessink.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -112,6 +115,18 @@ QDate rangeStop(int number, const QDate &start, bool quick)
     }
 }
 
+// Writes the engine's range as a PDF file or an SVG series.
+ExportResult exportRange(const PageEngine &engine, bool svg, const QString &file)
+{
+    const PagePlan plan = PagePlan::forRange(engine);
+    if (svg) {
+        SvgSeriesSink sink(file);
+        return runPlan(engine, plan, sink);
+    }
+    PdfSink sink(file + QStringLiteral(".pdf"));
+    return runPlan(engine, plan, sink);
+}
+
 qint64 outputBytes(const QString &folder)
 {
     qint64 bytes = 0;
@@ -125,12 +140,11 @@ void measureExport(int number, bool svg, bool quick, std::vector<Figure> &figure
     QTemporaryDir folder;
     RenderArea canvas;
     setUpCanvas(canvas, number, 25);
-    canvas.stopDateChanged(rangeStop(number, canvas.rangeStart(), quick));
+    canvas.stopDateChanged(rangeStop(number, canvas.engine().rangeStart(), quick));
     QElapsedTimer timer;
     timer.start();
-    const QString file = folder.filePath(QStringLiteral("bench"));
-    const RenderArea::ExportResult result =
-            svg ? canvas.exportSvg(file) : canvas.exportPdf(file + QStringLiteral(".pdf"));
+    const ExportResult result =
+            exportRange(canvas.engine(), svg, folder.filePath(QStringLiteral("bench")));
     const double ms = timer.nsecsElapsed() / 1e6;
     const int pages = qMax(1, result.pages);
     const QString kind = svg ? QStringLiteral("svg") : QStringLiteral("pdf");
@@ -163,9 +177,9 @@ int memoryChild(int days)
     QTemporaryDir folder;
     RenderArea canvas;
     setUpCanvas(canvas, 0, 25);
-    canvas.stopDateChanged(canvas.rangeStart().addDays(days - 1));
-    const auto result = canvas.exportPdf(folder.filePath(QStringLiteral("memory.pdf")));
-    return result.status == RenderArea::ExportResult::Complete ? 0 : 1;
+    canvas.stopDateChanged(canvas.engine().rangeStart().addDays(days - 1));
+    const auto result = exportRange(canvas.engine(), false, folder.filePath(QStringLiteral("memory")));
+    return result.status == ExportResult::Complete ? 0 : 1;
 }
 
 void print(const std::vector<Figure> &figures, bool tsv)

@@ -1,5 +1,5 @@
 #include "canvas/painting.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -50,7 +50,7 @@ void drawVerticalRules(QPainter &painter, qreal left, qreal top, qreal bottom, q
 
 // The Cornell layout: cue column, notes area and summary bar, with the grid and the dashed
 // summary rules when withGrid. pen is the grey ruling pen.
-void drawCornellBody(RenderArea &canvas, QPainter &painter, const QPen &pen, const QRectF &c,
+void drawCornellBody(PageEngine &canvas, QPainter &painter, const QPen &pen, const QRectF &c,
                      bool withGrid)
 {
     const QRectF m = canvas.margins();
@@ -67,10 +67,10 @@ void drawCornellBody(RenderArea &canvas, QPainter &painter, const QPen &pen, con
     const int labelFlags = flagsLeft;
     const qreal indent = bar.height() / 3;
     canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
-                          RenderArea::tr("Cues"), painter, labelFlags, 0.9);
+                          PageEngine::tr("Cues"), painter, labelFlags, 0.9);
     canvas.drawFittedText(QRectF(bar.x() + indent + 0.3 * bar.width(), bar.y(),
                                  0.7 * bar.width(), bar.height()),
-                          RenderArea::tr("Notes"), painter, labelFlags, 0.9);
+                          PageEngine::tr("Notes"), painter, labelFlags, 0.9);
 
     // Half the pen width as QPen::width rounds it: below 0.5 this is 0, a cosmetic pen.
     QPen finePen = pen;
@@ -90,7 +90,7 @@ void drawCornellBody(RenderArea &canvas, QPainter &painter, const QPen &pen, con
     painter.fillRect(bar, withGrid ? QColor(0, 0, 0, 120) : greys[2]);
     setPenColour(painter, Qt::white);
     canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
-                          RenderArea::tr("Summary"), painter, labelFlags, 0.9);
+                          PageEngine::tr("Summary"), painter, labelFlags, 0.9);
     painter.drawRect(bar);
 
     if (withGrid) {
@@ -106,7 +106,7 @@ void drawCornellBody(RenderArea &canvas, QPainter &painter, const QPen &pen, con
 
 } // namespace
 
-void RenderArea::drawNotesPage(QPainter &painter)
+void PageEngine::drawNotesPage(QPainter &painter)
 {
     QFont font(QStringLiteral("Blue Highway"));
     painter.setFont(font);

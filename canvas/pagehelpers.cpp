@@ -1,11 +1,11 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QLocale>
 #include <QPainter>
 
 #include <cmath>
 
-QRectF RenderArea::pageFrame(bool leftPage) const
+QRectF PageEngine::pageFrame(bool leftPage) const
 {
     if (leftPage)
         return marginRect;
@@ -14,12 +14,12 @@ QRectF RenderArea::pageFrame(bool leftPage) const
                   marginRect.width(), marginRect.height());
 }
 
-bool RenderArea::spacingUsable() const
+bool PageEngine::spacingUsable() const
 {
     return std::isfinite(lineSpacingDots) && lineSpacingDots > 0;
 }
 
-QString RenderArea::hourLabel(const QTime &time) const
+QString PageEngine::hourLabel(const QTime &time) const
 {
     switch (apptTimeType) {
     case 1:
@@ -31,7 +31,7 @@ QString RenderArea::hourLabel(const QTime &time) const
     }
 }
 
-QPen RenderArea::paintPageWhite(QPainter &painter) const
+QPen PageEngine::paintPageWhite(QPainter &painter) const
 {
     const QBrush white(Qt::white, Qt::SolidPattern);
     const QPen pen(white, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -41,12 +41,12 @@ QPen RenderArea::paintPageWhite(QPainter &painter) const
     return pen;
 }
 
-QString RenderArea::formatDate(const QDate &date, const QString &format)
+QString PageEngine::formatDate(const QDate &date, const QString &format)
 {
     return QLocale().toString(date, format);
 }
 
-QString RenderArea::formatTime(const QTime &time, const QString &format)
+QString PageEngine::formatTime(const QTime &time, const QString &format)
 {
     return QLocale().toString(time, format);
 }

@@ -1,5 +1,5 @@
 #include "canvas/painting.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -19,7 +19,7 @@ QDate miniMonthStart(const QDate &date, int firstDayOfWeek)
 
 } // namespace
 
-QRectF RenderArea::fittedLabelRect(const QRectF &r, const QString &text, QPainter &painter,
+QRectF PageEngine::fittedLabelRect(const QRectF &r, const QString &text, QPainter &painter,
                                    qreal fraction)
 {
     QFont font = painter.font();
@@ -30,7 +30,7 @@ QRectF RenderArea::fittedLabelRect(const QRectF &r, const QString &text, QPainte
     return QRectF(r.x(), r.y(), textWidth + 0.5 * r.height(), r.height());
 }
 
-void RenderArea::drawTabShape(QPainter &painter, const QRectF &r, int style)
+void PageEngine::drawTabShape(QPainter &painter, const QRectF &r, int style)
 {
     const qreal x = r.x();
     const qreal y = r.y();
@@ -80,7 +80,7 @@ void RenderArea::drawTabShape(QPainter &painter, const QRectF &r, int style)
     }
 }
 
-void RenderArea::drawGradientTab(QPainter &painter, const QRectF &r, const QColor &colour0,
+void PageEngine::drawGradientTab(QPainter &painter, const QRectF &r, const QColor &colour0,
                                  const QColor &colour1, int direction, int style)
 {
     painter.save();
@@ -108,7 +108,7 @@ void RenderArea::drawGradientTab(QPainter &painter, const QRectF &r, const QColo
     painter.restore();
 }
 
-void RenderArea::drawShadowBox(QPainter &painter, const QRectF &r, const QColor &frame,
+void PageEngine::drawShadowBox(QPainter &painter, const QRectF &r, const QColor &frame,
                                const QColor &shadow)
 {
     painter.save();
@@ -122,7 +122,7 @@ void RenderArea::drawShadowBox(QPainter &painter, const QRectF &r, const QColor 
     painter.restore();
 }
 
-void RenderArea::drawTaskRow(QPainter &painter, const QRectF &r, int style, bool withBox)
+void PageEngine::drawTaskRow(QPainter &painter, const QRectF &r, int style, bool withBox)
 {
     if (style < 0 || style > 3)
         return;
@@ -165,7 +165,7 @@ void RenderArea::drawTaskRow(QPainter &painter, const QRectF &r, int style, bool
     painter.restore();
 }
 
-void RenderArea::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &painter,
+void PageEngine::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &painter,
                                   bool emphasis)
 {
     painter.save();
@@ -193,7 +193,7 @@ namespace {
 
 enum class LabelEnd { Left, Right };
 
-void drawHeaderBand(RenderArea &canvas, QPainter &painter, const QRectF &r, const QString &text,
+void drawHeaderBand(PageEngine &canvas, QPainter &painter, const QRectF &r, const QString &text,
                     LabelEnd end)
 {
     painter.save();
@@ -222,17 +222,17 @@ void drawHeaderBand(RenderArea &canvas, QPainter &painter, const QRectF &r, cons
 
 } // namespace
 
-void RenderArea::drawHeaderBandRight(QPainter &painter, const QRectF &r, const QString &text)
+void PageEngine::drawHeaderBandRight(QPainter &painter, const QRectF &r, const QString &text)
 {
     drawHeaderBand(*this, painter, r, text, LabelEnd::Right);
 }
 
-void RenderArea::drawHeaderBandLeft(QPainter &painter, const QRectF &r, const QString &text)
+void PageEngine::drawHeaderBandLeft(QPainter &painter, const QRectF &r, const QString &text)
 {
     drawHeaderBand(*this, painter, r, text, LabelEnd::Left);
 }
 
-void RenderArea::drawMiniMonth(QPainter &painter, const QDate &date, const QRectF &r,
+void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRectF &r,
                                bool highlight)
 {
     painter.save();
@@ -293,7 +293,7 @@ void RenderArea::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.restore();
 }
 
-void RenderArea::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r)
+void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r)
 {
     painter.save();
     painter.translate(r.x(), r.y());
@@ -321,7 +321,7 @@ void RenderArea::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
     painter.restore();
 }
 
-void RenderArea::drawTimeSlot(QPainter &painter, const QRectF &r, int type, const QString &label)
+void PageEngine::drawTimeSlot(QPainter &painter, const QRectF &r, int type, const QString &label)
 {
     painter.save();
     const qreal x = r.x();

@@ -6,10 +6,10 @@
 #include <vector>
 
 class QPainter;
-class RenderArea;
+class PageEngine;
 
 // Draws one page of a template; leftPage is true for a left-hand page.
-using PageRoutine = void (*)(RenderArea &canvas, QPainter &painter, bool leftPage);
+using PageRoutine = void (*)(PageEngine &canvas, QPainter &painter, bool leftPage);
 
 // How a one-page template decides between a left-hand and a right-hand page.
 enum class SideRule { Left, Right, DaysParity, WeekParity, MonthParity, None };

@@ -1,8 +1,12 @@
 #include "cli/batchexport.h"
 
 #include "canvas/pagetables.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
+#include "output/pageplan.h"
+#include "output/pdfsink.h"
+#include "output/safefile.h"
+#include "output/svgseriessink.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -401,7 +405,7 @@ QString readNotes(const Options &options, Settings &settings)
 
 // Sends the settings through the canvas's slots as the designer's panels do, the first day
 // of the week before the date so that the date grids use it.
-void applySettings(const Settings &settings, RenderArea &canvas)
+void applySettings(const Settings &settings, PageEngine &canvas)
 {
     const QSizeF &page = settings.pageMm;
     canvas.setFirstDayOfWeek(Qt::DayOfWeek(settings.weekStart));
@@ -469,13 +473,13 @@ int BatchExport::run(const QStringList &arguments)
         listTemplates();
         return Success;
     }
-    RenderArea canvas;
+    PageEngine canvas;
     if (!readOptions(parser, canvas))
         return BadInput;
     return writePages(canvas);
 }
 
-bool BatchExport::configure(const QStringList &arguments, RenderArea &canvas)
+bool BatchExport::configure(const QStringList &arguments, PageEngine &canvas)
 {
     QCommandLineParser parser;
     return parse(parser, arguments) && readOptions(parser, canvas);
@@ -505,7 +509,7 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
     return true;
 }
 
-bool BatchExport::readOptions(const QCommandLineParser &parser, RenderArea &canvas)
+bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canvas)
 {
     const Options options { parser };
     Settings settings;
@@ -523,22 +527,27 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, RenderArea &canv
     return true;
 }
 
-int BatchExport::writePages(RenderArea &canvas)
+int BatchExport::writePages(PageEngine &canvas)
 {
-    const RenderArea::ExportProgress progress = [this](int value, int maximum) {
+    const ExportProgress progress = [this](int value, int maximum) {
         showProgress(value, maximum);
         return true;
     };
-    const RenderArea::ExportResult result =
-            svg ? canvas.exportSvg(fileName, progress) : canvas.exportPdf(fileName, progress);
-    if (result.status == RenderArea::ExportResult::Failed) {
+    const PagePlan plan = PagePlan::forRange(canvas);
+    std::unique_ptr<PageSink> sink;
+    if (svg)
+        sink = std::make_unique<SvgSeriesSink>(fileName);
+    else
+        sink = std::make_unique<PdfSink>(fileName);
+    const ExportResult result = runPlan(canvas, plan, *sink, progress);
+    if (result.status == ExportResult::Failed) {
         fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
         return WriteFailed;
     }
     QString files = fileName;
     if (svg) {
-        const auto svgFile = [this](int number) {
-            return fileName + QStringLiteral(".%1.svg").arg(number, 3, 10, QChar('0'));
+        const auto svgFile = [this, &result](int number) {
+            return SvgSeriesSink::pageFileName(fileName, number, result.pages);
         };
         files = result.pages == 1 ? svgFile(0)
                                   : tr("%1 ... %2").arg(svgFile(0), svgFile(result.pages - 1));

@@ -7,7 +7,7 @@
 
 class QCommandLineParser;
 class QTextStream;
-class RenderArea;
+class PageEngine;
 
 // The batch command line: "tessarays --export FILE [options]" writes the pages of a date range
 // as one PDF or as numbered SVG files without opening a window.
@@ -31,12 +31,12 @@ public:
 
     // Reads the export options and sets the canvas up as the designer would show them. Bad
     // input prints its one-line message and returns false.
-    bool configure(const QStringList &arguments, RenderArea &canvas);
+    bool configure(const QStringList &arguments, PageEngine &canvas);
 
 private:
     bool parse(QCommandLineParser &parser, const QStringList &arguments);
-    bool readOptions(const QCommandLineParser &parser, RenderArea &canvas);
-    int writePages(RenderArea &canvas);
+    bool readOptions(const QCommandLineParser &parser, PageEngine &canvas);
+    int writePages(PageEngine &canvas);
     void listTemplates();
     void showProgress(int value, int maximum);
     bool fail(const QString &message);

@@ -1,11 +1,11 @@
 #include "canvas/painting.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
-void RenderArea::drawAcademicSpread(QPainter &painter, bool leftPage)
+void PageEngine::drawAcademicSpread(QPainter &painter, bool leftPage)
 {
     //: Font family of the academic calendar; a catalogue may name another.
     painter.setFont(QFont(tr("Blue Highway")));
@@ -85,7 +85,7 @@ void RenderArea::drawAcademicSpread(QPainter &painter, bool leftPage)
     painter.setBrush(Qt::NoBrush);
 }
 
-void RenderArea::drawAcademicDayCell(QPainter &painter, const QRectF &r, const QDate &date,
+void PageEngine::drawAcademicDayCell(QPainter &painter, const QRectF &r, const QDate &date,
                                      bool lightShade)
 {
     painter.save();

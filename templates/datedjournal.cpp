@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
@@ -12,7 +12,7 @@ constexpr int Plain = 2;
 
 } // namespace
 
-void RenderArea::drawDatedJournalPage(QPainter &painter, bool leftPage, int style)
+void PageEngine::drawDatedJournalPage(QPainter &painter, bool leftPage, int style)
 {
     const QFont font(QStringLiteral("Blue Highway"));
     QPen pen = paintPageWhite(painter);

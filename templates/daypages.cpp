@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
@@ -22,7 +22,7 @@ struct DayLayout
     bool leftPage;
 };
 
-DayLayout dayLayout(const RenderArea &canvas, bool leftPage)
+DayLayout dayLayout(const PageEngine &canvas, bool leftPage)
 {
     DayLayout layout;
     layout.frame = canvas.pageFrame(leftPage);
@@ -36,7 +36,7 @@ DayLayout dayLayout(const RenderArea &canvas, bool leftPage)
     return layout;
 }
 
-void drawDateText(RenderArea &canvas, QPainter &painter, const DayLayout &d, const QDate &date,
+void drawDateText(PageEngine &canvas, QPainter &painter, const DayLayout &d, const QDate &date,
                   QPen pen)
 {
     const QRectF &r = d.frame;
@@ -47,7 +47,7 @@ void drawDateText(RenderArea &canvas, QPainter &painter, const DayLayout &d, con
 
     painter.setFont(QFont(QStringLiteral("Monaco")));
     canvas.drawFittedText(QRectF(x, r.y(), width, third),
-                          RenderArea::formatDate(date, QStringLiteral("d")), painter,
+                          PageEngine::formatDate(date, QStringLiteral("d")), painter,
                           side | Qt::AlignTop, 0.9);
 
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
@@ -55,15 +55,15 @@ void drawDateText(RenderArea &canvas, QPainter &painter, const DayLayout &d, con
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     canvas.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
-                          RenderArea::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
+                          PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
                           side | Qt::AlignVCenter, 0.9);
     canvas.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
-                          RenderArea::formatDate(date, QStringLiteral("dddd")), painter,
+                          PageEngine::formatDate(date, QStringLiteral("dddd")), painter,
                           side | Qt::AlignVCenter, 0.9);
 }
 
 // This month large, the previous and next months small beneath it, previous always on the left.
-void drawSmallCalendars(RenderArea &canvas, QPainter &painter, const DayLayout &d,
+void drawSmallCalendars(PageEngine &canvas, QPainter &painter, const DayLayout &d,
                         const QDate &date)
 {
     const QRectF &r = d.frame;
@@ -78,7 +78,7 @@ void drawSmallCalendars(RenderArea &canvas, QPainter &painter, const DayLayout &
                          QRectF(x + q + q / 32, lowerTop, q * 31 / 32, d.header / 3), false);
 }
 
-void drawTasksAndExpenses(RenderArea &canvas, QPainter &painter, const DayLayout &d)
+void drawTasksAndExpenses(PageEngine &canvas, QPainter &painter, const DayLayout &d)
 {
     const QRectF &r = d.frame;
     const qreal line = d.line;
@@ -88,7 +88,7 @@ void drawTasksAndExpenses(RenderArea &canvas, QPainter &painter, const DayLayout
 
     const qreal tasksTop = r.y() + headerLines * line;
     canvas.drawHeaderBandLeft(painter, QRectF(d.mainX, tasksTop, d.column, line),
-                              RenderArea::tr("Daily Tasks"));
+                              PageEngine::tr("Daily Tasks"));
     const qreal firstTask = tasksTop + 1.5 * line;
     for (int i = 0; i < tasks; ++i)
         canvas.drawTaskRow(painter, QRectF(d.mainX, firstTask + i * line, d.column, line), 2,
@@ -96,7 +96,7 @@ void drawTasksAndExpenses(RenderArea &canvas, QPainter &painter, const DayLayout
 
     const qreal expensesTop = firstTask + std::max(tasks, 0) * line + line / 2;
     canvas.drawHeaderBandLeft(painter, QRectF(d.mainX, expensesTop, d.column, line),
-                              RenderArea::tr("Expenses"));
+                              PageEngine::tr("Expenses"));
     qreal y = expensesTop + 1.5 * line;
     do {
         canvas.drawTaskRow(painter, QRectF(d.mainX, y, d.column, line), 3, false);
@@ -105,12 +105,12 @@ void drawTasksAndExpenses(RenderArea &canvas, QPainter &painter, const DayLayout
 }
 
 // Two-line hour rows, unlabelled first and last, then single plain rows after one empty line.
-void drawAppointments(RenderArea &canvas, QPainter &painter, const DayLayout &d, QPen pen)
+void drawAppointments(PageEngine &canvas, QPainter &painter, const DayLayout &d, QPen pen)
 {
     const QRectF &r = d.frame;
     const qreal line = d.line;
     canvas.drawHeaderBandLeft(painter, QRectF(d.apptX, r.y(), d.column, line),
-                              RenderArea::tr("Appointments"));
+                              PageEngine::tr("Appointments"));
     pen.setColor(canvas.greys()[2]);
     painter.setPen(pen);
 
@@ -137,7 +137,7 @@ void drawAppointments(RenderArea &canvas, QPainter &painter, const DayLayout &d,
 
 } // namespace
 
-void RenderArea::drawDayPage(QPainter &painter, bool leftPage)
+void PageEngine::drawDayPage(QPainter &painter, bool leftPage)
 {
     QPen pen = paintPageWhite(painter);
     const DayLayout layout = dayLayout(*this, leftPage);
@@ -156,7 +156,7 @@ void RenderArea::drawDayPage(QPainter &painter, bool leftPage)
     painter.setBrush(Qt::NoBrush);
 }
 
-void RenderArea::drawDailyJournalPage(QPainter &painter, bool leftPage)
+void PageEngine::drawDailyJournalPage(QPainter &painter, bool leftPage)
 {
     QPen pen = paintPageWhite(painter);
     const QRectF r = pageFrame(leftPage);

@@ -1,8 +1,8 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
-void RenderArea::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &date,
+void PageEngine::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &date,
                                bool inMonth)
 {
     painter.save();
@@ -45,7 +45,7 @@ void RenderArea::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &
     painter.restore();
 }
 
-void RenderArea::drawMonthPage(QPainter &painter, bool leftPage)
+void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
 {
     QFont font(QStringLiteral("Blue Highway"));
     painter.setFont(font);

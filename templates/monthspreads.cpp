@@ -1,5 +1,5 @@
 #include "canvas/painting.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
@@ -32,7 +32,7 @@ bool setPixelSize(QPainter &painter, qreal size)
 
 // The ruled notes block at the left edge of a page: a pale strip, an outline and dotted
 // rules one spacing apart. Leaves a solid black pen and brush behind.
-void drawNotesColumn(const RenderArea &canvas, QPainter &painter, const QRectF &block, int count)
+void drawNotesColumn(const PageEngine &canvas, QPainter &painter, const QRectF &block, int count)
 {
     const auto &greys = canvas.greys();
     const qreal spacing = canvas.spacingDots();
@@ -53,7 +53,7 @@ void drawNotesColumn(const RenderArea &canvas, QPainter &painter, const QRectF &
 
 } // namespace
 
-void RenderArea::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
+void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     paintPageWhite(painter);
@@ -131,7 +131,7 @@ void RenderArea::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
     painter.setBrush(Qt::NoBrush);
 }
 
-void RenderArea::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
+void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     paintPageWhite(painter);

@@ -1,5 +1,5 @@
 #include "canvas/painting.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
@@ -41,14 +41,14 @@ QString monthTitle(const QDate &first)
 {
     const QDate last = first.addDays(6);
     if (first.month() == last.month())
-        return RenderArea::formatDate(first, QStringLiteral(" MMMM"));
-    return RenderArea::formatDate(first, QStringLiteral(" MMMM -"))
-            + RenderArea::formatDate(last, QStringLiteral(" MMMM"));
+        return PageEngine::formatDate(first, QStringLiteral(" MMMM"));
+    return PageEngine::formatDate(first, QStringLiteral(" MMMM -"))
+            + PageEngine::formatDate(last, QStringLiteral(" MMMM"));
 }
 
 } // namespace
 
-void RenderArea::drawNotebookSpread(QPainter &painter, int variant, bool leftPage)
+void PageEngine::drawNotebookSpread(QPainter &painter, int variant, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     paintPageWhite(painter);
@@ -71,7 +71,7 @@ void RenderArea::drawNotebookSpread(QPainter &painter, int variant, bool leftPag
     }
 }
 
-void RenderArea::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
+void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
                                       const QDate &firstDay)
 {
     usePenColour(painter, greyPalette[0]);
@@ -110,7 +110,7 @@ void RenderArea::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
                    painter, flagsRight, 0.75);
 }
 
-void RenderArea::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
+void PageEngine::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
 {
     usePenColour(painter, greyPalette[2]);
     if (!spacingUsable())
@@ -131,7 +131,7 @@ void RenderArea::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
     } while (k * ls < h);
 }
 
-void RenderArea::drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,
+void PageEngine::drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,
                                     const QDate &firstDay)
 {
     const qreal x = frame.x();
@@ -154,7 +154,7 @@ void RenderArea::drawThreeDayHeader(QPainter &painter, const QRectF &frame, cons
     painter.drawLine(QPointF(x + 0.75 * w, y + 4 * ls), QPointF(x + w, y + 4 * ls));
 }
 
-void RenderArea::drawHourColumn(QPainter &painter, const QRectF &column)
+void PageEngine::drawHourColumn(QPainter &painter, const QRectF &column)
 {
     if (!spacingUsable())
         return;
@@ -175,7 +175,7 @@ void RenderArea::drawHourColumn(QPainter &painter, const QRectF &column)
     painter.drawLine(QPointF(x, bottom), QPointF(x + 0.92 * w, bottom));
 }
 
-void RenderArea::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
+void PageEngine::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
                                        const QDate &firstDay)
 {
     usePenColour(painter, greyPalette[2]);
@@ -203,7 +203,7 @@ void RenderArea::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
     painter.drawLine(QPointF(x4, bottom), QPointF(x4 + 0.92 * w4, bottom));
 }
 
-void RenderArea::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
+void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
                                         const QDate &firstDay)
 {
     usePenColour(painter, greyPalette[2]);

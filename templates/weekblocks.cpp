@@ -1,11 +1,11 @@
 #include "canvas/painting.h"
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-void RenderArea::drawWeekBlocksSpread(QPainter &painter, bool leftPage)
+void PageEngine::drawWeekBlocksSpread(QPainter &painter, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     QDate day = currentDate;
@@ -45,7 +45,7 @@ void RenderArea::drawWeekBlocksSpread(QPainter &painter, bool leftPage)
     painter.setBrush(Qt::NoBrush);
 }
 
-void RenderArea::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &date, bool isNotes)
+void PageEngine::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &date, bool isNotes)
 {
     QFont font(QStringLiteral("Blue Highway"));
     QPen pen(QBrush { greyPalette[1] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

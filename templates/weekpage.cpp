@@ -1,10 +1,10 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-void RenderArea::drawWeekPage(QPainter &painter, bool leftPage, bool lined)
+void PageEngine::drawWeekPage(QPainter &painter, bool leftPage, bool lined)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
 

@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QPainter>
 
@@ -8,7 +8,7 @@ namespace {
 
 // White page, the title at the top left and the grey band below it; returns the top of the
 // body, half a line below the band.
-qreal drawYearHead(RenderArea &canvas, QPainter &painter, const QString &title)
+qreal drawYearHead(PageEngine &canvas, QPainter &painter, const QString &title)
 {
     const QRectF r = canvas.margins();
     QFont font(QStringLiteral("Blue Highway"));
@@ -37,7 +37,7 @@ qreal drawYearHead(RenderArea &canvas, QPainter &painter, const QString &title)
 
 // January to December of first's year as three columns by four rows of small calendars,
 // flush with both sides of r.
-void drawTwelveMonths(RenderArea &canvas, QPainter &painter, const QRectF &r, const QDate &first)
+void drawTwelveMonths(PageEngine &canvas, QPainter &painter, const QRectF &r, const QDate &first)
 {
     const qreal q = r.width() / 3;
     const qreal rowHeight = r.height() / 4;
@@ -54,7 +54,7 @@ void drawTwelveMonths(RenderArea &canvas, QPainter &painter, const QRectF &r, co
 }
 
 // The ruled "Special Dates" rows below their header, at least one, down to bottom.
-void drawSpecialDatesRows(RenderArea &canvas, QPainter &painter, qreal x, qreal top, qreal width,
+void drawSpecialDatesRows(PageEngine &canvas, QPainter &painter, qreal x, qreal top, qreal width,
                           qreal bottom)
 {
     if (!canvas.spacingUsable())
@@ -69,7 +69,7 @@ void drawSpecialDatesRows(RenderArea &canvas, QPainter &painter, qreal x, qreal 
 
 } // namespace
 
-void RenderArea::drawOneYearPage(QPainter &painter)
+void PageEngine::drawOneYearPage(QPainter &painter)
 {
     const QRectF &r = marginRect;
     const qreal bottom = r.y() + r.height();
@@ -84,7 +84,7 @@ void RenderArea::drawOneYearPage(QPainter &painter)
     drawSpecialDatesRows(*this, painter, r.x(), top, r.width(), bottom);
 }
 
-void RenderArea::drawTwoYearsPage(QPainter &painter)
+void PageEngine::drawTwoYearsPage(QPainter &painter)
 {
     const QRectF &r = marginRect;
     const qreal bottom = r.y() + r.height();

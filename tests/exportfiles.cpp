@@ -1,6 +1,6 @@
 #include "exportfiles.h"
 
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QFile>
 #include <QProcess>
@@ -55,5 +55,5 @@ double mmToPoints(double mm)
 
 double mmToDots(double mm)
 {
-    return mm * RenderArea::dotsPerMm;
+    return mm * PageEngine::dotsPerMm;
 }

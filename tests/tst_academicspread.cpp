@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -13,7 +13,7 @@ namespace {
 // The page plan of the academic spread, from the frame of one page.
 struct Plan
 {
-    Plan(const RenderArea &canvas, bool leftPage)
+    Plan(const PageEngine &canvas, bool leftPage)
     {
         const QRectF m = canvas.margins();
         X = leftPage ? m.x() : canvas.page().width() - m.width() - m.x();
@@ -35,7 +35,7 @@ struct Plan
     qreal X, Y, W, H, t, w2, x2, yc, gh, cw, ch;
 };
 
-void recordPage(RecordingDevice &device, RenderArea &canvas, bool leftPage)
+void recordPage(RecordingDevice &device, PageEngine &canvas, bool leftPage)
 {
     record(device, [&](QPainter &painter) { canvas.drawAcademicSpread(painter, leftPage); });
 }
@@ -92,7 +92,7 @@ void TestAcademicSpread::title()
     QFETCH(QDate, date);
     QFETCH(int, weekStart);
     QFETCH(QString, title);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 130);
     canvas.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
     canvas.setDate(date);
@@ -133,7 +133,7 @@ void TestAcademicSpread::cells()
     QFETCH(QDate, date);
     QFETCH(int, weekStart);
     QFETCH(QStringList, row26);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 130);
     canvas.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
     canvas.setDate(date);
@@ -202,7 +202,7 @@ void TestAcademicSpread::monthNames()
     QFETCH(QDate, date);
     QFETCH(QStringList, leftNames);
     QFETCH(QStringList, rightNames);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 130);
     RecordingDevice device;
 

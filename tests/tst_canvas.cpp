@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 
@@ -55,7 +55,7 @@ void TestCanvas::monthGrid()
     QFETCH(int, firstDay);
     QFETCH(QDate, topLeft);
 
-    RenderArea canvas;
+    PageEngine canvas;
     canvas.setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
     canvas.setDate(date);
     QCOMPARE(canvas.shownDate(), date);
@@ -71,7 +71,7 @@ void TestCanvas::monthGrid()
 
 void TestCanvas::yearGridContinuesMonthGrid()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     canvas.setFirstDayOfWeek(Qt::Monday);
     canvas.setDate(QDate(2009, 9, 15));
     const QDate start = canvas.monthGridDate(0, 0);
@@ -86,7 +86,7 @@ void TestCanvas::yearGridContinuesMonthGrid()
 
 void TestCanvas::gridsKeepFirstDayUntilNextDate()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     canvas.setFirstDayOfWeek(Qt::Sunday);
     canvas.setDate(QDate(2009, 6, 3));
     canvas.setFirstDayOfWeek(Qt::Monday);
@@ -97,7 +97,7 @@ void TestCanvas::gridsKeepFirstDayUntilNextDate()
 
 void TestCanvas::invalidInputLeavesGridsSound()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     canvas.setFirstDayOfWeek(Qt::Sunday);
     canvas.setDate(QDate(2009, 6, 3));
     canvas.setDate(QDate(2009, 2, 30));
@@ -136,8 +136,8 @@ void TestCanvas::sizeRule()
     canvas.setPageSize(QRectF(0, 0, 148, 210));
     canvas.setScale(scale);
     QCOMPARE(canvas.size(), size);
-    QCOMPARE(canvas.sizeHint(), QSize(int(148 * RenderArea::dotsPerMm),
-                                      int(210 * RenderArea::dotsPerMm)));
+    QCOMPARE(canvas.sizeHint(), QSize(int(148 * PageEngine::dotsPerMm),
+                                      int(210 * PageEngine::dotsPerMm)));
 }
 
 void TestCanvas::sideRules_data()
@@ -177,7 +177,7 @@ void TestCanvas::sideRules()
     QFETCH(QDate, current);
     QFETCH(bool, left);
 
-    RenderArea canvas;
+    PageEngine canvas;
     canvas.startDateChanged(start);
     canvas.setDate(current);
     QCOMPARE(canvas.leftPageFor(SideRule(rule)), left);
@@ -185,10 +185,10 @@ void TestCanvas::sideRules()
 
 void TestCanvas::placeholderAndCreditLine()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 3, 10), 47);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(47, RenderArea::PdfOutput, p); });
+    record(device, [&](QPainter &p) { canvas.templateDispatcher(47, PageEngine::PdfOutput, p); });
 
     const QRectF page = canvas.page();
     const QRectF margins = canvas.margins();
@@ -223,11 +223,11 @@ void TestCanvas::placeholderAndCreditLine()
 
 void TestCanvas::spreadNumberWithoutRoutineIsOnePlaceholder()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 3, 10), 112);
     RecordingDevice device;
     record(device, [&](QPainter &p) {
-        canvas.templateDispatcher(112, RenderArea::ScreenOutput, p);
+        canvas.templateDispatcher(112, PageEngine::ScreenOutput, p);
         p.drawRect(canvas.page());
     });
     // A number without routines is a one-page placeholder, even in the spread range.
@@ -257,17 +257,18 @@ void TestCanvas::outlineOnceOrTwice()
     RecordingDevice device;
     canvas.render(&device);
 
-    const QRectF page = canvas.page();
+    const QRectF page = canvas.engine().page();
     const qreal scale = canvas.scale();
     const auto frames = device.select([&](const DrawCall &c) {
-        return c.kind == DrawCall::Rect && !c.hasBrush() && c.pen.color() == canvas.greys()[0]
+        return c.kind == DrawCall::Rect && !c.hasBrush()
+                && c.pen.color() == canvas.engine().greys()[0]
                 && near(c.rect.width(), page.width() * scale, 1e-3)
                 && near(c.rect.height(), page.height() * scale, 1e-3);
     });
     QCOMPARE(int(frames.size()), outlines);
     for (int i = 0; i < outlines; ++i) {
         QVERIFY(near(frames[i].rect.x(), i * page.width() * scale, 1e-3));
-        QCOMPARE(frames[i].pen.widthF(), canvas.pen());
+        QCOMPARE(frames[i].pen.widthF(), canvas.engine().pen());
     }
 }
 
@@ -290,7 +291,7 @@ void TestCanvas::fittedText()
     QFETCH(QRectF, rect);
     QFETCH(double, fraction);
 
-    RenderArea canvas;
+    PageEngine canvas;
     RecordingDevice device;
     record(device, [&](QPainter &p) {
         p.setFont(QFont(QStringLiteral("Blue Highway")));
@@ -325,7 +326,7 @@ void TestCanvas::fittedText()
 
 void TestCanvas::fittedTextTooSmallDrawsNothing()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     RecordingDevice device;
     record(device, [&](QPainter &p) {
         canvas.drawFittedText(QRectF(0, 0, 100, 1.0), QStringLiteral("tiny"), p, Qt::AlignLeft,

@@ -1,4 +1,5 @@
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "cli/batchexport.h"
@@ -155,7 +156,7 @@ void TestCli::validRuns()
 
 void TestCli::defaults()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     QString err;
     QTextStream errStream(&err);
     QTextStream outStream(stdout);
@@ -186,7 +187,7 @@ void TestCli::defaults()
 
 void TestCli::settings()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     QString err;
     QTextStream errStream(&err);
     QTextStream outStream(stdout);
@@ -201,7 +202,7 @@ void TestCli::settings()
     QCOMPARE(canvas.currentTemplate(), -4);
     QCOMPARE(canvas.pageSpanValue(), 2);
     QVERIFY(near(canvas.spacingMm(), 5.0));
-    QVERIFY(near(canvas.spacingDots(), 5.0 * RenderArea::dotsPerMm));
+    QVERIFY(near(canvas.spacingDots(), 5.0 * PageEngine::dotsPerMm));
     QVERIFY(near(canvas.pen(), 0.1));
     QCOMPARE(canvas.firstAppointment(), QTime(7, 30));
     QCOMPARE(canvas.clockType(), 2);
@@ -245,7 +246,7 @@ void TestCli::pageGeometry()
     QFETCH(QSizeF, pageMm);
     QFETCH(QRectF, contentMm);
 
-    RenderArea canvas;
+    PageEngine canvas;
     QString err;
     QTextStream errStream(&err);
     QTextStream outStream(stdout);
@@ -301,7 +302,7 @@ void TestCli::dateAlignment()
     QFETCH(QDate, start);
     QFETCH(QDate, stop);
 
-    RenderArea canvas;
+    PageEngine canvas;
     QString err;
     QTextStream errStream(&err);
     QTextStream outStream(stdout);
@@ -411,7 +412,7 @@ void TestCli::progress_data()
     QTest::addColumn<bool>("quiet");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("terminal") << true << false << "\rtst_cli: 0%\rtst_cli: 50%\rtst_cli: 100%\n";
+    QTest::newRow("terminal") << true << false << "\rtst_cli: 0%\rtst_cli: 33%\rtst_cli: 66%\rtst_cli: 100%\n";
     QTest::newRow("terminal, quiet") << true << true << "";
     QTest::newRow("not a terminal") << false << false << "";
 }

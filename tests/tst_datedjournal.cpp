@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -11,7 +11,7 @@ namespace {
 const QDate startDay(2009, 6, 2);
 
 // Statement portrait with an outer margin of 20 mm and an inner one of 10 mm.
-void setUpJournal(RenderArea &canvas, int number, int dayOffset)
+void setUpJournal(PageEngine &canvas, int number, int dayOffset)
 {
     setUpCanvas(canvas, startDay, number);
     canvas.setDate(startDay.addDays(dayOffset));
@@ -19,7 +19,7 @@ void setUpJournal(RenderArea &canvas, int number, int dayOffset)
 }
 
 // The content rectangle: the margins, mirrored about the page's centre line on a right page.
-QRectF expectedFrame(const RenderArea &canvas, bool left)
+QRectF expectedFrame(const PageEngine &canvas, bool left)
 {
     const QRectF m = canvas.margins();
     if (left)
@@ -27,11 +27,11 @@ QRectF expectedFrame(const RenderArea &canvas, bool left)
     return QRectF(canvas.page().width() - m.width() - m.x(), m.y(), m.width(), m.height());
 }
 
-std::vector<DrawCall> recordPage(RenderArea &canvas)
+std::vector<DrawCall> recordPage(PageEngine &canvas)
 {
     RecordingDevice device;
     record(device, [&canvas](QPainter &painter) {
-        canvas.templateDispatcher(canvas.currentTemplate(), RenderArea::ScreenOutput, painter);
+        canvas.templateDispatcher(canvas.currentTemplate(), PageEngine::ScreenOutput, painter);
     });
     return device.calls();
 }
@@ -111,7 +111,7 @@ void TestDatedJournal::sides()
     QFETCH(bool, left);
     QFETCH(QString, date);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpJournal(canvas, number, dayOffset);
     const qreal l = canvas.spacingDots();
     const QRectF r = expectedFrame(canvas, left);
@@ -167,7 +167,7 @@ void TestDatedJournal::gridCentredUnderHeader()
     QFETCH(int, dayOffset);
     QFETCH(bool, left);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpJournal(canvas, 4, dayOffset);
     const qreal l = canvas.spacingDots();
     const QRectF r = expectedFrame(canvas, left);
@@ -231,7 +231,7 @@ void TestDatedJournal::linedLastRow()
     QFETCH(qreal, heightMm);
     QFETCH(int, rows);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpJournal(canvas, 3, 0);
     canvas.setLineSpacing(8);
     canvas.setMarginSize(QRectF(10, 10, 119.7, heightMm));
@@ -264,7 +264,7 @@ void TestDatedJournal::unusableSpacingLeavesPageWhite()
     QFETCH(int, number);
     QFETCH(qreal, spacing);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpJournal(canvas, number, 0);
     canvas.setLineSpacing(spacing);
     const auto calls = recordPage(canvas);

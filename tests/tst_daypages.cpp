@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QFontMetricsF>
@@ -31,7 +31,7 @@ struct Layout
     qreal apptX;
 };
 
-Layout layoutOf(const RenderArea &canvas, bool leftPage, qreal pageShift = 0)
+Layout layoutOf(const PageEngine &canvas, bool leftPage, qreal pageShift = 0)
 {
     const QRectF m = canvas.margins();
     Layout d;
@@ -141,7 +141,7 @@ private:
     void setContentHeight(qreal lines);
     void draw(int templateNumber);
 
-    RenderArea canvas;
+    PageEngine canvas;
     RecordingDevice device;
 };
 
@@ -165,7 +165,7 @@ void TestDayPages::setContentHeight(qreal lines)
 void TestDayPages::draw(int templateNumber)
 {
     record(device, [&](QPainter &painter) {
-        canvas.templateDispatcher(templateNumber, RenderArea::ScreenOutput, painter);
+        canvas.templateDispatcher(templateNumber, PageEngine::ScreenOutput, painter);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 
@@ -73,7 +73,7 @@ void TestDegenerate::everyTemplate()
     QFETCH(QRectF, margins);
     QFETCH(double, spacing);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2028, 2, 29), number);
     canvas.setPageSize(page);
     canvas.setMarginSize(margins);

@@ -1,11 +1,17 @@
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
+#include "output/pageplan.h"
+#include "output/pdfsink.h"
+#include "output/svgseriessink.h"
 #include "canvasfixture.h"
 #include "exportfiles.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -16,7 +22,7 @@
 
 namespace {
 
-using Result = RenderArea::ExportResult;
+using Result = ExportResult;
 
 const QDate monday(2025, 3, 3);
 const QDate shownBefore(2030, 6, 15);
@@ -34,22 +40,33 @@ struct ProgressCall
 {
     int value;
     int maximum;
-    QDate shown;
 };
 
-// Exports with a progress report that records every call and the date shown at that moment,
-// and cancels when asked before page cancelAt + 1.
-Result exportTo(RenderArea &canvas, bool svg, const QString &path, QList<ProgressCall> &calls,
+// Exports the range with a progress report that records every call, and cancels when asked
+// before page cancelAt + 1.
+Result exportTo(PageEngine &canvas, bool svg, const QString &path, QList<ProgressCall> &calls,
                 int cancelAt = -1)
 {
-    const RenderArea::ExportProgress progress = [&](int value, int maximum) {
-        calls << ProgressCall { value, maximum, canvas.shownDate() };
+    const ExportProgress progress = [&](int value, int maximum) {
+        calls << ProgressCall { value, maximum };
         return calls.size() != cancelAt + 1;
     };
-    return svg ? canvas.exportSvg(path, progress) : canvas.exportPdf(path, progress);
+    const PagePlan plan = PagePlan::forRange(canvas);
+    if (svg) {
+        SvgSeriesSink sink(path);
+        return runPlan(canvas, plan, sink, progress);
+    }
+    PdfSink sink(path);
+    return runPlan(canvas, plan, sink, progress);
 }
 
-void setUpRange(RenderArea &canvas, int number, const QDate &from, const QDate &to,
+Result exportTo(PageEngine &canvas, bool svg, const QString &path)
+{
+    QList<ProgressCall> calls;
+    return exportTo(canvas, svg, path, calls);
+}
+
+void setUpRange(PageEngine &canvas, int number, const QDate &from, const QDate &to,
                 const QSizeF &pageMm = statementMm)
 {
     setUpCanvas(canvas, from, number);
@@ -57,6 +74,12 @@ void setUpRange(RenderArea &canvas, int number, const QDate &from, const QDate &
     canvas.setPageSize(QRectF(QPointF(0, 0), pageMm));
     canvas.setMarginSize(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7));
     canvas.setDate(shownBefore);
+}
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList svgNames(const QString &base, int count)
@@ -82,8 +105,8 @@ bool pageSizeMatches(const QTemporaryDir &dir, bool svg, const QString &base, in
 {
     if (!svg) {
         const QSizeF size = readPdfInfo(dir.filePath(base)).pageSizePt;
-        const double widthMm = pageDots.width() / RenderArea::dotsPerMm;
-        const double heightMm = pageDots.height() / RenderArea::dotsPerMm;
+        const double widthMm = pageDots.width() / PageEngine::dotsPerMm;
+        const double heightMm = pageDots.height() / PageEngine::dotsPerMm;
         return near(size.width(), mmToPoints(widthMm), 0.5)
                 && near(size.height(), mmToPoints(heightMm), 0.5);
     }
@@ -145,10 +168,13 @@ private Q_SLOTS:
     void pagesOfTheRange();
     void unwritableFile_data();
     void unwritableFile();
-    void svgFileTakenMidway();
+    void failedSeriesReplacesNothing();
+    void seriesNamesSortInPageOrder_data();
+    void seriesNamesSortInPageOrder();
     void cancel_data();
     void cancel();
-    void printerReused();
+    void writeErrorsReported();
+    void pageSizeFollowsEachExport();
     void designerCommands_data();
     void designerCommands();
 };
@@ -204,28 +230,32 @@ void TestExport::pagesOfTheRange()
     QFETCH(QSizeF, pageMm);
     QFETCH(QList<int>, offsets);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpRange(canvas, number, from, to, pageMm);
     canvas.setPageSpan(span);
     const QDate gridBefore = canvas.monthGridDate(0, 0);
     QTemporaryDir dir;
     const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
-    QList<ProgressCall> calls;
 
+    const PagePlan plan = PagePlan::forRange(canvas);
+    const int perStep = pagesPerStep(number);
+    const int pages = int(offsets.size()) * perStep;
+    QCOMPARE(plan.size(), pages);
+    QCOMPARE(plan.steps(), int(offsets.size()));
+    for (int i = 0; i < pages; ++i) {
+        QCOMPARE(plan.at(i).date, from.addDays(offsets[i / perStep]));
+        QCOMPARE(plan.at(i).step, i / perStep);
+    }
+
+    QList<ProgressCall> calls;
     const Result result = exportTo(canvas, svg, dir.filePath(base), calls);
 
-    const int maximum = int(qMax<qint64>(0, from.daysTo(to)));
     QCOMPARE(result.status, Result::Complete);
-    QCOMPARE(calls.size(), offsets.size() + 1);
-    for (int i = 0; i < offsets.size(); ++i) {
-        QCOMPARE(calls[i].value, offsets[i]);
-        QCOMPARE(calls[i].maximum, maximum);
-        QCOMPARE(calls[i].shown, from.addDays(offsets[i]));
+    QCOMPARE(calls.size(), pages + 1);
+    for (int i = 0; i <= pages; ++i) {
+        QCOMPARE(calls[i].value, i);
+        QCOMPARE(calls[i].maximum, pages);
     }
-    QCOMPARE(calls.last().value, maximum);
-    QCOMPARE(calls.last().maximum, maximum);
-
-    const int pages = int(offsets.size()) * pagesPerStep(number);
     QCOMPARE(result.pages, pages);
     QCOMPARE(writtenPages(dir, svg, base), pages);
     QVERIFY(pageSizeMatches(dir, svg, base, pages, canvas.page()));
@@ -248,6 +278,7 @@ void TestExport::unwritableFile_data()
             << false << "plan.pdf" << "plan.pdf" << "plan.pdf";
     QTest::newRow("svg name taken by a folder")
             << true << "plan" << "plan.000.svg" << "plan.000.svg";
+    QTest::newRow("svg name that is a folder") << true << "plan/" << "plan" << "plan/";
 }
 
 void TestExport::unwritableFile()
@@ -260,39 +291,72 @@ void TestExport::unwritableFile()
     QTemporaryDir dir;
     if (!folder.isEmpty())
         QVERIFY(QDir(dir.path()).mkdir(folder));
-    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    RenderArea canvas;
+    const auto contents = [&dir] {
+        QStringList names;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << it.next();
+        names.sort();
+        return names;
+    };
+    const QStringList before = contents();
+    PageEngine canvas;
     setUpRange(canvas, 0, monday, monday.addDays(6));
     const QDate gridBefore = canvas.monthGridDate(0, 0);
-    QList<ProgressCall> calls;
 
-    const Result result = exportTo(canvas, svg, dir.filePath(name), calls);
+    const Result result = exportTo(canvas, svg, dir.filePath(name));
 
     QCOMPARE(result.status, Result::Failed);
     QCOMPARE(result.failedFile, dir.filePath(failed));
     QVERIFY(!result.reason.isEmpty());
     QCOMPARE(result.pages, 0);
-    QVERIFY(calls.isEmpty());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QCOMPARE(contents(), before);
     QCOMPARE(canvas.shownDate(), shownBefore);
     QCOMPARE(canvas.monthGridDate(0, 0), gridBefore);
 }
 
-void TestExport::svgFileTakenMidway()
+void TestExport::failedSeriesReplacesNothing()
 {
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("plan.002.svg")));
-    RenderArea canvas;
-    setUpRange(canvas, 0, monday, monday.addDays(6));
-    QList<ProgressCall> calls;
+    const QString base = dir.filePath(QStringLiteral("plan"));
+    PageEngine canvas;
+    setUpRange(canvas, 0, monday, monday.addDays(1));
+    QCOMPARE(exportTo(canvas, true, base).status, Result::Complete);
+    const QByteArray oldFirst = fileBytes(base + QStringLiteral(".000.svg"));
+    QVERIFY(!oldFirst.isEmpty());
 
-    const Result result = exportTo(canvas, true, dir.filePath(QStringLiteral("plan")), calls);
+    // Page 3 of the new series cannot take its name: no page of the series is replaced.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("plan.003.svg")));
+    setUpRange(canvas, 0, monday.addDays(7), monday.addDays(13));
+    const Result result = exportTo(canvas, true, base);
 
     QCOMPARE(result.status, Result::Failed);
-    QCOMPARE(result.failedFile, dir.filePath(QStringLiteral("plan.002.svg")));
-    QCOMPARE(calls.size(), 3);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), svgNames("plan", 2));
-    QCOMPARE(canvas.shownDate(), shownBefore);
+    QCOMPARE(result.failedFile, base + QStringLiteral(".003.svg"));
+    QCOMPARE(fileBytes(base + QStringLiteral(".000.svg")), oldFirst);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             svgNames("plan", 2));
+}
+
+void TestExport::seriesNamesSortInPageOrder_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("first of one") << 0 << 1 << "plan.000.svg";
+    QTest::newRow("last of 1000") << 999 << 1000 << "plan.999.svg";
+    QTest::newRow("first of 1001") << 0 << 1001 << "plan.0000.svg";
+    QTest::newRow("last of 1001") << 1000 << 1001 << "plan.1000.svg";
+    QTest::newRow("101 of 20000") << 101 << 20000 << "plan.00101.svg";
+}
+
+void TestExport::seriesNamesSortInPageOrder()
+{
+    QFETCH(int, number);
+    QFETCH(int, pageCount);
+    QFETCH(QString, name);
+    QCOMPARE(SvgSeriesSink::pageFileName(QStringLiteral("plan"), number, pageCount), name);
 }
 
 void TestExport::cancel_data()
@@ -311,30 +375,48 @@ void TestExport::cancel()
     QFETCH(bool, svg);
     QFETCH(int, cancelAt);
 
-    RenderArea canvas;
-    setUpRange(canvas, 0, monday, monday.addDays(6));
+    PageEngine canvas;
     QTemporaryDir dir;
     const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
-    QList<ProgressCall> calls;
+    setUpRange(canvas, 0, monday, monday);
+    QCOMPARE(exportTo(canvas, svg, dir.filePath(base)).status, Result::Complete);
+    const QString first = dir.filePath(svg ? base + QStringLiteral(".000.svg") : base);
+    const QByteArray before = fileBytes(first);
 
+    setUpRange(canvas, 0, monday, monday.addDays(6));
+    QList<ProgressCall> calls;
     const Result result = exportTo(canvas, svg, dir.filePath(base), calls, cancelAt);
 
     QCOMPARE(result.status, Result::Cancelled);
-    QCOMPARE(result.pages, cancelAt);
     QCOMPARE(calls.size(), cancelAt + 1);
-    QCOMPARE(writtenPages(dir, svg, base), cancelAt);
+    QCOMPARE(fileBytes(first), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QCOMPARE(canvas.shownDate(), shownBefore);
 }
 
-void TestExport::printerReused()
+// A device that refuses every write, like a full disk: the export fails and says so.
+void TestExport::writeErrorsReported()
 {
-    RenderArea canvas;
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    PageEngine canvas;
+    setUpRange(canvas, 0, monday, monday.addDays(2));
+    PdfSink sink(QStringLiteral("/dev/full"));
+    const Result result = runPlan(canvas, PagePlan::forRange(canvas), sink);
+    QCOMPARE(result.status, Result::Failed);
+    QCOMPARE(result.failedFile, QStringLiteral("/dev/full"));
+    QVERIFY(!result.reason.isEmpty());
+}
+
+void TestExport::pageSizeFollowsEachExport()
+{
+    PageEngine canvas;
     QTemporaryDir dir;
     const QList<QSizeF> sizes = { QSizeF(148, 210), QSizeF(279.4, 215.9) };
     for (int i = 0; i < int(sizes.size()); ++i) {
         setUpRange(canvas, 0, monday, monday.addDays(i), sizes[i]);
         const QString name = QStringLiteral("plan%1.pdf").arg(i);
-        QCOMPARE(canvas.exportPdf(dir.filePath(name)).status, Result::Complete);
+        QCOMPARE(exportTo(canvas, false, dir.filePath(name)).status, Result::Complete);
         QCOMPARE(readPdfInfo(dir.filePath(name)).pages, i + 1);
         QVERIFY(pageSizeMatches(dir, false, name, i + 1, canvas.page()));
     }
@@ -359,6 +441,8 @@ void TestExport::designerCommands_data()
                                              << pdfFilter << "missing/plan.pdf" << 0;
     QTest::newRow("svg in a missing folder") << true << "missing/plan" << svgCaption << svgFilter
                                              << "missing/plan.000.svg" << 0;
+    QTest::newRow("pdf without extension")
+            << false << "plan" << pdfCaption << pdfFilter << QString() << 3;
     QTest::newRow("pdf dialog cancelled")
             << false << QString() << pdfCaption << pdfFilter << QString() << 0;
 }
@@ -373,7 +457,7 @@ void TestExport::designerCommands()
     QFETCH(int, pages);
 
     RenderArea canvas;
-    setUpRange(canvas, 0, monday, monday.addDays(2));
+    setUpRange(canvas.engine(), 0, monday, monday.addDays(2));
     QTemporaryDir dir;
     QString shownCaption;
     QStringList shownFilters;
@@ -421,7 +505,7 @@ void TestExport::designerCommands()
                  qPrintable(warning));
     const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
     QCOMPARE(writtenPages(dir, svg, base), pages);
-    QCOMPARE(canvas.shownDate(), shownBefore);
+    QCOMPARE(canvas.engine().shownDate(), shownBefore);
 }
 
 QTEST_MAIN(TestExport)

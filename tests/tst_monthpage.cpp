@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QFontMetricsF>
@@ -20,7 +20,7 @@ struct Grid
     qreal top;
 };
 
-Grid gridOf(const RenderArea &canvas)
+Grid gridOf(const PageEngine &canvas)
 {
     const QRectF r = canvas.margins();
     const bool wide = 5.5 * r.width() / 7 > r.height();
@@ -94,7 +94,7 @@ void TestMonthPage::layoutCase()
 {
     QFETCH(QSizeF, contentMm);
     QFETCH(bool, tall);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 1), 20);
     canvas.setPageSize(QRectF(0, 0, 215.9, 215.9));
     canvas.setMarginSize(QRectF(6.35, 6.35, contentMm.width(), contentMm.height()));
@@ -129,7 +129,7 @@ void TestMonthPage::layoutCase()
 void TestMonthPage::outOfMonthCellsFirst()
 {
     // April 2009 from Monday: 30 and 31 March before it, 1 to 3 May after it.
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 15), 20);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
@@ -176,7 +176,7 @@ void TestMonthPage::sixthWeek()
 {
     QFETCH(QDate, date);
     QFETCH(QStringList, lastDays);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 20);
     const Grid g = gridOf(canvas);
     RecordingDevice device;
@@ -222,7 +222,7 @@ void TestMonthPage::numberBox()
     QFETCH(QSizeF, cell);
     QFETCH(bool, inMonth);
     QFETCH(qreal, boxWidth);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 1), 20);
     const QRectF r(QPointF(1000, 2000), cell);
     RecordingDevice device;
@@ -259,7 +259,7 @@ void TestMonthPage::numberBox()
 
 void TestMonthPage::rightPage()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 1), 20);
     // Unequal margins: a mirrored page would move the grid.
     canvas.setMarginSize(QRectF(15.0, 6.35, 115.0, 200.0));

@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -17,7 +17,7 @@ std::vector<DrawCall> textsIn(const RecordingDevice &device, const QRectF &r)
     });
 }
 
-void recordPage(RecordingDevice &device, RenderArea &canvas, int number, bool leftPage)
+void recordPage(RecordingDevice &device, PageEngine &canvas, int number, bool leftPage)
 {
     record(device, [&](QPainter &painter) {
         if (number == 120)
@@ -27,7 +27,7 @@ void recordPage(RecordingDevice &device, RenderArea &canvas, int number, bool le
     });
 }
 
-QRectF frameOf(const RenderArea &canvas, bool leftPage)
+QRectF frameOf(const PageEngine &canvas, bool leftPage)
 {
     QRectF frame = canvas.margins();
     if (!leftPage)
@@ -41,7 +41,7 @@ QRectF numberBox(const QRectF &cell)
 }
 
 // Cell of template 120: page column i, week row r.
-QRectF portraitCell(const RenderArea &canvas, bool leftPage, int i, int r)
+QRectF portraitCell(const PageEngine &canvas, bool leftPage, int i, int r)
 {
     const QRectF f = frameOf(canvas, leftPage);
     const qreal c = f.width() / 4;
@@ -50,7 +50,7 @@ QRectF portraitCell(const RenderArea &canvas, bool leftPage, int i, int r)
 }
 
 // "n" for an in-month cell, "-n" for an out-of-month one, "" for a cell left blank.
-QString cellNumber(const RecordingDevice &device, const RenderArea &canvas, const QRectF &cell)
+QString cellNumber(const RecordingDevice &device, const PageEngine &canvas, const QRectF &cell)
 {
     const std::vector<DrawCall> found = textsIn(device, numberBox(cell));
     if (found.empty())
@@ -104,7 +104,7 @@ void TestMonthSpreads::portraitSixthRow()
 {
     QFETCH(QDate, date);
     QFETCH(QStringList, sixthRow);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 120);
     RecordingDevice device;
 
@@ -144,7 +144,7 @@ void TestMonthSpreads::portraitFifthRow()
 {
     QFETCH(QDate, date);
     QFETCH(QStringList, fifthRow);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 120);
     RecordingDevice device;
 
@@ -190,7 +190,7 @@ void TestMonthSpreads::headingsFollowGrid()
     QFETCH(int, weekStart);
     QFETCH(bool, rebuildGrid);
     QFETCH(int, firstHeading);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2024, 5, 1), number);
     canvas.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
     if (rebuildGrid)
@@ -260,7 +260,7 @@ void TestMonthSpreads::landscapeRows()
     QFETCH(QDate, date);
     QFETCH(bool, leftPage);
     QFETCH(QStringList, rows);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 121);
     canvas.setPageSize(QRectF(0, 0, 215.9, 139.7));
     canvas.setMarginSize(QRectF(6.35, 6.35, 203.2, 127.0));
@@ -315,10 +315,10 @@ void TestMonthSpreads::notesBlock()
     QFETCH(bool, leftPage);
     QFETCH(qreal, spacingMm);
     QFETCH(bool, empty);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2024, 5, 1), number);
     canvas.setLineSpacing(spacingMm);
-    const qreal L = spacingMm * RenderArea::dotsPerMm;
+    const qreal L = spacingMm * PageEngine::dotsPerMm;
     const QRectF f = frameOf(canvas, leftPage);
 
     qreal Yn, w, hn;

@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -21,7 +21,7 @@ bool inside(const QPointF &p, const QRectF &r)
 
 // The frame of a page in the dispatcher's device coordinates: the right page lies one page
 // width to the right and is mirrored.
-QRectF frameOf(const RenderArea &canvas, bool leftPage)
+QRectF frameOf(const PageEngine &canvas, bool leftPage)
 {
     const QRectF m = canvas.margins();
     if (leftPage)
@@ -30,12 +30,12 @@ QRectF frameOf(const RenderArea &canvas, bool leftPage)
     return QRectF(2 * pageWidth - m.width() - m.x(), m.y(), m.width(), m.height());
 }
 
-bool onPage(const RenderArea &canvas, bool leftPage, double x)
+bool onPage(const PageEngine &canvas, bool leftPage, double x)
 {
     return leftPage == (x < canvas.page().width());
 }
 
-std::vector<DrawCall> linesOf(const RecordingDevice &device, const RenderArea &canvas,
+std::vector<DrawCall> linesOf(const RecordingDevice &device, const PageEngine &canvas,
                               bool leftPage)
 {
     return device.select([&](const DrawCall &c) {
@@ -43,7 +43,7 @@ std::vector<DrawCall> linesOf(const RecordingDevice &device, const RenderArea &c
     });
 }
 
-std::vector<DrawCall> textsOf(const RecordingDevice &device, const RenderArea &canvas,
+std::vector<DrawCall> textsOf(const RecordingDevice &device, const PageEngine &canvas,
                               bool leftPage, const QString &text)
 {
     return device.select([&](const DrawCall &c) {
@@ -67,7 +67,7 @@ std::vector<double> ruleHeights(const std::vector<DrawCall> &lines, double x, do
     return heights;
 }
 
-void setFrameHeight(RenderArea &canvas, double heightMm)
+void setFrameHeight(PageEngine &canvas, double heightMm)
 {
     canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, heightMm));
 }
@@ -122,7 +122,7 @@ void TestNotebookSpreads::notebookBlockRules()
     QFETCH(int, n);
     QFETCH(int, q);
     QFETCH(double, offMm);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
     canvas.setLineSpacing(spacing);
     setFrameHeight(canvas, height);
@@ -130,7 +130,7 @@ void TestNotebookSpreads::notebookBlockRules()
     record(device, [&](QPainter &p) { canvas.templateDispatcher(113, 0, p); });
 
     const double ls = canvas.spacingDots();
-    const double off = offMm * RenderArea::dotsPerMm;
+    const double off = offMm * PageEngine::dotsPerMm;
     const QRectF left = frameOf(canvas, true);
     const QRectF right = frameOf(canvas, false);
 
@@ -160,7 +160,7 @@ void TestNotebookSpreads::notebookBlockRules()
 
 void TestNotebookSpreads::notebookTooFewSpacings()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
     canvas.setLineSpacing(30);
     RecordingDevice device;
@@ -194,7 +194,7 @@ void TestNotebookSpreads::notebookLastRuleBelowFrame_data()
 void TestNotebookSpreads::notebookLastRuleBelowFrame()
 {
     QFETCH(double, spacings);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
     setFrameHeight(canvas, spacings * 7.1);
     RecordingDevice device;
@@ -229,7 +229,7 @@ void TestNotebookSpreads::monthTitle()
     QFETCH(int, number);
     QFETCH(QDate, date);
     QFETCH(QString, title);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, number);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
@@ -239,7 +239,7 @@ void TestNotebookSpreads::monthTitle()
     const auto texts = textsOf(device, canvas, true, title);
     QCOMPARE(int(texts.size()), 1);
     // Template 113 heads its first block, 114 its first row.
-    const double top = number == 113 ? left.y() + 2.2 * RenderArea::dotsPerMm : left.y();
+    const double top = number == 113 ? left.y() + 2.2 * PageEngine::dotsPerMm : left.y();
     QVERIFY(inside(texts.front().baseline,
                    QRectF(left.x(), top, left.width(), number == 113 ? ls / 2 : ls)));
 }
@@ -266,7 +266,7 @@ void TestNotebookSpreads::isoWeekNumber()
     QFETCH(int, number);
     QFETCH(QDate, date);
     QFETCH(QString, week);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, number);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
@@ -290,7 +290,7 @@ void TestNotebookSpreads::landscapeWeekendColumn()
     QFETCH(double, spacings);
     QFETCH(int, m);
     QFETCH(int, nameRow);
-    RenderArea canvas;
+    PageEngine canvas;
     const QDate date(2026, 3, 2);
     setUpCanvas(canvas, date, 114);
     setFrameHeight(canvas, spacings * 7.1);
@@ -346,7 +346,7 @@ void TestNotebookSpreads::landscapeFourthColumn()
     QFETCH(bool, leftPage);
     QFETCH(int, row);
     QFETCH(QList<int>, ruleRows);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 114);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(114, 0, p); });
@@ -378,7 +378,7 @@ void TestNotebookSpreads::landscapeSmallMonth()
 {
     QFETCH(QDate, date);
     QFETCH(QString, month);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 114);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(114, 0, p); });
@@ -425,7 +425,7 @@ void TestNotebookSpreads::hourColumn()
     QFETCH(QTime, start);
     QFETCH(QStringList, labels);
     QFETCH(int, lastRule);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 114);
     canvas.apptTimeTypeChanged(clock);
     canvas.firstApptTimeChanged(start);
@@ -464,7 +464,7 @@ void TestNotebookSpreads::unusableSpacingDrawsNoRules()
 {
     QFETCH(int, number);
     QFETCH(double, spacing);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), number);
     canvas.setLineSpacing(spacing);
     RecordingDevice device;

@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QFontMetricsF>
@@ -23,7 +23,7 @@ struct Head
     int ts = 0;
 };
 
-Head expectedHead(const RenderArea &canvas, int flags)
+Head expectedHead(const PageEngine &canvas, int flags)
 {
     Head head;
     head.m = canvas.margins();
@@ -82,11 +82,11 @@ QRectF wholeSpacesCentred(const Head &head, qreal ls)
     return c;
 }
 
-std::vector<DrawCall> recordPage(RenderArea &canvas)
+std::vector<DrawCall> recordPage(PageEngine &canvas)
 {
     RecordingDevice device;
     record(device, [&canvas](QPainter &painter) {
-        canvas.templateDispatcher(canvas.currentTemplate(), RenderArea::ScreenOutput, painter);
+        canvas.templateDispatcher(canvas.currentTemplate(), PageEngine::ScreenOutput, painter);
     });
     return device.calls();
 }
@@ -160,7 +160,7 @@ void TestNotesPage::rules_data()
     QTest::addColumn<QList<QLineF>>("dashed");
     QTest::addColumn<QList<QPointF>>("dots");
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
     const Head head = expectedHead(canvas, Qt::AlignLeft | Qt::AlignVCenter);
     const QRectF &m = head.m;
@@ -208,7 +208,7 @@ void TestNotesPage::rules()
     QFETCH(QList<QLineF>, dashed);
     QFETCH(QList<QPointF>, dots);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, number);
     const QColor grey2 = canvas.greys()[2];
     const auto calls = recordPage(canvas);
@@ -237,11 +237,11 @@ void TestNotesPage::rules()
 
 void TestNotesPage::exactMultipleLeavesBottomToOutline()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
     const Head head = expectedHead(canvas, Qt::AlignLeft | Qt::AlignVCenter);
     const int spaces = 16;
-    canvas.setLineSpacing(head.c.height() / spaces / RenderArea::dotsPerMm);
+    canvas.setLineSpacing(head.c.height() / spaces / PageEngine::dotsPerMm);
     const qreal ls = canvas.spacingDots();
     QVERIFY2(std::floor(head.c.height() / ls) * ls == head.c.height(),
              "the body must be a whole number of spaces in floating point");
@@ -256,9 +256,9 @@ void TestNotesPage::exactMultipleLeavesBottomToOutline()
 
 void TestNotesPage::gridOfTenAndAHalfSpaces()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 45);
-    canvas.setLineSpacing(canvas.margins().width() / 10.5 / RenderArea::dotsPerMm);
+    canvas.setLineSpacing(canvas.margins().width() / 10.5 / PageEngine::dotsPerMm);
     const qreal ls = canvas.spacingDots();
     const QRectF m = canvas.margins();
 
@@ -280,7 +280,7 @@ void TestNotesPage::gridOfTenAndAHalfSpaces()
 
 void TestNotesPage::dotsWiderThanContent()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 46);
     canvas.setPageSize(QRectF(0, 0, 100, 300));
     canvas.setMarginSize(QRectF(10, 10, 80, 280));
@@ -313,7 +313,7 @@ void TestNotesPage::cornellFinePen()
     QFETCH(int, tenths);
     QFETCH(qreal, fineWidth);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 44);
     canvas.setPenWidth(tenths);
     const QColor grey2 = canvas.greys()[2];
@@ -353,7 +353,7 @@ void TestNotesPage::titleAlignment()
     QFETCH(int, alignment);
     QFETCH(int, flags);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
     canvas.setText(QStringLiteral("Lecture notes, week 3"));
     canvas.setTitleAlignment(alignment);
@@ -392,7 +392,7 @@ void TestNotesPage::titleAlignment()
 
 void TestNotesPage::emptyTitleKeepsBarInContent()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
     canvas.setText(QString());
     const auto rects = callsOf(recordPage(canvas), DrawCall::Rect);
@@ -421,7 +421,7 @@ void TestNotesPage::unusableSpacingDrawsHeadOnly()
     QFETCH(int, number);
     QFETCH(qreal, spacing);
 
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, someDay, number);
     canvas.setLineSpacing(spacing);
     const auto calls = recordPage(canvas);

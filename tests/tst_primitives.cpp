@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QFontMetrics>
@@ -127,7 +127,7 @@ private Q_SLOTS:
 private:
     QColor grey(int n) const { return canvas.greys()[n]; }
 
-    RenderArea canvas;
+    PageEngine canvas;
     RecordingDevice device;
 };
 
@@ -560,12 +560,12 @@ void TestPrimitives::miniMonth()
     QCOMPARE(lastRow + 1, rows);
 
     for (int k = 0; k < 7; ++k) {
-        const QString name = RenderArea::formatDate(start.addDays(k), QStringLiteral("ddd"));
+        const QString name = PageEngine::formatDate(start.addDays(k), QStringLiteral("ddd"));
         const auto texts = device.texts(name);
         QCOMPARE(texts.size(), size_t(1));
         QVERIFY(inside(texts[0].baseline, QRectF(r.x() + k * w / 7, r.y() + h / 6, w / 7, h / 12)));
     }
-    const auto titles = device.texts(RenderArea::formatDate(month, QStringLiteral("MMMM")));
+    const auto titles = device.texts(PageEngine::formatDate(month, QStringLiteral("MMMM")));
     QCOMPARE(titles.size(), size_t(1));
     QVERIFY(inside(titles[0].baseline, QRectF(r.x(), r.y(), w, h / 6)));
 

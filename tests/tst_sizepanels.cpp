@@ -1,5 +1,5 @@
 #include "app/mywindow.h"
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvasfixture.h"
 
 #include <QComboBox>
@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double dotsPerMm = RenderArea::dotsPerMm;
+constexpr double dotsPerMm = PageEngine::dotsPerMm;
 
 enum Unit { Centimeters = 0, Inches = 1 };
 enum PageType { UsSizes = 0, EuroSizes = 1, Custom = 2 };
@@ -47,14 +47,14 @@ void type(MyWindow &window, const char *spinName, double value)
     control<QDoubleSpinBox>(window, spinName)->setValue(value);
 }
 
-bool pageIs(const RenderArea &canvas, double widthMm, double heightMm)
+bool pageIs(const PageEngine &canvas, double widthMm, double heightMm)
 {
     const QRectF page = canvas.page();
     return near(page.x(), 0) && near(page.y(), 0) && near(page.width(), widthMm * dotsPerMm)
             && near(page.height(), heightMm * dotsPerMm);
 }
 
-bool marginsAre(const RenderArea &canvas, const QRectF &mm)
+bool marginsAre(const PageEngine &canvas, const QRectF &mm)
 {
     const QRectF margins = canvas.margins();
     return near(margins.x(), mm.x() * dotsPerMm) && near(margins.y(), mm.y() * dotsPerMm)
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void clearedTitle();
 
 private:
-    RenderArea &canvas() { return *window->canvas(); }
+    const PageEngine &canvas() { return window->canvas()->engine(); }
     std::unique_ptr<MyWindow> window;
 };
 
@@ -101,7 +101,7 @@ void TestSizePanels::startUp()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(canvas().scale(), 0.25);
+    QCOMPARE(window->canvas()->scale(), 0.25);
     QCOMPARE(canvas().currentTemplate(), 0);
     QCOMPARE(canvas().spacingMm(), 7.1);
     QVERIFY(near(canvas().spacingDots(), 7.1 * dotsPerMm));
@@ -333,7 +333,7 @@ void TestSizePanels::rulingSentOnUserPickOnly()
 
     choose(*window, "rulingCombo", Wide);
     QCOMPARE(canvas().spacingMm(), 8.7);
-    canvas().setLineSpacing(1);
+    window->canvas()->setLineSpacing(1);
     choose(*window, "rulingCombo", Wide);
     QCOMPARE(canvas().spacingMm(), 8.7);
 }
@@ -370,7 +370,7 @@ void TestSizePanels::notesStyleSurvivesRestore()
     QCOMPARE(canvas().currentTemplate(), 46);
 
     // Showing the window anew re-sends the template the panels chose.
-    canvas().setTemplate(0);
+    window->canvas()->setTemplate(0);
     window->showMinimized();
     window->showNormal();
     QCOMPARE(canvas().currentTemplate(), 46);

@@ -1,5 +1,5 @@
 #include "app/mywindow.h"
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvasfixture.h"
 
 #include <QCalendarWidget>
@@ -56,7 +56,7 @@ private:
     void pageMonths(int months);
 
     std::unique_ptr<MyWindow> window;
-    RenderArea *canvas = nullptr;
+    PageEngine *canvas = nullptr;
     QCalendarWidget *calendar = nullptr;
     QDateEdit *startEdit = nullptr;
     QDateEdit *stopEdit = nullptr;
@@ -69,7 +69,7 @@ void TestTemplatePanel::init()
     window = std::make_unique<MyWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    canvas = window->canvas();
+    canvas = &window->canvas()->engine();
     calendar = control<QCalendarWidget>(QStringLiteral("calendar"));
     startEdit = control<QDateEdit>(QStringLiteral("startDateEdit"));
     stopEdit = control<QDateEdit>(QStringLiteral("stopDateEdit"));
@@ -241,7 +241,7 @@ void TestTemplatePanel::variantNumbers()
     if (number == 111 || number == 112 || number == 115) {
         RecordingDevice shown;
         record(shown, [this](QPainter &painter) {
-            canvas->templateDispatcher(canvas->currentTemplate(), RenderArea::ScreenOutput,
+            canvas->templateDispatcher(canvas->currentTemplate(), PageEngine::ScreenOutput,
                                        painter);
         });
         RecordingDevice placeholder;

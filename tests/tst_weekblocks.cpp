@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -32,12 +32,12 @@ QRectF blockRect(const QRectF &f, int i, int j)
                   26 * h / 55);
 }
 
-QRectF leftFrame(const RenderArea &canvas)
+QRectF leftFrame(const PageEngine &canvas)
 {
     return canvas.margins();
 }
 
-QRectF rightFrame(const RenderArea &canvas)
+QRectF rightFrame(const PageEngine &canvas)
 {
     const QRectF m = canvas.margins();
     const double pageWidth = canvas.page().width();
@@ -109,7 +109,7 @@ void TestWeekBlocks::eighthBlockIsNotes()
 {
     QFETCH(QDate, date);
     QFETCH(double, spacing);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 110);
     canvas.setLineSpacing(spacing);
     RecordingDevice device;
@@ -172,7 +172,7 @@ void TestWeekBlocks::hourRows()
     QFETCH(QTime, start);
     QFETCH(int, labelCount);
     QFETCH(QStringList, leadingLabels);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 110);
     canvas.setLineSpacing(spacing);
     canvas.apptTimeTypeChanged(clock);
@@ -234,7 +234,7 @@ void TestWeekBlocks::yearTitle()
 {
     QFETCH(QDate, date);
     QFETCH(QString, title);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 110);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
@@ -261,7 +261,7 @@ void TestWeekBlocks::weekStartsAtShownDate_data()
 void TestWeekBlocks::weekStartsAtShownDate()
 {
     QFETCH(QDate, date);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 110);
     RecordingDevice monday;
     record(monday, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
@@ -284,7 +284,7 @@ void TestWeekBlocks::weekStartsAtShownDate()
 
 void TestWeekBlocks::unusableSpacingKeepsTitles()
 {
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 110);
     canvas.setLineSpacing(0);
     RecordingDevice device;

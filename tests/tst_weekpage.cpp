@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QFontMetricsF>
@@ -12,12 +12,12 @@ constexpr qreal spacingMm = 7.1;
 constexpr qreal textTolerance = 1.0 / 32;
 
 // A content rectangle holding nLines whole lines and a fraction of one more.
-void setLines(RenderArea &canvas, int nLines)
+void setLines(PageEngine &canvas, int nLines)
 {
     canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, nLines * spacingMm + 3.0));
 }
 
-bool isGrey0Outline(const DrawCall &call, const RenderArea &canvas)
+bool isGrey0Outline(const DrawCall &call, const PageEngine &canvas)
 {
     return call.kind == DrawCall::Rect && call.pen.color() == canvas.greys()[0] && !call.hasBrush();
 }
@@ -28,7 +28,7 @@ std::vector<DrawCall> dayLabels(const RecordingDevice &device, const QDate &firs
     std::vector<DrawCall> labels;
     for (int i = 0; i < 7; ++i) {
         const QString label
-            = RenderArea::formatDate(first.addDays(i), QStringLiteral(" ddd d MMM"));
+            = PageEngine::formatDate(first.addDays(i), QStringLiteral(" ddd d MMM"));
         const auto found = device.texts(label);
         if (found.size() == 1)
             labels.push_back(found.front());
@@ -76,7 +76,7 @@ void TestWeekPage::linesPerDay()
     QFETCH(int, nLines);
     QFETCH(int, perDay);
     const QDate monday(2009, 6, 8);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, monday, 10);
     setLines(canvas, nLines);
     const QRectF r = canvas.margins();
@@ -136,7 +136,7 @@ void TestWeekPage::title()
 {
     QFETCH(QDate, date);
     QFETCH(QString, years);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 10);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.drawWeekPage(p, true, true); });
@@ -168,7 +168,7 @@ void TestWeekPage::sides()
     QFETCH(bool, leftPage);
     const QDate start(2009, 6, 1);
     const QDate date = start.addDays(daysAfterStart);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, start, templateNumber);
     canvas.setDate(date);
     // Unequal margins, so that the mirrored frame differs from the left-hand one.

@@ -1,6 +1,6 @@
 #include "app/mywindow.h"
 #include "app/translation.h"
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
 #include "canvasfixture.h"
 
 #include <QAction>
@@ -134,7 +134,7 @@ void TestWindow::startUpValues()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RenderArea *canvas = window.canvas();
     QCOMPARE(canvas->scale(), 0.25);
-    QCOMPARE(canvas->currentTemplate(), 0);
+    QCOMPARE(canvas->engine().currentTemplate(), 0);
 }
 
 void TestWindow::showEventResendsTemplate()
@@ -146,7 +146,7 @@ void TestWindow::showEventResendsTemplate()
     canvas->setTemplate(47);
     window.hide();
     window.show();
-    QCOMPARE(canvas->currentTemplate(), 0);
+    QCOMPARE(canvas->engine().currentTemplate(), 0);
 }
 
 void TestWindow::catalogues_data()
@@ -192,7 +192,7 @@ void TestWindow::catalogues()
         RenderArea *canvas = window.canvas();
         canvas->setDate(QDate(2009, 3, 10));
         RecordingDevice device;
-        record(device, [&](QPainter &p) { canvas->templateDispatcher(0, 0, p); });
+        record(device, [&](QPainter &p) { canvas->engine().templateDispatcher(0, 0, p); });
         QCOMPARE(device.texts(caption).size(), size_t(1));
         QCOMPARE(device.texts(weekday).size(), size_t(1));
     }

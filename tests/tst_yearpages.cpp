@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ bool sameCall(const DrawCall &a, const DrawCall &b)
 
 // True when the page drew January to December of year as small calendars in block, exactly
 // as drawMiniMonth draws them there.
-bool hasTwelveMonths(RenderArea &canvas, const RecordingDevice &page, const QRectF &block, int year)
+bool hasTwelveMonths(PageEngine &canvas, const RecordingDevice &page, const QRectF &block, int year)
 {
     RecordingDevice reference;
     record(reference, [&](QPainter &p) {
@@ -46,7 +46,7 @@ bool hasTwelveMonths(RenderArea &canvas, const RecordingDevice &page, const QRec
 }
 
 // The top of the body: half a line below the grey band under the title.
-qreal bodyTop(const RenderArea &canvas, const RecordingDevice &page)
+qreal bodyTop(const PageEngine &canvas, const RecordingDevice &page)
 {
     const auto gradients = page.select([](const DrawCall &c) {
         return c.kind == DrawCall::Rect && c.brush.gradient() != nullptr;
@@ -68,7 +68,7 @@ std::vector<QRectF> headerLabels(const RecordingDevice &page, const QString &tex
     return labels;
 }
 
-std::vector<DrawCall> specialDatesRows(const RenderArea &canvas, const RecordingDevice &page)
+std::vector<DrawCall> specialDatesRows(const PageEngine &canvas, const RecordingDevice &page)
 {
     return page.select([&](const DrawCall &c) {
         return c.kind == DrawCall::Rect && !c.hasBrush() && c.pen.color() == canvas.greys()[3];
@@ -104,7 +104,7 @@ void TestYearPages::oneYear()
 {
     QFETCH(QDate, date);
     QFETCH(qreal, contentHeightMm);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 30);
     canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, contentHeightMm));
     const QRectF r = canvas.margins();
@@ -148,7 +148,7 @@ void TestYearPages::twoYears_data()
 void TestYearPages::twoYears()
 {
     QFETCH(QDate, date);
-    RenderArea canvas;
+    PageEngine canvas;
     setUpCanvas(canvas, date, 31);
     const QRectF r = canvas.margins();
     const qreal line = canvas.spacingDots();

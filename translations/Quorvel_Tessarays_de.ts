@@ -660,18 +660,6 @@
     <context>
         <name>RenderArea</name>
         <message>
-            <source>Title</source>
-            <translation>Titel</translation>
-        </message>
-        <message>
-            <source>Not yet</source>
-            <translation>Noch nicht</translation>
-        </message>
-        <message>
-            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
-            <translation>Diese Vorlage wurde mit dem Programm Quorvel Tessaray erstellt -- kostenlos erhältlich unter </translation>
-        </message>
-        <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
         </message>
@@ -707,13 +695,27 @@
             <source>Save SVG Files</source>
             <translation>SVG-Dateien speichern</translation>
         </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n Seite nach %1 geschrieben</numerusform>
+                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
         <message>
-            <source>the PDF writer could not start</source>
-            <translation>der PDF-Schreiber konnte nicht starten</translation>
+            <source>Title</source>
+            <translation>Titel</translation>
         </message>
         <message>
-            <source>the SVG writer could not start</source>
-            <translation>der SVG-Schreiber konnte nicht starten</translation>
+            <source>Not yet</source>
+            <translation>Noch nicht</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Diese Vorlage wurde mit dem Programm Quorvel Tessaray erstellt -- kostenlos erhältlich unter </translation>
         </message>
         <message>
             <source>Cues</source>
@@ -803,6 +805,47 @@
         <message>
             <source>Special Dates</source>
             <translation>Besondere Tage</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>der PDF-Schreiber hat angehalten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>der PDF-Schreiber konnte die Datei nicht abschließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>kein Dateiname</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>das ist ein Ordner, kein Dateiname</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>die Datei ist nicht geöffnet</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
         </message>
     </context>
 </TS>

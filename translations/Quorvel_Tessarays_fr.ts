@@ -660,18 +660,6 @@
     <context>
         <name>RenderArea</name>
         <message>
-            <source>Title</source>
-            <translation>Titre</translation>
-        </message>
-        <message>
-            <source>Not yet</source>
-            <translation>Pas encore</translation>
-        </message>
-        <message>
-            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
-            <translation>Ce modèle a été créé avec l'application Quorvel Tessaray -- disponible gratuitement sur </translation>
-        </message>
-        <message>
             <source>The file %1 could not be written: %2</source>
             <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
         </message>
@@ -707,13 +695,27 @@
             <source>Save SVG Files</source>
             <translation>Enregistrer les fichiers SVG</translation>
         </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n page écrite dans %1</numerusform>
+                <numerusform>%n pages écrites dans %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
         <message>
-            <source>the PDF writer could not start</source>
-            <translation>le générateur PDF n'a pas pu démarrer</translation>
+            <source>Title</source>
+            <translation>Titre</translation>
         </message>
         <message>
-            <source>the SVG writer could not start</source>
-            <translation>le générateur SVG n'a pas pu démarrer</translation>
+            <source>Not yet</source>
+            <translation>Pas encore</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Ce modèle a été créé avec l'application Quorvel Tessaray -- disponible gratuitement sur </translation>
         </message>
         <message>
             <source>Cues</source>
@@ -803,6 +805,47 @@
         <message>
             <source>Special Dates</source>
             <translation>Dates importantes</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>le générateur PDF s'est arrêté</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>aucun nom de fichier</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>c'est un dossier, pas un nom de fichier</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>le fichier n'est pas ouvert</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
         </message>
     </context>
 </TS>

@@ -1,7 +1,8 @@
 #include "canvasfixture.h"
 
 #include "canvas/fonts.h"
-#include "canvas/renderarea.h"
+#include "app/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -14,9 +15,11 @@ void initTestEnvironment()
     installFontFallbacks();
 }
 
-void setUpCanvas(RenderArea &canvas, const QDate &date, int templateNumber)
+namespace {
+
+template<class Canvas>
+void sendStartUpValues(Canvas &canvas, const QDate &date, int templateNumber)
 {
-    canvas.setScale(25);
     canvas.startDateChanged(date);
     canvas.stopDateChanged(date);
     canvas.firstApptTimeChanged(QTime(8, 0));
@@ -29,6 +32,19 @@ void setUpCanvas(RenderArea &canvas, const QDate &date, int templateNumber)
     canvas.setPenWidth(55);
     canvas.setPageSize(QRectF(0, 0, 139.7, 215.9));
     canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, 203.2));
+}
+
+} // namespace
+
+void setUpCanvas(PageEngine &canvas, const QDate &date, int templateNumber)
+{
+    sendStartUpValues(canvas, date, templateNumber);
+}
+
+void setUpCanvas(RenderArea &canvas, const QDate &date, int templateNumber)
+{
+    canvas.setScale(25);
+    sendStartUpValues(canvas, date, templateNumber);
 }
 
 void record(RecordingDevice &device, const std::function<void(QPainter &)> &draw)

@@ -1,112 +1,81 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 
 #include "canvas/painting.h"
 #include "canvas/templatetable.h"
+#include "output/pageplan.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace {
 
 // The web address at the end of every page's credit line.
 const QString creditAddress = QStringLiteral("https://tessarays.example.org");
 
-bool isSpread(int number)
-{
-    return number >= 100;
-}
-
 } // namespace
 
-RenderArea::RenderArea(QWidget *parent) : QWidget(parent)
+PageEngine::PageEngine()
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const int levels[7] = { 20, 89, 140, 179, 207, 240, 245 };
     for (int i = 0; i < 7; ++i)
         greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
     titleText = tr("Title");
-    setBackgroundRole(QPalette::Base);
 }
 
-RenderArea::~RenderArea() = default;
-
-void RenderArea::setPageSpan(int span)
+void PageEngine::setPageSpan(int span)
 {
     pageSpan = span;
 }
 
-void RenderArea::setTitleAlignment(int flags)
+void PageEngine::setTitleAlignment(int flags)
 {
     titleAlignment = flags;
-    update();
 }
 
-QString RenderArea::text() const
+QString PageEngine::text() const
 {
     return titleText;
 }
 
-QSize RenderArea::sizeHint() const
-{
-    return QSize(int(pageRect.width()), int(pageRect.height()));
-}
-
-void RenderArea::setFirstDayOfWeek(Qt::DayOfWeek day)
+void PageEngine::setFirstDayOfWeek(Qt::DayOfWeek day)
 {
     firstDayOfWeek = (day >= Qt::Monday && day <= Qt::Sunday) ? int(day) : int(Qt::Monday);
-    update();
 }
 
-void RenderArea::setMarginSize(const QRectF &marginsMm)
+void PageEngine::setMarginSize(const QRectF &marginsMm)
 {
     marginRect = QRectF(marginsMm.x() * dotsPerMm, marginsMm.y() * dotsPerMm,
                         marginsMm.width() * dotsPerMm, marginsMm.height() * dotsPerMm);
-    update();
 }
 
-void RenderArea::setPageSize(const QRectF &pageMm)
+void PageEngine::setPageSize(const QRectF &pageMm)
 {
     pageRect = QRectF(pageMm.x() * dotsPerMm, pageMm.y() * dotsPerMm,
                       pageMm.width() * dotsPerMm, pageMm.height() * dotsPerMm);
-    applySizeRule();
-    update();
 }
 
-void RenderArea::setPenWidth(int value)
+void PageEngine::setPenWidth(int value)
 {
     penWidth = value / 10.0;
-    update();
 }
 
-void RenderArea::setScale(double value)
-{
-    scaleFactor = value / 100.0;
-    applySizeRule();
-    update();
-}
-
-void RenderArea::setTemplate(int number)
+void PageEngine::setTemplate(int number)
 {
     templateNumber = number;
-    applySizeRule();
-    update();
 }
 
-void RenderArea::setLineSpacing(qreal spacing)
+void PageEngine::setLineSpacing(qreal spacing)
 {
     lineSpacing = spacing;
     lineSpacingDots = spacing * dotsPerMm;
-    update();
 }
 
-void RenderArea::stopDateChanged(const QDate &date)
+void PageEngine::stopDateChanged(const QDate &date)
 {
     stopDate = date;
-    update();
 }
 
-void RenderArea::setDate(const QDate &date)
+void PageEngine::setDate(const QDate &date)
 {
     if (!date.isValid())
         return;
@@ -122,59 +91,38 @@ void RenderArea::setDate(const QDate &date)
         for (int d = 0; d < 7; ++d)
             yearGrid[d][w] = gridStart.addDays(7 * w + d);
     }
-    update();
 }
 
-void RenderArea::startDateChanged(const QDate &date)
+void PageEngine::startDateChanged(const QDate &date)
 {
     startDate = date;
-    update();
 }
 
-void RenderArea::apptTimeTypeChanged(int type)
+void PageEngine::apptTimeTypeChanged(int type)
 {
     apptTimeType = type;
-    update();
 }
 
-void RenderArea::firstApptTimeChanged(const QTime &time)
+void PageEngine::firstApptTimeChanged(const QTime &time)
 {
     firstApptTime = time;
-    update();
 }
 
-void RenderArea::setText(const QString &text)
+void PageEngine::setText(const QString &text)
 {
     titleText = text;
-    update();
 }
 
-void RenderArea::applySizeRule()
+bool PageEngine::leftPageFor(SideRule side) const
 {
-    const qreal height = pageRect.height() * scaleFactor;
-    qreal width = pageRect.width() * scaleFactor;
-    if (isSpread(templateNumber))
-        width *= 2;
-    resize(int(width), int(height));
+    return leftPageOn(side, currentDate);
 }
 
-void RenderArea::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.scale(scaleFactor, scaleFactor);
-    templateDispatcher(templateNumber, ScreenOutput, painter);
-    painter.drawRect(pageRect);
-    if (isSpread(templateNumber)) {
-        painter.translate(pageRect.width(), 0);
-        painter.drawRect(pageRect);
-    }
-}
-
-bool RenderArea::leftPageFor(SideRule side) const
+bool PageEngine::leftPageOn(SideRule side, const QDate &date) const
 {
     // Distances count from the start of the export range, so exported pages alternate
     // starting with a left-hand page.
-    const qint64 days = startDate.daysTo(currentDate);
+    const qint64 days = startDate.daysTo(date);
     switch (side) {
     case SideRule::Right:
         return false;
@@ -183,7 +131,7 @@ bool RenderArea::leftPageFor(SideRule side) const
     case SideRule::WeekParity:
         return (days / 7) % 2 == 0;
     case SideRule::MonthParity:
-        return (currentDate.month() - startDate.month()) % 2 == 0;
+        return (date.month() - startDate.month()) % 2 == 0;
     case SideRule::Left:
     case SideRule::None:
         break;
@@ -191,43 +139,34 @@ bool RenderArea::leftPageFor(SideRule side) const
     return true;
 }
 
-void RenderArea::templateDispatcher(int number, int outputKind, QPainter &painter)
+void PageEngine::templateDispatcher(int number, int outputKind, QPainter &painter,
+                                    const std::function<void()> &nextPage)
 {
-    const TemplateEntry *entry = findTemplate(number);
-    if (!entry || !entry->first) {
-        drawPlaceholderPage(painter);
-        drawCreditLine(painter);
-        return;
+    const PagePlan plan = PagePlan::forStep(*this, number, currentDate);
+    const bool screen = outputKind == ScreenOutput;
+    for (int i = 0; i < plan.size(); ++i) {
+        if (i > 0 && screen)
+            painter.translate(pageRect.width(), 0);
+        else if (i > 0 && nextPage)
+            nextPage();
+        drawPlannedPage(plan.at(i), painter);
     }
-
-    if (!entry->second) {
-        entry->first(*this, painter, leftPageFor(entry->side));
-        drawCreditLine(painter);
-        return;
-    }
-
-    entry->first(*this, painter, true);
-    drawCreditLine(painter);
-    switch (outputKind) {
-    case ScreenOutput:
-        painter.translate(pageRect.width(), 0);
-        break;
-    case PdfOutput:
-        printer.newPage();
-        break;
-    case SvgOutput:
-        startNextSvgPage(painter);
-        break;
-    default:
-        break;
-    }
-    entry->second(*this, painter, false);
-    drawCreditLine(painter);
-    if (outputKind == ScreenOutput)
+    if (screen && plan.size() > 1)
         painter.translate(-pageRect.width(), 0);
 }
 
-void RenderArea::drawPlaceholderPage(QPainter &painter)
+void PageEngine::drawPlannedPage(const PlannedPage &page, QPainter &painter)
+{
+    if (page.date != currentDate)
+        setDate(page.date);
+    if (page.routine)
+        page.routine(*this, painter, page.leftPage);
+    else
+        drawPlaceholderPage(painter);
+    drawCreditLine(painter);
+}
+
+void PageEngine::drawPlaceholderPage(QPainter &painter)
 {
     QPen pen = paintPageWhite(painter);
     pen.setColor(greyPalette[0]);
@@ -238,7 +177,7 @@ void RenderArea::drawPlaceholderPage(QPainter &painter)
                    tr("Not yet"), painter, flagsLeft, 0.9);
 }
 
-void RenderArea::drawCreditLine(QPainter &painter)
+void PageEngine::drawCreditLine(QPainter &painter)
 {
     QFont font(QStringLiteral("Blue Highway"));
     QPen pen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -255,7 +194,7 @@ void RenderArea::drawCreditLine(QPainter &painter)
                    painter, Qt::AlignHCenter | Qt::AlignBottom, 0.8);
 }
 
-void RenderArea::drawFittedText(const QRectF &rect, const QString &text, QPainter &painter,
+void PageEngine::drawFittedText(const QRectF &rect, const QString &text, QPainter &painter,
                                 int flags, qreal fraction)
 {
     const int pixelSize = int(fraction * rect.height());

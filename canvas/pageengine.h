@@ -1,66 +1,54 @@
-#ifndef RENDERAREA_H
-#define RENDERAREA_H
+#ifndef PAGEENGINE_H
+#define PAGEENGINE_H
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QPen>
-#include <QPrinter>
 #include <QRectF>
 #include <QString>
 #include <QTime>
-#include <QWidget>
 
 #include <array>
 #include <functional>
-#include <memory>
+#include <vector>
 
 class QPainter;
-class QSvgGenerator;
 enum class SideRule;
+struct PlannedPage;
 
-// The page canvas: holds every template parameter, paints the zoomed preview and routes
-// every drawing request (screen, PDF, SVG) through templateDispatcher. All geometry is in
-// dots, 1/1200 inch.
-class RenderArea : public QWidget
+// The page engine: holds every template parameter, the date grids and the drawing routines,
+// and draws pages on any painter. It needs no widget, so it can be copied for a page and
+// used on any thread. All geometry is in dots, 1/1200 inch.
+class PageEngine
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(PageEngine)
 
 public:
     enum OutputKind { ScreenOutput = 0, PdfOutput = 2, SvgOutput = 3 };
 
-    explicit RenderArea(QWidget *parent = nullptr);
-    ~RenderArea() override;
+    PageEngine();
 
     void setPageSpan(int span);
     void setTitleAlignment(int flags);
     QString text() const;
-    QSize sizeHint() const override;
 
-    void templateDispatcher(int number, int outputKind, QPainter &painter);
+    // Draws the page or spread of the shown date with template number. On screen a spread's
+    // right-hand page is drawn beside the left; elsewhere nextPage starts a new page first.
+    void templateDispatcher(int number, int outputKind, QPainter &painter,
+                            const std::function<void()> &nextPage = {});
+    // Draws one page of a plan: sets the shown date to the page's, then the page and its
+    // credit line.
+    void drawPlannedPage(const PlannedPage &page, QPainter &painter);
     void drawPlaceholderPage(QPainter &painter);
     void drawCreditLine(QPainter &painter);
     void drawFittedText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
                         qreal fraction);
-    void startNextSvgPage(QPainter &painter);
 
     // Whether a one-page template with this side rule draws a left-hand page now.
     bool leftPageFor(SideRule side) const;
-
-    // The export's progress report: called before each page with the days from startDate to
-    // the page's date and the days of the whole range, and once more when all pages are done.
-    // Returning false before a page cancels the export.
-    using ExportProgress = std::function<bool(int value, int maximum)>;
-    struct ExportResult
-    {
-        enum Status { Complete, Cancelled, Failed };
-        Status status = Complete;
-        int pages = 0;
-        QString failedFile; // the file that could not be created, with the reason
-        QString reason;
-    };
-    // The PDF and SVG exports behind outputPDF() and outputSVG(), which only ask for the name.
-    ExportResult exportPdf(const QString &fileName, const ExportProgress &progress = {});
-    ExportResult exportSvg(const QString &baseName, const ExportProgress &progress = {});
+    // The same for the page of a date.
+    bool leftPageOn(SideRule side, const QDate &date) const;
 
     // Shared pieces of every page routine.
     QRectF pageFrame(bool leftPage) const;
@@ -139,7 +127,6 @@ public:
     QDate yearGridDate(int day, int week) const { return yearGrid[day][week]; }
     QTime firstAppointment() const { return firstApptTime; }
     int weekStart() const { return firstDayOfWeek; }
-    qreal scale() const { return scaleFactor; }
     qreal pen() const { return penWidth; }
     qreal spacingMm() const { return lineSpacing; }
     qreal spacingDots() const { return lineSpacingDots; }
@@ -153,12 +140,10 @@ public:
 
     static constexpr qreal dotsPerMm = 47.2440948;
 
-public Q_SLOTS:
     void setFirstDayOfWeek(Qt::DayOfWeek day);
     void setMarginSize(const QRectF &marginsMm);
     void setPageSize(const QRectF &pageMm);
     void setPenWidth(int value);
-    void setScale(double value);
     void setTemplate(int number);
     void setLineSpacing(qreal spacing);
     void stopDateChanged(const QDate &date);
@@ -166,16 +151,9 @@ public Q_SLOTS:
     void startDateChanged(const QDate &date);
     void apptTimeTypeChanged(int type);
     void firstApptTimeChanged(const QTime &time);
-    void outputPDF();
-    void outputSVG();
     void setText(const QString &text);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    void applySizeRule();
-
     int pageSpan = 0;
     QDate currentDate;
     QDate startDate;
@@ -184,21 +162,16 @@ private:
     QDate yearGrid[7][54];
     QTime firstApptTime;
     int firstDayOfWeek = Qt::Sunday;
-    qreal scaleFactor = 25.0;
     qreal penWidth = 0.5;
     qreal lineSpacing = 0;
     qreal lineSpacingDots = 0;
     QRectF pageRect { 0, 0, 148, 210 };
     QRectF marginRect { 0, 0, 148, 210 };
-    QPrinter printer { QPrinter::HighResolution };
-    std::unique_ptr<QSvgGenerator> svgGenerator;
     std::array<QColor, 7> greyPalette;
     QString titleText;
-    QString svgBaseName;
-    int svgPageNumber = 0;
     int titleAlignment = Qt::AlignLeft;
     int templateNumber = 0;
     int apptTimeType = 0;
 };
 
-#endif // RENDERAREA_H
+#endif // PAGEENGINE_H

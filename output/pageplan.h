@@ -1,0 +1,51 @@
+#ifndef PAGEPLAN_H
+#define PAGEPLAN_H
+
+#include "canvas/templatetable.h"
+
+#include <QDate>
+
+#include <vector>
+
+class PageEngine;
+
+// One page of an export: the date its step shows, the routine that draws it (none for the
+// placeholder page) and its side.
+struct PlannedPage
+{
+    QDate date;
+    int templateNumber = 0;
+    PageRoutine routine = nullptr;
+    bool leftPage = true;
+    int step = 0; // the range step the page belongs to, from 0
+};
+
+// The ordered pages a date range gives: one page or spread per step of the span from the
+// first day while the date is not after the last day, at least one step. Built once from
+// the engine's settings and read by the preview, the progress reports and every sink.
+class PagePlan
+{
+public:
+    PagePlan() = default;
+
+    static PagePlan forRange(const PageEngine &engine);
+    // The page or spread of one date with a template number, sides counted from the
+    // engine's first day.
+    static PagePlan forStep(const PageEngine &engine, int templateNumber, const QDate &date);
+
+    const std::vector<PlannedPage> &pages() const { return plannedPages; }
+    int size() const { return int(plannedPages.size()); }
+    int steps() const { return plannedPages.empty() ? 0 : plannedPages.back().step + 1; }
+    const PlannedPage &at(int index) const { return plannedPages[size_t(index)]; }
+
+    // The date after date by one step of a span (0 day, 1 week, 2 month, 3 year); other
+    // values step by a day so that every loop over a range ends.
+    static QDate nextStep(const QDate &date, int span);
+
+private:
+    void addStep(const PageEngine &engine, int templateNumber, const QDate &date, int step);
+
+    std::vector<PlannedPage> plannedPages;
+};
+
+#endif // PAGEPLAN_H

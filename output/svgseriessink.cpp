@@ -1,0 +1,106 @@
+#include "output/svgseriessink.h"
+
+#include "canvas/pageengine.h"
+#include "output/pageplan.h"
+#include "output/safefile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+SvgSeriesSink::SvgSeriesSink(const QString &baseName) : baseName(baseName) { }
+
+SvgSeriesSink::~SvgSeriesSink()
+{
+    discard();
+}
+
+QString SvgSeriesSink::pageFileName(const QString &baseName, int number, int pageCount)
+{
+    const int digits = qMax(3, int(QString::number(qMax(0, pageCount - 1)).size()));
+    return baseName + QStringLiteral(".%1.svg").arg(number, digits, 10, QLatin1Char('0'));
+}
+
+bool SvgSeriesSink::open(const PageEngine &, const PagePlan &plan)
+{
+    pageCount = plan.size();
+    const QString reason = SafeOutputFile::unusableTarget(baseName);
+    if (!reason.isEmpty())
+        return fail(baseName, reason);
+    // A name taken by a folder or a device would stop the series half replaced.
+    for (int i = 0; i < pageCount; ++i) {
+        const QString target = pageFileName(baseName, i, pageCount);
+        const QFileInfo info(target);
+        if (info.exists() && !info.isFile())
+            return fail(target, tr("the name is taken by something that is not a file"));
+    }
+    return true;
+}
+
+bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index)
+{
+    const QString target = pageFileName(baseName, index, pageCount);
+    const QFileInfo info(target);
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                        + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return fail(target, file.errorString());
+    temporaryFiles << file.fileName();
+    const QByteArray bytes = svgPage(engine, plan.at(index));
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(target, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fail(target, file.errorString());
+    return true;
+}
+
+bool SvgSeriesSink::finish()
+{
+    for (int i = 0; i < temporaryFiles.size(); ++i) {
+        const QString target = pageFileName(baseName, i, pageCount);
+        // Unlike QFile::rename, rename(2) replaces an existing file in one step.
+        if (std::rename(QFile::encodeName(temporaryFiles[i]).constData(),
+                        QFile::encodeName(target).constData())
+            != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            return fail(target, reason);
+        }
+        temporaryFiles[i].clear();
+    }
+    temporaryFiles.clear();
+    return true;
+}
+
+void SvgSeriesSink::discard()
+{
+    for (const QString &name : std::as_const(temporaryFiles)) {
+        if (!name.isEmpty())
+            QFile::remove(name);
+    }
+    temporaryFiles.clear();
+}
+
+QByteArray svgPage(PageEngine &engine, const PlannedPage &page)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setResolution(1200);
+    const QRectF pageRect = engine.page();
+    generator.setSize(QSize(qRound(pageRect.width()), qRound(pageRect.height())));
+    generator.setViewBox(pageRect);
+    generator.setOutputDevice(&buffer);
+    QPainter painter(&generator);
+    engine.drawPlannedPage(page, painter);
+    painter.end();
+    return buffer.data();
+}
