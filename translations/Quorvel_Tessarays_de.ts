@@ -848,4 +848,15 @@
             <translation>der Name gehört zu etwas, das keine Datei ist</translation>
         </message>
     </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 Zoll)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Zwei Seiten von %1 passen nicht nebeneinander auf ein Blatt im Querformat von %2; das Blatt muss mindestens %3 groß sein.</translation>
+        </message>
+    </context>
 </TS>

@@ -848,4 +848,15 @@
             <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
         </message>
     </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 po)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Deux pages de %1 ne tiennent pas côte à côte sur une feuille de %2 en paysage ; la feuille doit mesurer au moins %3.</translation>
+        </message>
+    </context>
 </TS>
