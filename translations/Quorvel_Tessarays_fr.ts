@@ -111,14 +111,6 @@
             <translation>--paper et --size ne peuvent pas être utilisés ensemble</translation>
         </message>
         <message>
-            <source>width x height greater than 0 with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>largeur x hauteur supérieures à 0 avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each 0 or more with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune 0 ou plus avec une unité mm, cm ou in, p. ex. 0.25in</translation>
-        </message>
-        <message>
             <source>a number from 0.1 to 10.0</source>
             <translation>un nombre de 0.1 à 10.0</translation>
         </message>
@@ -175,8 +167,36 @@
             <translation>nom</translation>
         </message>
         <message>
-            <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
-            <translation>%1 ou une longueur d'au moins 0.01 mm avec une unité mm, cm ou in</translation>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>pas d'écran pour ouvrir le concepteur ; pour écrire les pages sans écran, ajoutez --export FICHIER</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largeur x hauteur, chacune jusqu'à 99,9999 in (2540 mm), avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>une page d'au moins %1 mm (1 pt) dans chaque sens, la plus petite qu'une page PDF conserve</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune jusqu'à 99,99 in (2539,7 mm) avec une unité mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 ou une longueur de 0,01 mm à 99,9999 in avec une unité mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la date %1 donnée pour --%2 n'existe pas</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>une date non antérieure à --from, qui vaut aujourd'hui (%1) si elle n'est pas donnée</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>impossible d'écrire --export %1 : %2</translation>
         </message>
     </context>
     <context>
