@@ -671,6 +671,45 @@
         </message>
     </context>
     <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>Verweis %1 liegt auf Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>Verweis %1 führt zu Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>das Rechteck von Verweis %1 ist nicht endlich</translation>
+        </message>
+        <message>
+            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <translation>das Lesezeichen „%1“ führt zu Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <translation>die Seitenbeschriftung „%1“ beginnt auf Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>zwei Seitenbeschriftungen beginnen auf Seite %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>Seite %1 hat keine Seitengröße</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>die Daten sind kein lesbares PDF (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>das PDF konnte nicht fertiggestellt werden (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Calendar Year </source>

@@ -671,6 +671,45 @@
         </message>
     </context>
     <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>le lien %1 est sur la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>le lien %1 mène à la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>le rectangle du lien %1 n'est pas fini</translation>
+        </message>
+        <message>
+            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <translation>le signet « %1 » mène à la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <translation>l'étiquette de page « %1 » commence à la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>deux étiquettes de page commencent à la page %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>la page %1 n'a pas de taille</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>les données ne sont pas un PDF lisible (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>le PDF n'a pas pu être complété (%1)</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Calendar Year </source>
