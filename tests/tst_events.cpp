@@ -1,9 +1,10 @@
+#include "app/translation.h"
 #include "events/eventcalendar.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <thread>
 #include <vector>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void timeZoneNamed_data();
     void timeZoneNamed();
     void copiesQueriedOnThreads();
+    void translatedTexts_data();
+    void translatedTexts();
 };
 
 void TestEvents::occurrences_data()
@@ -407,6 +410,45 @@ void TestEvents::copiesQueriedOnThreads()
         thread.join();
     for (const QStringList &result : results)
         QCOMPARE(result, expected);
+}
+
+void TestEvents::translatedTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("untitled");
+    QTest::addColumn<QString>("missing");
+
+    QTest::newRow("German") << "de_DE"
+                            << "(ohne Titel)"
+                            << "Die Kalenderdatei %1 existiert nicht.";
+    QTest::newRow("French") << "fr_FR"
+                            << "(sans titre)"
+                            << "Le fichier de calendrier %1 n'existe pas.";
+}
+
+void TestEvents::translatedTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, untitled);
+    QFETCH(QString, missing);
+
+    QTranslator translator;
+    QVERIFY(
+        loadCatalogue(translator, locale, QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
+    QCoreApplication::installTranslator(&translator);
+    EventCalendar calendar;
+    QVERIFY(calendar.addFile(fixture(QStringLiteral("notitle.ics"))));
+    calendar.expand(QDate(2027, 4, 1), QDate(2027, 4, 1));
+    const QList<EventOccurrence> day = calendar.occurrencesOn(QDate(2027, 4, 1));
+    const QString path = fixture(QStringLiteral("no-such-file.ics"));
+    QString error;
+    const bool added = calendar.addFile(path, &error);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(!added);
+    QCOMPARE(error, missing.arg(path));
+    QCOMPARE(day.size(), 2);
+    QCOMPARE(day.first().summary, untitled);
 }
 
 QTEST_GUILESS_MAIN(TestEvents)
