@@ -58,8 +58,8 @@ struct LineFree
 bool placesEvents(const QByteArray &name)
 {
     static const char *const names[]
-        = { "DTSTART",       "DTEND",        "DURATION",   "RRULE", "RDATE", "EXDATE",
-            "RECURRENCE-ID", "TZOFFSETFROM", "TZOFFSETTO", "BEGIN", "END" };
+            = { "DTSTART",       "DTEND",        "DURATION",   "RRULE", "RDATE", "EXDATE",
+                "RECURRENCE-ID", "TZOFFSETFROM", "TZOFFSETTO", "BEGIN", "END" };
     for (const char *known : names) {
         if (name == known)
             return true;
@@ -204,7 +204,7 @@ bool EventReader::read(icalcomponent *event, ReadEvent *out)
 
     icalproperty *endProperty = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
     icalproperty *durationProperty
-        = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
+            = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
     if (endProperty) {
         const icaltimetype end = timeOf(endProperty, icalproperty_get_dtend(endProperty), zone);
         valid = check(end) && valid;
@@ -229,8 +229,8 @@ bool EventReader::read(icalcomponent *event, ReadEvent *out)
         } else {
             extra.start = timeOf(p, value.period.start, zone);
             extra.length = icaltime_is_null_time(value.period.end)
-                ? lengthOf(extra.start, value.period.duration)
-                : lengthBetween(extra.start, timeOf(p, value.period.end, zone));
+                    ? lengthOf(extra.start, value.period.duration)
+                    : lengthBetween(extra.start, timeOf(p, value.period.end, zone));
         }
         valid = check(extra.start) && valid;
         record.extraStarts.push_back(extra);
@@ -311,16 +311,17 @@ std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QStr
     Parsed parsed = parse(feed);
     if (parsed.badLine > 0 && !parsed.badName.isEmpty())
         return fail(EventCalendar::tr("%1, line %2: the %3 value cannot be read.")
-                        .arg(path)
-                        .arg(parsed.badLine)
-                        .arg(QString::fromLatin1(parsed.badName)));
+                            .arg(path)
+                            .arg(parsed.badLine)
+                            .arg(QString::fromLatin1(parsed.badName)));
     if (parsed.badLine > 0)
-        return fail(
-            EventCalendar::tr("%1, line %2: not an iCalendar line.").arg(path).arg(parsed.badLine));
+        return fail(EventCalendar::tr("%1, line %2: not an iCalendar line.")
+                            .arg(path)
+                            .arg(parsed.badLine));
     if (parsed.unclosedLine > 0)
         return fail(EventCalendar::tr("%1, line %2: the file ends before the calendar does.")
-                        .arg(path)
-                        .arg(parsed.unclosedLine));
+                            .arg(path)
+                            .arg(parsed.unclosedLine));
     if (!parsed.isCalendar || parsed.calendars.empty())
         return fail(EventCalendar::tr("%1 is not an iCalendar file.").arg(path));
 
@@ -329,8 +330,8 @@ std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QStr
     for (const auto &calendar : source->calendars) {
         QString invalidText;
         if (!readEvents(calendar.get(), *source, &invalidText))
-            return fail(
-                EventCalendar::tr("%1: %2 is not a valid date or time.").arg(path, invalidText));
+            return fail(EventCalendar::tr("%1: %2 is not a valid date or time.")
+                                .arg(path, invalidText));
     }
     return source;
 }

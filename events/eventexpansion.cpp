@@ -129,14 +129,19 @@ bool Expander::mayReachRange(const icaltimetype &start, qint64 length, bool allD
 void Expander::addRule(const EventRecord &record, const icalrecurrencetype &rule,
                        std::vector<Instance> &instances) const
 {
+    const bool allDay = record.allDay();
+    const qint64 skipDay = m_fromDay - lengthInDays(record.length, allDay) - 2;
+    // Every start of a rule lies between the first start and UNTIL; stepping through libical
+    // costs enough to leave out rules that cannot reach the range.
+    if (julianDay(record.start) > m_toDay + 2
+        || (!icaltime_is_null_time(rule.until) && julianDay(rule.until) < skipDay))
+        return;
     std::unique_ptr<icalrecur_iterator, RuleFree> iterator(
-        icalrecur_iterator_new(rule, record.start));
+            icalrecur_iterator_new(rule, record.start));
     if (!iterator)
         return;
-    const bool allDay = record.allDay();
     // Skipping to shortly before the range saves walking years of weekly starts; libical
     // refuses this for rules with a COUNT, which are then walked from the first start.
-    const qint64 skipDay = m_fromDay - lengthInDays(record.length, allDay) - 2;
     if (rule.count == 0 && skipDay > julianDay(record.start)) {
         icaltimetype skip = record.start;
         QDate::fromJulianDay(skipDay).getDate(&skip.year, &skip.month, &skip.day);
@@ -152,7 +157,7 @@ void Expander::addRule(const EventRecord &record, const icalrecurrencetype &rule
         start.is_date = record.start.is_date;
         if (mayReachRange(start, record.length, allDay)) {
             instances.push_back(
-                { allDay ? julianDay(start) : instantOf(start), start, record.length });
+                    { allDay ? julianDay(start) : instantOf(start), start, record.length });
             ++taken;
         }
     }
@@ -165,7 +170,7 @@ bool Expander::isException(const EventRecord &record, const Instance &instance) 
         return true;
     const auto &instants = record.exceptionInstants;
     return !record.allDay()
-        && std::find(instants.begin(), instants.end(), instance.key) != instants.end();
+            && std::find(instants.begin(), instants.end(), instance.key) != instants.end();
 }
 
 void Expander::show(const EventRecord &record, const Instance &instance, int &left)
@@ -208,15 +213,15 @@ void Expander::add(const EventRecord &record)
     for (const ExtraStart &extra : record.extraStarts) {
         const qint64 length = extra.length < 0 ? record.length : qMax(extra.length, qint64(0));
         if (extra.start.is_date == allDay && mayReachRange(extra.start, length, allDay))
-            instances.push_back(
-                { allDay ? julianDay(extra.start) : instantOf(extra.start), extra.start, length });
+            instances.push_back({ allDay ? julianDay(extra.start) : instantOf(extra.start),
+                                  extra.start, length });
     }
     std::stable_sort(instances.begin(), instances.end(),
                      [](const Instance &a, const Instance &b) { return a.key < b.key; });
     instances.erase(
-        std::unique(instances.begin(), instances.end(),
-                    [](const Instance &a, const Instance &b) { return a.key == b.key; }),
-        instances.end());
+            std::unique(instances.begin(), instances.end(),
+                        [](const Instance &a, const Instance &b) { return a.key == b.key; }),
+            instances.end());
     int left = EventCalendar::maxEntriesPerEvent;
     for (const Instance &instance : instances) {
         if (left == 0)
@@ -248,8 +253,8 @@ const EventDay *EventExpansion::day(QDate date) const
 {
     const qint64 wanted = date.toJulianDay();
     const auto found = std::lower_bound(
-        days.begin(), days.end(), wanted,
-        [](const EventDay &day, qint64 julian) { return day.julianDay < julian; });
+            days.begin(), days.end(), wanted,
+            [](const EventDay &day, qint64 julian) { return day.julianDay < julian; });
     return found != days.end() && found->julianDay == wanted ? &*found : nullptr;
 }
 

@@ -7,8 +7,8 @@ bool isValidTime(const icaltimetype &time)
     if (icaltime_is_null_time(time) || !QDate::isValid(time.year, time.month, time.day))
         return false;
     return time.is_date
-        || (time.hour >= 0 && time.hour < 24 && time.minute >= 0 && time.minute < 60
-            && time.second >= 0 && time.second <= 60);
+            || (time.hour >= 0 && time.hour < 24 && time.minute >= 0 && time.minute < 60
+                && time.second >= 0 && time.second <= 60);
 }
 
 qint64 julianDay(const icaltimetype &time)

@@ -21,12 +21,12 @@ QString fixture(const QString &name)
 QString describe(const EventOccurrence &occurrence)
 {
     const QString when = occurrence.allDay
-        ? QStringLiteral("all-day")
-        : occurrence.start.toString(u"HH:mm") + u'-' + occurrence.end.toString(u"HH:mm");
+            ? QStringLiteral("all-day")
+            : occurrence.start.toString(u"HH:mm") + u'-' + occurrence.end.toString(u"HH:mm");
     return occurrence.date.toString(Qt::ISODate) + u' ' + when
-        + (occurrence.continuesFromPreviousDay ? QStringLiteral(" <") : QString())
-        + (occurrence.continuesToNextDay ? QStringLiteral(" >") : QString()) + u' '
-        + occurrence.summary;
+            + (occurrence.continuesFromPreviousDay ? QStringLiteral(" <") : QString())
+            + (occurrence.continuesToNextDay ? QStringLiteral(" >") : QString()) + u' '
+            + occurrence.summary;
 }
 
 // Every occurrence from..to in the order shown, checking on the way that each day's
@@ -59,7 +59,7 @@ void writeFile(const QString &path, const QByteArray &contents)
 QByteArray calendarText(const QByteArray &events)
 {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quorvel Tessarays//tests//EN\r\n" + events
-        + "END:VCALENDAR\r\n";
+            + "END:VCALENDAR\r\n";
 }
 
 } // namespace
@@ -98,54 +98,71 @@ void TestEvents::occurrences_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("all-day, sorted before timed, then by time and summary")
-        << "allday.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 9) << QDate(2027, 3, 13)
-        << QStringList { "2027-03-10 all-day alpha day", "2027-03-10 all-day Holiday",
-                         "2027-03-10 07:00-07:30 Zebra walk", "2027-03-10 08:00-09:00 Breakfast",
-                         "2027-03-12 all-day No end given" };
+            << "allday.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 9)
+            << QDate(2027, 3, 13)
+            << QStringList { "2027-03-10 all-day alpha day", "2027-03-10 all-day Holiday",
+                             "2027-03-10 07:00-07:30 Zebra walk",
+                             "2027-03-10 08:00-09:00 Breakfast",
+                             "2027-03-12 all-day No end given" };
     QTest::newRow("New York events read in Berlin across both summer-time changes")
-        << "newyork.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 1) << QDate(2027, 4, 30)
-        << QStringList { "2027-03-03 15:00-15:30 Stand-up",     "2027-03-06 01:00-02:00 Late call",
-                         "2027-03-10 15:00-15:30 Stand-up",     "2027-03-11 00:30-01:00 UTC note",
-                         "2027-03-17 14:00-14:30 Stand-up",     "2027-03-24 14:00-14:30 Stand-up",
-                         "2027-03-30 13:00-14:00 London lunch", "2027-03-31 15:00-15:30 Stand-up" };
+            << "newyork.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 1)
+            << QDate(2027, 4, 30)
+            << QStringList {
+                   "2027-03-03 15:00-15:30 Stand-up",     "2027-03-06 01:00-02:00 Late call",
+                   "2027-03-10 15:00-15:30 Stand-up",     "2027-03-11 00:30-01:00 UTC note",
+                   "2027-03-17 14:00-14:30 Stand-up",     "2027-03-24 14:00-14:30 Stand-up",
+                   "2027-03-30 13:00-14:00 London lunch", "2027-03-31 15:00-15:30 Stand-up"
+               };
     QTest::newRow("New York events read in New York")
-        << "newyork.ics" << QByteArray("America/New_York") << QDate(2027, 3, 1)
-        << QDate(2027, 4, 30)
-        << QStringList { "2027-03-03 09:00-09:30 Stand-up",     "2027-03-05 19:00-20:00 Late call",
-                         "2027-03-10 09:00-09:30 Stand-up",     "2027-03-10 18:30-19:00 UTC note",
-                         "2027-03-17 09:00-09:30 Stand-up",     "2027-03-24 09:00-09:30 Stand-up",
-                         "2027-03-30 07:00-08:00 London lunch", "2027-03-31 09:00-09:30 Stand-up" };
+            << "newyork.ics" << QByteArray("America/New_York") << QDate(2027, 3, 1)
+            << QDate(2027, 4, 30)
+            << QStringList {
+                   "2027-03-03 09:00-09:30 Stand-up",     "2027-03-05 19:00-20:00 Late call",
+                   "2027-03-10 09:00-09:30 Stand-up",     "2027-03-10 18:30-19:00 UTC note",
+                   "2027-03-17 09:00-09:30 Stand-up",     "2027-03-24 09:00-09:30 Stand-up",
+                   "2027-03-30 07:00-08:00 London lunch", "2027-03-31 09:00-09:30 Stand-up"
+               };
     QTest::newRow("only the part inside the range")
-        << "newyork.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 10) << QDate(2027, 3, 17)
-        << QStringList { "2027-03-10 15:00-15:30 Stand-up", "2027-03-11 00:30-01:00 UTC note",
-                         "2027-03-17 14:00-14:30 Stand-up" };
+            << "newyork.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 10)
+            << QDate(2027, 3, 17)
+            << QStringList { "2027-03-10 15:00-15:30 Stand-up", "2027-03-11 00:30-01:00 UTC note",
+                             "2027-03-17 14:00-14:30 Stand-up" };
     QTest::newRow("several days across a month end")
-        << "multiday.ics" << QByteArray("Europe/Berlin") << QDate(2027, 1, 1) << QDate(2027, 5, 31)
-        << QStringList { "2027-01-30 all-day > Trip",
-                         "2027-01-31 all-day < > Trip",
-                         "2027-02-01 all-day < Trip",
-                         "2027-04-30 22:00-06:00 > Night shift",
-                         "2027-05-01 22:00-06:00 < Night shift",
-                         "2027-05-15 20:00-00:00 Evening until midnight" };
+            << "multiday.ics" << QByteArray("Europe/Berlin") << QDate(2027, 1, 1)
+            << QDate(2027, 5, 31)
+            << QStringList { "2027-01-30 all-day > Trip",
+                             "2027-01-31 all-day < > Trip",
+                             "2027-02-01 all-day < Trip",
+                             "2027-04-30 22:00-06:00 > Night shift",
+                             "2027-05-01 22:00-06:00 < Night shift",
+                             "2027-05-15 20:00-00:00 Evening until midnight" };
     QTest::newRow("a multi-day event begun before the range")
-        << "multiday.ics" << QByteArray("Europe/Berlin") << QDate(2027, 1, 31) << QDate(2027, 1, 31)
-        << QStringList { "2027-01-31 all-day < > Trip" };
+            << "multiday.ics" << QByteArray("Europe/Berlin") << QDate(2027, 1, 31)
+            << QDate(2027, 1, 31) << QStringList { "2027-01-31 all-day < > Trip" };
     QTest::newRow("excluded, added and moved starts")
-        << "exceptions.ics" << QByteArray("Europe/Berlin") << QDate(2027, 1, 1)
-        << QDate(2027, 2, 28) << QStringList { "2027-01-04 10:00-11:00 Team meeting",
-                                               "2027-01-05 all-day Gym",
-                                               "2027-01-11 10:00-11:00 Team meeting",
-                                               "2027-01-19 all-day Gym",
-                                               "2027-01-20 15:00-16:00 Team meeting",
-                                               "2027-01-26 14:00-15:00 Team meeting (moved)",
-                                               "2027-02-01 10:00-11:00 Team meeting" };
+            << "exceptions.ics" << QByteArray("Europe/Berlin") << QDate(2027, 1, 1)
+            << QDate(2027, 2, 28) << QStringList { "2027-01-04 10:00-11:00 Team meeting",
+                                                   "2027-01-05 all-day Gym",
+                                                   "2027-01-11 10:00-11:00 Team meeting",
+                                                   "2027-01-19 all-day Gym",
+                                                   "2027-01-20 15:00-16:00 Team meeting",
+                                                   "2027-01-26 14:00-15:00 Team meeting (moved)",
+                                                   "2027-02-01 10:00-11:00 Team meeting" };
+    QTest::newRow("a range after the series' end")
+            << "exceptions.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 1)
+            << QDate(2027, 3, 31) << QStringList();
+    QTest::newRow("a range before a series' first start")
+            << "birthday.ics" << QByteArray("Europe/Berlin") << QDate(1999, 1, 1)
+            << QDate(1999, 12, 31) << QStringList { "1999-07-04 all-day Summer birthday" };
     QTest::newRow("cancelled events and a cancelled start left out")
-        << "cancelled.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 1) << QDate(2027, 3, 31)
-        << QStringList { "2027-03-01 all-day Kept", "2027-03-01 09:00-09:15 Daily",
-                         "2027-03-03 09:00-09:15 Daily" };
+            << "cancelled.ics" << QByteArray("Europe/Berlin") << QDate(2027, 3, 1)
+            << QDate(2027, 3, 31)
+            << QStringList { "2027-03-01 all-day Kept", "2027-03-01 09:00-09:15 Daily",
+                             "2027-03-03 09:00-09:15 Daily" };
     QTest::newRow("events without a summary")
-        << "notitle.ics" << QByteArray("Europe/Berlin") << QDate(2027, 4, 1) << QDate(2027, 4, 1)
-        << QStringList { "2027-04-01 all-day (no title)", "2027-04-01 12:00-12:00 (no title)" };
+            << "notitle.ics" << QByteArray("Europe/Berlin") << QDate(2027, 4, 1)
+            << QDate(2027, 4, 1)
+            << QStringList { "2027-04-01 all-day (no title)", "2027-04-01 12:00-12:00 (no title)" };
 }
 
 void TestEvents::occurrences()
@@ -217,8 +234,8 @@ void TestEvents::byteOrderMarkIsSkipped()
     const QString path = folder.filePath(QStringLiteral("bom.ics"));
     writeFile(path,
               "\xEF\xBB\xBF"
-                  + calendarText("BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20270601\r\n"
-                                 "SUMMARY:Caf\xC3\xA9\r\nEND:VEVENT\r\n"));
+                      + calendarText("BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:20270601\r\n"
+                                     "SUMMARY:Caf\xC3\xA9\r\nEND:VEVENT\r\n"));
     EventCalendar calendar;
     QString error;
     QVERIFY2(calendar.addFile(path, &error), qPrintable(error));
@@ -242,16 +259,17 @@ void TestEvents::unreadableFile_data()
     QTest::newRow("plain text") << text << QStringLiteral("%1 is not an iCalendar file.").arg(text);
     const QString value = fixture(QStringLiteral("badvalue.ics"));
     QTest::newRow("unreadable start after a folded line")
-        << value << QStringLiteral("%1, line 7: the DTSTART value cannot be read.").arg(value);
+            << value << QStringLiteral("%1, line 7: the DTSTART value cannot be read.").arg(value);
     const QString line = fixture(QStringLiteral("badline.ics"));
     QTest::newRow("line without a value")
-        << line << QStringLiteral("%1, line 6: not an iCalendar line.").arg(line);
+            << line << QStringLiteral("%1, line 6: not an iCalendar line.").arg(line);
     const QString cut = fixture(QStringLiteral("truncated.ics"));
     QTest::newRow("cut off")
-        << cut << QStringLiteral("%1, line 6: the file ends before the calendar does.").arg(cut);
+            << cut
+            << QStringLiteral("%1, line 6: the file ends before the calendar does.").arg(cut);
     const QString date = fixture(QStringLiteral("baddate.ics"));
     QTest::newRow("thirteenth month")
-        << date << QStringLiteral("%1: 20271345 is not a valid date or time.").arg(date);
+            << date << QStringLiteral("%1: 20271345 is not a valid date or time.").arg(date);
 }
 
 void TestEvents::unreadableFile()
@@ -277,7 +295,7 @@ void TestEvents::endlessRuleStopsAtRangeEnd_data()
     // The first start is Monday, 1 January 1990.
     QTest::newRow("daily without end") << QByteArray("FREQ=DAILY") << 365 << QDate(2027, 1, 1);
     QTest::newRow("daily with a count reaching past the range")
-        << QByteArray("FREQ=DAILY;COUNT=20000") << 365 << QDate(2027, 1, 1);
+            << QByteArray("FREQ=DAILY;COUNT=20000") << 365 << QDate(2027, 1, 1);
     QTest::newRow("weekly without end") << QByteArray("FREQ=WEEKLY") << 52 << QDate(2027, 1, 4);
     QTest::newRow("yearly without end") << QByteArray("FREQ=YEARLY") << 1 << QDate(2027, 1, 1);
 }
@@ -380,9 +398,9 @@ void TestEvents::timeZoneNamed()
         QCOMPARE(QString::fromUtf8(zone.id()), name);
         QVERIFY(error.isEmpty());
     } else {
-        QCOMPARE(
-            error,
-            QStringLiteral("Unknown time zone %1: give a name such as Europe/Berlin.").arg(name));
+        QCOMPARE(error,
+                 QStringLiteral("Unknown time zone %1: give a name such as Europe/Berlin.")
+                         .arg(name));
     }
 }
 
@@ -433,8 +451,8 @@ void TestEvents::translatedTexts()
     QFETCH(QString, missing);
 
     QTranslator translator;
-    QVERIFY(
-        loadCatalogue(translator, locale, QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
+    QVERIFY(loadCatalogue(translator, locale,
+                          QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
     QCoreApplication::installTranslator(&translator);
     EventCalendar calendar;
     QVERIFY(calendar.addFile(fixture(QStringLiteral("notitle.ics"))));
