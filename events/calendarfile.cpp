@@ -135,7 +135,7 @@ struct ReadEvent
 {
     EventRecord record;
     QByteArray uid;
-    icaltimetype recurrenceId;
+    icaltimetype recurrenceId = icaltime_null_time();
     bool cancelled = false;
 };
 
@@ -188,6 +188,7 @@ bool EventReader::check(icaltimetype time)
 
 bool EventReader::read(icalcomponent *event, ReadEvent *out)
 {
+    // An event without a start, as scheduling messages may hold, has no date to be shown on.
     icalproperty *startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!startProperty)
         return true;
@@ -241,7 +242,6 @@ bool EventReader::read(icalcomponent *event, ReadEvent *out)
         valid = check(excluded) && valid;
         addException(record, excluded);
     }
-    out->recurrenceId = icaltime_null_time();
     if (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
         out->recurrenceId = timeOf(p, icalproperty_get_recurrenceid(p), zone);
         valid = check(out->recurrenceId) && valid;

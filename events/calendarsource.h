@@ -11,7 +11,7 @@
 // A start given by RDATE, with the length of its own period where it has one.
 struct ExtraStart
 {
-    icaltimetype start;
+    icaltimetype start = icaltime_null_time();
     qint64 length = -1; // in the same unit as EventRecord::length; -1: the event's own
 };
 
@@ -20,7 +20,7 @@ struct ExtraStart
 struct EventRecord
 {
     QString summary; // plain text; empty when the event has none
-    icaltimetype start;
+    icaltimetype start = icaltime_null_time();
     qint64 length = 0; // days for an all-day event (at least 1), else seconds
     std::vector<icalrecurrencetype> rules;
     std::vector<ExtraStart> extraStarts;

@@ -55,6 +55,8 @@ public:
 
     // Works out the occurrences from..to (inclusive) for the queries below; dates outside
     // the last range given have none. Adding a file or changing the zone expands again.
+    // Recurrence follows libical, which skips dates a period does not have: a yearly event
+    // on 29 February shows in leap years only.
     void expand(QDate from, QDate to);
     QDate expandedFrom() const;
     QDate expandedTo() const;
