@@ -10,8 +10,11 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QRectF>
 #include <QTransform>
+
+#include <utility>
 
 // The engine behind SvgWriter. It declares every feature, so the painter hands each primitive
 // through in logical coordinates with its state; the engine folds translations and scales
@@ -95,6 +98,7 @@ private:
     void drawShapePath(const QPainterPath &logical, const Fit &fit, bool stroked, bool filled);
     void writePath(const QPainterPath &path, const QRectF &bounds, const QByteArray &elementStroke,
                    const QByteArray &elementFill, Need need, const QTransform *attribute);
+    QPainterPath textOutline(const QFont &textFont, const QString &text);
     void drawTextAsOutline(const QPointF &p, const QTextItem &textItem);
     void flush();
 
@@ -137,6 +141,11 @@ private:
 
     QHash<QByteArray, int> definitions;
     QHash<QString, QByteArray> families;
+    // Outlines of texts from the origin and of single glyphs; each emptied when full.
+    static constexpr qsizetype outlineCacheSize = 2048;
+    static constexpr qsizetype glyphCacheSize = 4096;
+    QHash<std::pair<QFont, QString>, QPainterPath> outlines;
+    QHash<std::pair<QRawFont, quint32>, QPainterPath> glyphs;
 };
 
 #endif // SVGPAINTENGINE_H

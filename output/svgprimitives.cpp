@@ -3,9 +3,11 @@
 #include "output/svgformat.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPixmap>
 #include <QTextItem>
+#include <QTextLayout>
 
 using namespace SvgFormat;
 
@@ -325,12 +327,53 @@ void SvgPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     closeElement("</text>\n");
 }
 
+// The outline of a text set with its baseline from the origin, as Qt lays it out. Each glyph
+// is traced once per font: tracing runs the font's hinting program, which costs more than
+// all the rest.
+QPainterPath SvgPaintEngine::textOutline(const QFont &textFont, const QString &text)
+{
+    QTextLayout layout(text, textFont);
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (!line.isValid())
+        return path;
+    const qreal baseline = line.y() + line.ascent();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const std::pair<QRawFont, quint32> key(font, indexes[i]);
+            auto glyph = glyphs.constFind(key);
+            if (glyph == glyphs.constEnd()) {
+                if (glyphs.size() >= glyphCacheSize)
+                    glyphs.clear();
+                glyph = glyphs.insert(key, font.pathForGlyph(indexes[i]));
+            }
+            path.addPath(glyph->translated(positions[i].x(), positions[i].y() - baseline));
+        }
+    }
+    return path;
+}
+
 void SvgPaintEngine::drawTextAsOutline(const QPointF &p, const QTextItem &textItem)
 {
-    QPainterPath glyphs;
-    glyphs.addText(p, textItem.font(), textItem.text());
-    glyphs.setFillRule(Qt::WindingFill);
-    const QPainterPath path = transform.map(glyphs);
+    // Made at the origin and moved into place, a text set again (the digits of a calendar,
+    // the day names) reuses its outline, and the result never depends on the cache.
+    const std::pair<QFont, QString> key(textItem.font(), textItem.text());
+    auto found = outlines.constFind(key);
+    if (found == outlines.constEnd()) {
+        if (outlines.size() >= outlineCacheSize)
+            outlines.clear();
+        found = outlines.insert(key, textOutline(key.first, key.second));
+    }
+    const QPainterPath path = (QTransform::fromTranslate(p.x(), p.y()) * transform).map(*found);
     if (path.isEmpty())
         return;
     writePath(path, path.controlPointRect(), QByteArray(), textFillPart(Placement::Map),

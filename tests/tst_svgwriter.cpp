@@ -249,6 +249,9 @@ private Q_SLOTS:
     void gradients();
     void dashes();
     void outlineText();
+    void clipShapes();
+    void imagesAndOpacity();
+    void seriesOnOneWriter();
     void titleEscaped();
     void writeErrors();
     void compact_data();
@@ -686,6 +689,110 @@ void TestSvgWriter::outlineText()
     glyphs.addText(QPointF(300, 500), font, QStringLiteral("Notes"));
     const QString d = paths[0].own.value(QStringLiteral("d"));
     QCOMPARE(d.count(QLatin1Char('z')), glyphs.toSubpathPolygons().size());
+}
+
+void TestSvgWriter::clipShapes()
+{
+    const SvgDocument svg = parseSvg(writeSvg(QSizeF(6600, 10200), [](QPainter &painter) {
+        QPainterPath oval;
+        oval.addEllipse(QRectF(100, 100, 400, 200));
+        painter.setClipPath(oval);
+        painter.fillRect(QRectF(0, 0, 1000, 1000), Qt::black);
+        painter.setClipRect(QRectF(0, 0, 300, 1000), Qt::IntersectClip);
+        painter.fillRect(QRectF(0, 0, 1000, 1000), Qt::gray);
+    }));
+    QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+    const std::vector<SvgElement> clips = svg.named(QStringLiteral("clipPath"));
+    QCOMPARE(clips.size(), size_t(2));
+    const std::vector<SvgElement> rects = svg.named(QStringLiteral("rect"));
+    QCOMPARE(rects.size(), size_t(2));
+    for (size_t i = 0; i < 2; ++i) {
+        QCOMPARE(clips[i].children, 1);
+        QCOMPARE(rects[i].own.value(QStringLiteral("clip-path")),
+                 QStringLiteral("url(#%1)").arg(clips[i].own.value(QStringLiteral("id"))));
+    }
+    // The clip paths hold the oval and its intersection with the rectangle, in page dots.
+    QPainterPath oval;
+    oval.addEllipse(QRectF(100, 100, 400, 200));
+    QPainterPath left;
+    left.addRect(QRectF(0, 0, 300, 1000));
+    const QPainterPath expected[2] = { oval, oval.intersected(left) };
+    const std::vector<SvgElement> shapes = svg.named(QStringLiteral("path"));
+    QCOMPARE(shapes.size(), size_t(2));
+    for (size_t i = 0; i < 2; ++i) {
+        QByteArray d;
+        SvgFormat::appendPathData(d, expected[i]);
+        QCOMPARE(shapes[i].own.value(QStringLiteral("d")), QString::fromLatin1(d));
+        QCOMPARE(shapes[i].own.value(QStringLiteral("clip-rule")) == QStringLiteral("evenodd"),
+                 expected[i].fillRule() == Qt::OddEvenFill);
+    }
+}
+
+void TestSvgWriter::imagesAndOpacity()
+{
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    const SvgDocument svg = parseSvg(writeSvg(QSizeF(6600, 10200), [&image](QPainter &painter) {
+        painter.translate(100, 0);
+        painter.drawImage(QRectF(0, 200, 40, 20), image);
+        painter.setOpacity(0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 128));
+        painter.drawRect(QRectF(0, 0, 10, 10));
+    }));
+    QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+    const std::vector<SvgElement> images = svg.named(QStringLiteral("image"));
+    QCOMPARE(images.size(), size_t(1));
+    const SvgElement &e = images[0];
+    QCOMPARE(e.own.value(QStringLiteral("x")), QStringLiteral("100"));
+    QCOMPARE(e.own.value(QStringLiteral("y")), QStringLiteral("200"));
+    QCOMPARE(e.own.value(QStringLiteral("width")), QStringLiteral("40"));
+    QCOMPARE(e.own.value(QStringLiteral("height")), QStringLiteral("20"));
+    QCOMPARE(e.own.value(QStringLiteral("preserveAspectRatio")), QStringLiteral("none"));
+    const QString prefix = QStringLiteral("data:image/png;base64,");
+    const QString href = e.own.value(QStringLiteral("xlink:href"));
+    QVERIFY(href.startsWith(prefix));
+    const QImage decoded
+        = QImage::fromData(QByteArray::fromBase64(href.mid(prefix.size()).toLatin1()));
+    QCOMPARE(decoded.size(), QSize(2, 1));
+    QCOMPARE(decoded.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(decoded.pixel(1, 0), qRgb(0, 0, 255));
+
+    // The painter's opacity multiplies the colour's.
+    const std::vector<SvgElement> rects = svg.named(QStringLiteral("rect"));
+    QCOMPARE(rects.size(), size_t(1));
+    QCOMPARE(rects[0].style.value(QStringLiteral("fill")), QStringLiteral("#000"));
+    QCOMPARE(rects[0].style.value(QStringLiteral("fill-opacity")), QStringLiteral(".251"));
+}
+
+// One writer drawing page after page, as a series is written: each file stands alone.
+void TestSvgWriter::seriesOnOneWriter()
+{
+    SvgWriter writer;
+    writer.setPageSize(QSizeF(6600, 10200));
+    writer.setTextMode(TextMode::Outline);
+    QByteArray pages[2];
+    for (QByteArray &bytes : pages) {
+        QBuffer buffer(&bytes);
+        writer.setOutputDevice(&buffer);
+        QPainter painter(&writer);
+        QLinearGradient gradient(0, 0, 0, 100);
+        gradient.setColorAt(0, Qt::black);
+        gradient.setColorAt(1, Qt::white);
+        painter.setBrush(gradient);
+        painter.setClipRect(QRectF(0, 0, 50, 50));
+        painter.drawRect(QRectF(10, 10, 100, 100));
+        painter.setFont(QFont(QStringLiteral("Monaco")));
+        painter.drawText(QPointF(10, 40), QStringLiteral("12"));
+        QVERIFY(painter.end());
+    }
+    QCOMPARE(pages[1], pages[0]);
+    const SvgDocument svg = parseSvg(pages[1]);
+    QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+    QCOMPARE(svg.named(QStringLiteral("linearGradient")).size(), size_t(1));
+    QCOMPARE(svg.named(QStringLiteral("clipPath")).size(), size_t(1));
+    QCOMPARE(svg.named(QStringLiteral("path")).size(), size_t(1));
 }
 
 void TestSvgWriter::titleEscaped()
