@@ -274,8 +274,6 @@ void SvgPaintEngine::setGroup(const QByteArray &groupStrokePart, const QByteArra
     groupFill = groupFillPart;
     groupFont = groupFontPart;
     groupFontSize = groupFontSizePart;
-    if (groupStroke.isEmpty() && groupFill.isEmpty() && groupFont.isEmpty())
-        return;
     out += "<g";
     out += groupStroke;
     out += groupFill;
@@ -375,8 +373,6 @@ bool SvgPaintEngine::openElement(const char *tag, Need need, const QRectF &bound
             out += elementFill;
         if (elementFontSize != groupFontSize)
             out += elementFontSize;
-        if (!groupStroke.isEmpty())
-            out += " stroke=\"none\"";
     }
     if (clip >= 0 && !attribute) {
         out += " clip-path=\"";

@@ -63,7 +63,9 @@ private:
         qreal widthScale; // of stroke widths and dashes
     };
     // What an element needs of its group: a shape its stroke and fill, a line only its
-    // stroke (a straight line fills nothing), a text its font (fill and stroke it overrides).
+    // stroke (a straight line fills nothing), an open path its stroke (it says fill="none"
+    // itself), a text its font family (it gives its colour and size itself where they
+    // differ). A text only joins a group opened for a text, which has no stroke.
     enum class Need { Shape, Line, OpenPath, Text, Nothing };
     enum class ClipKind { None, Rect, Path };
 
@@ -78,7 +80,7 @@ private:
 
     const QByteArray &strokePart(const Fit &fit);
     const QByteArray &fillPart(Placement placement);
-    const QByteArray &textFillPart(Placement placement);
+    const QByteArray &textFillPart(const QTransform &space);
     const QByteArray &fontPart(const QFont &textFont);
     QByteArray paintAttributes(const QBrush &paint, const QTransform &space, const char *name,
                                const char *opacityName);
@@ -118,7 +120,6 @@ private:
     Placement fillPlacement = Placement::Fold;
     bool fillValid = false;
     QByteArray textFill;
-    Placement textFillPlacement = Placement::Fold;
     bool textFillValid = false;
     QByteArray fontAttributes; // family, weight and style; the size goes on its own
     QStringList fontFamilies;

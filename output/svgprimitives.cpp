@@ -307,7 +307,9 @@ void SvgPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     if (!folded)
         placing = QTransform(transform.m11(), transform.m12(), transform.m21(), transform.m22(),
                              origin.x(), origin.y());
-    const QByteArray elementFill = textFillPart(folded ? Placement::Fold : Placement::Attribute);
+    // Set at the origin of its own transform, the text has its baseline start at (0, 0).
+    const QByteArray elementFill
+        = textFillPart(folded ? transform : QTransform::fromTranslate(-p.x(), -p.y()));
     const QByteArray &elementFont = fontPart(itemFont);
     QByteArray elementFontSize;
     appendAttribute(elementFontSize, "font-size",
@@ -376,6 +378,6 @@ void SvgPaintEngine::drawTextAsOutline(const QPointF &p, const QTextItem &textIt
     const QPainterPath path = (QTransform::fromTranslate(p.x(), p.y()) * transform).map(*found);
     if (path.isEmpty())
         return;
-    writePath(path, path.controlPointRect(), QByteArray(), textFillPart(Placement::Map),
-              Need::Shape, nullptr);
+    writePath(path, path.controlPointRect(), QByteArray(), textFillPart(transform), Need::Shape,
+              nullptr);
 }

@@ -112,15 +112,14 @@ const QByteArray &SvgPaintEngine::fillPart(Placement placement)
     return fill;
 }
 
-const QByteArray &SvgPaintEngine::textFillPart(Placement placement)
+// The fill of a text, in the pen's paint. A gradient is placed in the given space, the one
+// of the text's coordinates; other paints do not depend on it.
+const QByteArray &SvgPaintEngine::textFillPart(const QTransform &space)
 {
-    if (textFillValid && textFillPlacement == placement && !pen.brush().gradient())
+    if (textFillValid && !pen.brush().gradient())
         return textFill;
     textFillValid = true;
-    textFillPlacement = placement;
-    textFill
-        = paintAttributes(pen.brush(), placement == Placement::Attribute ? QTransform() : transform,
-                          "fill", "fill-opacity");
+    textFill = paintAttributes(pen.brush(), space, "fill", "fill-opacity");
     return textFill;
 }
 

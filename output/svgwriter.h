@@ -12,7 +12,9 @@ class SvgPaintEngine;
 
 // A paint device that writes one page as compact SVG 1.1. Coordinates are dots (1/1200 inch):
 // the page is width x height dots, written as a view box in dots and a size in millimetres, so
-// the file prints at true size. The settings are read when a painter begins on the device.
+// the file prints at true size. The settings are read when a painter begins on the device;
+// one writer can draw page after page of a series, each to its own output device, and keeps
+// what it learnt of fonts and glyph outlines from page to page.
 class SvgWriter : public QPaintDevice
 {
 public:
