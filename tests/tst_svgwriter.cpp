@@ -1,4 +1,4 @@
-#include "canvas/renderarea.h"
+#include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "output/svgformat.h"
@@ -44,11 +44,11 @@ public:
     }
     void draw(QPainter &painter)
     {
-        canvas.templateDispatcher(number, RenderArea::ScreenOutput, painter);
+        canvas.templateDispatcher(number, PageEngine::ScreenOutput, painter);
     }
 
 private:
-    RenderArea canvas;
+    PageEngine canvas;
     int number;
 };
 
@@ -904,7 +904,7 @@ void TestSvgWriter::renderedLikePdf()
         TemplatePage page(number);
         QPdfWriter pdf(pdfFile);
         pdf.setResolution(SvgWriter::resolution);
-        pdf.setPageSize(QPageSize(page.size() / RenderArea::dotsPerMm, QPageSize::Millimeter,
+        pdf.setPageSize(QPageSize(page.size() / PageEngine::dotsPerMm, QPageSize::Millimeter,
                                   QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF());
         QPainter painter(&pdf);
