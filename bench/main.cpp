@@ -10,6 +10,7 @@
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
 #include "output/svgseriessink.h"
+#include "output/svgwriter.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -163,6 +165,50 @@ void measureExport(int number, bool svg, bool quick, std::vector<Figure> &figure
     figures.push_back({ number, kind + QStringLiteral(" size per page"),
                         outputBytes(folder.path()) / 1024.0 / pages, "KB" });
     figures.push_back({ number, kind + QStringLiteral(" pages"), double(result.pages), "" });
+}
+
+// One page drawn into memory by the compact SVG writer (with text or outlines) or by Qt's
+// SVG generator as the export had it: median time and size.
+enum class SvgKind { Text, Outline, QtGenerator };
+
+void measureSvgWriter(int number, SvgKind kind, int runs, std::vector<Figure> &figures)
+{
+    RenderArea canvas;
+    setUpCanvas(canvas, number, 25);
+    PageEngine &engine = canvas.engine();
+    const QRectF page = engine.page();
+    std::vector<double> times;
+    qint64 bytes = 0;
+    for (int i = 0; i < runs; ++i) {
+        QBuffer buffer;
+        QSvgGenerator generator;
+        SvgWriter writer;
+        QPaintDevice *device = &writer;
+        if (kind == SvgKind::QtGenerator) {
+            generator.setResolution(SvgWriter::resolution);
+            generator.setSize(QSize(qRound(page.width()), qRound(page.height())));
+            generator.setViewBox(page);
+            generator.setOutputDevice(&buffer);
+            device = &generator;
+        } else {
+            writer.setPageSize(page.size());
+            writer.setOutputDevice(&buffer);
+            writer.setTextMode(kind == SvgKind::Outline ? SvgWriter::TextMode::Outline
+                                                        : SvgWriter::TextMode::Text);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(device);
+        engine.templateDispatcher(number, PageEngine::ScreenOutput, painter);
+        painter.end();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        bytes = buffer.size();
+    }
+    const QString name = kind == SvgKind::Text        ? QStringLiteral("svg writer")
+            : kind == SvgKind::Outline                ? QStringLiteral("svg writer outline")
+                                                      : QStringLiteral("qt svg generator");
+    figures.push_back({ number, name + QStringLiteral(" page"), median(times), "ms" });
+    figures.push_back({ number, name + QStringLiteral(" size"), bytes / 1024.0, "KB" });
 }
 
 // Peak resident memory of a day-page export over the given days, measured in a child
@@ -425,6 +471,10 @@ int main(int argc, char *argv[])
         measurePreview(number, 100, QSize(1600, 1000), runs, figures);
         measureExport(number, false, options.quick, figures);
         measureExport(number, true, options.quick, figures);
+        if (number == 0 || number == 30) {
+            for (SvgKind kind : { SvgKind::Text, SvgKind::Outline, SvgKind::QtGenerator })
+                measureSvgWriter(number, kind, runs, figures);
+        }
     }
     if (!parser.isSet(QStringLiteral("template"))) {
         const QString self = QCoreApplication::applicationFilePath();
