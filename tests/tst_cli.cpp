@@ -1,4 +1,5 @@
 #include "app/renderarea.h"
+#include "app/translation.h"
 #include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <filesystem>
 
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void progress();
     void listTemplates();
     void helpAndVersion();
+    void helpInTheUsersLanguage();
     void executableWithoutDisplay();
     void designerWithoutDisplay();
     void killedExportKeepsPreviousFile();
@@ -477,6 +480,20 @@ void TestCli::helpAndVersion()
     const CliRun version = runCli({ "--version" }, QString());
     QCOMPARE(version.code, 0);
     QVERIFY(version.out.startsWith(QCoreApplication::applicationName()));
+}
+
+// The option texts come from the catalogue like every other text.
+void TestCli::helpInTheUsersLanguage()
+{
+    QTranslator translator;
+    QVERIFY(loadCatalogue(translator, QStringLiteral("de_DE"),
+                          qEnvironmentVariable("TESSARAYS_BIN_DIR")));
+    QCoreApplication::installTranslator(&translator);
+    const CliRun help = runCli({ "--help" }, QString());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(QLatin1String("Schreibt die Seiten nach DATEI")),
+             qPrintable(help.out));
 }
 
 // The executable chooses the offscreen platform itself, so it runs without a display.
