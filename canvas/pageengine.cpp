@@ -159,6 +159,7 @@ void PageEngine::drawPlannedPage(const PlannedPage &page, QPainter &painter)
 {
     if (page.date != currentDate)
         setDate(page.date);
+    coverEvents(page.templateNumber, page.date);
     if (page.routine)
         page.routine(*this, painter, page.leftPage);
     else

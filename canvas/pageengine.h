@@ -1,20 +1,25 @@
 #ifndef PAGEENGINE_H
 #define PAGEENGINE_H
 
+#include "events/eventcalendar.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDate>
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QPainter;
 enum class SideRule;
+class PagePlan;
 struct PlannedPage;
 
 // The page engine: holds every template parameter, the date grids and the drawing routines,
@@ -118,6 +123,60 @@ public:
     void drawAcademicDayCell(QPainter &painter, const QRectF &r, const QDate &date,
                              bool lightShade);
 
+    // Special dates: the events of calendar files on the pages. Without a file every page is
+    // drawn exactly as without this.
+    enum class EventKinds { All, AllDay, Timed };
+    void setEventCalendar(const EventCalendar &calendar);
+    const EventCalendar &eventCalendar() const { return events; }
+    bool showsEvents() const;
+    // The first and last date a page of a template for date shows, its small calendars
+    // included.
+    static std::pair<QDate, QDate> datesShown(int templateNumber, const QDate &date);
+    // Expands the events over every date the plan's pages show, unless they are already.
+    void prepareEvents(const PagePlan &plan);
+    // Makes sure the page of a date is drawn with all its events: expands over the whole
+    // range (and the date) when the last expansion does not cover the page.
+    void coverEvents(int templateNumber, const QDate &date);
+    QList<EventOccurrence> eventsOn(const QDate &date, EventKinds kinds) const;
+    bool hasAllDayEventOn(const QDate &date) const;
+    bool hasEventOn(const QDate &date) const;
+    // An occurrence as a page shows it: the summary, after its time when withTime is set and
+    // it has one.
+    QString eventText(const EventOccurrence &occurrence, bool withTime) const;
+    // Draws texts in lines of r, a line each, the last line holding what is left (as many
+    // whole texts as fit, then "+N more"); texts are condensed, then shortened.
+    void drawEventLines(QPainter &painter, const QRectF &r, int lines, const QStringList &texts,
+                        int flags, const QColor &colour);
+    // The events of date in lines of r, beside a label drawn in r at labelFraction of r's
+    // height on the side of flags (none when label is empty).
+    void drawDayEvents(QPainter &painter, const QRectF &r, const QString &label,
+                       qreal labelFraction, const QDate &date, int flags, int lines,
+                       EventKinds kinds, const QColor &colour);
+    // Timed events of date in hour rows: rows of step height from first (the text room of
+    // the first row), the row firstHourRow showing firstApptTime; earlier and later hours go
+    // on the first and last row.
+    void drawTimedEventRows(QPainter &painter, const QDate &date, const QRectF &first,
+                            qreal step, int rows, int firstHourRow, int linesPerRow,
+                            const QColor &colour);
+    // In-month cells of a month grid: columns firstColumn.. (count columns) and rows
+    // firstRow.. (count rows) of monthGrid, cell (g + columnShift, row - firstRow) from
+    // origin. With sharedSixthRow the sixth week's dates take the lower half of row 4.
+    void drawMonthGridEvents(QPainter &painter, const QPointF &origin, const QSizeF &cell,
+                             int firstColumn, int columns, int columnShift, int firstRow,
+                             int rows, bool sharedSixthRow);
+    // A small filled corner on a day cell of a year page whose date has an event.
+    void drawEventMark(QPainter &painter, const QRectF &cell, const QDate &date);
+    void drawMiniMonthMarks(QPainter &painter, const QDate &date, const QRectF &r);
+    // The all-day events from..to in date order with their dates, in the ruled rows of a
+    // list whose header stands at r's top.
+    void drawSpecialDatesList(QPainter &painter, const QRectF &r, const QDate &from,
+                              const QDate &to);
+    // Notebook landscape week: the days' events in the band under their names (all-day ones
+    // only over an hour column), timed ones in the hour rows of a day's column.
+    void drawThreeDayEvents(QPainter &painter, const QRectF &frame, const QDate &firstDay,
+                            int hourColumns);
+    void drawHourColumnEvents(QPainter &painter, const QRectF &column, const QDate &date);
+
     // Read access for the export, the command line and the tests.
     int pageSpanValue() const { return pageSpan; }
     QDate shownDate() const { return currentDate; }
@@ -172,6 +231,7 @@ private:
     int titleAlignment = Qt::AlignLeft;
     int templateNumber = 0;
     int apptTimeType = 0;
+    EventCalendar events;
 };
 
 #endif // PAGEENGINE_H

@@ -1,3 +1,4 @@
+#include "canvas/eventtext.h"
 #include "canvas/painting.h"
 #include "canvas/pageengine.h"
 
@@ -285,6 +286,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
                 painter.drawRect(cell);
                 painter.restore();
             }
+            const BoldWhile bold(painter, hasAllDayEventOn(day));
             drawFittedText(cell, QString::number(day.day()), painter, flagsCentred, 0.8);
         }
         if (start.addDays(7 * n + 6).month() != date.month())
@@ -311,6 +313,7 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
             const QDate day = start.addDays(7 * n + k);
+            const BoldWhile bold(painter, hasAllDayEventOn(day));
             if (day.month() == date.month())
                 drawFittedText(QRectF(k * w / 7, (n + 2) * h / 8, w / 7, h / 8),
                                QString::number(day.day()), painter, flagsCentred, 0.4);

@@ -97,5 +97,6 @@ void PageEngine::drawAcademicDayCell(QPainter &painter, const QRectF &r, const Q
     painter.drawRect(r);
     drawFittedText(QRectF(r.x(), r.y(), r.width() / 8, r.height() / 4),
                    QString::number(date.day()), painter, flagsCentred, 0.9);
+    drawEventMark(painter, r, date);
     painter.restore();
 }

@@ -60,6 +60,8 @@ void drawDateText(PageEngine &canvas, QPainter &painter, const DayLayout &d, con
     canvas.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
                           PageEngine::formatDate(date, QStringLiteral("dddd")), painter,
                           side | Qt::AlignVCenter, 0.9);
+    canvas.drawDayEvents(painter, QRectF(x, r.y() + third * 2, width, third), QString(), 0, date,
+                         side, 3, PageEngine::EventKinds::AllDay, canvas.greys()[0]);
 }
 
 // This month large, the previous and next months small beneath it, previous always on the left.
@@ -127,6 +129,10 @@ void drawAppointments(PageEngine &canvas, QPainter &painter, const DayLayout &d,
         canvas.drawTimeSlot(painter, QRectF(d.apptX, firstTop + j * 2 * line, d.column, 2 * line),
                             2, label);
     }
+    canvas.drawTimedEventRows(
+            painter, canvas.shownDate(),
+            QRectF(d.apptX + 1.25 * line, firstTop, d.column - 1.5 * line, 2 * line), 2 * line,
+            labelled + 2, 1, 2, canvas.greys()[0]);
 
     qreal y = firstTop + (labelled + 2) * 2 * line + line;
     while (y + line < r.bottom()) {
@@ -167,6 +173,8 @@ void PageEngine::drawDailyJournalPage(QPainter &painter, bool leftPage)
 
     if (spacingUsable()) {
         drawHeaderBandLeft(painter, QRectF(r.x(), r.y(), r.width(), line), tr("Daily Journal"));
+        drawDayEvents(painter, QRectF(r.x(), r.y() + line, r.width(), line / 2), QString(), 0,
+                      currentDate, Qt::AlignLeft, 1, EventKinds::AllDay, greyPalette[0]);
         // A row ending exactly on the bottom edge still belongs to the page.
         qreal y = r.y() + 1.5 * line;
         do {

@@ -116,6 +116,7 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
             drawDayNumberBox(QRectF(r.x() + i * c, gridTop + 4 * d, c, d), monthGrid[i][5], painter,
                              true);
     }
+    drawMonthGridEvents(painter, QPointF(r.x(), gridTop), QSizeF(c, d), 0, 7, 0, 0, 5, true);
 
     if (!wide) {
         const qreal top = gridTop + 5 * d + line / 2;

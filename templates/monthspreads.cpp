@@ -128,6 +128,8 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
                                  painter, true);
         }
     }
+    drawMonthGridEvents(painter, QPointF(X, Y + H / 11), QSizeF(c, d), leftPage ? 0 : 3,
+                        leftPage ? 3 : 4, leftPage ? 1 : -3, 0, 5, true);
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -201,5 +203,6 @@ void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
             }
         }
     }
+    drawMonthGridEvents(painter, QPointF(X + c, Yn), QSizeF(c, d), 0, 7, 0, r0, 3, false);
     painter.setBrush(Qt::NoBrush);
 }

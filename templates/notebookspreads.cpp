@@ -96,6 +96,9 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
                        painter, flagsLeft, 0.75);
         drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(day, QStringLiteral(" d")),
                        painter, flagsLeft, 0.75);
+        drawDayEvents(painter, QRectF(x, top, k == 5 ? w / 2 : w, ls),
+                      formatDate(day, QStringLiteral(" dddd")), 0.375, day, flagsLeft, 2,
+                      EventKinds::All, greyPalette[0]);
         painter.drawLine(QPointF(x, top), QPointF(x + w, top));
         if (k <= 4)
             painter.drawLine(QPointF(x, top + b), QPointF(x + w, top + b));
@@ -108,6 +111,9 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
                    painter, flagsRight, 0.75);
     drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(seventh, QStringLiteral("d ")),
                    painter, flagsRight, 0.75);
+    drawDayEvents(painter, QRectF(x + w / 2, top, w / 2, ls),
+                  formatDate(seventh, QStringLiteral("dddd ")), 0.375, seventh, flagsRight, 2,
+                  EventKinds::All, greyPalette[0]);
 }
 
 void PageEngine::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
@@ -190,6 +196,10 @@ void PageEngine::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
     drawThreeDayHeader(painter, frame, tr("To Do"), firstDay);
     for (int k = 0; k < 3; ++k)
         drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
+    drawThreeDayEvents(painter, frame, firstDay, 3);
+    for (int k = 0; k < 3; ++k)
+        drawHourColumnEvents(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls),
+                             firstDay.addDays(k));
 
     const qreal x4 = x + 0.75 * w;
     const qreal w4 = w / 4;
@@ -219,6 +229,10 @@ void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
     drawThreeDayHeader(painter, frame, tr("Notes"), firstDay);
     for (int k = 0; k < 2; ++k)
         drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
+    drawThreeDayEvents(painter, frame, firstDay, 2);
+    for (int k = 0; k < 2; ++k)
+        drawHourColumnEvents(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls),
+                             firstDay.addDays(k));
 
     // The weekend column: the sixth day from the top, the seventh from the middle down.
     const qreal x3 = x + w / 2;
@@ -233,6 +247,9 @@ void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
                            painter, flagsLeft, 0.75);
             drawFittedText(QRectF(x3, top + ls, w4, ls), formatDate(seventh, QStringLiteral("d")),
                            painter, flagsLeft, 0.75);
+            drawDayEvents(painter, QRectF(x3, top + ls, 0.92 * w4, ls),
+                          formatDate(seventh, QStringLiteral("d")), 0.75, seventh, flagsLeft, 1,
+                          EventKinds::All, greyPalette[2]);
             painter.drawLine(QPointF(x3, top + 2 * ls), QPointF(x3 + 0.92 * w4, top + 2 * ls));
             i += 2;
         } else {

@@ -41,6 +41,9 @@ void PageEngine::drawWeekPage(QPainter &painter, bool leftPage, bool lined)
         drawFittedText(QRectF(r.x(), top, r.width(), line),
                        formatDate(currentDate.addDays(i), QStringLiteral(" ddd d MMM")), painter,
                        flags, 1.0);
+        drawDayEvents(painter, QRectF(r.x(), top, r.width(), line),
+                      formatDate(currentDate.addDays(i), QStringLiteral(" ddd d MMM")), 1.0,
+                      currentDate.addDays(i), flags, 1, EventKinds::All, greyPalette[0]);
         if (lined) {
             for (int j = 1; j < linesPerDay; ++j)
                 drawTaskRow(painter, QRectF(r.x(), top + j * line, r.width(), line), 0, false);

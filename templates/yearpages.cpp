@@ -49,6 +49,10 @@ void drawTwelveMonths(PageEngine &canvas, QPainter &painter, const QRectF &r, co
             painter, month,
             QRectF(r.x() + col * q + 0.01 * col * q, r.y() + row * rowHeight, 0.98 * q, rowHeight),
             false);
+        canvas.drawMiniMonthMarks(
+                painter, month,
+                QRectF(r.x() + col * q + 0.01 * col * q, r.y() + row * rowHeight, 0.98 * q,
+                       rowHeight));
         month = month.addMonths(1);
     }
 }
@@ -100,6 +104,8 @@ void PageEngine::drawTwoYearsPage(QPainter &painter)
     const qreal datesX = r.x() + 2 * r.width() / 3;
     drawHeaderBandLeft(painter, QRectF(datesX, y0, r.width() / 3, line), tr("Special Dates"));
     drawSpecialDatesRows(*this, painter, datesX, y0, r.width() / 3, bottom);
+    drawSpecialDatesList(painter, QRectF(datesX, y0, r.width() / 3, bottom - y0),
+                         QDate(currentDate.year(), 1, 1), QDate(nextYear.year(), 12, 31));
 
     // The year columns leave a gap of a thirtieth of the width before the Special Dates.
     const qreal yearWidth = 1.9 * r.width() / 3;

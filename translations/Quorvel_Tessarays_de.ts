@@ -913,6 +913,13 @@
             <source>Special Dates</source>
             <translation>Besondere Tage</translation>
         </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n weiterer</numerusform>
+                <numerusform>+%n weitere</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PdfSink</name>

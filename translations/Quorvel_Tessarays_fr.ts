@@ -913,6 +913,13 @@
             <source>Special Dates</source>
             <translation>Dates importantes</translation>
         </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n autre</numerusform>
+                <numerusform>+%n autres</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>PdfSink</name>

@@ -1,0 +1,276 @@
+#include "canvas/eventtext.h"
+
+#include "canvas/pageengine.h"
+#include "canvas/templatetable.h"
+#include "output/pageplan.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Event texts take this part of their line's height.
+constexpr qreal eventTextFraction = 0.75;
+// A text is condensed to no less than this part of its width; past that it is shortened.
+constexpr qreal narrowest = 0.75;
+// Between texts that share a line.
+const QString separator = QStringLiteral(" \u00b7 ");
+const QString ellipsis = QStringLiteral("\u2026");
+
+// A timed event that runs through the whole day is shown like an all-day one.
+bool allDayLike(const EventOccurrence &occurrence)
+{
+    return occurrence.allDay
+            || (occurrence.continuesFromPreviousDay && occurrence.continuesToNextDay);
+}
+
+bool covers(const EventCalendar &events, const QDate &from, const QDate &to)
+{
+    return events.expandedFrom().isValid() && events.expandedFrom() <= from
+            && to <= events.expandedTo();
+}
+
+QString moreText(int count)
+{
+    return PageEngine::tr("+%n more", nullptr, count);
+}
+
+// The text as it is when it fits in room, else shortened with an ellipsis.
+QString shortened(const QFontMetricsF &metrics, const QString &text, qreal room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+// As many whole texts as fit in room, then "+N more" for the rest; the first text shortened
+// when not even it fits whole, and only the count when not even a shortened text does.
+QString joinedLine(const QFontMetricsF &metrics, const QStringList &texts, qreal room)
+{
+    const int count = int(texts.size());
+    for (int shown = count; shown >= 1; --shown) {
+        QString line = texts.mid(0, shown).join(separator);
+        if (shown < count)
+            line += separator + moreText(count - shown);
+        if (metrics.horizontalAdvance(line) <= room)
+            return line;
+    }
+    const QString rest = count > 1 ? separator + moreText(count - 1) : QString();
+    const QString first = shortened(metrics, texts.first(), room - metrics.horizontalAdvance(rest));
+    if (!first.isEmpty() && first != ellipsis)
+        return first + rest;
+    return shortened(metrics, moreText(count), room);
+}
+
+} // namespace
+
+BoldWhile::BoldWhile(QPainter &painter, bool bold)
+{
+    if (!bold)
+        return;
+    boldPainter = &painter;
+    painter.save();
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+}
+
+BoldWhile::~BoldWhile()
+{
+    if (boldPainter)
+        boldPainter->restore();
+}
+
+void PageEngine::setEventCalendar(const EventCalendar &calendar)
+{
+    events = calendar;
+}
+
+bool PageEngine::showsEvents() const
+{
+    return events.fileCount() > 0;
+}
+
+std::pair<QDate, QDate> PageEngine::datesShown(int templateNumber, const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    const QDate month(date.year(), date.month(), 1);
+    // Year pages show this year and the next, or 54 weeks from the week of the month's 1st.
+    if (defaultSpan(templateNumber) == 3)
+        return { std::min(QDate(date.year(), 1, 1), month.addDays(-6)),
+                 std::max(QDate(date.year() + 1, 12, 31), month.addDays(7 * 54)) };
+    // The other pages' dates lie in the month and the next; their small calendars show the
+    // months before and after.
+    return { month.addMonths(-1), month.addMonths(2).addDays(-1) };
+}
+
+void PageEngine::prepareEvents(const PagePlan &plan)
+{
+    if (!showsEvents())
+        return;
+    QDate from;
+    QDate to;
+    for (const PlannedPage &page : plan.pages()) {
+        const auto [first, last] = datesShown(page.templateNumber, page.date);
+        if (!first.isValid())
+            continue;
+        if (!from.isValid() || first < from)
+            from = first;
+        if (!to.isValid() || last > to)
+            to = last;
+    }
+    if (from.isValid() && !covers(events, from, to))
+        events.expand(from, to);
+}
+
+void PageEngine::coverEvents(int templateNumber, const QDate &date)
+{
+    if (!showsEvents())
+        return;
+    auto [from, to] = datesShown(templateNumber, date);
+    if (!from.isValid() || covers(events, from, to))
+        return;
+    // The whole range at once, so that moving through it needs no more expanding.
+    if (startDate.isValid() && stopDate.isValid() && startDate <= stopDate) {
+        from = std::min(from, datesShown(templateNumber, startDate).first);
+        to = std::max(to, datesShown(templateNumber, stopDate).second);
+    }
+    events.expand(from, to);
+}
+
+QList<EventOccurrence> PageEngine::eventsOn(const QDate &date, EventKinds kinds) const
+{
+    if (!showsEvents() || !date.isValid())
+        return {};
+    QList<EventOccurrence> shown = events.occurrencesOn(date);
+    if (kinds != EventKinds::All) {
+        const bool allDay = kinds == EventKinds::AllDay;
+        shown.removeIf([allDay](const EventOccurrence &occurrence) {
+            return allDayLike(occurrence) != allDay;
+        });
+    }
+    return shown;
+}
+
+bool PageEngine::hasAllDayEventOn(const QDate &date) const
+{
+    return showsEvents() && events.hasAllDayEvent(date);
+}
+
+bool PageEngine::hasEventOn(const QDate &date) const
+{
+    return showsEvents() && events.hasEvent(date);
+}
+
+QString PageEngine::eventText(const EventOccurrence &occurrence, bool withTime) const
+{
+    if (!withTime || allDayLike(occurrence))
+        return occurrence.summary;
+    const QString format = apptTimeType == 1 ? QStringLiteral("h:mm ap") : QStringLiteral("H:mm");
+    // Going on from the day before, it shows when it ends.
+    if (occurrence.continuesFromPreviousDay)
+        return QStringLiteral("\u2013") + formatTime(occurrence.end, format) + QLatin1Char(' ')
+                + occurrence.summary;
+    return formatTime(occurrence.start, format) + QLatin1Char(' ') + occurrence.summary;
+}
+
+void PageEngine::drawEventLines(QPainter &painter, const QRectF &r, int lines,
+                                const QStringList &texts, int flags, const QColor &colour)
+{
+    if (texts.isEmpty() || lines < 1 || !(r.width() > 0) || !(r.height() > 0))
+        return;
+    const qreal lineHeight = r.height() / lines;
+    const int pixelSize = int(eventTextFraction * lineHeight);
+    if (pixelSize < 1)
+        return;
+    painter.save();
+    QPen pen = painter.pen();
+    pen.setColor(colour);
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+    QFont font(QStringLiteral("Blue Highway"));
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    // Up to this wide a text is condensed into the line; wider, it is shortened first.
+    const qreal room = r.width() / narrowest;
+    // drawFittedText condenses to its fraction of the rectangle's width: the rectangle it is
+    // given is widened so that this is the line's width, and placed so that the text's side
+    // stays the line's side.
+    const qreal fittedWidth = r.width() / eventTextFraction;
+    qreal fittedX = r.x();
+    if (flags & Qt::AlignRight)
+        fittedX = r.x() + r.width() - fittedWidth;
+    else if (flags & Qt::AlignHCenter)
+        fittedX = r.x() + (r.width() - fittedWidth) / 2;
+    const int lineFlags = (flags & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    const int count = int(texts.size());
+    for (int i = 0; i < lines && i < count; ++i) {
+        const QString line = i == lines - 1 && count > lines
+                ? joinedLine(metrics, texts.mid(i), room)
+                : shortened(metrics, texts[i], room);
+        if (!line.isEmpty())
+            drawFittedText(QRectF(fittedX, r.y() + i * lineHeight, fittedWidth, lineHeight), line,
+                           painter, lineFlags, eventTextFraction);
+    }
+    painter.restore();
+}
+
+void PageEngine::drawDayEvents(QPainter &painter, const QRectF &r, const QString &label,
+                               qreal labelFraction, const QDate &date, int flags, int lines,
+                               EventKinds kinds, const QColor &colour)
+{
+    if (!showsEvents())
+        return;
+    const QList<EventOccurrence> shown = eventsOn(date, kinds);
+    if (shown.isEmpty() || lines < 1)
+        return;
+    qreal labelWidth = 0;
+    qreal gap = 0;
+    const int labelSize = int(labelFraction * r.height());
+    if (!label.isEmpty() && labelSize >= 1) {
+        QFont font(QStringLiteral("Blue Highway"));
+        font.setPixelSize(labelSize);
+        labelWidth = std::min(QFontMetricsF(font).horizontalAdvance(label), r.width());
+        gap = 0.5 * r.height() / lines;
+    }
+    const qreal width = r.width() - labelWidth - gap;
+    if (!(width > 0))
+        return;
+    const bool right = flags & Qt::AlignRight;
+    const QRectF room(right ? r.x() : r.x() + labelWidth + gap, r.y(), width, r.height());
+    QStringList texts;
+    for (const EventOccurrence &occurrence : shown)
+        texts << eventText(occurrence, true);
+    drawEventLines(painter, room, lines, texts, right ? Qt::AlignRight : Qt::AlignLeft, colour);
+}
+
+void PageEngine::drawTimedEventRows(QPainter &painter, const QDate &date, const QRectF &first,
+                                    qreal step, int rows, int firstHourRow, int linesPerRow,
+                                    const QColor &colour)
+{
+    if (rows < 1)
+        return;
+    const QList<EventOccurrence> timed = eventsOn(date, EventKinds::Timed);
+    if (timed.isEmpty())
+        return;
+    const int firstMinute =
+            firstApptTime.isValid() ? firstApptTime.msecsSinceStartOfDay() / 60000 : 0;
+    std::vector<QStringList> texts(static_cast<size_t>(rows));
+    for (const EventOccurrence &occurrence : timed) {
+        const int minute = occurrence.continuesFromPreviousDay
+                ? 0
+                : occurrence.start.msecsSinceStartOfDay() / 60000;
+        const int hours = int(std::floor((minute - firstMinute) / 60.0));
+        const int row = std::clamp(firstHourRow + hours, 0, rows - 1);
+        texts[size_t(row)] << eventText(occurrence, true);
+    }
+    for (int row = 0; row < rows; ++row)
+        drawEventLines(painter, first.translated(0, row * step), linesPerRow, texts[size_t(row)],
+                       Qt::AlignLeft, colour);
+}
