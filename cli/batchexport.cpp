@@ -3,6 +3,7 @@
 #include "canvas/pagetables.h"
 #include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
+#include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "output/safefile.h"
@@ -88,6 +89,14 @@ QList<QCommandLineOption> optionTable()
           B::tr("Alignment of the title: left, center or right. Default: left."),
           QStringLiteral("ALIGN") },
         { QStringLiteral("quiet"), B::tr("Print no progress.") },
+        { QStringLiteral("events"),
+          B::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
+                "appointments) on the pages; may be given several times."),
+          QStringLiteral("FILE") },
+        { QStringLiteral("timezone"),
+          B::tr("Time zone the events' times are shown in, an IANA name such as "
+                "Europe/Berlin. Default: the machine's."),
+          QStringLiteral("ZONE") },
     };
 }
 
@@ -223,6 +232,7 @@ struct Settings
     int clock = 1;
     std::optional<QString> title;
     int titleAlignment = Qt::AlignLeft;
+    EventCalendar events;
 };
 
 struct Options
@@ -230,6 +240,10 @@ struct Options
     const QCommandLineParser &parser;
     bool isSet(const char *name) const { return parser.isSet(QString::fromLatin1(name)); }
     QString value(const char *name) const { return parser.value(QString::fromLatin1(name)); }
+    QStringList values(const char *name) const
+    {
+        return parser.values(QString::fromLatin1(name));
+    }
 };
 
 QString badValue(const Options &options, const char *option, const QString &allowed)
@@ -453,6 +467,25 @@ QString readNotes(const Options &options, Settings &settings)
     return error;
 }
 
+// Reads the calendar files in the zone given; the message of the first file that cannot be
+// read names it (and its line).
+QString readEvents(const Options &options, Settings &settings)
+{
+    if (options.isSet("timezone")) {
+        const QTimeZone zone = EventCalendar::timeZoneNamed(options.value("timezone"));
+        if (!zone.isValid())
+            return badValue(options, "timezone",
+                            BatchExport::tr("an IANA time zone name such as Europe/Berlin"));
+        settings.events.setTimeZone(zone);
+    }
+    for (const QString &file : options.values("events")) {
+        QString error;
+        if (!settings.events.addFile(file, &error))
+            return error;
+    }
+    return QString();
+}
+
 // Sends the settings through the canvas's slots as the designer's panels do, the first day
 // of the week before the date so that the date grids use it.
 void applySettings(const Settings &settings, PageEngine &canvas)
@@ -474,6 +507,7 @@ void applySettings(const Settings &settings, PageEngine &canvas)
     if (settings.title)
         canvas.setText(*settings.title);
     canvas.setTitleAlignment(settings.titleAlignment);
+    canvas.setEventCalendar(settings.events);
     canvas.setDate(settings.from);
 }
 
@@ -564,7 +598,8 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     const Options options { parser };
     Settings settings;
     // In this order: the dates align to the span that comes with the template.
-    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes };
+    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes,
+                           readEvents };
     for (const auto read : readers) {
         const QString error = read(options, settings);
         if (!error.isEmpty())

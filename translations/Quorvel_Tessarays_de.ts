@@ -199,6 +199,18 @@
             <source>Print no progress.</source>
             <translation>Keinen Fortschritt ausgeben.</translation>
         </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Die Termine der iCalendar-Datei FILE (Feiertage, Geburtstage, Termine) auf den Seiten zeigen; kann mehrmals angegeben werden.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Zeitzone, in der die Uhrzeiten der Termine gezeigt werden, ein IANA-Name wie Europe/Berlin. Vorgabe: die des Rechners.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>ein IANA-Zeitzonenname wie Europe/Berlin</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

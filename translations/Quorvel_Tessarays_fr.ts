@@ -199,6 +199,18 @@
             <source>Print no progress.</source>
             <translation>N'affiche pas la progression.</translation>
         </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Afficher sur les pages les événements du fichier iCalendar FILE (jours fériés, anniversaires, rendez-vous) ; peut être donné plusieurs fois.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Fuseau horaire dans lequel les heures des événements sont affichées, un nom IANA tel que Europe/Berlin. Par défaut : celui de la machine.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>un nom de fuseau horaire IANA tel que Europe/Berlin</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
