@@ -129,6 +129,7 @@ void MyWindow::createDock()
     toolBox->addItem(buildRulingPanel(), tr("Line Spacing and Thickness"));
     toolBox->addItem(buildPageSizePanel(), tr("Page Size"));
     toolBox->addItem(buildTemplatePanel(), tr("Template"));
+    toolBox->addItem(buildSpecialDatesPanel(), tr("Special Dates"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());

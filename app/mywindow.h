@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QRectF>
+#include <QStringList>
 
 class QAction;
 class QCalendarWidget;
@@ -13,7 +14,10 @@ class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QSlider;
 class QStackedLayout;
@@ -32,6 +36,12 @@ public:
     explicit MyWindow(QWidget *parent = nullptr);
 
     RenderArea *canvas() const { return renderArea; }
+
+    // The Special Dates list as it is kept with the other settings: an entry per calendar
+    // file, its path after "+" when its dates are shown or "-" when they are hidden.
+    QStringList specialDatesSetting() const;
+    // Puts such a list back and reads the shown files; one that fails stays hidden.
+    void restoreSpecialDates(const QStringList &setting);
 
 Q_SIGNALS:
     void pageSizeChanged(const QRectF &page);
@@ -53,6 +63,9 @@ public Q_SLOTS:
     void penWidthSliderChanged(int value);
     void setPenWidthLabel(int value);
     void notesAlignmentComboBoxChanged(int index);
+    // Adds calendar files to the Special Dates list with their dates shown; a file that
+    // cannot be read is reported and stays hidden.
+    void addCalendarFiles(const QStringList &paths);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,6 +100,9 @@ private Q_SLOTS:
     void unitComboBoxChanged(int index);
     void customLineChanged(double value);
     void notesComboBoxChanged(int index);
+    void addCalendarFilesClicked();
+    void removeCalendarFilesClicked();
+    void calendarFileChanged(QListWidgetItem *item);
 
 private:
     void createActions();
@@ -152,6 +168,16 @@ private:
     QComboBox *notesStyleCombo = nullptr;
     QComboBox *notesAlignmentCombo = nullptr;
     QLineEdit *titleEdit = nullptr;
+
+    // Special Dates panel.
+    QWidget *buildSpecialDatesPanel();
+    QListWidgetItem *calendarItem(const QString &path);
+    // Reads the ticked files into the canvas's calendar; those that fail are unticked and
+    // reported in a message box.
+    void applyCalendarFiles();
+    QListWidget *calendarList = nullptr;
+    QPushButton *removeCalendarButton = nullptr;
+    QString lastCalendarFolder;
 
     int span = 0;
     int pageCount = 1;

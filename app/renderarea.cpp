@@ -25,6 +25,12 @@ void RenderArea::setPageSpan(int span)
     pageEngine.setPageSpan(span);
 }
 
+void RenderArea::setEventCalendar(const EventCalendar &calendar)
+{
+    pageEngine.setEventCalendar(calendar);
+    update();
+}
+
 void RenderArea::setTitleAlignment(int flags)
 {
     pageEngine.setTitleAlignment(flags);

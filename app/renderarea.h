@@ -24,6 +24,7 @@ public:
     const PageEngine &engine() const { return pageEngine; }
 
     void setPageSpan(int span);
+    void setEventCalendar(const EventCalendar &calendar);
     void setTitleAlignment(int flags);
     QString text() const { return pageEngine.text(); }
     qreal scale() const { return scaleFactor; }

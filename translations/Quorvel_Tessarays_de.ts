@@ -729,6 +729,38 @@
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
         </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Besondere Tage</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Kalenderdateien (.ics), deren Feiertage, Geburtstage und Termine die Seiten zeigen. Entfernen Sie das Häkchen einer Datei, um ihre Tage auszublenden.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Kalenderdateien zur Liste hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Die ausgewählten Kalenderdateien aus der Liste entfernen</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Kalenderdateien hinzufügen</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Kalenderdateien (*.ics);;Alle Dateien (*)</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>

@@ -729,6 +729,38 @@
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
         </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Dates spéciales</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Fichiers de calendrier (.ics) dont les pages affichent les jours fériés, anniversaires et événements. Décochez un fichier pour masquer ses dates.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Ajouter...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Ajouter des fichiers de calendrier à la liste</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Retirer de la liste les fichiers de calendrier sélectionnés</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Ajouter des fichiers de calendrier</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Fichiers de calendrier (*.ics);;Tous les fichiers (*)</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
