@@ -135,7 +135,7 @@ void PageEngine::drawSpecialDatesList(QPainter &painter, const QRectF &r, const 
     // summaries; texts at most of a line's height.
     const qreal left = r.x() + r.width() / 8 + line / 4;
     const qreal width = r.x() + r.width() - line / 4 - left;
-    const qreal textHeight = 0.7 * line;
+    const qreal textHeight = 0.6 * line;
     const QString dateFormat = QStringLiteral("d MMM yyyy");
     QFont font(QStringLiteral("Blue Highway"));
     font.setPixelSize(std::max(1, int(0.75 * textHeight)));
@@ -184,8 +184,8 @@ void PageEngine::drawHourColumnEvents(QPainter &painter, const QRectF &column, c
     // The rows drawHourColumn labels, from the first appointment hour on; the text starts
     // after the hour label.
     const int rows = int(std::floor(column.height() / ls)) - 1;
-    drawTimedEventRows(painter, date,
-                       QRectF(column.x() + 0.9 * ls, column.y() + 0.15 * ls,
-                              0.92 * column.width() - 0.9 * ls, 0.7 * ls),
-                       ls, rows, 0, 1, greyPalette[2]);
+    drawHourRowEvents(painter, date,
+                      QRectF(column.x() + 0.9 * ls, column.y() + 0.15 * ls,
+                             0.92 * column.width() - 0.9 * ls, 0.7 * ls),
+                      ls, rows, 0, 1, EventKinds::Timed, greyPalette[2]);
 }

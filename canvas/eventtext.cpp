@@ -250,20 +250,21 @@ void PageEngine::drawDayEvents(QPainter &painter, const QRectF &r, const QString
     drawEventLines(painter, room, lines, texts, right ? Qt::AlignRight : Qt::AlignLeft, colour);
 }
 
-void PageEngine::drawTimedEventRows(QPainter &painter, const QDate &date, const QRectF &first,
-                                    qreal step, int rows, int firstHourRow, int linesPerRow,
-                                    const QColor &colour)
+void PageEngine::drawHourRowEvents(QPainter &painter, const QDate &date, const QRectF &first,
+                                   qreal step, int rows, int firstHourRow, int linesPerRow,
+                                   EventKinds kinds, const QColor &colour)
 {
     if (rows < 1)
         return;
-    const QList<EventOccurrence> timed = eventsOn(date, EventKinds::Timed);
-    if (timed.isEmpty())
+    const QList<EventOccurrence> shown = eventsOn(date, kinds);
+    if (shown.isEmpty())
         return;
     const int firstMinute =
             firstApptTime.isValid() ? firstApptTime.msecsSinceStartOfDay() / 60000 : 0;
     std::vector<QStringList> texts(static_cast<size_t>(rows));
-    for (const EventOccurrence &occurrence : timed) {
-        const int minute = occurrence.continuesFromPreviousDay
+    for (const EventOccurrence &occurrence : shown) {
+        // All-day events stand before the day's first hour.
+        const int minute = occurrence.continuesFromPreviousDay || allDayLike(occurrence)
                 ? 0
                 : occurrence.start.msecsSinceStartOfDay() / 60000;
         const int hours = int(std::floor((minute - firstMinute) / 60.0));

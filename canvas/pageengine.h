@@ -152,12 +152,12 @@ public:
     void drawDayEvents(QPainter &painter, const QRectF &r, const QString &label,
                        qreal labelFraction, const QDate &date, int flags, int lines,
                        EventKinds kinds, const QColor &colour);
-    // Timed events of date in hour rows: rows of step height from first (the text room of
-    // the first row), the row firstHourRow showing firstApptTime; earlier and later hours go
-    // on the first and last row.
-    void drawTimedEventRows(QPainter &painter, const QDate &date, const QRectF &first,
-                            qreal step, int rows, int firstHourRow, int linesPerRow,
-                            const QColor &colour);
+    // Events of date in hour rows: rows of step height from first (the text room of the
+    // first row), the row firstHourRow showing firstApptTime; earlier and later hours go on
+    // the first and last row, and so do all-day events when kinds asks for them.
+    void drawHourRowEvents(QPainter &painter, const QDate &date, const QRectF &first, qreal step,
+                           int rows, int firstHourRow, int linesPerRow, EventKinds kinds,
+                           const QColor &colour);
     // In-month cells of a month grid: columns firstColumn.. (count columns) and rows
     // firstRow.. (count rows) of monthGrid, cell (g + columnShift, row - firstRow) from
     // origin. With sharedSixthRow the sixth week's dates take the lower half of row 4.

@@ -129,10 +129,10 @@ void drawAppointments(PageEngine &canvas, QPainter &painter, const DayLayout &d,
         canvas.drawTimeSlot(painter, QRectF(d.apptX, firstTop + j * 2 * line, d.column, 2 * line),
                             2, label);
     }
-    canvas.drawTimedEventRows(
+    canvas.drawHourRowEvents(
             painter, canvas.shownDate(),
             QRectF(d.apptX + 1.25 * line, firstTop, d.column - 1.5 * line, 2 * line), 2 * line,
-            labelled + 2, 1, 2, canvas.greys()[0]);
+            labelled + 2, 1, 2, PageEngine::EventKinds::Timed, canvas.greys()[0]);
 
     qreal y = firstTop + (labelled + 2) * 2 * line + line;
     while (y + line < r.bottom()) {

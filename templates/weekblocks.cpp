@@ -72,9 +72,6 @@ void PageEngine::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &
         const QString heading =
                 isNotes ? tr("* Notes *") : formatDate(date, QStringLiteral("dddd d MMM"));
         painter.drawText(QRectF(x + 0.05 * w, y, w, rowHeight), Qt::AlignVCenter, heading);
-        drawDayEvents(painter, QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading,
-                      headingSize / rowHeight, isNotes ? QDate() : date, Qt::AlignLeft, 1,
-                      EventKinds::AllDay, greyPalette[1]);
     }
 
     painter.drawRect(QRectF(x + 0.02 * w - penWidth, y + rowHeight - penWidth,
@@ -106,8 +103,8 @@ void PageEngine::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &
         }
         painter.drawRect(area);
     }
-    drawTimedEventRows(painter, isNotes ? QDate() : date,
-                       QRectF(x + 0.02 * w + 0.9 * rowHeight, y + 1.1 * rowHeight,
-                              0.96 * w - rowHeight, 0.8 * rowHeight),
-                       rowHeight, rows - 1, 1, 1, greyPalette[1]);
+    drawHourRowEvents(painter, isNotes ? QDate() : date,
+                      QRectF(x + 0.02 * w + 0.9 * rowHeight, y + 1.1 * rowHeight,
+                             0.96 * w - rowHeight, 0.8 * rowHeight),
+                      rowHeight, rows - 1, 1, 1, EventKinds::All, greyPalette[1]);
 }

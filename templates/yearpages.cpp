@@ -86,6 +86,8 @@ void PageEngine::drawOneYearPage(QPainter &painter)
     const qreal top = months.y() + months.height() + line / 2;
     drawHeaderBandLeft(painter, QRectF(r.x(), top, r.width(), line), tr("Special Dates"));
     drawSpecialDatesRows(*this, painter, r.x(), top, r.width(), bottom);
+    drawSpecialDatesList(painter, QRectF(r.x(), top, r.width(), bottom - top),
+                         QDate(currentDate.year(), 1, 1), QDate(currentDate.year(), 12, 31));
 }
 
 void PageEngine::drawTwoYearsPage(QPainter &painter)
