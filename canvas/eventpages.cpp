@@ -16,7 +16,8 @@ void drawMonthCellEvents(PageEngine &engine, QPainter &painter, const QRectF &ar
                          const QDate &date, qreal lineHeight)
 {
     const QList<EventOccurrence> shown = engine.eventsOn(date, PageEngine::EventKinds::All);
-    const int lines = int(std::floor(area.height() / lineHeight));
+    // A line that fits exactly counts, whatever the last bits of the sums.
+    const int lines = int(std::floor(area.height() / lineHeight + 1e-9));
     if (shown.isEmpty() || lines < 1)
         return;
     QStringList texts;
