@@ -1,0 +1,320 @@
+#include "app/mywindow.h"
+#include "app/renderarea.h"
+#include "canvas/pageengine.h"
+#include "canvasfixture.h"
+#include "cli/batchexport.h"
+#include "events/eventcalendar.h"
+#include "exportfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+const QString fixtures = QStringLiteral(TESSARAYS_FIXTURES "/events/");
+
+struct CliRun
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+// Runs the command line in this process; "{dir}" stands for the output folder and
+// "{fixtures}/" for the calendar fixtures.
+CliRun runCli(QStringList arguments, const QString &folder)
+{
+    arguments.replaceInStrings(QStringLiteral("{dir}"), folder);
+    arguments.replaceInStrings(QStringLiteral("{fixtures}/"), fixtures);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    BatchExport command(outStream, errStream, false);
+    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
+    return { code, out, err };
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template<class Widget>
+Widget *control(const MyWindow &window, const char *name)
+{
+    return window.findChild<Widget *>(QLatin1String(name));
+}
+
+// The page texts of the window's preview at its shown date.
+QStringList previewTexts(MyWindow &window)
+{
+    RecordingDevice device;
+    PageEngine &engine = window.canvas()->engine();
+    record(device, [&engine](QPainter &painter) {
+        engine.templateDispatcher(engine.currentTemplate(), PageEngine::ScreenOutput, painter);
+    });
+    QStringList texts;
+    for (const DrawCall &call : device.select(DrawCall::Text))
+        texts << call.text;
+    return texts;
+}
+
+// Closes the error box the Special Dates page opened and returns its text.
+QString takeErrorBox(MyWindow &window)
+{
+    auto *box = control<QMessageBox>(window, "calendarErrorBox");
+    if (!box)
+        return QString();
+    const QString text = box->text();
+    box->setObjectName(QString());
+    box->close();
+    return text;
+}
+
+} // namespace
+
+class TestSpecialDates : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initTestEnvironment(); }
+    void badInput_data();
+    void badInput();
+    void eventsOnExportedPages_data();
+    void eventsOnExportedPages();
+    void configure();
+    void panelControls();
+    void addTickUntickRemove();
+    void unreadableFileStaysUnticked();
+    void settingRoundTrip();
+    void restoredFileThatIsGone();
+};
+
+void TestSpecialDates::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString missing = fixtures + QStringLiteral("missing.ics");
+    QTest::newRow("a file that does not exist")
+            << QStringList { "--events", "{fixtures}/missing.ics" }
+            << QStringLiteral("Calendar file %1 does not exist.").arg(missing);
+    QTest::newRow("a line that is not iCalendar, with its number")
+            << QStringList { "--events", "{fixtures}/badline.ics" }
+            << fixtures + QStringLiteral("badline.ics, line 6: not an iCalendar line.");
+    QTest::newRow("not a calendar")
+            << QStringList { "--events", "{fixtures}/notcalendar.ics" }
+            << fixtures + QStringLiteral("notcalendar.ics is not an iCalendar file.");
+    QTest::newRow("a file cut short")
+            << QStringList { "--events", "{fixtures}/truncated.ics" }
+            << fixtures + QStringLiteral("truncated.ics, line 6: the file ends before the "
+                                         "calendar does.");
+    QTest::newRow("the second file of two")
+            << QStringList { "--events", "{fixtures}/allday.ics", "--events",
+                             "{fixtures}/notcalendar.ics" }
+            << fixtures + QStringLiteral("notcalendar.ics is not an iCalendar file.");
+    QTest::newRow("a folder") << QStringList { "--events", "{fixtures}/" }
+                              << QStringLiteral("Cannot read calendar file %1.").arg(fixtures);
+    QTest::newRow("an unknown time zone")
+            << QStringList { "--events", "{fixtures}/allday.ics", "--timezone", "Mars/Olympus" }
+            << QStringLiteral("invalid value 'Mars/Olympus' for --timezone; allowed: an IANA "
+                              "time zone name such as Europe/Berlin");
+    QTest::newRow("no file after --events")
+            << QStringList { "--events" } << QStringLiteral("Missing value after '--events'.");
+}
+
+// Exit 2 with one line naming the file (and line), and nothing written.
+void TestSpecialDates::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const CliRun run = runCli(QStringList { "--export", "{dir}/plan.pdf", "--from", "2027-03-01",
+                                            "--to", "2027-03-31" }
+                                      + arguments,
+                              dir.path());
+    QCOMPARE(run.code, int(BatchExport::BadInput));
+    QCOMPARE(run.err, QCoreApplication::applicationName() + QStringLiteral(": ") + message
+                     + QLatin1Char('\n'));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void TestSpecialDates::eventsOnExportedPages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+
+    const QStringList newYork { "--events", "{fixtures}/newyork.ics", "--from", "2027-03-17" };
+    QTest::newRow("in New York") << newYork + QStringList { "--timezone", "America/New_York" }
+                                 << QStringList { "9:00 am Stand-up" }
+                                 << QStringList { "2:00 pm Stand-up" };
+    QTest::newRow("in Berlin") << newYork + QStringList { "--timezone", "Europe/Berlin" }
+                               << QStringList { "2:00 pm Stand-up" }
+                               << QStringList { "9:00 am Stand-up" };
+    QTest::newRow("two files on a month page")
+            << QStringList { "--events", "{fixtures}/allday.ics", "--events",
+                             "{fixtures}/cancelled.ics", "--template", "20", "--from",
+                             "2027-03-01", "--timezone", "Europe/Berlin" }
+            << QStringList { "Holiday", "Kept", "No end given" }
+            << QStringList { "Called off" };
+}
+
+// The events reach the written pages: SVG pages hold their texts.
+void TestSpecialDates::eventsOnExportedPages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    QTemporaryDir dir;
+    const CliRun run =
+            runCli(QStringList { "--export", "{dir}/plan.svg", "--quiet" } + arguments, dir.path());
+    QCOMPARE(run.code, int(BatchExport::Success));
+    QCOMPARE(filesIn(dir.path()), QStringList { "plan.svg.000.svg" });
+    const QString svg = QString::fromUtf8(contents(dir.filePath(QStringLiteral("plan.svg.000.svg"))));
+    for (const QString &text : shown)
+        QVERIFY2(svg.contains(text), qPrintable(text));
+    for (const QString &text : absent)
+        QVERIFY2(!svg.contains(text), qPrintable(text));
+}
+
+void TestSpecialDates::configure()
+{
+    PageEngine canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf", "--events",
+                                fixtures + "allday.ics", "--events", fixtures + "birthday.ics",
+                                "--timezone", "Asia/Tokyo" },
+                              canvas));
+    QCOMPARE(canvas.eventCalendar().fileCount(), 2);
+    QCOMPARE(canvas.eventCalendar().timeZone().id(), QByteArray("Asia/Tokyo"));
+    QCOMPARE(err, QString());
+
+    PageEngine plain;
+    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf" }, plain));
+    QCOMPARE(plain.eventCalendar().fileCount(), 0);
+    QVERIFY(!plain.showsEvents());
+}
+
+void TestSpecialDates::panelControls()
+{
+    MyWindow window;
+    QVERIFY(control<QListWidget>(window, "calendarList"));
+    QVERIFY(control<QPushButton>(window, "addCalendarButton"));
+    auto *remove = control<QPushButton>(window, "removeCalendarButton");
+    QVERIFY(remove);
+    QVERIFY(!remove->isEnabled());
+    QCOMPARE(window.specialDatesSetting(), QStringList());
+    QVERIFY(!window.canvas()->engine().showsEvents());
+}
+
+void TestSpecialDates::addTickUntickRemove()
+{
+    MyWindow window;
+    auto *list = control<QListWidget>(window, "calendarList");
+    auto *remove = control<QPushButton>(window, "removeCalendarButton");
+    window.canvas()->setDate(QDate(2027, 3, 10));
+
+    window.addCalendarFiles({ fixtures + "allday.ics", fixtures + "birthday.ics" });
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("allday.ics"));
+    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 2);
+    QVERIFY(previewTexts(window).contains(QStringLiteral("Holiday")));
+
+    // The same file again is not listed twice.
+    window.addCalendarFiles({ fixtures + "allday.ics" });
+    QCOMPARE(list->count(), 2);
+
+    list->item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+    QVERIFY(!previewTexts(window).contains(QStringLiteral("Holiday")));
+    list->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 2);
+    QVERIFY(previewTexts(window).contains(QStringLiteral("Holiday")));
+
+    list->setCurrentRow(0);
+    QVERIFY(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("birthday.ics"));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+    QVERIFY(!previewTexts(window).contains(QStringLiteral("Holiday")));
+    QCOMPARE(takeErrorBox(window), QString());
+}
+
+// A file that cannot be read gives a message naming it and its line, and stays unticked; the
+// other files stay shown.
+void TestSpecialDates::unreadableFileStaysUnticked()
+{
+    MyWindow window;
+    auto *list = control<QListWidget>(window, "calendarList");
+    window.addCalendarFiles({ fixtures + "allday.ics" });
+    window.addCalendarFiles({ fixtures + "badline.ics" });
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(takeErrorBox(window),
+             fixtures + QStringLiteral("badline.ics, line 6: not an iCalendar line."));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+
+    // Ticking it again reports it again.
+    list->item(1)->setCheckState(Qt::Checked);
+    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+    QVERIFY(takeErrorBox(window).contains(QLatin1String("badline.ics, line 6")));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+}
+
+void TestSpecialDates::settingRoundTrip()
+{
+    const QStringList setting { "+" + fixtures + "allday.ics", "-" + fixtures + "birthday.ics",
+                                "+" + fixtures + "multiday.ics" };
+    MyWindow window;
+    window.restoreSpecialDates(setting);
+    auto *list = control<QListWidget>(window, "calendarList");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 2);
+    QCOMPARE(window.specialDatesSetting(), setting);
+
+    MyWindow next;
+    next.restoreSpecialDates(window.specialDatesSetting());
+    QCOMPARE(next.specialDatesSetting(), setting);
+    QCOMPARE(next.canvas()->engine().eventCalendar().fileCount(), 2);
+    next.restoreSpecialDates({});
+    QCOMPARE(control<QListWidget>(next, "calendarList")->count(), 0);
+    QVERIFY(!next.canvas()->engine().showsEvents());
+}
+
+void TestSpecialDates::restoredFileThatIsGone()
+{
+    QTemporaryDir dir;
+    const QString gone = dir.filePath(QStringLiteral("gone.ics"));
+    MyWindow window;
+    window.restoreSpecialDates({ "+" + gone, "+" + fixtures + "allday.ics" });
+    QCOMPARE(window.specialDatesSetting(),
+             QStringList({ "-" + gone, "+" + fixtures + "allday.ics" }));
+    QCOMPARE(takeErrorBox(window), QStringLiteral("Calendar file %1 does not exist.").arg(gone));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+}
+
+QTEST_MAIN(TestSpecialDates)
+#include "tst_specialdates.moc"
