@@ -1,6 +1,6 @@
 // Measures the preview paint and the PDF and SVG exports of every template at the designer's
-// start-up settings, the peak memory of a ten-year export, the linked PDF step, and reading a
-// large calendar file.
+// start-up settings, the peak memory of a ten-year export, the linked PDF step, reading a
+// large calendar file, and a year of day pages with a holiday and a personal calendar.
 
 #include "canvas/fonts.h"
 #include "app/renderarea.h"
@@ -402,6 +402,87 @@ void measureEvents(const CalendarMix &mix, bool quick, std::vector<Figure> &figu
     figures.push_back({ eventsGroup, name + QStringLiteral(": occurrences"), double(shown), "" });
 }
 
+// A holiday calendar and a personal one as a user keeps them: yearly holidays and birthdays,
+// weekly meetings, and one-off appointments on most days of 2027.
+QByteArray holidaysAndPersonalEvents()
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quorvel Tessarays//bench//EN\r\n";
+    const auto event = [&text](const QByteArray &uid, const QByteArray &when,
+                               const QByteArray &summary) {
+        text += "BEGIN:VEVENT\r\nUID:" + uid + "\r\n" + when + "SUMMARY:" + summary
+                + "\r\nEND:VEVENT\r\n";
+    };
+    for (int month = 1; month <= 12; ++month)
+        event("holiday-" + QByteArray::number(month),
+              "DTSTART;VALUE=DATE:2020" + QDate(2020, month, 1 + month).toString(u"MMdd").toLatin1()
+                      + "\r\nRRULE:FREQ=YEARLY\r\n",
+              "Public holiday of month " + QByteArray::number(month));
+    for (int k = 0; k < 40; ++k)
+        event("birthday-" + QByteArray::number(k),
+              "DTSTART;VALUE=DATE:" + QDate(1980, 1, 1).addDays(k * 9).toString(u"yyyyMMdd").toLatin1()
+                      + "\r\nRRULE:FREQ=YEARLY\r\n",
+              "Birthday of friend number " + QByteArray::number(k));
+    for (const char *day : { "MO", "WE", "FR" })
+        event(QByteArray("meeting-") + day,
+              QByteArray("DTSTART;TZID=Europe/Berlin:20260105T093000\r\nDURATION:PT30M\r\n"
+                         "RRULE:FREQ=WEEKLY;BYDAY=")
+                      + day + "\r\n",
+              QByteArray("Team meeting on ") + day);
+    for (int k = 0; k < 300; ++k)
+        event("appointment-" + QByteArray::number(k),
+              "DTSTART:" + QDate(2027, 1, 1).addDays(k * 365 / 300).toString(u"yyyyMMdd").toLatin1()
+                      + 'T' + QByteArray::number(10 + k % 8) + "0000Z\r\nDURATION:PT1H\r\n",
+              "Appointment " + QByteArray::number(k) + " with a somewhat longer description");
+    return text + "END:VCALENDAR\r\n";
+}
+
+// A year of day pages (template 0) as PDF without and with a holiday and a personal
+// calendar: the events' cost over the plain pages.
+void measureDayPagesWithEvents(bool quick, std::vector<Figure> &figures)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("personal.ics"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(holidaysAndPersonalEvents()) < 0
+        || !file.flush()) {
+        std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
+        return;
+    }
+    file.close();
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone("Europe/Berlin"));
+    QString error;
+    if (!calendar.addFile(path, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return;
+    }
+    std::vector<double> plain;
+    std::vector<double> withEvents;
+    int pages = 0;
+    for (int run = 0; run < (quick ? 1 : 3); ++run) {
+        for (const bool events : { false, true }) {
+            RenderArea canvas;
+            setUpCanvas(canvas, 0, 25);
+            canvas.stopDateChanged(rangeStop(0, canvas.engine().rangeStart(), quick));
+            if (events)
+                canvas.setEventCalendar(calendar);
+            QElapsedTimer timer;
+            timer.start();
+            const ExportResult result = exportRange(
+                    canvas.engine(), false, folder.filePath(QStringLiteral("days")));
+            (events ? withEvents : plain).push_back(timer.nsecsElapsed() / 1e6);
+            pages = result.pages;
+        }
+    }
+    const double without = median(plain);
+    const double with = median(withEvents);
+    const QString name = QStringLiteral("%1 day pages pdf").arg(pages);
+    figures.push_back({ eventsGroup, name + QStringLiteral(", no events"), without, "ms" });
+    figures.push_back({ eventsGroup, name + QStringLiteral(", with events"), with, "ms" });
+    figures.push_back({ eventsGroup, QStringLiteral("day pages: events' cost"),
+                        100 * (with - without) / without, "%" });
+}
+
 void print(const std::vector<Figure> &figures, bool tsv)
 {
     QTextStream out(stdout);
@@ -490,6 +571,7 @@ int main(int argc, char *argv[])
         linksError = measurePdfExtras(options.quick, figures);
         for (const CalendarMix &mix : calendarMixes)
             measureEvents(mix, options.quick, figures);
+        measureDayPagesWithEvents(options.quick, figures);
     }
     print(figures, options.tsv);
     if (!linksError.isEmpty()) {
