@@ -26,6 +26,7 @@ QWidget *MyWindow::buildSpecialDatesPanel()
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("specialDatesPanel"));
+    lastCalendarFolder = QDir::homePath();
     auto *intro = new QLabel(tr("Calendar files (.ics) whose holidays, birthdays and events the "
                                 "pages show. Untick a file to hide its dates."));
     intro->setWordWrap(true);
