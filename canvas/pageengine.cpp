@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 
+#include "canvas/pagelanguage.h"
 #include "canvas/painting.h"
 #include "canvas/templatetable.h"
 #include "output/pageplan.h"
@@ -20,6 +21,18 @@ PageEngine::PageEngine()
     for (int i = 0; i < 7; ++i)
         greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
     titleText = tr("Title");
+}
+
+QString PageEngine::tr(const char *sourceText, const char *disambiguation, int n)
+{
+    if (const PageLanguage *active = PageLanguage::active())
+        return active->translate("PageEngine", sourceText, disambiguation, n);
+    return QCoreApplication::translate("PageEngine", sourceText, disambiguation, n);
+}
+
+void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguage)
+{
+    language = std::move(pageLanguage);
 }
 
 void PageEngine::setPageSpan(int span)
@@ -157,6 +170,7 @@ void PageEngine::templateDispatcher(int number, int outputKind, QPainter &painte
 
 void PageEngine::drawPlannedPage(const PlannedPage &page, QPainter &painter)
 {
+    const PageLanguage::Scope scope(language.get());
     if (page.date != currentDate)
         setDate(page.date);
     if (page.routine)

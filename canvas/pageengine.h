@@ -11,8 +11,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class PageLanguage;
 class QPainter;
 enum class SideRule;
 struct PlannedPage;
@@ -20,14 +22,26 @@ struct PlannedPage;
 // The page engine: holds every template parameter, the date grids and the drawing routines,
 // and draws pages on any painter. It needs no widget, so it can be copied for a page and
 // used on any thread. All geometry is in dots, 1/1200 inch.
+// Declares the tr() of the page texts in place of Q_DECLARE_TR_FUNCTIONS, which lupdate is told
+// to read it as (LUPDATE_OPTIONS in CMakeLists.txt): the texts in the page language while a
+// page is drawn, else (and without a page language) in the application's.
+#define TESSARAYS_PAGE_TR_FUNCTIONS(context)                                                       \
+public:                                                                                            \
+    static QString tr(const char *sourceText, const char *disambiguation = nullptr, int n = -1);
+
 class PageEngine
 {
-    Q_DECLARE_TR_FUNCTIONS(PageEngine)
+    TESSARAYS_PAGE_TR_FUNCTIONS(PageEngine)
 
 public:
     enum OutputKind { ScreenOutput = 0, PdfOutput = 2, SvgOutput = 3 };
 
     PageEngine();
+
+    // The language of the page texts and dates; null follows the application's catalogue and
+    // default locale.
+    void setPageLanguage(std::shared_ptr<const PageLanguage> language);
+    const std::shared_ptr<const PageLanguage> &pageLanguage() const { return language; }
 
     void setPageSpan(int span);
     void setTitleAlignment(int flags);
@@ -55,6 +69,7 @@ public:
     bool spacingUsable() const;
     QString hourLabel(const QTime &time) const;
     QPen paintPageWhite(QPainter &painter) const;
+    // Dates and times in the locale of the page being drawn, else in the default locale.
     static QString formatDate(const QDate &date, const QString &format);
     static QString formatTime(const QTime &time, const QString &format);
 
@@ -172,6 +187,7 @@ private:
     int titleAlignment = Qt::AlignLeft;
     int templateNumber = 0;
     int apptTimeType = 0;
+    std::shared_ptr<const PageLanguage> language;
 };
 
 #endif // PAGEENGINE_H
