@@ -2,7 +2,9 @@
 
 #include "canvas/pagetables.h"
 #include "canvas/pageengine.h"
+#include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
+#include "cli/manpage.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "output/safefile.h"
@@ -32,58 +34,83 @@ const QString numberPattern = QStringLiteral("([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)")
 
 QList<QCommandLineOption> optionTable()
 {
-    using B = BatchExport;
     return {
         { QStringLiteral("export"),
-          B::tr("Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
-                "FILE.001.svg, ..."),
+          BatchExport::tr(
+              "Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
+              "FILE.001.svg, ..."),
           QStringLiteral("FILE") },
         { QStringLiteral("format"),
-          B::tr("Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
+          BatchExport::tr(
+              "Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
           QStringLiteral("KIND") },
-        { QStringLiteral("template"), B::tr("Template number (see --list-templates). Default: 0."),
+        { QStringLiteral("template"),
+          BatchExport::tr("Template number (see --list-templates). Default: 0."),
           QStringLiteral("N") },
-        { QStringLiteral("list-templates"), B::tr("List the templates and exit.") },
-        { QStringLiteral("from"), B::tr("First date, yyyy-MM-dd. Default: today."),
+        { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
+        { QStringLiteral("from"), BatchExport::tr("First date, yyyy-MM-dd. Default: today."),
           QStringLiteral("DATE") },
-        { QStringLiteral("to"), B::tr("Last date, yyyy-MM-dd. Default: the first date."),
+        { QStringLiteral("to"), BatchExport::tr("Last date, yyyy-MM-dd. Default: the first date."),
           QStringLiteral("DATE") },
         { QStringLiteral("span"),
-          B::tr("Step between pages: day, week, month or year. Default: the template's."),
+          BatchExport::tr("Step between pages: day, week, month or year. Default: the template's."),
           QStringLiteral("SPAN") },
         { QStringLiteral("week-start"),
-          B::tr("First day of the week, monday to sunday. Default: monday."),
+          BatchExport::tr("First day of the week, monday to sunday. Default: monday."),
           QStringLiteral("DAY") },
         { QStringLiteral("paper"),
-          B::tr("Paper size of the US or European list, e.g. statement, letter, a5. "
-                "Default: statement."),
+          BatchExport::tr("Paper size of the US or European list, e.g. statement, letter, a5. "
+                          "Default: statement."),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),
-          B::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
+          BatchExport::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
           QStringLiteral("WxH") },
         { QStringLiteral("orientation"),
-          B::tr("portrait or landscape; a custom size is used as given. Default: portrait."),
+          BatchExport::tr(
+              "portrait or landscape; a custom size is used as given. Default: portrait."),
           QStringLiteral("ORIENTATION") },
         { QStringLiteral("margins"),
-          B::tr("Top, bottom, inner and outer margin, or one length for all four. "
-                "Default: 0.25in."),
+          BatchExport::tr("Top, bottom, inner and outer margin, or one length for all four. "
+                          "Default: 0.25in."),
           QStringLiteral("T,B,I,O") },
         { QStringLiteral("ruling"),
-          B::tr("Line spacing: wide, college, narrow or a length. Default: college."),
+          BatchExport::tr("Line spacing: wide, college, narrow or a length. Default: college."),
           QStringLiteral("RULING") },
-        { QStringLiteral("line-width"), B::tr("Line width, 0.1 to 10.0. Default: 5.5."),
+        { QStringLiteral("line-width"), BatchExport::tr("Line width, 0.1 to 10.0. Default: 5.5."),
           QStringLiteral("W") },
-        { QStringLiteral("first-appt"), B::tr("First appointment time, HH:mm. Default: 08:00."),
+        { QStringLiteral("first-appt"),
+          BatchExport::tr("First appointment time, HH:mm. Default: 08:00."),
           QStringLiteral("TIME") },
-        { QStringLiteral("clock"), B::tr("Appointment clock: none, 12 or 24. Default: 12."),
+        { QStringLiteral("clock"),
+          BatchExport::tr("Appointment clock: none, 12 or 24. Default: 12."),
           QStringLiteral("CLOCK") },
-        { QStringLiteral("title"), B::tr("Title of the notes pages. Default: Title."),
+        { QStringLiteral("title"), BatchExport::tr("Title of the notes pages. Default: Title."),
           QStringLiteral("TEXT") },
         { QStringLiteral("title-align"),
-          B::tr("Alignment of the title: left, center or right. Default: left."),
+          BatchExport::tr("Alignment of the title: left, center or right. Default: left."),
           QStringLiteral("ALIGN") },
-        { QStringLiteral("quiet"), B::tr("Print no progress.") },
+        { QStringLiteral("quiet"), BatchExport::tr("Print no progress.") },
+        { QStringLiteral("locale"),
+          BatchExport::tr("Language of the page texts and dates, a locale name such as de_DE, "
+                          "fr_FR or ja_JP. Default: the system language."),
+          QStringLiteral("NAME") },
     };
+}
+
+// Written by --man-page, which the build runs to make the manual page; not for users.
+const QString manPageOption = QStringLiteral("man-page");
+
+// What --help lists: the parser's own options, then the table.
+QList<QCommandLineOption> documentedOptions()
+{
+    return QList<QCommandLineOption> {
+        { { QStringLiteral("h"), QStringLiteral("help") },
+          BatchExport::tr("Print the options and exit.") },
+        { QStringLiteral("help-all"),
+          BatchExport::tr("Print the options, with those of the Qt toolkit, and exit.") },
+        { { QStringLiteral("v"), QStringLiteral("version") },
+          BatchExport::tr("Print the version and exit.") },
+    } + optionTable();
 }
 
 template<size_t N>
@@ -205,6 +232,7 @@ struct Settings
     int clock = 1;
     std::optional<QString> title;
     int titleAlignment = Qt::AlignLeft;
+    std::optional<QLocale> locale;
 };
 
 struct Options
@@ -403,6 +431,18 @@ QString readNotes(const Options &options, Settings &settings)
     return error;
 }
 
+QString readLocale(const Options &options, Settings &settings)
+{
+    if (!options.isSet("locale"))
+        return QString();
+    settings.locale = knownLocale(options.value("locale"));
+    if (!settings.locale)
+        return badValue(options, "locale",
+                        BatchExport::tr("a locale name that Qt knows, such as de_DE, fr_FR or "
+                                        "ja_JP"));
+    return QString();
+}
+
 // Sends the settings through the canvas's slots as the designer's panels do, the first day
 // of the week before the date so that the date grids use it.
 void applySettings(const Settings &settings, PageEngine &canvas)
@@ -424,6 +464,9 @@ void applySettings(const Settings &settings, PageEngine &canvas)
     if (settings.title)
         canvas.setText(*settings.title);
     canvas.setTitleAlignment(settings.titleAlignment);
+    if (settings.locale)
+        canvas.setPageLanguage(
+                PageLanguage::load(*settings.locale, QCoreApplication::applicationDirPath()));
     canvas.setDate(settings.from);
 }
 
@@ -442,7 +485,8 @@ bool BatchExport::requested(const QStringList &arguments)
                                        QStringLiteral("--help-all"),
                                        QStringLiteral("-h"),
                                        QStringLiteral("--version"),
-                                       QStringLiteral("-v") };
+                                       QStringLiteral("-v"),
+                                       QStringLiteral("--") + manPageOption };
     for (const QString &argument : arguments.mid(1)) {
         if (flags.contains(argument.section(QLatin1Char('='), 0, 0)))
             return true;
@@ -466,6 +510,12 @@ int BatchExport::run(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("version"))) {
         out << QCoreApplication::applicationName() << ' '
             << QCoreApplication::applicationVersion() << '\n';
+        out.flush();
+        return Success;
+    }
+    if (parser.isSet(manPageOption)) {
+        out << ManPage::write(QStringLiteral("tessarays"), QCoreApplication::applicationVersion(),
+                              parser.applicationDescription(), documentedOptions());
         out.flush();
         return Success;
     }
@@ -493,6 +543,9 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(optionTable());
+    QCommandLineOption manPage(manPageOption);
+    manPage.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(manPage);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
@@ -514,7 +567,8 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     const Options options { parser };
     Settings settings;
     // In this order: the dates align to the span that comes with the template.
-    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes };
+    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes,
+                            readLocale };
     for (const auto read : readers) {
         const QString error = read(options, settings);
         if (!error.isEmpty())

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
-        <name />
+        <name>BatchExport</name>
         <message>
             <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
             <translation>Schreibt die Seiten nach DATEI: eine PDF-Datei oder nummerierte SVG-Dateien DATEI.000.svg, DATEI.001.svg, ...</translation>
@@ -79,9 +79,6 @@
             <source>Print no progress.</source>
             <translation>Keinen Fortschritt ausgeben.</translation>
         </message>
-    </context>
-    <context>
-        <name>BatchExport</name>
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>ungültiger Wert '%1' für --%2; erlaubt: %3</translation>
@@ -177,6 +174,26 @@
         <message>
             <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
             <translation>%1 oder eine Länge von mindestens 0.01 mm mit einer Einheit mm, cm oder in</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Gibt die Optionen aus und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Gibt die Optionen samt denen des Qt-Toolkits aus und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Gibt die Version aus und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Sprache der Seitentexte und Daten, ein Locale-Name wie de_DE, fr_FR oder ja_JP. Vorgabe: die Systemsprache.</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
         </message>
     </context>
     <context>
@@ -857,6 +874,50 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Zwei Seiten von %1 passen nicht nebeneinander auf ein Blatt im Querformat von %2; das Blatt muss mindestens %3 groß sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Benutzerbefehle</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NAME</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>druckbare Planerseiten gestalten</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>ÜBERSICHT</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>BESCHREIBUNG</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPTIONEN</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>EXIT-STATUS</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Die Seiten wurden geschrieben oder die Liste, Hilfe oder Version ausgegeben.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Eine Datei konnte nicht geschrieben werden; zuvor vorhandene Dateien bleiben unverändert.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Die Optionen wurden nicht verstanden; nichts wurde geschrieben.</translation>
         </message>
     </context>
 </TS>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
-        <name />
+        <name>BatchExport</name>
         <message>
             <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
             <translation>Écrit les pages dans FICHIER : un fichier PDF, ou des fichiers SVG numérotés FICHIER.000.svg, FICHIER.001.svg, ...</translation>
@@ -79,9 +79,6 @@
             <source>Print no progress.</source>
             <translation>N'affiche pas la progression.</translation>
         </message>
-    </context>
-    <context>
-        <name>BatchExport</name>
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valeur '%1' invalide pour --%2 ; permis : %3</translation>
@@ -177,6 +174,26 @@
         <message>
             <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
             <translation>%1 ou une longueur d'au moins 0.01 mm avec une unité mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Affiche les options et quitte.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Affiche les options, y compris celles de la bibliothèque Qt, et quitte.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Affiche la version et quitte.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Langue des textes et des dates des pages, un nom de locale tel que de_DE, fr_FR ou ja_JP. Par défaut : la langue du système.</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
         </message>
     </context>
     <context>
@@ -857,6 +874,50 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Deux pages de %1 ne tiennent pas côte à côte sur une feuille de %2 en paysage ; la feuille doit mesurer au moins %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Commandes utilisateur</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOM</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>concevoir des pages d'agenda imprimables</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SYNOPSIS</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIPTION</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPTIONS</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>CODE DE RETOUR</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Les pages ont été écrites, ou la liste, l'aide ou la version a été affichée.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Un fichier n'a pas pu être écrit ; les fichiers qui existaient déjà restent inchangés.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Les options n'ont pas été comprises ; rien n'a été écrit.</translation>
         </message>
     </context>
 </TS>
