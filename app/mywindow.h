@@ -12,6 +12,7 @@ class QDateEdit;
 class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QScrollArea;
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void unitComboBoxChanged(int index);
     void customLineChanged(double value);
     void notesComboBoxChanged(int index);
+    void pageLanguageComboChanged(int index);
 
 private:
     void createActions();
@@ -120,6 +122,10 @@ private:
     QTimeEdit *firstApptTimeEdit = nullptr;
     QLabel *apptClockLabel = nullptr;
     QComboBox *apptClockCombo = nullptr;
+
+    // Page language row of the template panel.
+    QLayout *buildPageLanguageRow(QWidget *parent);
+    QComboBox *pageLanguageCombo = nullptr;
 
     // Page size panel.
     QWidget *buildPageSizePanel();

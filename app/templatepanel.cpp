@@ -1,6 +1,8 @@
 #include "app/mywindow.h"
 
 #include "app/renderarea.h"
+#include "app/translation.h"
+#include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
 
 #include <QCalendarWidget>
@@ -76,6 +78,7 @@ QWidget *MyWindow::buildTemplatePanel()
     auto *layout = new QVBoxLayout(panel);
     layout->addLayout(familyRow);
     layout->addLayout(familyStack);
+    layout->addLayout(buildPageLanguageRow(panel));
 
     familyStack->addWidget(buildCalendarPage());
     familyStack->addWidget(buildNotesPage());
@@ -88,6 +91,42 @@ QWidget *MyWindow::buildTemplatePanel()
     connect(familyCombo, &QComboBox::activated, familyStack, &QStackedLayout::setCurrentIndex);
     templateComboChanged(0);
     return panel;
+}
+
+// The language of the page texts and dates, apart from the menus. The first entry follows the
+// application, which speaks the system language; the others are English and the languages of
+// the catalogues beside the program.
+QLayout *MyWindow::buildPageLanguageRow(QWidget *parent)
+{
+    pageLanguageCombo = new QComboBox(parent);
+    pageLanguageCombo->setObjectName(QStringLiteral("pageLanguageComboBox"));
+    pageLanguageCombo->addItem(tr("System Language"), QString());
+    QStringList names = catalogueLocales(QCoreApplication::applicationDirPath());
+    if (!names.contains(QStringLiteral("en")))
+        names << QStringLiteral("en");
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        QString language = QLocale(name).nativeLanguageName();
+        if (!language.isEmpty())
+            language[0] = language[0].toUpper();
+        pageLanguageCombo->addItem(language, name);
+    }
+    connect(pageLanguageCombo, &QComboBox::currentIndexChanged, this,
+            &MyWindow::pageLanguageComboChanged);
+
+    auto *row = new QFormLayout;
+    row->addRow(tr("Page Language:"), pageLanguageCombo);
+    return row;
+}
+
+void MyWindow::pageLanguageComboChanged(int index)
+{
+    const QString name = pageLanguageCombo->itemData(index).toString();
+    renderArea->engine().setPageLanguage(
+            name.isEmpty() ? nullptr
+                           : PageLanguage::load(QLocale(name),
+                                                QCoreApplication::applicationDirPath()));
+    renderArea->update();
 }
 
 // The order of this builder decides what the canvas holds at start-up: the first day of the

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void notesStyleSurvivesRestore();
     void centredTitle();
     void clearedTitle();
+    void numbersFollowTheMenuLanguage_data();
+    void numbersFollowTheMenuLanguage();
 
 private:
     const PageEngine &canvas() { return window->canvas()->engine(); }
@@ -397,6 +399,37 @@ void TestSizePanels::clearedTitle()
 
     titleEdit->clear();
     QCOMPARE(canvas().title(), QString());
+}
+
+
+void TestSizePanels::numbersFollowTheMenuLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<QString>("width");
+
+    QTest::newRow("English") << "en_US" << "5.50 by 8.50 " << "0.2500" << " (5.5)";
+    QTest::newRow("German") << "de_DE" << "5,50 by 8,50 " << "0,2500" << " (5,5)";
+    QTest::newRow("French") << "fr_FR" << "5,50 by 8,50 " << "0,2500" << " (5,5)";
+}
+
+// The size line, the spin boxes and the line width write numbers alike, in the menus' locale.
+void TestSizePanels::numbersFollowTheMenuLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, size);
+    QFETCH(QString, margin);
+    QFETCH(QString, width);
+
+    QLocale::setDefault(QLocale(locale));
+    {
+        MyWindow localWindow;
+        QCOMPARE(control<QLabel>(localWindow, "sizeLabel")->text(), size);
+        QCOMPARE(control<QDoubleSpinBox>(localWindow, "topMarginSpin")->cleanText(), margin);
+        QVERIFY(control<QLabel>(localWindow, "penWidthLabel")->text().endsWith(width));
+    }
+    initTestEnvironment();
 }
 
 QTEST_MAIN(TestSizePanels)

@@ -4,6 +4,7 @@
 #include "canvasfixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -47,6 +48,9 @@ private Q_SLOTS:
     void showEventResendsTemplate();
     void catalogues_data();
     void catalogues();
+    void pageLanguage_data();
+    void pageLanguage();
+    void pageLanguageChoices();
 };
 
 void TestWindow::menusAndActions_data()
@@ -198,6 +202,84 @@ void TestWindow::catalogues()
     }
     QCoreApplication::removeTranslator(&translator);
     initTestEnvironment();
+}
+
+void TestWindow::pageLanguage_data()
+{
+    QTest::addColumn<QString>("menus"); // the application's catalogue, or none
+    QTest::addColumn<QString>("pages"); // the combo's item data; empty: the system language
+    QTest::addColumn<QStringList>("menuTitles");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("weekday");
+
+    const QStringList english = { "&File", "&View", "&Help" };
+    const QStringList german = { "&Datei", "&Ansicht", "&Hilfe" };
+    QTest::newRow("German pages") << "" << "de" << english << "Tagesaufgaben" << "Dienstag";
+    QTest::newRow("French pages") << "" << "fr" << english << "Tâches du jour" << "mardi";
+    QTest::newRow("English pages, German menus")
+            << "de_DE" << "en" << german << "Daily Tasks" << "Tuesday";
+    QTest::newRow("French pages, German menus")
+            << "de_DE" << "fr" << german << "Tâches du jour" << "mardi";
+    QTest::newRow("system language as the menus")
+            << "de_DE" << "" << german << "Tagesaufgaben" << "Dienstag";
+}
+
+// The page language combo changes the page texts and dates and leaves the menus alone.
+void TestWindow::pageLanguage()
+{
+    QFETCH(QString, menus);
+    QFETCH(QString, pages);
+    QFETCH(QStringList, menuTitles);
+    QFETCH(QString, caption);
+    QFETCH(QString, weekday);
+
+    QTranslator translator;
+    if (!menus.isEmpty()) {
+        QVERIFY(loadCatalogue(translator, menus,
+                              QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(menus));
+    }
+    {
+        MyWindow window;
+        auto *combo = window.findChild<QComboBox *>(QStringLiteral("pageLanguageComboBox"));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), 0);
+        const int index = combo->findData(pages);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+
+        QCOMPARE(::menuTitles(window), menuTitles);
+        RenderArea *canvas = window.canvas();
+        canvas->setDate(QDate(2009, 3, 10));
+        RecordingDevice device;
+        record(device, [&](QPainter &p) { canvas->engine().templateDispatcher(0, 0, p); });
+        QCOMPARE(device.texts(caption).size(), size_t(1));
+        QCOMPARE(device.texts(weekday).size(), size_t(1));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    initTestEnvironment();
+}
+
+// The system language first, then English and every catalogue beside the program.
+void TestWindow::pageLanguageChoices()
+{
+    MyWindow window;
+    auto *combo = window.findChild<QComboBox *>(QStringLiteral("pageLanguageComboBox"));
+    QVERIFY(combo);
+    QCOMPARE(combo->itemText(0), QStringLiteral("System Language"));
+    QStringList languages;
+    for (int i = 1; i < combo->count(); ++i)
+        languages << combo->itemData(i).toString();
+    QStringList expected = catalogueLocales(QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR")));
+    expected << QStringLiteral("en");
+    expected.sort();
+    QCOMPARE(languages, expected);
+    QVERIFY(languages.contains(QStringLiteral("de")));
+    QVERIFY(languages.contains(QStringLiteral("fr")));
+    QCOMPARE(combo->itemText(combo->findData(QStringLiteral("de"))), QStringLiteral("Deutsch"));
+    QCOMPARE(combo->itemText(combo->findData(QStringLiteral("fr"))), QStringLiteral("Français"));
 }
 
 QTEST_MAIN(TestWindow)

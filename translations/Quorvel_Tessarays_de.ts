@@ -532,7 +532,7 @@
         </message>
         <message>
             <source>Line Width - 0.10 - 10.0</source>
-            <translation>Linienstärke - 0.10 - 10.0</translation>
+            <translation>Linienstärke - 0,10 - 10,0</translation>
         </message>
         <message>
             <source>Line Spacing:</source>
@@ -665,6 +665,14 @@
         <message>
             <source>Last Month:</source>
             <translation>Letzter Monat:</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systemsprache</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Seitensprache:</translation>
         </message>
     </context>
     <context>

@@ -532,7 +532,7 @@
         </message>
         <message>
             <source>Line Width - 0.10 - 10.0</source>
-            <translation>Épaisseur de trait - 0.10 - 10.0</translation>
+            <translation>Épaisseur de trait - 0,10 - 10,0</translation>
         </message>
         <message>
             <source>Line Spacing:</source>
@@ -665,6 +665,14 @@
         <message>
             <source>Last Month:</source>
             <translation>Dernier mois :</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Langue du système</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Langue des pages :</translation>
         </message>
     </context>
     <context>
