@@ -40,6 +40,16 @@ size_t count(const RecordingDevice &device, const QString &text)
     return device.texts(text).size();
 }
 
+// The texts drawn, in order and joined: a text that mixes scripts reaches the device in one
+// piece per font when a fallback font supplies some of its characters.
+QString drawnText(const RecordingDevice &device)
+{
+    QString joined;
+    for (const DrawCall &call : device.select(DrawCall::Text))
+        joined += call.text;
+    return joined;
+}
+
 // The application's catalogue and default locale, as the menus use them, for one test.
 class MenuLanguage
 {
@@ -124,7 +134,7 @@ void TestPageLanguage::pageTexts()
     record(device, [&](QPainter &p) { drawDayPage(engine, p); });
     QCOMPARE(count(device, caption), size_t(1));
     QCOMPARE(count(device, weekday), size_t(1));
-    QCOMPARE(count(device, month), size_t(1));
+    QCOMPARE(drawnText(device).count(month), 1);
     for (const char *other : { "Daily Tasks", "Tagesaufgaben", "Tâches du jour" }) {
         if (caption != QString::fromUtf8(other))
             QCOMPARE(count(device, QString::fromUtf8(other)), size_t(0));
