@@ -4,38 +4,90 @@
 #include "cli/batchexport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Qt warns on every start when XDG_RUNTIME_DIR is not set (as for root on a console) and then
+// uses /tmp/runtime-<user>. Preparing that folder the same way first keeps the terminal quiet.
+void prepareRuntimeDir()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray dir = QFile::encodeName(QDir::tempPath())
+            + "/runtime-" + QByteArray::number(uint(getuid()));
+    mkdir(dir.constData(), 0700);
+    struct stat info {};
+    if (stat(dir.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
+        && (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", dir);
+}
+
+// The designer needs a display; without one Qt would abort with a page of text.
+bool displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void setUpTranslation(QTranslator &translator)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARAYS_VERSION));
+    loadCatalogue(translator, QLocale::system().name(), QCoreApplication::applicationDirPath());
+    QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // The command line draws no window, so it needs no display unless a platform is asked for.
-    const bool batch = BatchExport::requested(arguments);
-    if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
+    prepareRuntimeDir();
     QTranslator translator;
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARAYS_VERSION));
-    loadCatalogue(translator, QLocale::system().name(), QCoreApplication::applicationDirPath());
-    QCoreApplication::installTranslator(&translator);
-    installFontFallbacks();
 
-    if (batch) {
+    // The command line draws no window: it needs no display unless a platform is asked for.
+    if (BatchExport::requested(arguments)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        setUpTranslation(translator);
+        installFontFallbacks();
         QTextStream out(stdout);
         QTextStream err(stderr);
         BatchExport command(out, err, isatty(fileno(stderr)));
         return command.run(QCoreApplication::arguments());
     }
 
+    if (!displayAvailable()) {
+        QCoreApplication app(argc, argv);
+        setUpTranslation(translator);
+        QTextStream err(stderr);
+        err << QCoreApplication::applicationName() << ": "
+            << BatchExport::tr("no display to open the designer on; to write pages without "
+                               "one, add --export FILE")
+            << '\n';
+        return BatchExport::BadInput;
+    }
+
+    QApplication app(argc, argv);
+    setUpTranslation(translator);
+    installFontFallbacks();
     MyWindow window;
     window.show();
     return app.exec();

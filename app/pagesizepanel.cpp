@@ -35,6 +35,14 @@ QDoubleSpinBox *lengthSpinBox(const char *name, double maximum, double step)
     return box;
 }
 
+// A box the user is typing into keeps its text: rewriting it with the value it already holds
+// would reformat it and put the cursor after the unit, cutting short what is being typed.
+void showLength(QDoubleSpinBox *box, double value)
+{
+    if (!box->hasFocus())
+        box->setValue(value);
+}
+
 QHBoxLayout *centredRow(std::initializer_list<QWidget *> widgets)
 {
     auto *row = new QHBoxLayout;
@@ -265,8 +273,10 @@ void MyWindow::applyUnitSuffix()
     const QString suffix = useInches ? tr(" in ") : tr(" cm ");
     for (QDoubleSpinBox *box : { customWidthSpin, customHeightSpin, customSpacingSpin,
                                  topMarginSpin, bottomMarginSpin, innerMarginSpin,
-                                 outerMarginSpin })
-        box->setSuffix(suffix);
+                                 outerMarginSpin }) {
+        if (box->suffix() != suffix)
+            box->setSuffix(suffix);
+    }
 }
 
 // Every spin box written here that changes value runs its own slot, which stores the box's
@@ -283,13 +293,13 @@ void MyWindow::refreshPageSettings()
                                .arg(pageWidth * f, 0, 'f', 2)
                                .arg(pageHeight * f, 0, 'f', 2));
 
-    customWidthSpin->setValue(pageWidth * f);
-    customHeightSpin->setValue(pageHeight * f);
-    customSpacingSpin->setValue(spacingMm * f);
-    outerMarginSpin->setValue(outerMargin * f);
-    innerMarginSpin->setValue(innerMargin * f);
-    topMarginSpin->setValue(topMargin * f);
-    bottomMarginSpin->setValue(bottomMargin * f);
+    showLength(customWidthSpin, pageWidth * f);
+    showLength(customHeightSpin, pageHeight * f);
+    showLength(customSpacingSpin, spacingMm * f);
+    showLength(outerMarginSpin, outerMargin * f);
+    showLength(innerMarginSpin, innerMargin * f);
+    showLength(topMarginSpin, topMargin * f);
+    showLength(bottomMarginSpin, bottomMargin * f);
 
     applyUnitSuffix();
 

@@ -1,14 +1,16 @@
 // Measures the preview paint and the PDF and SVG exports of every template at the designer's
-// start-up settings, and the peak memory of a ten-year export.
+// start-up settings, the peak memory of a ten-year export, and the linked PDF step.
 
 #include "canvas/fonts.h"
 #include "app/renderarea.h"
 #include "canvas/templatetable.h"
 #include "output/pageplan.h"
+#include "output/pdflinks.h"
 #include "output/pdfsink.h"
 #include "output/svgseriessink.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -35,6 +38,9 @@ struct Options
     bool quick = false;
     bool tsv = false;
 };
+
+// The group of the linked PDF step's figures; the memory figures are group -1.
+constexpr int linkedPdfGroup = -3;
 
 struct Figure
 {
@@ -182,6 +188,81 @@ int memoryChild(int days)
     return result.status == ExportResult::Complete ? 0 : 1;
 }
 
+// The rectangle of the k-th linked item on a page: a grid of cells like a month page's.
+QRectF linkCell(int k)
+{
+    return QRectF(600 + (k % 4) * 1500, 2400 + (k / 4) * 1500, 1400, 1400);
+}
+
+// A year planner's shape: Qt writes pages of a tablet's writing area with a heading and a
+// grid, then links (a dozen a page), a year > month > day outline and a label per page are
+// added to them.
+QString measurePdfExtras(bool quick, std::vector<Figure> &figures)
+{
+    const int pageCount = quick ? 20 : 431;
+    const int linksPerPage = 12;
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(157.8, 210.4), QPageSize::Millimeter,
+                                                   QString(), QPageSize::ExactMatch),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        for (int page = 0; page < pageCount; ++page) {
+            if (page > 0)
+                writer.newPage();
+            painter.drawText(QRectF(600, 600, 6000, 1200), QStringLiteral("Page %1").arg(page + 1));
+            for (int k = 0; k < linksPerPage; ++k)
+                painter.drawRect(linkCell(k));
+        }
+    }
+    const double drawMs = timer.nsecsElapsed() / 1e6;
+
+    // Pages as in a planner of 1 year, 12 month, 53 week and 365 day pages.
+    const auto pageOf = [pageCount](int n) { return n % pageCount; };
+    PdfExtras extras;
+    for (int page = 0; page < pageCount; ++page) {
+        for (int k = 0; k < linksPerPage; ++k)
+            extras.links.push_back({ page, linkCell(k), pageOf(page * 37 + k * 101) });
+        extras.labels.push_back({ page, QStringLiteral("p. %1").arg(page + 1) });
+    }
+    const QDate first(2027, 1, 1);
+    PdfOutlineItem year { QStringLiteral("2027"), 0, {}, true };
+    for (int month = 1; month <= 12; ++month) {
+        PdfOutlineItem item { QLocale().monthName(month), pageOf(month), {}, false };
+        for (QDate day(2027, month, 1); day.month() == month; day = day.addDays(1)) {
+            const int dayPage = pageOf(66 + int(first.daysTo(day)));
+            item.children.push_back(
+                    { QLocale().toString(day, QLocale::LongFormat), dayPage, {}, false });
+        }
+        year.children.push_back(item);
+    }
+    extras.outline.push_back(year);
+    extras.title = QStringLiteral("Planner 2027");
+
+    timer.restart();
+    QString error;
+    const QByteArray linked = addPdfExtras(pdf, extras, &error);
+    const double extrasMs = timer.nsecsElapsed() / 1e6;
+    if (linked.isEmpty())
+        return error;
+    figures.push_back({ linkedPdfGroup, QStringLiteral("pages"), double(pageCount), "" });
+    figures.push_back({ linkedPdfGroup, QStringLiteral("links"), double(extras.links.size()), "" });
+    figures.push_back({ linkedPdfGroup, QStringLiteral("qt pdf total"), drawMs, "ms" });
+    figures.push_back({ linkedPdfGroup, QStringLiteral("extras total"), extrasMs, "ms" });
+    const double allMs = drawMs + extrasMs;
+    figures.push_back({ linkedPdfGroup, QStringLiteral("all total"), allMs, "ms" });
+    figures.push_back({ linkedPdfGroup, QStringLiteral("all per page"), allMs / pageCount, "ms" });
+    figures.push_back({ linkedPdfGroup, QStringLiteral("size per page"),
+                        linked.size() / 1024.0 / pageCount, "KB" });
+    return QString();
+}
+
 void print(const std::vector<Figure> &figures, bool tsv)
 {
     QTextStream out(stdout);
@@ -198,8 +279,9 @@ void print(const std::vector<Figure> &figures, bool tsv)
             out << '\n'
                 << (f.number < 0 ? QStringLiteral("all") : QString::number(f.number)) << "  "
                 << (entry ? QString::fromLatin1(entry->name)
-                          : f.number < 0 ? QStringLiteral("memory")
-                                         : QStringLiteral("placeholder"))
+                          : f.number == linkedPdfGroup ? QStringLiteral("linked PDF")
+                          : f.number < 0               ? QStringLiteral("memory")
+                                                       : QStringLiteral("placeholder"))
                 << '\n';
             last = f.number;
         }
@@ -259,6 +341,13 @@ int main(int argc, char *argv[])
         figures.push_back({ -1, QStringLiteral("peak RSS %1 days").arg(longRun),
                             peakMemoryMb(self, longRun), "MB" });
     }
+    QString linksError;
+    if (!parser.isSet(QStringLiteral("template")))
+        linksError = measurePdfExtras(options.quick, figures);
     print(figures, options.tsv);
+    if (!linksError.isEmpty()) {
+        QTextStream(stderr) << "linked PDF: " << linksError << '\n';
+        return 1;
+    }
     return 0;
 }

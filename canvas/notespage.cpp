@@ -1,6 +1,7 @@
 #include "canvas/painting.h"
 #include "canvas/pageengine.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -15,6 +16,7 @@ constexpr int CornellPlain = 43;
 constexpr int CornellGrid = 44;
 constexpr int Grid = 45;
 constexpr int Dots = 46;
+constexpr qreal smallestDotMm = 0.3;
 
 // The height cut down to a whole number of line spaces.
 qreal wholeSpaces(qreal length, qreal spacing)
@@ -22,11 +24,47 @@ qreal wholeSpaces(qreal length, qreal spacing)
     return std::floor(length / spacing) * spacing;
 }
 
+// Marks closer together than the pen keeps apart on paper, or more of them than anyone reads
+// one by one, print as an even grey: the area gets that grey instead of each mark, which
+// keeps the work of a page bounded whatever the spacing.
+constexpr qreal smallestGapDots = 2;
+constexpr qreal mostRules = 20000;
+constexpr qreal mostDots = 250000;
+
+// The pen's width on paper: a cosmetic pen prints one dot wide.
+qreal inkWidth(const QPainter &painter)
+{
+    return qMax<qreal>(1, painter.pen().widthF());
+}
+
+void fillWithInkGrey(QPainter &painter, const QRectF &area, qreal coverage)
+{
+    const QColor ink = painter.pen().color();
+    const qreal c = qBound<qreal>(0, coverage, 1);
+    const auto mix = [c](qreal channel) { return 1 - c * (1 - channel); };
+    painter.fillRect(area, QColor::fromRgbF(float(mix(ink.redF())), float(mix(ink.greenF())),
+                                            float(mix(ink.blueF()))));
+}
+
+// Whether rules at spacing over length print as grey, which is then drawn over area.
+bool rulesAsGrey(QPainter &painter, const QRectF &area, qreal length, qreal spacing)
+{
+    const qreal width = inkWidth(painter);
+    if (spacing - width >= qMax(width, smallestGapDots) && length / spacing <= mostRules)
+        return false;
+    fillWithInkGrey(painter, area, width / spacing);
+    return true;
+}
+
 // Horizontal rules from left to right at top + spacing, top + 2 spacing, ...: the first
 // always, further ones while above limit.
 void drawHorizontalRules(QPainter &painter, qreal top, qreal left, qreal right, qreal spacing,
                          qreal limit)
 {
+    if (limit > top + spacing
+        && rulesAsGrey(painter, QRectF(left, top, right - left, limit - top), limit - top,
+                       spacing))
+        return;
     for (int k = 1;; ++k) {
         const qreal y = top + k * spacing;
         if (k > 1 && y >= limit)
@@ -40,6 +78,10 @@ void drawHorizontalRules(QPainter &painter, qreal top, qreal left, qreal right, 
 void drawVerticalRules(QPainter &painter, qreal left, qreal top, qreal bottom, qreal spacing,
                        qreal limit)
 {
+    if (limit > left + spacing
+        && rulesAsGrey(painter, QRectF(left, top, limit - left, bottom - top), limit - left,
+                       spacing))
+        return;
     for (int k = 1;; ++k) {
         const qreal x = left + k * spacing;
         if (k > 1 && x >= limit)
@@ -128,9 +170,22 @@ void PageEngine::drawNotesPage(QPainter &painter)
     if (ts >= 1) {
         font.setPixelSize(ts);
         painter.setFont(font);
-        // The line is taller than ts: unclipped, so descenders are not cut off.
-        painter.drawText(QRectF(m.x(), m.y(), m.width(), ts),
-                         titleAlignment | Qt::AlignVCenter | Qt::TextDontClip, titleText, &br);
+        // The line is taller than ts: unclipped, so descenders are not cut off. A title wider
+        // than the content is condensed to its width, as fitted texts are.
+        const int flags = titleAlignment | Qt::AlignVCenter | Qt::TextDontClip;
+        const qreal width = QFontMetricsF(font).horizontalAdvance(titleText);
+        if (width > m.width() && m.width() > 0) {
+            const qreal factor = m.width() / width;
+            painter.save();
+            painter.translate(m.x(), m.y());
+            painter.scale(factor, 1);
+            painter.drawText(QRectF(0, 0, m.width() / factor, ts), flags, titleText, &br);
+            painter.restore();
+            br = QRectF(m.x() + br.x() * factor, m.y() + br.y(), br.width() * factor,
+                        br.height());
+        } else {
+            painter.drawText(QRectF(m.x(), m.y(), m.width(), ts), flags, titleText, &br);
+        }
     }
 
     const QRectF bar(m.x(), br.y() + br.height() + br.height() / 20, m.width(), m.height() / 44);
@@ -187,10 +242,22 @@ void PageEngine::drawNotesPage(QPainter &painter)
         c.setHeight(rows * ls);
         c.setWidth(cols * ls);
         c.moveLeft(c.x() + (m.width() - c.width()) / 2);
+        // A dot of the pen's width is all but invisible on paper: at least 0.3 mm across,
+        // growing with the line width from the default 5.5 on.
+        const qreal dot = smallestDotMm * dotsPerMm * qMax<qreal>(1, penWidth / 5.5);
+        QPen dotPen = painter.pen();
+        dotPen.setWidthF(dot);
+        painter.setPen(dotPen);
+        const qreal dots = qreal(rows) * (cols + 1);
+        if (ls - dot < qMax(dot, smallestGapDots) || dots > mostDots) {
+            fillWithInkGrey(painter, QRectF(c.x(), c.y() + ls / 2, c.width() + ls, c.height()),
+                            M_PI * dot * dot / 4 / (ls * ls));
+            break;
+        }
         for (int i = 1; i <= rows; ++i) {
             for (int j = 0; j <= cols; ++j) {
-                const QPointF dot(c.x() + j * ls, c.y() + i * ls);
-                painter.drawPoints(&dot, 1);
+                const QPointF point(c.x() + j * ls, c.y() + i * ls);
+                painter.drawPoints(&point, 1);
             }
         }
         break;

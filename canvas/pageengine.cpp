@@ -123,7 +123,7 @@ void PageEngine::firstApptTimeChanged(const QTime &time)
 
 void PageEngine::setText(const QString &text)
 {
-    titleText = text;
+    titleText = printableText(text);
 }
 
 bool PageEngine::leftPageFor(SideRule side) const

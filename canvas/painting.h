@@ -5,6 +5,7 @@
 
 class QColor;
 class QPainter;
+class QString;
 
 // Alignments the page routines fit their texts with.
 constexpr int flagsCentred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -15,5 +16,9 @@ constexpr int flagsRight = Qt::AlignRight | Qt::AlignVCenter;
 void setPenColour(QPainter &painter, const QColor &colour);
 // Recolours the pen and sets a solid brush of the same colour.
 void setPenAndSolidBrush(QPainter &painter, const QColor &colour);
+
+// Text from the user as it may be drawn: control characters (which no page shows and which
+// would make an SVG file unreadable) dropped.
+QString printableText(const QString &text);
 
 #endif // PAINTING_H

@@ -137,8 +137,14 @@ double mmPerUnit(const QString &unit)
     return lower == QLatin1String("cm") ? 10.0 : 1.0;
 }
 
-// A length such as "0.25in", "6.35mm" or "0.635cm", in millimetres.
-std::optional<double> lengthMm(const QString &text)
+// The designer's largest lengths, its boxes' largest numbers in its largest unit, the inch.
+constexpr double largestPageMm = 99.9999 * mmPerInch;
+constexpr double largestMarginMm = 99.99 * mmPerInch;
+// Qt writes PDF page boxes in whole points, so a side under one point would come out as none.
+constexpr double smallestPageMm = mmPerInch / 72;
+
+// A length such as "0.25in", "6.35mm" or "0.635cm", in millimetres, up to largestMm.
+std::optional<double> lengthMm(const QString &text, double largestMm = largestMarginMm)
 {
     static const QRegularExpression pattern(
             QLatin1Char('^') + numberPattern + lengthUnits + QLatin1Char('$'),
@@ -146,7 +152,10 @@ std::optional<double> lengthMm(const QString &text)
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
-    return match.captured(1).toDouble() * mmPerUnit(match.captured(2));
+    const double mm = match.captured(1).toDouble() * mmPerUnit(match.captured(2));
+    if (mm > largestMm + 1e-9)
+        return std::nullopt;
+    return mm;
 }
 
 // A size such as "5.5x8.5in" or "148mmx210mm", in millimetres.
@@ -162,8 +171,11 @@ std::optional<QSizeF> sizeMm(const QString &text)
         return std::nullopt;
     const QString heightUnit = match.captured(4);
     const QString widthUnit = match.captured(2).isEmpty() ? heightUnit : match.captured(2);
-    return QSizeF(match.captured(1).toDouble() * mmPerUnit(widthUnit),
-                  match.captured(3).toDouble() * mmPerUnit(heightUnit));
+    const QSizeF size(match.captured(1).toDouble() * mmPerUnit(widthUnit),
+                      match.captured(3).toDouble() * mmPerUnit(heightUnit));
+    if (size.width() > largestPageMm + 1e-9 || size.height() > largestPageMm + 1e-9)
+        return std::nullopt;
+    return size;
 }
 
 QStringList paperNames()
@@ -270,6 +282,9 @@ QString readOutput(const Options &options, Settings &settings)
         return options.isSet("export")
                 ? badValue(options, "export", BatchExport::tr("a file name"))
                 : BatchExport::tr("--export FILE is missing; run with --help to see the options");
+    const QString unusable = SafeOutputFile::unusableTarget(settings.fileName);
+    if (!unusable.isEmpty())
+        return BatchExport::tr("cannot write --export %1: %2").arg(settings.fileName, unusable);
     int format = settings.fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? 1 : 0;
     const QString error = readChoice(options, "format", formatNames, format);
     settings.svg = format == 1;
@@ -290,29 +305,47 @@ QString readTemplate(const Options &options, Settings &settings)
     return readChoice(options, "span", spanNames, settings.span);
 }
 
+// Reads a date option into date; an error text when it is not a date as yyyy-MM-dd or names
+// a day that does not exist, such as 2027-02-30.
+QString readDate(const Options &options, const char *option, QDate &date)
+{
+    if (!options.isSet(option))
+        return QString();
+    const QString value = options.value(option);
+    date = QDate::fromString(value, dateFormat);
+    if (date.isValid())
+        return QString();
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (shape.match(value).hasMatch())
+        return BatchExport::tr("the date %1 given for --%2 does not exist")
+                .arg(value, QString::fromLatin1(option));
+    return badValue(options, option, BatchExport::tr("a date as yyyy-MM-dd"));
+}
+
 QString readDates(const Options &options, Settings &settings)
 {
     int day = 0;
-    const QString error = readChoice(options, "week-start", dayNames, day);
+    QString error = readChoice(options, "week-start", dayNames, day);
     if (!error.isEmpty())
         return error;
     settings.weekStart = Qt::Monday + day;
 
     settings.from = QDate::currentDate();
-    if (options.isSet("from")) {
-        settings.from = QDate::fromString(options.value("from"), dateFormat);
-        if (!settings.from.isValid())
-            return badValue(options, "from", BatchExport::tr("a date as yyyy-MM-dd"));
-    }
+    error = readDate(options, "from", settings.from);
+    if (!error.isEmpty())
+        return error;
     settings.to = settings.from;
-    if (options.isSet("to")) {
-        settings.to = QDate::fromString(options.value("to"), dateFormat);
-        if (!settings.to.isValid())
-            return badValue(options, "to", BatchExport::tr("a date as yyyy-MM-dd"));
-        if (settings.to < settings.from)
-            return badValue(options, "to",
-                            BatchExport::tr("a date not before --from (%1)")
-                                    .arg(settings.from.toString(dateFormat)));
+    error = readDate(options, "to", settings.to);
+    if (!error.isEmpty())
+        return error;
+    if (settings.to < settings.from) {
+        const QString from = settings.from.toString(dateFormat);
+        return badValue(options, "to",
+                        options.isSet("from")
+                                ? BatchExport::tr("a date not before --from (%1)").arg(from)
+                                : BatchExport::tr("a date not before --from, which is today "
+                                                  "(%1) when not given")
+                                          .arg(from));
     }
     settings.from = alignedDate(settings.from, settings.span, settings.weekStart);
     settings.to = alignedDate(settings.to, settings.span, settings.weekStart);
@@ -333,10 +366,15 @@ QString readPage(const Options &options, Settings &settings)
     const bool customSize = options.isSet("size");
     if (customSize) {
         const std::optional<QSizeF> size = sizeMm(options.value("size"));
-        if (!size || size->width() <= 0 || size->height() <= 0)
+        if (!size)
             return badValue(options, "size",
-                            BatchExport::tr("width x height greater than 0 with a unit mm, cm "
-                                            "or in, e.g. 5.5x8.5in"));
+                            BatchExport::tr("width x height, each up to 99.9999 in (2540 mm), "
+                                            "with a unit mm, cm or in, e.g. 5.5x8.5in"));
+        if (size->width() < smallestPageMm || size->height() < smallestPageMm)
+            return badValue(options, "size",
+                            BatchExport::tr("a page of at least %1 mm (1 pt) each way, the "
+                                            "smallest a PDF page keeps")
+                                    .arg(smallestPageMm, 0, 'f', 2));
         settings.pageMm = *size;
     }
 
@@ -364,7 +402,8 @@ QString readPage(const Options &options, Settings &settings)
         if ((parts.size() != 1 && parts.size() != 4) || lengths.size() != parts.size())
             return badValue(options, "margins",
                             BatchExport::tr("one length or four (top,bottom,inner,outer), each "
-                                            "0 or more with a unit mm, cm or in, e.g. 0.25in"));
+                                            "up to 99.99 in (2539.7 mm) with a unit mm, cm "
+                                            "or in, e.g. 0.25in"));
         const bool one = lengths.size() == 1;
         settings.topMm = lengths[0];
         settings.bottomMm = lengths[one ? 0 : 1];
@@ -391,12 +430,12 @@ QString readLines(const Options &options, Settings &settings)
             }
         }
         if (!found) {
-            const std::optional<double> length = lengthMm(ruling);
+            const std::optional<double> length = lengthMm(ruling, largestPageMm);
             // The designer's smallest spacing; finer rulings would make millions of rows.
             if (!length || !(*length >= minimumSpacingMm))
                 return badValue(options, "ruling",
-                                BatchExport::tr("%1 or a length of at least 0.01 mm with a unit "
-                                                "mm, cm or in")
+                                BatchExport::tr("%1 or a length from 0.01 mm to 99.9999 in with a "
+                                                "unit mm, cm or in")
                                         .arg(keys.join(QStringLiteral(", "))));
             settings.spacingMm = *length;
         }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +33,8 @@ QString SvgSeriesSink::pageFileName(const QString &baseName, int number, int pag
 bool SvgSeriesSink::open(const PageEngine &, const PagePlan &plan)
 {
     pageCount = plan.size();
+    // Enough pages in flight to keep every core busy, few enough to bound the memory.
+    maximumDrawing = 2 * qMax(1, QThread::idealThreadCount());
     const QString reason = SafeOutputFile::unusableTarget(baseName);
     if (!reason.isEmpty())
         return fail(baseName, reason);
@@ -46,6 +50,20 @@ bool SvgSeriesSink::open(const PageEngine &, const PagePlan &plan)
 
 bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index)
 {
+    const PageEngine pageEngine = engine;
+    const PlannedPage page = plan.at(index);
+    drawing.push_back(QtConcurrent::run([pageEngine, page] {
+        PageEngine copy = pageEngine;
+        return svgPage(copy, page);
+    }));
+    return int(drawing.size()) < maximumDrawing || writeNext();
+}
+
+bool SvgSeriesSink::writeNext()
+{
+    const QByteArray bytes = drawing.front().result();
+    drawing.pop_front();
+    const int index = int(temporaryFiles.size());
     const QString target = pageFileName(baseName, index, pageCount);
     const QFileInfo info(target);
     QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName()
@@ -54,7 +72,6 @@ bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index
     if (!file.open())
         return fail(target, file.errorString());
     temporaryFiles << file.fileName();
-    const QByteArray bytes = svgPage(engine, plan.at(index));
     if (file.write(bytes) != bytes.size() || !file.flush())
         return fail(target, file.errorString());
     file.close();
@@ -65,6 +82,10 @@ bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index
 
 bool SvgSeriesSink::finish()
 {
+    while (!drawing.empty()) {
+        if (!writeNext())
+            return false;
+    }
     for (int i = 0; i < temporaryFiles.size(); ++i) {
         const QString target = pageFileName(baseName, i, pageCount);
         // Unlike QFile::rename, rename(2) replaces an existing file in one step.
@@ -82,6 +103,9 @@ bool SvgSeriesSink::finish()
 
 void SvgSeriesSink::discard()
 {
+    for (QFuture<QByteArray> &page : drawing)
+        page.waitForFinished();
+    drawing.clear();
     for (const QString &name : std::as_const(temporaryFiles)) {
         if (!name.isEmpty())
             QFile::remove(name);

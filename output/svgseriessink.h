@@ -3,13 +3,18 @@
 
 #include "output/pagesink.h"
 
+#include <QByteArray>
+#include <QFuture>
 #include <QStringList>
+
+#include <deque>
 
 struct PlannedPage;
 
 // One SVG file per plan page, BASE.000.svg, BASE.001.svg, ...: every page is written to a
 // temporary file beside its target, and the series replaces the old files only when all its
-// pages are written.
+// pages are written. Pages are drawn on all cores, each by its own copy of the engine, and
+// written in page order.
 class SvgSeriesSink : public PageSink
 {
     Q_DECLARE_TR_FUNCTIONS(SvgSeriesSink)
@@ -28,9 +33,14 @@ public:
     void discard() override;
 
 private:
+    // Writes the oldest drawn page to its temporary file.
+    bool writeNext();
+
     QString baseName;
     int pageCount = 0;
     QStringList temporaryFiles;
+    std::deque<QFuture<QByteArray>> drawing;
+    int maximumDrawing = 2;
 };
 
 // The SVG document of one page, drawn by the engine.

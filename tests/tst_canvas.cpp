@@ -5,6 +5,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 class TestCanvas : public QObject
 {
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void fittedText_data();
     void fittedText();
     void fittedTextTooSmallDrawsNothing();
+    void engineDrawsOnWorkerThread_data();
+    void engineDrawsOnWorkerThread();
 };
 
 void TestCanvas::monthGrid_data()
@@ -333,6 +339,45 @@ void TestCanvas::fittedTextTooSmallDrawsNothing()
                               0.9);
     });
     QVERIFY(device.calls().empty());
+}
+
+void TestCanvas::engineDrawsOnWorkerThread_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::newRow("day page") << 0;
+    QTest::newRow("year page") << 30;
+    QTest::newRow("month spread") << 120;
+}
+
+// The engine needs no widget: a copy draws the same page on another thread.
+void TestCanvas::engineDrawsOnWorkerThread()
+{
+    QFETCH(int, templateNumber);
+    PageEngine canvas;
+    setUpCanvas(canvas, QDate(2027, 3, 14), templateNumber);
+    const auto draw = [](PageEngine engine, RecordingDevice &device) {
+        record(device, [&engine](QPainter &p) {
+            engine.templateDispatcher(engine.currentTemplate(), PageEngine::ScreenOutput, p);
+        });
+    };
+    RecordingDevice here;
+    draw(canvas, here);
+    RecordingDevice there;
+    std::unique_ptr<QThread> worker(QThread::create(draw, canvas, std::ref(there)));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+
+    QVERIFY(here.calls().size() > 10);
+    QCOMPARE(there.calls().size(), here.calls().size());
+    for (size_t i = 0; i < here.calls().size(); ++i) {
+        const DrawCall &a = here.calls()[i];
+        const DrawCall &b = there.calls()[i];
+        QCOMPARE(b.kind, a.kind);
+        QCOMPARE(b.text, a.text);
+        QCOMPARE(b.rect, a.rect);
+        QCOMPARE(b.baseline, a.baseline);
+        QCOMPARE(b.font.pixelSize(), a.font.pixelSize());
+    }
 }
 
 QTEST_MAIN(TestCanvas)

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <filesystem>
+
 namespace {
 
 struct CliRun
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void pageLanguage_data();
     void pageLanguage();
     void executableWithoutDisplay();
+    void designerWithoutDisplay();
+    void killedExportKeepsPreviousFile();
 };
 
 void TestCli::batchRequested_data()
@@ -368,6 +372,16 @@ void TestCli::badInput_data()
     row("malformed appointment", { "--first-appt", "8am" }, "--first-appt", "8am");
     row("unknown clock", { "--clock", "13" }, "--clock", "13");
     row("unknown title alignment", { "--title-align", "justify" }, "--title-align", "justify");
+    row("enormous size", { "--size", "999999999999x999999999999in" }, "--size",
+        "999999999999x999999999999in");
+    row("side over the designer's largest", { "--size", "100x8in" }, "--size", "100x8in");
+    row("page smaller than a point", { "--size", "0.1x0.1mm" }, "--size", "0.35 mm");
+    row("page a thousandth of a mm wide", { "--size", "0.001x200mm" }, "--size", "0.001x200mm");
+    row("margin over the designer's largest", { "--margins", "100in" }, "--margins", "100in");
+    row("day that does not exist", { "--from", "2027-02-30" }, "--from", "does not exist");
+    row("to alone before today", { "--to", "2020-01-01" }, "--from", "today");
+    QTest::newRow("export to a folder")
+            << QStringList { "--export", "{dir}/" } << "--export" << "folder";
     row("unknown locale", { "--locale", "xx_YY" }, "--locale", "xx_YY");
     row("locale Qt falls back from", { "--locale", "de_XX" }, "--locale", "de_XX");
     row("locale a word", { "--locale", "german" }, "--locale", "german");
@@ -589,6 +603,75 @@ void TestCli::executableWithoutDisplay()
     const TemplateEntry *spread = findTemplate(100);
     const int pages = 2 * (spread->first && spread->second ? 2 : 1);
     QCOMPARE(readPdfInfo(dir.filePath("plan.pdf")).pages, pages);
+}
+
+QProcessEnvironment environmentWithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+QString program()
+{
+    return qEnvironmentVariable("TESSARAYS_BIN_DIR") + QStringLiteral("/tessarays");
+}
+
+// Options without --export start the designer, which needs a display: without one the
+// program says so in one line and exits with 2 instead of aborting.
+void TestCli::designerWithoutDisplay()
+{
+    QProcess process;
+    process.setProcessEnvironment(environmentWithoutDisplay());
+    process.start(program(), { "--from", "2025-03-03" });
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(err.contains(QLatin1String("--export")), qPrintable(err));
+}
+
+// An export killed while it writes leaves the previous file as it was, and no file under
+// another name.
+void TestCli::killedExportKeepsPreviousFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plan.pdf"));
+    QCOMPARE(runCli({ "--export", file, "--from", "2025-03-03" }, dir.path()).code, 0);
+    QFile previous(file);
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    const QByteArray before = previous.readAll();
+    previous.close();
+
+    QProcess process;
+    process.setProcessEnvironment(environmentWithoutDisplay());
+    process.start(program(), { "--export", file, "--from", "2025-01-01", "--to", "2044-12-31",
+                               "--quiet" });
+    QVERIFY(process.waitForStarted());
+    // The export is under way once the program holds a file open in the folder.
+    const std::filesystem::path fdFolder =
+            QStringLiteral("/proc/%1/fd").arg(process.processId()).toStdString();
+    const std::string folder = dir.path().toStdString();
+    const auto writing = [&] {
+        std::error_code error;
+        for (const auto &fd : std::filesystem::directory_iterator(fdFolder, error)) {
+            const std::string target = std::filesystem::read_symlink(fd, error).string();
+            if (target.rfind(folder, 0) == 0)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(QTest::qWaitFor(writing, 20000));
+    process.kill();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    QCOMPARE(previous.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList { "plan.pdf" });
 }
 
 QTEST_MAIN(TestCli)

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -175,6 +176,7 @@ private Q_SLOTS:
     void cancel();
     void writeErrorsReported();
     void pageSizeFollowsEachExport();
+    void seriesOnAllCoresMatchesOneThread();
     void designerCommands_data();
     void designerCommands();
 };
@@ -419,6 +421,29 @@ void TestExport::pageSizeFollowsEachExport()
         QCOMPARE(exportTo(canvas, false, dir.filePath(name)).status, Result::Complete);
         QCOMPARE(readPdfInfo(dir.filePath(name)).pages, i + 1);
         QVERIFY(pageSizeMatches(dir, false, name, i + 1, canvas.page()));
+    }
+}
+
+// Pages of a series are drawn on worker threads; the files are those of a one-thread run.
+void TestExport::seriesOnAllCoresMatchesOneThread()
+{
+    PageEngine canvas;
+    setUpRange(canvas, 2, monday, monday.addDays(9));
+    QTemporaryDir dir;
+    const QString parallel = dir.filePath(QStringLiteral("parallel"));
+    const QString serial = dir.filePath(QStringLiteral("serial"));
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(4);
+    QCOMPARE(exportTo(canvas, true, parallel).status, Result::Complete);
+    pool->setMaxThreadCount(1);
+    QCOMPARE(exportTo(canvas, true, serial).status, Result::Complete);
+    pool->setMaxThreadCount(threads);
+    for (int i = 0; i < 10; ++i) {
+        const QString suffix = QStringLiteral(".%1.svg").arg(i, 3, 10, QLatin1Char('0'));
+        const QByteArray bytes = fileBytes(parallel + suffix);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes, fileBytes(serial + suffix));
     }
 }
 

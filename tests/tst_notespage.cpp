@@ -151,6 +151,9 @@ private Q_SLOTS:
     void emptyTitleKeepsBarInContent();
     void unusableSpacingDrawsHeadOnly_data();
     void unusableSpacingDrawsHeadOnly();
+    void fineSpacingPrintsAsGrey_data();
+    void fineSpacingPrintsAsGrey();
+    void longTitleStaysInContent();
 };
 
 void TestNotesPage::rules_data()
@@ -231,7 +234,8 @@ void TestNotesPage::rules()
         QVERIFY(near(points[i].points[0].y(), dots[i].y()));
         QCOMPARE(points[i].pen.color(), grey2);
         QCOMPARE(points[i].pen.capStyle(), Qt::RoundCap);
-        QCOMPARE(points[i].pen.widthF(), canvas.pen());
+        // Dots are 0.3 mm across at the default line width, not the pen's 5.5 dots.
+        QVERIFY(near(points[i].pen.widthF(), 0.3 * PageEngine::dotsPerMm));
     }
 }
 
@@ -432,6 +436,72 @@ void TestNotesPage::unusableSpacingDrawsHeadOnly()
     QVERIFY(std::any_of(calls.begin(), calls.end(), [&canvas](const DrawCall &call) {
         return call.kind == DrawCall::Text && call.text == canvas.title();
     }));
+}
+
+void TestNotesPage::fineSpacingPrintsAsGrey_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<qreal>("spacingMm");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<int>("penTenths");
+
+    const QSizeF statement(139.7, 215.9);
+    const QSizeF largest(2540, 2540);
+    QTest::newRow("40 at 0.01 mm") << 40 << 0.01 << statement << 55;
+    QTest::newRow("42 at 0.1 mm") << 42 << 0.1 << statement << 55;
+    QTest::newRow("44 at 0.01 mm") << 44 << 0.01 << statement << 55;
+    QTest::newRow("45 at 0.0254 mm") << 45 << 0.0254 << statement << 55;
+    QTest::newRow("46 at 0.01 mm") << 46 << 0.01 << statement << 55;
+    QTest::newRow("46 at 0.5 mm") << 46 << 0.5 << statement << 55;
+    // Apart on paper, but tens of thousands of rules or millions of dots.
+    QTest::newRow("45 at 0.07 mm, finest pen, largest page") << 45 << 0.07 << largest << 1;
+    QTest::newRow("46 at 1 mm on the largest page") << 46 << 1.0 << largest << 55;
+}
+
+// Rules and dots too close to print apart, or too many to draw one by one, come out as the
+// grey they print as: a bounded number of calls, and a fill lighter than the ink.
+void TestNotesPage::fineSpacingPrintsAsGrey()
+{
+    QFETCH(int, number);
+    QFETCH(qreal, spacingMm);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(int, penTenths);
+
+    PageEngine canvas;
+    setUpCanvas(canvas, someDay, number);
+    canvas.setPenWidth(penTenths);
+    canvas.setPageSize(QRectF(QPointF(0, 0), pageMm));
+    canvas.setMarginSize(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7));
+    canvas.setLineSpacing(spacingMm);
+    const auto calls = recordPage(canvas);
+
+    QVERIFY2(calls.size() < 200, qPrintable(QString::number(calls.size())));
+    const QColor ink = canvas.greys()[2];
+    const bool greyFill = std::any_of(calls.begin(), calls.end(), [&](const DrawCall &call) {
+        const QColor fill = call.brush.color();
+        return call.kind == DrawCall::Rect && call.brush.style() == Qt::SolidPattern
+                && fill.red() == fill.green() && fill.green() == fill.blue()
+                && fill.red() >= ink.red() && fill.red() < 255 && call.rect.height() > 1000;
+    });
+    QVERIFY(greyFill);
+}
+
+// A title wider than the content is condensed into it instead of running off the page.
+void TestNotesPage::longTitleStaysInContent()
+{
+    PageEngine canvas;
+    setUpCanvas(canvas, someDay, 40);
+    canvas.setText(QString(300, QLatin1Char('W')));
+    const auto calls = recordPage(canvas);
+    const auto title = std::find_if(calls.begin(), calls.end(), [&](const DrawCall &call) {
+        return call.kind == DrawCall::Text && call.text == canvas.title();
+    });
+    QVERIFY(title != calls.end());
+    const qreal width = QFontMetricsF(title->font).horizontalAdvance(title->text);
+    const QRectF drawn = title->transform.mapRect(QRectF(0, 0, width, 1));
+    const QRectF m = canvas.margins();
+    QVERIFY(title->transform.m11() < 1);
+    QVERIFY2(drawn.width() <= m.width() + 1e-6, qPrintable(QString::number(drawn.width())));
 }
 
 QTEST_MAIN(TestNotesPage)

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolBox>
 #include <QSlider>
 #include <QTest>
 #include <QToolBox>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void notesStyleSurvivesRestore();
     void centredTitle();
     void clearedTitle();
+    void typedDecimalsKept_data();
+    void typedDecimalsKept();
     void numbersFollowTheMenuLanguage_data();
     void numbersFollowTheMenuLanguage();
 
@@ -401,6 +404,51 @@ void TestSizePanels::clearedTitle()
     QCOMPARE(canvas().title(), QString());
 }
 
+void TestSizePanels::typedDecimalsKept_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("custom spacing") << "customSpacingSpin" << "0.25" << 0.25;
+    QTest::newRow("custom width") << "customWidthSpin" << "1.5" << 1.5;
+    QTest::newRow("custom height") << "customHeightSpin" << "12.125" << 12.125;
+    QTest::newRow("top margin") << "topMarginSpin" << "0.375" << 0.375;
+    QTest::newRow("bottom margin") << "bottomMarginSpin" << "1.5" << 1.5;
+    QTest::newRow("inner margin") << "innerMarginSpin" << "0.25" << 0.25;
+    QTest::newRow("outer margin") << "outerMarginSpin" << "0.05" << 0.05;
+}
+
+// Each keystroke updates the page, but the box being typed into keeps what was typed.
+void TestSizePanels::typedDecimalsKept()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    choose(*window, "unitCombo", Inches);
+    choose(*window, "rulingCombo", CustomRuling);
+    choose(*window, "pageTypeCombo", Custom);
+    auto *spin = control<QDoubleSpinBox>(*window, box.toLatin1().constData());
+    auto *toolBox = window->findChild<QToolBox *>();
+    for (int i = 0; i < toolBox->count(); ++i) {
+        if (toolBox->widget(i)->isAncestorOf(spin))
+            toolBox->setCurrentIndex(i);
+    }
+    QVERIFY(spin->isVisible());
+    spin->setFocus();
+    QVERIFY(QTest::qWaitFor([spin] { return spin->hasFocus(); }));
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+
+    QCOMPARE(spin->value(), value);
+    if (box == QLatin1String("customSpacingSpin"))
+        QVERIFY(near(canvas().spacingMm(), value * 25.4));
+    if (box == QLatin1String("customWidthSpin"))
+        QVERIFY(near(canvas().page().width(), value * 25.4 * dotsPerMm));
+}
 
 void TestSizePanels::numbersFollowTheMenuLanguage_data()
 {

@@ -108,14 +108,6 @@
             <translation>--paper und --size können nicht zusammen verwendet werden</translation>
         </message>
         <message>
-            <source>width x height greater than 0 with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>Breite x Höhe größer als 0 mit einer Einheit mm, cm oder in, z. B. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each 0 or more with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>eine Länge oder vier (oben,unten,innen,außen), jede 0 oder mehr mit einer Einheit mm, cm oder in, z. B. 0.25in</translation>
-        </message>
-        <message>
             <source>a number from 0.1 to 10.0</source>
             <translation>eine Zahl von 0.1 bis 10.0</translation>
         </message>
@@ -172,8 +164,36 @@
             <translation>Name</translation>
         </message>
         <message>
-            <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
-            <translation>%1 oder eine Länge von mindestens 0.01 mm mit einer Einheit mm, cm oder in</translation>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>kein Bildschirm, um den Designer zu öffnen; um Seiten ohne ihn zu schreiben, --export DATEI angeben</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>Breite x Höhe, je bis 99,9999 in (2540 mm), mit einer Einheit mm, cm oder in, z. B. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>eine Seite von mindestens %1 mm (1 pt) in jeder Richtung, die kleinste, die eine PDF-Seite behält</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>eine Länge oder vier (oben,unten,innen,außen), je bis 99,99 in (2539,7 mm) mit einer Einheit mm, cm oder in, z. B. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 oder eine Länge von 0,01 mm bis 99,9999 in mit einer Einheit mm, cm oder in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>das für --%2 angegebene Datum %1 gibt es nicht</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>ein Datum nicht vor --from, das ohne Angabe heute (%1) ist</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>kann --export %1 nicht schreiben: %2</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -673,6 +693,45 @@
         <message>
             <source>Page Language:</source>
             <translation>Seitensprache:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>Verweis %1 liegt auf Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>Verweis %1 führt zu Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>das Rechteck von Verweis %1 ist nicht endlich</translation>
+        </message>
+        <message>
+            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <translation>das Lesezeichen „%1“ führt zu Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <translation>die Seitenbeschriftung „%1“ beginnt auf Seite %2, die es im Dokument nicht gibt</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>zwei Seitenbeschriftungen beginnen auf Seite %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>Seite %1 hat keine Seitengröße</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>die Daten sind kein lesbares PDF (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>das PDF konnte nicht fertiggestellt werden (%1)</translation>
         </message>
     </context>
     <context>

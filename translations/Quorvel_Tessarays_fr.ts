@@ -108,14 +108,6 @@
             <translation>--paper et --size ne peuvent pas être utilisés ensemble</translation>
         </message>
         <message>
-            <source>width x height greater than 0 with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>largeur x hauteur supérieures à 0 avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each 0 or more with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune 0 ou plus avec une unité mm, cm ou in, p. ex. 0.25in</translation>
-        </message>
-        <message>
             <source>a number from 0.1 to 10.0</source>
             <translation>un nombre de 0.1 à 10.0</translation>
         </message>
@@ -172,8 +164,36 @@
             <translation>nom</translation>
         </message>
         <message>
-            <source>%1 or a length of at least 0.01 mm with a unit mm, cm or in</source>
-            <translation>%1 ou une longueur d'au moins 0.01 mm avec une unité mm, cm ou in</translation>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>pas d'écran pour ouvrir le concepteur ; pour écrire les pages sans écran, ajoutez --export FICHIER</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largeur x hauteur, chacune jusqu'à 99,9999 in (2540 mm), avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>une page d'au moins %1 mm (1 pt) dans chaque sens, la plus petite qu'une page PDF conserve</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune jusqu'à 99,99 in (2539,7 mm) avec une unité mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 ou une longueur de 0,01 mm à 99,9999 in avec une unité mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la date %1 donnée pour --%2 n'existe pas</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>une date non antérieure à --from, qui vaut aujourd'hui (%1) si elle n'est pas donnée</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>impossible d'écrire --export %1 : %2</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -673,6 +693,45 @@
         <message>
             <source>Page Language:</source>
             <translation>Langue des pages :</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>le lien %1 est sur la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>le lien %1 mène à la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>le rectangle du lien %1 n'est pas fini</translation>
+        </message>
+        <message>
+            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <translation>le signet « %1 » mène à la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <translation>l'étiquette de page « %1 » commence à la page %2, qui n'existe pas dans le document</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>deux étiquettes de page commencent à la page %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>la page %1 n'a pas de taille</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>les données ne sont pas un PDF lisible (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>le PDF n'a pas pu être complété (%1)</translation>
         </message>
     </context>
     <context>
