@@ -11,6 +11,12 @@ set(expected
     ${CMAKE_INSTALL_LIBDIR}/tessarays/tessarays
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_de.qm
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_fr.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_es.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_it.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_nl.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_pl.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_pt.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_sv.qm
     ${CMAKE_INSTALL_BINDIR}/tessarays
     ${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg

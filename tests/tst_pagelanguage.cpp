@@ -85,6 +85,8 @@ private Q_SLOTS:
     void pageTexts();
     void catalogues_data();
     void catalogues();
+    void pluralForms_data();
+    void pluralForms();
     void copiesShareTheLanguage();
     void threadsDrawTheirOwnLanguage();
     void knownLocales_data();
@@ -154,6 +156,12 @@ void TestPageLanguage::catalogues_data()
 
     QTest::newRow("German") << "de" << "Tagesaufgaben";
     QTest::newRow("French") << "fr" << "Tâches du jour";
+    QTest::newRow("Spanish") << "es" << "Tareas del día";
+    QTest::newRow("Italian") << "it" << "Attività del giorno";
+    QTest::newRow("Dutch") << "nl" << "Dagtaken";
+    QTest::newRow("Portuguese") << "pt" << "Tarefas do dia";
+    QTest::newRow("Polish") << "pl" << "Zadania dnia";
+    QTest::newRow("Swedish") << "sv" << "Dagens uppgifter";
 }
 
 void TestPageLanguage::catalogues()
@@ -171,6 +179,33 @@ void TestPageLanguage::catalogues()
              QStringLiteral("No such text"));
     QCOMPARE(pageLanguage->translate("PageEngine", "%n of %Ln", nullptr, 12345),
              QStringLiteral("12345 of ") + pageLanguage->locale().toString(12345));
+}
+
+void TestPageLanguage::pluralForms_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Polish, one") << "pl" << 1 << "Zapisano 1 stronę do %1";
+    QTest::newRow("Polish, few") << "pl" << 3 << "Zapisano 3 strony do %1";
+    QTest::newRow("Polish, many") << "pl" << 5 << "Zapisano 5 stron do %1";
+    QTest::newRow("Polish, 12 is many") << "pl" << 12 << "Zapisano 12 stron do %1";
+    QTest::newRow("Polish, 22 is few") << "pl" << 22 << "Zapisano 22 strony do %1";
+    QTest::newRow("Spanish, one") << "es" << 1 << "Se escribió 1 página en %1";
+    QTest::newRow("Spanish, other") << "es" << 2 << "Se escribieron 2 páginas en %1";
+    QTest::newRow("Swedish, other") << "sv" << 7 << "Skrev 7 sidor till %1";
+}
+
+// The catalogues count as their languages do; Polish has three forms.
+void TestPageLanguage::pluralForms()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+
+    QCOMPARE(language(locale)->translate("RenderArea", "Wrote %n page(s) to %1", nullptr, pages),
+             text);
 }
 
 // A copy of the engine, as an export takes, keeps the language; changing the copy's leaves

@@ -166,6 +166,20 @@ void TestWindow::catalogues_data()
                             << "Steuerung" << "Erster Tag:" << "Tagesaufgaben" << "Dienstag";
     QTest::newRow("French") << "fr_FR" << QStringList({ "&Fichier", "&Affichage", "Ai&de" })
                             << "Commandes" << "Premier jour :" << "Tâches du jour" << "mardi";
+    QTest::newRow("Spanish") << "es_ES" << QStringList({ "&Archivo", "&Ver", "A&yuda" })
+                             << "Controles" << "Primer día:" << "Tareas del día" << "martes";
+    QTest::newRow("Italian") << "it_IT" << QStringList({ "&File", "&Visualizza", "&Aiuto" })
+                             << "Controlli" << "Primo giorno:" << "Attività del giorno"
+                             << "martedì";
+    QTest::newRow("Dutch") << "nl_NL" << QStringList({ "&Bestand", "Beel&d", "&Help" })
+                           << "Bediening" << "Eerste dag:" << "Dagtaken" << "dinsdag";
+    QTest::newRow("Portuguese") << "pt_BR" << QStringList({ "&Arquivo", "&Exibir", "Aj&uda" })
+                                << "Controles" << "Primeiro dia:" << "Tarefas do dia"
+                                << "terça-feira";
+    QTest::newRow("Polish") << "pl_PL" << QStringList({ "&Plik", "&Widok", "Pomo&c" })
+                            << "Sterowanie" << "Pierwszy dzień:" << "Zadania dnia" << "wtorek";
+    QTest::newRow("Swedish") << "sv_SE" << QStringList({ "&Arkiv", "&Visa", "&Hjälp" })
+                             << "Reglage" << "Första dag:" << "Dagens uppgifter" << "tisdag";
 }
 
 void TestWindow::catalogues()
@@ -216,6 +230,7 @@ void TestWindow::pageLanguage_data()
     const QStringList german = { "&Datei", "&Ansicht", "&Hilfe" };
     QTest::newRow("German pages") << "" << "de" << english << "Tagesaufgaben" << "Dienstag";
     QTest::newRow("French pages") << "" << "fr" << english << "Tâches du jour" << "mardi";
+    QTest::newRow("Polish pages") << "" << "pl" << english << "Zadania dnia" << "wtorek";
     QTest::newRow("English pages, German menus")
             << "de_DE" << "en" << german << "Daily Tasks" << "Tuesday";
     QTest::newRow("French pages, German menus")

@@ -1,0 +1,990 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Escribe las páginas en ARCHIVO: un archivo PDF, o archivos SVG numerados ARCHIVO.000.svg, ARCHIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo de salida, pdf o svg. Predeterminado: svg si ARCHIVO termina en .svg; si no, pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número de plantilla (véase --list-templates). Predeterminado: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Muestra las plantillas y termina.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primera fecha, yyyy-MM-dd. Predeterminado: hoy.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última fecha, yyyy-MM-dd. Predeterminado: la primera fecha.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Paso entre páginas: day, week, month o year. Predeterminado: el de la plantilla.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5. Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamaño de papel personalizado con unidad, p. ej. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un tamaño personalizado se usa tal cual. Predeterminado: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Márgenes superior, inferior, interior y exterior, o una longitud para los cuatro. Predeterminado: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlineado: wide, college, narrow o una longitud. Predeterminado: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Grosor de línea, 0.1 a 10.0. Predeterminado: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora de la primera cita, HH:mm. Predeterminado: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Reloj de citas: none, 12 o 24. Predeterminado: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título de las páginas de notas. Predeterminado: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alineación del título: left, center o right. Predeterminado: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>No muestra el progreso.</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valor '%1' no válido para --%2; permitido: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>un nombre de archivo</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>falta --export ARCHIVO; ejecute con --help para ver las opciones</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un número entero (véase --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>una fecha como yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>una fecha no anterior a --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper y --size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un número de 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>una hora como HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Diseña páginas de agenda imprimibles. Con --export escribe las páginas de un intervalo de fechas sin abrir ninguna ventana; sin él se inicia el diseñador.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>opción desconocida '%1'; ejecute con --help para ver las opciones</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argumento inesperado '%1'; las opciones empiezan por --, el archivo va después de --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>no se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Se escribió 1 página en %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Se escribieron %1 páginas en %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>número</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>familia</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>páginas</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>periodo</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nombre</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>no hay pantalla en la que abrir el diseñador; para escribir páginas sin ella, añada --export ARCHIVO</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>ancho x alto, cada uno hasta 99,9999 in (2540 mm), con una unidad mm, cm o in, p. ej. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>una página de al menos %1 mm (1 pt) en cada sentido, la más pequeña que conserva una página PDF</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>una longitud o cuatro (superior,inferior,interior,exterior), cada una hasta 99,99 in (2539,7 mm) con una unidad mm, cm o in, p. ej. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 o una longitud de 0,01 mm a 99,9999 in con una unidad mm, cm o in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la fecha %1 indicada para --%2 no existe</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>una fecha no anterior a --from, que es hoy (%1) si no se indica</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>no se puede escribir --export %1: %2</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Muestra las opciones y termina.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Muestra las opciones, junto con las de la biblioteca Qt, y termina.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Muestra la versión y termina.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Idioma de los textos y las fechas de las páginas, un nombre de configuración regional como de_DE, fr_FR o ja_JP. Predeterminado: el idioma del sistema.</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Guardar PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Guardar la plantilla actual como PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>G&amp;uardar SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Guardar la plantilla actual como SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Acerca de</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Mostrar la información de la aplicación</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Acerca de &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Mostrar la información de la biblioteca Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Salir de la aplicación</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controles</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Interlineado y grosor</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Tamaño de página</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Plantilla</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Acerca de Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Esta es la aplicación Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 página izquierda</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 página derecha</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 izquierda/derecha alternas</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Diario fechado - rayado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Diario fechado - cuadriculado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Diario fechado - liso</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Líneas</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Bloque</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Un año por página</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Dos años por página</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Rayado simple</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Rayado con columna gris</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Rayado gris con columna gris</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell simple</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell con cuadrícula y líneas</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Cuadrícula</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 diario derecha</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 diario izquierda</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 bloques por página</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Cuaderno horizontal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Cuaderno vertical</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Cuaderno</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Cuaderno apaisado</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Columnas</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 vertical</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 apaisado</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendario académico</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Tarjeta de visita</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Tarjeta de crédito</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Postal 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Postal A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Rayado ancho</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Rayado medio</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Rayado estrecho</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamaños de EE. UU.</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamaños europeos</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pulgadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Márgenes:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interior</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Exterior</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grosor de línea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlineado:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinear a la izquierda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinear a la derecha</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendarios</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de control</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dos páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Día</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mes</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunes</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martes</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Miércoles</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jueves</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Viernes</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primer día:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último día:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semana empieza el</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primera cita:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Reloj de citas:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inicio de la primera semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inicio de la última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primer mes:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mes:</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Idioma del sistema</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma de las páginas:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>el enlace %1 está en la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>el enlace %1 lleva a la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>el enlace %1 tiene un rectángulo que no es finito</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>el marcador «%1» lleva a la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>la etiqueta de página «%1» empieza en la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>dos etiquetas de página empiezan en la página %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>la página %1 no tiene tamaño de página</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>los datos no son un PDF legible (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>no se pudo completar el PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Año natural </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>No se pudo escribir el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Guardar archivo PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Imágenes (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Creando PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Elija o cree una carpeta donde guardar</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Imágenes (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Creando SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Guardar archivos SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Se escribió %n página en %1</numerusform>
+                <numerusform>Se escribieron %n páginas en %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Todavía no</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Esta plantilla se creó con la aplicación Quorvel Tessaray -- Disponible gratis en </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Ideas clave</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Tareas del día</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Gastos</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Citas</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Diario</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Notas del mes</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Planificación mensual:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notas</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semana %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Pendientes</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Recados</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Planificación semanal:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notas *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Planificación semanal: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Fechas especiales</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>el generador de PDF no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>el generador de PDF no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>el generador de PDF se detuvo</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>el generador de PDF no pudo terminar el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>no hay nombre de archivo</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>esto es una carpeta, no un nombre de archivo</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>el archivo no está abierto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>el nombre lo ocupa algo que no es un archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Dos páginas de %1 no caben una junto a otra en una hoja apaisada de %2; la hoja debe medir al menos %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Órdenes de usuario</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOMBRE</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>diseñar páginas de agenda imprimibles</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SINOPSIS</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIPCIÓN</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPCIONES</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>ESTADO DE SALIDA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Se escribieron las páginas, o se mostró la lista, la ayuda o la versión.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>No se pudo escribir un archivo; los archivos que ya existían quedan como estaban.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>No se entendieron las opciones; no se escribió nada.</translation>
+        </message>
+    </context>
+</TS>

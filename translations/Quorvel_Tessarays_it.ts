@@ -1,0 +1,990 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Scrive le pagine in FILE: un file PDF, oppure file SVG numerati FILE.000.svg, FILE.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo di uscita, pdf o svg. Predefinito: svg se FILE termina con .svg, altrimenti pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numero del modello (vedi --list-templates). Predefinito: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Elenca i modelli ed esce.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Prima data, yyyy-MM-dd. Predefinito: oggi.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un formato personalizzato è usato così com'è. Predefinito: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Allineamento del titolo: left, center o right. Predefinito: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Non mostra l'avanzamento.</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valore '%1' non valido per --%2; ammessi: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>un nome di file</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>manca --export FILE; eseguire con --help per vedere le opzioni</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un numero intero (vedi --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>una data come yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>una data non precedente a --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper e --size non possono essere usati insieme</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un numero da 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>un'ora come HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Progetta pagine di agenda stampabili. Con --export scrive le pagine di un intervallo di date senza aprire finestre; senza, si avvia il designer.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>opzione sconosciuta '%1'; eseguire con --help per vedere le opzioni</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argomento inatteso '%1'; le opzioni iniziano con --, il file segue --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossibile scrivere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Scritta 1 pagina in %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Scritte %1 pagine in %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>numero</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>famiglia</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>pagine</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>periodo</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nome</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>nessuno schermo su cui aprire il designer; per scrivere le pagine senza, aggiungere --export FILE</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>larghezza x altezza, ciascuna fino a 99,9999 in (2540 mm), con un'unità mm, cm o in, ad es. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>una pagina di almeno %1 mm (1 pt) in ogni direzione, la più piccola che una pagina PDF conserva</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>una lunghezza o quattro (superiore,inferiore,interno,esterno), ciascuna fino a 99,99 in (2539,7 mm) con un'unità mm, cm o in, ad es. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 o una lunghezza da 0,01 mm a 99,9999 in con un'unità mm, cm o in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la data %1 indicata per --%2 non esiste</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>una data non precedente a --from, che è oggi (%1) se non indicato</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>impossibile scrivere --export %1: %2</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Mostra le opzioni ed esce.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Mostra le opzioni, insieme a quelle della libreria Qt, ed esce.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Mostra la versione ed esce.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Lingua dei testi e delle date delle pagine, un nome di impostazione locale come de_DE, fr_FR o ja_JP. Predefinito: la lingua del sistema.</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nome di impostazione locale noto a Qt, come de_DE, fr_FR o ja_JP</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Salva PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Salva il modello corrente come PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>Sa&amp;lva SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Salva il modello corrente come SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Informazioni</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Mostra le informazioni sull'applicazione</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Informazioni su &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Mostra le informazioni sulla libreria Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Esci</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Esci dall'applicazione</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualizza</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aiuto</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Scala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controlli</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Interlinea e spessore</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Formato pagina</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modello</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Informazioni su Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Questa è l'applicazione Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 pagina sinistra</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 pagina destra</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 sinistra/destra alternate</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Diario datato - a righe</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Diario datato - a quadretti</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Diario datato - bianco</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Righe</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Blocco</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Un anno per pagina</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Due anni per pagina</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>A righe semplice</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>A righe con colonna grigia</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Righe grigie con colonna grigia</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell semplice</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell con griglia e righe</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Quadretti</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Puntini</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 diario a destra</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 diario a sinistra</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 blocchi per pagina</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Taccuino orizzontale</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Taccuino verticale</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Taccuino</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Taccuino orizzontale largo</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colonne</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 verticale</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 orizzontale</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendario accademico</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Biglietto da visita</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Carta di credito</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Cartolina 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Cartolina A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Righe larghe</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Righe medie</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Righe strette</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formati USA</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formati europei</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimetri</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pollici</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margini:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superiore</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferiore</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Esterno</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Spessore linea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlinea:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Allinea a sinistra</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrato</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Allinea a destra</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendari</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Liste di controllo</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafici</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Due pagine</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Giorno</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Settimana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mese</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Anno</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domenica</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunedì</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martedì</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercoledì</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Giovedì</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Venerdì</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sabato</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primo giorno:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ultimo giorno:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La settimana inizia di</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primo appuntamento:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Orologio appuntamenti:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 ore</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 ore</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inizio prima settimana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inizio ultima settimana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primo mese:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ultimo mese:</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Lingua del sistema</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Lingua delle pagine:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>il collegamento %1 è sulla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>il collegamento %1 porta alla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>il collegamento %1 ha un rettangolo non finito</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>il segnalibro «%1» porta alla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>l'etichetta di pagina «%1» inizia alla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>due etichette di pagina iniziano alla pagina %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>la pagina %1 non ha dimensioni</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>i dati non sono un PDF leggibile (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>impossibile completare il PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Anno solare </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Impossibile scrivere il file %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Salva file PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Immagini (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Creazione del PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Scegli o crea una cartella in cui salvare</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Immagini (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Creazione degli SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Salva file SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Scritta %n pagina in %1</numerusform>
+                <numerusform>Scritte %n pagine in %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Titolo</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Non ancora</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Questo modello è stato creato con l'applicazione Quorvel Tessaray -- Disponibile gratuitamente su </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Parole chiave</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Riassunto</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Attività del giorno</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Spese</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Appuntamenti</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Diario del giorno</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Note del mese</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Pianificazione mensile:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Note</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Settimana %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Da fare</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Commissioni</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Pianificazione settimanale:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Note *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Pianificazione settimanale: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Date speciali</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>il generatore PDF si è fermato</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>il generatore PDF non è riuscito a completare il file</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>nessun nome di file</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>questa è una cartella, non un nome di file</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>il file non è aperto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>il nome è occupato da qualcosa che non è un file</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Due pagine di %1 non stanno affiancate su un foglio orizzontale di %2; il foglio deve misurare almeno %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Comandi utente</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOME</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>progettare pagine di agenda stampabili</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SINOSSI</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIZIONE</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPZIONI</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>STATO DI USCITA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Le pagine sono state scritte, oppure è stato mostrato l'elenco, l'aiuto o la versione.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Non è stato possibile scrivere un file; i file già esistenti restano come erano.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Le opzioni non sono state comprese; non è stato scritto nulla.</translation>
+        </message>
+    </context>
+</TS>

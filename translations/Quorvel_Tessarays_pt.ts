@@ -1,0 +1,990 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Grava as páginas em ARQUIVO: um arquivo PDF, ou arquivos SVG numerados ARQUIVO.000.svg, ARQUIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo de saída, pdf ou svg. Padrão: svg quando ARQUIVO termina em .svg; senão, pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número do modelo (veja --list-templates). Padrão: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Lista os modelos e sai.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primeira data, yyyy-MM-dd. Padrão: hoje.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape; um tamanho personalizado é usado como foi dado. Padrão: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título das páginas de notas. Padrão: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alinhamento do título: left, center ou right. Padrão: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Não mostra o progresso.</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valor '%1' inválido para --%2; permitido: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>um nome de arquivo</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>falta --export ARQUIVO; execute com --help para ver as opções</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>um número inteiro (veja --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>uma data como yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>uma data não anterior a --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper e --size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>um número de 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>uma hora como HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Cria páginas de agenda para imprimir. Com --export grava as páginas de um intervalo de datas sem abrir nenhuma janela; sem ele, o editor é aberto.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>opção desconhecida '%1'; execute com --help para ver as opções</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argumento inesperado '%1'; as opções começam com --, o arquivo vem depois de --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>não é possível gravar %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 página gravada em %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>%1 páginas gravadas em %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>número</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>família</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>páginas</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>período</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nome</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>não há tela para abrir o editor; para gravar páginas sem ela, acrescente --export ARQUIVO</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largura x altura, cada uma até 99,9999 in (2540 mm), com uma unidade mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>uma página de pelo menos %1 mm (1 pt) em cada direção, a menor que uma página PDF mantém</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>um comprimento ou quatro (superior,inferior,interna,externa), cada um até 99,99 in (2539,7 mm) com uma unidade mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 ou um comprimento de 0,01 mm a 99,9999 in com uma unidade mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>a data %1 dada para --%2 não existe</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>uma data não anterior a --from, que é hoje (%1) quando não for dado</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>não é possível gravar --export %1: %2</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Mostra as opções e sai.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Mostra as opções, com as da biblioteca Qt, e sai.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Mostra a versão e sai.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Idioma dos textos e das datas das páginas, um nome de localidade como de_DE, fr_FR ou ja_JP. Padrão: o idioma do sistema.</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Salvar PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Salvar o modelo atual como PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>S&amp;alvar SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Salvar o modelo atual como SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Sobre</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Mostrar informações sobre o aplicativo</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Sobre o &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Mostrar informações sobre a biblioteca Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>Sai&amp;r</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Sair do aplicativo</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Arquivo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Exibir</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aj&amp;uda</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controles</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Espaçamento e espessura</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Tamanho da página</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modelo</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Sobre o Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Este é o aplicativo Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 página esquerda</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 página direita</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 esquerda/direita alternadas</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Diário datado - pautado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Diário datado - quadriculado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Diário datado - liso</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linhas</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Bloco</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Um ano por página</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Dois anos por página</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Pautado simples</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Pautado com coluna cinza</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Pauta cinza com coluna cinza</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell simples</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell com grade e linhas</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Quadriculado</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Pontos</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 diário à direita</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 diário à esquerda</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 blocos por página</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Caderno horizontal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Caderno vertical</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Caderno</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Caderno paisagem</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colunas</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 retrato</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 paisagem</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendário acadêmico</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Cartão de visita</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Cartão de crédito</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Cartão-postal 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Cartão-postal A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Pauta larga</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Pauta média</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Pauta estreita</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paisagem</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamanhos americanos</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamanhos europeus</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Polegadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margens:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interna</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Externa</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Espessura da linha - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Espaçamento:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinhar à esquerda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centralizado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinhar à direita</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendários</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de verificação</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Uma página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Duas páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dia</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mês</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Ano</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Segunda-feira</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Terça-feira</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Quarta-feira</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Quinta-feira</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Sexta-feira</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primeiro dia:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último dia:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>A semana começa em</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primeiro compromisso:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Relógio dos compromissos:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Início da primeira semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Início da última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primeiro mês:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mês:</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Idioma do sistema</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma das páginas:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>o link %1 está na página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>o link %1 leva à página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>o link %1 tem um retângulo que não é finito</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>o marcador “%1” leva à página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>o rótulo de página “%1” começa na página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>dois rótulos de página começam na página %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>a página %1 não tem tamanho</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>os dados não são um PDF legível (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>não foi possível concluir o PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Ano civil </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Não foi possível gravar o arquivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Salvar arquivo PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Imagens (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Criando PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Escolha ou crie uma pasta onde salvar</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Imagens (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Criando SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Salvar arquivos SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n página gravada em %1</numerusform>
+                <numerusform>%n páginas gravadas em %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Ainda não</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Este modelo foi criado com o aplicativo Quorvel Tessaray -- Disponível gratuitamente em </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Palavras-chave</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumo</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Tarefas do dia</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Despesas</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Compromissos</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Diário</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Notas do mês</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Planejamento mensal:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notas</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semana %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>A fazer</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Tarefas externas</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Planejamento semanal:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notas *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Planejamento semanal: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Datas especiais</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>o gerador de PDF não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>o gerador de PDF não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>o gerador de PDF parou</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>nenhum nome de arquivo</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>isto é uma pasta, não um nome de arquivo</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>o arquivo não está aberto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>o nome está ocupado por algo que não é um arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Duas páginas de %1 não cabem lado a lado em uma folha paisagem de %2; a folha precisa ter pelo menos %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Comandos do usuário</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOME</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>criar páginas de agenda para imprimir</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SINOPSE</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIÇÃO</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPÇÕES</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>STATUS DE SAÍDA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>As páginas foram gravadas, ou a lista, a ajuda ou a versão foi mostrada.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Não foi possível gravar um arquivo; os arquivos que já existiam ficam como estavam.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>As opções não foram entendidas; nada foi gravado.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,990 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Skriver sidorna till FIL: en PDF-fil, eller numrerade SVG-filer FIL.000.svg, FIL.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Utdatatyp, pdf eller svg. Standard: svg om FIL slutar på .svg, annars pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Mallnummer (se --list-templates). Standard: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Listar mallarna och avslutar.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Första datum, yyyy-MM-dd. Standard: i dag.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Sista datum, yyyy-MM-dd. Standard: första datumet.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Steg mellan sidorna: day, week, month eller year. Standard: mallens.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Veckans första dag, monday till sunday. Standard: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Egen pappersstorlek med enhet, t.ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait eller landscape; en egen storlek används som den anges. Standard: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Övre, nedre, inre och yttre marginal, eller en längd för alla fyra. Standard: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Radavstånd: wide, college, narrow eller en längd. Standard: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Linjebredd, 0.1 till 10.0. Standard: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Tid för första avtalade mötet, HH:mm. Standard: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Klocka för möten: none, 12 eller 24. Standard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Anteckningssidornas rubrik. Standard: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Rubrikens justering: left, center eller right. Standard: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Visar inget förlopp.</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ogiltigt värde '%1' för --%2; tillåtet: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>ett filnamn</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>--export FIL saknas; kör med --help för att se flaggorna</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>ett heltal (se --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>ett datum som yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>ett datum som inte är före --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper och --size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>ett tal från 0.1 till 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>en tid som HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Formger utskrivbara kalendersidor. Med --export skriver det sidorna för ett datumintervall utan att öppna något fönster; utan det startar formgivaren.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>okänd flagga '%1'; kör med --help för att se flaggorna</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>oväntat argument '%1'; flaggor börjar med --, filen följer efter --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan inte skriva %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Skrev 1 sida till %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Skrev %1 sidor till %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>nummer</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>familj</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>sidor</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>period</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>namn</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>ingen skärm att öppna formgivaren på; lägg till --export FIL för att skriva sidor utan skärm</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>bredd x höjd, var och en upp till 99,9999 in (2540 mm), med en enhet mm, cm eller in, t.ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>en sida på minst %1 mm (1 pt) åt varje håll, den minsta som en PDF-sida behåller</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>en längd eller fyra (övre,nedre,inre,yttre), var och en upp till 99,99 in (2539,7 mm) med en enhet mm, cm eller in, t.ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 eller en längd från 0,01 mm till 99,9999 in med en enhet mm, cm eller in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>datumet %1 som angavs för --%2 finns inte</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>ett datum som inte är före --from, som är i dag (%1) när det inte anges</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>kan inte skriva --export %1: %2</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Visar flaggorna och avslutar.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Visar flaggorna, även Qt-bibliotekets, och avslutar.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Visar versionen och avslutar.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Språk för sidornas texter och datum, ett språkområdesnamn som de_DE, fr_FR eller ja_JP. Standard: systemets språk.</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Klar</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Spara PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Spara den aktuella mallen som PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>S&amp;para SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Spara den aktuella mallen som SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Om</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Visa information om programmet</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Om &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Visa information om Qt-biblioteket</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Avsluta</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Avsluta programmet</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Arkiv</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visa</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hjälp</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Skala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Reglage</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Radavstånd och linjebredd</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Sidstorlek</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Mall</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Om Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Det här är programmet Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 vänstersida</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 högersida</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 växelvis vänster/höger</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Daterad dagbok - linjerad</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Daterad dagbok - rutad</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Daterad dagbok - blank</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linjer</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Block</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Ett år per sida</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Två år per sida</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Enkelt linjerad</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Linjerad med grå kolumn</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Grålinjerad med grå kolumn</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell enkel</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell med rutnät och linjer</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Rutat</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Punkter</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 dagbok höger</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 dagbok vänster</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 block per sida</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Anteckningsbok vågrät</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Anteckningsbok lodrät</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Anteckningsbok</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Anteckningsbok liggande</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Kolumner</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 stående</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 liggande</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Läsårskalender</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Visitkort</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Kreditkort</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Vykort 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Vykort A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Brett linjerad</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Mellanlinjerad</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Tätt linjerad</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Liggande</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Stående</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikanska storlekar</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europeiska storlekar</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Egen</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Tum</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginaler:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Övre</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nedre</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Inre</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Yttre</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linjebredd - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Radavstånd:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Vänsterjustera</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrerad</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Högerjustera</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendrar</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklistor</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>En sida</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Två sidor</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Vecka</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Månad</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>År</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Söndag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Måndag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Tisdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Onsdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Torsdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Fredag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Lördag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Första dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Sista dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Veckan börjar på</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Första möte:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Klocka för möten:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 timmar</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 timmar</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Första veckan börjar:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Sista veckan börjar:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Första månad:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Sista månad:</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systemets språk</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Sidornas språk:</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>länk %1 finns på sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>länk %1 leder till sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>länk %1 har en rektangel som inte är ändlig</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>bokmärket ”%1” leder till sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>sidetiketten ”%1” börjar på sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>två sidetiketter börjar på sida %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>sida %1 har ingen sidstorlek</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>datan är ingen läsbar PDF (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>PDF-filen kunde inte göras klar (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderår </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Filen %1 kunde inte skrivas: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Spara PDF-fil</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Bilder (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Skapar PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Välj eller skapa en mapp att spara i</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Bilder (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Skapar SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Spara SVG-filer</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Skrev %n sida till %1</numerusform>
+                <numerusform>Skrev %n sidor till %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Rubrik</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Inte ännu</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Den här mallen skapades med programmet Quorvel Tessaray -- Finns gratis på </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Stödord</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Sammanfattning</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Dagens uppgifter</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Utgifter</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Möten</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Dagbok</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Månadens anteckningar</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Månadsplanering:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Anteckningar</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Vecka %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Att göra</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Ärenden</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Veckoplanering:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Anteckningar *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Veckoplanering: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Viktiga datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>PDF-skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>PDF-skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>inget filnamn</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>det här är en mapp, inte ett filnamn</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>filen är inte öppen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>namnet är upptaget av något som inte är en fil</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Två sidor i %1 får inte plats bredvid varandra på ett liggande ark i %2; arket måste vara minst %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Användarkommandon</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NAMN</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>formge utskrivbara kalendersidor</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SYNOPSIS</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>BESKRIVNING</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>FLAGGOR</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>SLUTSTATUS</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Sidorna skrevs, eller listan, hjälpen eller versionen visades.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>En fil kunde inte skrivas; filer som fanns sedan tidigare lämnas som de var.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Flaggorna förstods inte; inget skrevs.</translation>
+        </message>
+    </context>
+</TS>
