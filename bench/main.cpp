@@ -1,13 +1,16 @@
 // Measures the preview paint and the PDF and SVG exports of every template at the designer's
-// start-up settings, the peak memory of a ten-year export, and the linked PDF step.
+// start-up settings, the peak memory of a ten-year export, the linked PDF step, and reading a
+// large calendar file.
 
 #include "canvas/fonts.h"
 #include "app/renderarea.h"
 #include "canvas/templatetable.h"
+#include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
 #include "output/svgseriessink.h"
+#include "output/svgwriter.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,6 +23,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -41,6 +45,8 @@ struct Options
 
 // The group of the linked PDF step's figures; the memory figures are group -1.
 constexpr int linkedPdfGroup = -3;
+// The group of the calendar file figures.
+constexpr int eventsGroup = -4;
 
 struct Figure
 {
@@ -161,6 +167,50 @@ void measureExport(int number, bool svg, bool quick, std::vector<Figure> &figure
     figures.push_back({ number, kind + QStringLiteral(" pages"), double(result.pages), "" });
 }
 
+// One page drawn into memory by the compact SVG writer (with text or outlines) or by Qt's
+// SVG generator as the export had it: median time and size.
+enum class SvgKind { Text, Outline, QtGenerator };
+
+void measureSvgWriter(int number, SvgKind kind, int runs, std::vector<Figure> &figures)
+{
+    RenderArea canvas;
+    setUpCanvas(canvas, number, 25);
+    PageEngine &engine = canvas.engine();
+    const QRectF page = engine.page();
+    std::vector<double> times;
+    qint64 bytes = 0;
+    for (int i = 0; i < runs; ++i) {
+        QBuffer buffer;
+        QSvgGenerator generator;
+        SvgWriter writer;
+        QPaintDevice *device = &writer;
+        if (kind == SvgKind::QtGenerator) {
+            generator.setResolution(SvgWriter::resolution);
+            generator.setSize(QSize(qRound(page.width()), qRound(page.height())));
+            generator.setViewBox(page);
+            generator.setOutputDevice(&buffer);
+            device = &generator;
+        } else {
+            writer.setPageSize(page.size());
+            writer.setOutputDevice(&buffer);
+            writer.setTextMode(kind == SvgKind::Outline ? SvgWriter::TextMode::Outline
+                                                        : SvgWriter::TextMode::Text);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QPainter painter(device);
+        engine.templateDispatcher(number, PageEngine::ScreenOutput, painter);
+        painter.end();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        bytes = buffer.size();
+    }
+    const QString name = kind == SvgKind::Text        ? QStringLiteral("svg writer")
+            : kind == SvgKind::Outline                ? QStringLiteral("svg writer outline")
+                                                      : QStringLiteral("qt svg generator");
+    figures.push_back({ number, name + QStringLiteral(" page"), median(times), "ms" });
+    figures.push_back({ number, name + QStringLiteral(" size"), bytes / 1024.0, "KB" });
+}
+
 // Peak resident memory of a day-page export over the given days, measured in a child
 // process so that each figure starts from a fresh heap.
 double peakMemoryMb(const QString &program, int days)
@@ -263,6 +313,95 @@ QString measurePdfExtras(bool quick, std::vector<Figure> &figures)
     return QString();
 }
 
+// How the events of a generated calendar file are laid out: single all-day events and timed
+// ones (in New York, zone defined in the file, or in UTC) on days spread over a span from
+// 2027-01-01, and every n-th event a weekly meeting in Berlin without an end.
+struct CalendarMix
+{
+    const char *name;
+    QDate first;
+    int days;
+    int weeklyEvery;
+};
+
+// A personal calendar gathered over ten years, a few of its events repeating; and a year
+// crowded with events, a third of them weekly meetings (some 260 events a day).
+const CalendarMix calendarMixes[] = {
+    { "ten years", QDate(2022, 1, 1), 3652, 20 },
+    { "one crowded year", QDate(2027, 1, 1), 365, 3 },
+};
+
+QByteArray calendarOfEvents(int count, const CalendarMix &mix)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quorvel Tessarays//bench//EN\r\n"
+                      "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"
+                      "BEGIN:DAYLIGHT\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\n"
+                      "DTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n"
+                      "END:DAYLIGHT\r\nBEGIN:STANDARD\r\nTZOFFSETFROM:-0400\r\n"
+                      "TZOFFSETTO:-0500\r\nDTSTART:19701101T020000\r\n"
+                      "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray day
+                = mix.first.addDays(qint64(i) * 367 % mix.days).toString(u"yyyyMMdd").toLatin1();
+        const QByteArray hour = QByteArray::number(10 + i % 10);
+        text += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "\r\n";
+        if (i % mix.weeklyEvery == mix.weeklyEvery - 1)
+            text += "DTSTART;TZID=Europe/Berlin:" + day + 'T' + hour
+                    + "0000\r\nDURATION:PT30M\r\nRRULE:FREQ=WEEKLY\r\n";
+        else if (i % 2 == 0)
+            text += "DTSTART;VALUE=DATE:" + day + "\r\n";
+        else if (i % 4 == 1)
+            text += "DTSTART;TZID=America/New_York:" + day + 'T' + hour
+                    + "0000\r\nDURATION:PT1H\r\n";
+        else
+            text += "DTSTART:" + day + 'T' + hour + "3000Z\r\nDURATION:PT1H\r\n";
+        text += "SUMMARY:Event " + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+    }
+    return text + "END:VCALENDAR\r\n";
+}
+
+// Reading a calendar file and expanding it over a year, as an export with the file does.
+void measureEvents(const CalendarMix &mix, bool quick, std::vector<Figure> &figures)
+{
+    const int count = quick ? 100 : 10000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("events.ics"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(calendarOfEvents(count, mix)) < 0
+        || !file.flush()) {
+        std::fprintf(stderr, "%s\n", qPrintable(file.errorString()));
+        return;
+    }
+    file.close();
+    const QDate from(2027, 1, 1);
+    const QDate to(2027, 12, 31);
+    std::vector<double> reads;
+    std::vector<double> totals;
+    int shown = 0;
+    for (int run = 0; run < (quick ? 1 : 5); ++run) {
+        EventCalendar calendar;
+        calendar.setTimeZone(QTimeZone("Europe/Berlin"));
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (!calendar.addFile(path, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return;
+        }
+        reads.push_back(timer.nsecsElapsed() / 1e6);
+        calendar.expand(from, to);
+        totals.push_back(timer.nsecsElapsed() / 1e6);
+        shown = 0;
+        for (QDate date = from; date <= to; date = date.addDays(1))
+            shown += int(calendar.occurrencesOn(date).size());
+    }
+    const QString name = QStringLiteral("%1 events, %2").arg(count).arg(QLatin1String(mix.name));
+    figures.push_back({ eventsGroup, name + QStringLiteral(": read"), median(reads), "ms" });
+    figures.push_back(
+            { eventsGroup, name + QStringLiteral(": read + year"), median(totals), "ms" });
+    figures.push_back({ eventsGroup, name + QStringLiteral(": occurrences"), double(shown), "" });
+}
+
 void print(const std::vector<Figure> &figures, bool tsv)
 {
     QTextStream out(stdout);
@@ -280,6 +419,7 @@ void print(const std::vector<Figure> &figures, bool tsv)
                 << (f.number < 0 ? QStringLiteral("all") : QString::number(f.number)) << "  "
                 << (entry ? QString::fromLatin1(entry->name)
                           : f.number == linkedPdfGroup ? QStringLiteral("linked PDF")
+                          : f.number == eventsGroup    ? QStringLiteral("calendar file")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';
@@ -331,6 +471,10 @@ int main(int argc, char *argv[])
         measurePreview(number, 100, QSize(1600, 1000), runs, figures);
         measureExport(number, false, options.quick, figures);
         measureExport(number, true, options.quick, figures);
+        if (number == 0 || number == 30) {
+            for (SvgKind kind : { SvgKind::Text, SvgKind::Outline, SvgKind::QtGenerator })
+                measureSvgWriter(number, kind, runs, figures);
+        }
     }
     if (!parser.isSet(QStringLiteral("template"))) {
         const QString self = QCoreApplication::applicationFilePath();
@@ -342,8 +486,11 @@ int main(int argc, char *argv[])
                             peakMemoryMb(self, longRun), "MB" });
     }
     QString linksError;
-    if (!parser.isSet(QStringLiteral("template")))
+    if (!parser.isSet(QStringLiteral("template"))) {
         linksError = measurePdfExtras(options.quick, figures);
+        for (const CalendarMix &mix : calendarMixes)
+            measureEvents(mix, options.quick, figures);
+    }
     print(figures, options.tsv);
     if (!linksError.isEmpty()) {
         QTextStream(stderr) << "linked PDF: " << linksError << '\n';

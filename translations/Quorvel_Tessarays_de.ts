@@ -217,6 +217,45 @@
         </message>
     </context>
     <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Die Kalenderdatei %1 existiert nicht.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Die Kalenderdatei %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, Zeile %2: Der Wert von %3 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, Zeile %2: keine iCalendar-Zeile.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, Zeile %2: Die Datei endet vor dem Ende des Kalenders.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 ist keine iCalendar-Datei.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 ist kein gültiges Datum und keine gültige Uhrzeit.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Unbekannte Zeitzone %1: Geben Sie einen Namen wie Europe/Berlin an.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(ohne Titel)</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>

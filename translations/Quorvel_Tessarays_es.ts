@@ -217,6 +217,45 @@
         </message>
     </context>
     <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>El archivo de calendario %1 no existe.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>No se puede leer el archivo de calendario %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, línea %2: no se puede leer el valor de %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, línea %2: no es una línea iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, línea %2: el archivo termina antes que el calendario.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 no es un archivo iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 no es una fecha ni una hora válida.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Zona horaria desconocida %1: indique un nombre como Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(sin título)</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>

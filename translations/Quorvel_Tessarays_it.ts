@@ -217,6 +217,45 @@
         </message>
     </context>
     <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Il file di calendario %1 non esiste.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Impossibile leggere il file di calendario %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, riga %2: impossibile leggere il valore di %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, riga %2: non è una riga iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, riga %2: il file finisce prima del calendario.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 non è un file iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 non è una data o un'ora valida.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Fuso orario sconosciuto %1: indicare un nome come Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(senza titolo)</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>

@@ -217,6 +217,45 @@
         </message>
     </context>
     <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Plik kalendarza %1 nie istnieje.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Nie można odczytać pliku kalendarza %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, wiersz %2: nie można odczytać wartości %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, wiersz %2: to nie jest wiersz iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, wiersz %2: plik kończy się przed końcem kalendarza.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 nie jest plikiem iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 nie jest prawidłową datą ani godziną.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Nieznana strefa czasowa %1: podaj nazwę, np. Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(bez tytułu)</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>

@@ -217,6 +217,45 @@
         </message>
     </context>
     <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>O arquivo de calendário %1 não existe.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Não é possível ler o arquivo de calendário %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, linha %2: não é possível ler o valor de %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, linha %2: não é uma linha iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, linha %2: o arquivo termina antes do calendário.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 não é um arquivo iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 não é uma data ou hora válida.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Fuso horário desconhecido %1: informe um nome como Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(sem título)</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>

@@ -217,6 +217,45 @@
         </message>
     </context>
     <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Kalenderfilen %1 finns inte.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Kan inte läsa kalenderfilen %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, rad %2: värdet för %3 kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, rad %2: ingen iCalendar-rad.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, rad %2: filen tar slut innan kalendern gör det.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 är ingen iCalendar-fil.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 är inget giltigt datum eller klockslag.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Okänd tidszon %1: ange ett namn som Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(ingen rubrik)</translation>
+        </message>
+    </context>
+    <context>
         <name>MyWindow</name>
         <message>
             <source>Ready</source>
