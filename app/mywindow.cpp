@@ -68,6 +68,13 @@ void MyWindow::createActions()
     saveSvgAct->setStatusTip(tr("Save the current template as SVG"));
     connect(saveSvgAct, &QAction::triggered, renderArea, &RenderArea::outputSVG);
 
+    saveSvgOutlinesAct = new QAction(tr("Save SVG with &Outlined Text"), this);
+    saveSvgOutlinesAct->setObjectName(QStringLiteral("actionSaveSvgOutlines"));
+    saveSvgOutlinesAct->setStatusTip(
+            tr("Save as SVG with every text as outlines, which look the same without fonts"));
+    connect(saveSvgOutlinesAct, &QAction::triggered, renderArea,
+            &RenderArea::outputSVGOutlines);
+
     aboutAct = new QAction(tr("&About"), this);
     aboutAct->setStatusTip(tr("Show the application's About box"));
     connect(aboutAct, &QAction::triggered, this, &MyWindow::about);
@@ -87,6 +94,7 @@ void MyWindow::createMenus()
     fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(savePdfAct);
     fileMenu->addAction(saveSvgAct);
+    fileMenu->addAction(saveSvgOutlinesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(quitAct);
 

@@ -181,6 +181,7 @@ private:
     QScrollArea *scrollArea = nullptr;
     QAction *savePdfAct = nullptr;
     QAction *saveSvgAct = nullptr;
+    QAction *saveSvgOutlinesAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *aboutQtAct = nullptr;
     QAction *quitAct = nullptr;

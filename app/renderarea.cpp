@@ -158,6 +158,16 @@ void RenderArea::outputPDF()
 
 void RenderArea::outputSVG()
 {
+    saveSvg(SvgWriter::TextMode::Text);
+}
+
+void RenderArea::outputSVGOutlines()
+{
+    saveSvg(SvgWriter::TextMode::Outline);
+}
+
+void RenderArea::saveSvg(SvgWriter::TextMode textMode)
+{
     const QString baseName = QFileDialog::getSaveFileName(
             this, tr("Select or Create a folder to save to"), lastFolder, tr("Images (*.svg)"),
             nullptr, QFileDialog::ShowDirsOnly);
@@ -165,6 +175,7 @@ void RenderArea::outputSVG()
         return;
     lastFolder = QFileInfo(baseName).absolutePath();
     SvgSeriesSink sink(baseName);
+    sink.setTextMode(textMode);
     save(tr("Save SVG Files"), tr("Making SVG"), sink, baseName);
 }
 

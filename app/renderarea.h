@@ -2,6 +2,7 @@
 #define RENDERAREA_H
 
 #include "canvas/pageengine.h"
+#include "output/svgwriter.h"
 
 #include <QString>
 #include <QWidget>
@@ -47,6 +48,8 @@ public Q_SLOTS:
     void firstApptTimeChanged(const QTime &time);
     void outputPDF();
     void outputSVG();
+    // The SVG save with every text written as the outlines of its glyphs.
+    void outputSVGOutlines();
     void setText(const QString &text);
 
 protected:
@@ -56,6 +59,7 @@ private:
     void applySizeRule();
     // Draws the plan into the sink with a progress dialog that exists only while pages are
     // drawn, then reports a failure or the pages written.
+    void saveSvg(SvgWriter::TextMode textMode);
     void save(const QString &title, const QString &progressText, PageSink &sink,
               const QString &writtenName);
 

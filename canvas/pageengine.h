@@ -19,9 +19,6 @@ class QPainter;
 enum class SideRule;
 struct PlannedPage;
 
-// The page engine: holds every template parameter, the date grids and the drawing routines,
-// and draws pages on any painter. It needs no widget, so it can be copied for a page and
-// used on any thread. All geometry is in dots, 1/1200 inch.
 // Declares the tr() of the page texts in place of Q_DECLARE_TR_FUNCTIONS, which lupdate is told
 // to read it as (LUPDATE_OPTIONS in CMakeLists.txt): the texts in the page language while a
 // page is drawn, else (and without a page language) in the application's.
@@ -29,6 +26,9 @@ struct PlannedPage;
 public:                                                                                            \
     static QString tr(const char *sourceText, const char *disambiguation = nullptr, int n = -1);
 
+// The page engine: holds every template parameter, the date grids and the drawing routines,
+// and draws pages on any painter. It needs no widget, so it can be copied for a page and
+// used on any thread. All geometry is in dots, 1/1200 inch.
 class PageEngine
 {
     TESSARAYS_PAGE_TR_FUNCTIONS(PageEngine)

@@ -27,6 +27,7 @@ const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
 const char *const orientationNames[] = { "portrait", "landscape" };
 const char *const formatNames[] = { "pdf", "svg" };
+const char *const svgTextNames[] = { "text", "outline" };
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString lengthUnits = QStringLiteral("(mm|cm|in)");
@@ -44,6 +45,10 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr(
               "Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
           QStringLiteral("KIND") },
+        { QStringLiteral("svg-text"),
+          BatchExport::tr("How SVG files hold their texts: text, or outline (the glyphs' "
+                          "outlines, which look the same without any font). Default: text."),
+          QStringLiteral("MODE") },
         { QStringLiteral("template"),
           BatchExport::tr("Template number (see --list-templates). Default: 0."),
           QStringLiteral("N") },
@@ -227,6 +232,7 @@ struct Settings
 {
     QString fileName;
     bool svg = false;
+    bool svgOutline = false;
     bool quiet = false;
     int templateNumber = 0;
     int span = 0;
@@ -289,7 +295,12 @@ QString readOutput(const Options &options, Settings &settings)
     const QString error = readChoice(options, "format", formatNames, format);
     settings.svg = format == 1;
     settings.quiet = options.isSet("quiet");
-    return error;
+    if (!error.isEmpty())
+        return error;
+    int textMode = 0;
+    const QString textError = readChoice(options, "svg-text", svgTextNames, textMode);
+    settings.svgOutline = textMode == 1;
+    return textError;
 }
 
 QString readTemplate(const Options &options, Settings &settings)
@@ -615,6 +626,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     }
     fileName = settings.fileName;
     svg = settings.svg;
+    svgOutline = settings.svgOutline;
     quiet = settings.quiet;
     applySettings(settings, canvas);
     return true;
@@ -628,10 +640,14 @@ int BatchExport::writePages(PageEngine &canvas)
     };
     const PagePlan plan = PagePlan::forRange(canvas);
     std::unique_ptr<PageSink> sink;
-    if (svg)
-        sink = std::make_unique<SvgSeriesSink>(fileName);
-    else
+    if (svg) {
+        auto series = std::make_unique<SvgSeriesSink>(fileName);
+        series->setTextMode(svgOutline ? SvgWriter::TextMode::Outline
+                                       : SvgWriter::TextMode::Text);
+        sink = std::move(series);
+    } else {
         sink = std::make_unique<PdfSink>(fileName);
+    }
     const ExportResult result = runPlan(canvas, plan, *sink, progress);
     if (result.status == ExportResult::Failed) {
         fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));

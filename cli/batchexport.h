@@ -46,6 +46,7 @@ private:
     bool errIsTerminal;
     QString fileName;
     bool svg = false;
+    bool svgOutline = false;
     bool quiet = false;
     int shownPercent = -1;
 };

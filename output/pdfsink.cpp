@@ -1,6 +1,7 @@
 #include "output/pdfsink.h"
 
 #include "canvas/pageengine.h"
+#include "output/documentinfo.h"
 #include "output/pageplan.h"
 
 #include <QPageLayout>
@@ -14,12 +15,14 @@ PdfSink::~PdfSink()
     discard();
 }
 
-bool PdfSink::open(const PageEngine &engine, const PagePlan &)
+bool PdfSink::open(const PageEngine &engine, const PagePlan &plan)
 {
     if (!file.open())
         return fail(fileName, file.errorString());
     writer = std::make_unique<QPdfWriter>(file.device());
     writer->setResolution(1200);
+    writer->setTitle(DocumentInfo::planTitle(engine, plan));
+    writer->setCreator(DocumentInfo::creator());
     const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
     writer->setPageLayout(QPageLayout(
             QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),

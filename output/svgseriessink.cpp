@@ -2,13 +2,13 @@
 
 #include "canvas/pageengine.h"
 #include "output/pageplan.h"
+#include "output/documentinfo.h"
 #include "output/safefile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -52,9 +52,10 @@ bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index
 {
     const PageEngine pageEngine = engine;
     const PlannedPage page = plan.at(index);
-    drawing.push_back(QtConcurrent::run([pageEngine, page] {
+    const SvgWriter::TextMode mode = textMode;
+    drawing.push_back(QtConcurrent::run([pageEngine, page, mode] {
         PageEngine copy = pageEngine;
-        return svgPage(copy, page);
+        return svgPage(copy, page, mode);
     }));
     return int(drawing.size()) < maximumDrawing || writeNext();
 }
@@ -113,17 +114,17 @@ void SvgSeriesSink::discard()
     temporaryFiles.clear();
 }
 
-QByteArray svgPage(PageEngine &engine, const PlannedPage &page)
+QByteArray svgPage(PageEngine &engine, const PlannedPage &page, SvgWriter::TextMode textMode)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setResolution(1200);
-    const QRectF pageRect = engine.page();
-    generator.setSize(QSize(qRound(pageRect.width()), qRound(pageRect.height())));
-    generator.setViewBox(pageRect);
-    generator.setOutputDevice(&buffer);
-    QPainter painter(&generator);
+    SvgWriter writer;
+    writer.setPageSize(engine.page().size());
+    writer.setTitle(DocumentInfo::pageTitle(engine, page));
+    writer.setDescription(DocumentInfo::creator());
+    writer.setTextMode(textMode);
+    writer.setOutputDevice(&buffer);
+    QPainter painter(&writer);
     engine.drawPlannedPage(page, painter);
     painter.end();
     return buffer.data();

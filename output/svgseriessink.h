@@ -2,6 +2,7 @@
 #define SVGSERIESSINK_H
 
 #include "output/pagesink.h"
+#include "output/svgwriter.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -27,6 +28,9 @@ public:
     // last number needs, at least three, so the names sort in page order.
     static QString pageFileName(const QString &baseName, int number, int pageCount);
 
+    // Texts as text elements (the default) or as the outlines of their glyphs.
+    void setTextMode(SvgWriter::TextMode mode) { textMode = mode; }
+
     bool open(const PageEngine &engine, const PagePlan &plan) override;
     bool drawPage(PageEngine &engine, const PagePlan &plan, int index) override;
     bool finish() override;
@@ -41,9 +45,11 @@ private:
     QStringList temporaryFiles;
     std::deque<QFuture<QByteArray>> drawing;
     int maximumDrawing = 2;
+    SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
 };
 
 // The SVG document of one page, drawn by the engine.
-QByteArray svgPage(PageEngine &engine, const PlannedPage &page);
+QByteArray svgPage(PageEngine &engine, const PlannedPage &page,
+                   SvgWriter::TextMode textMode = SvgWriter::TextMode::Text);
 
 #endif // SVGSERIESSINK_H

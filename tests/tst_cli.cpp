@@ -1,4 +1,5 @@
 #include "app/renderarea.h"
+#include "app/translation.h"
 #include "canvas/pageengine.h"
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <filesystem>
 
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void manPageListsEveryOption();
     void pageLanguage_data();
     void pageLanguage();
+    void helpInTheUsersLanguage();
     void executableWithoutDisplay();
     void designerWithoutDisplay();
     void killedExportKeepsPreviousFile();
@@ -581,6 +584,20 @@ void TestCli::pageLanguage()
     });
     QCOMPARE(device.texts(caption).size(), size_t(1));
     QCOMPARE(device.texts(weekday).size(), size_t(1));
+}
+
+// The option texts come from the catalogue like every other text.
+void TestCli::helpInTheUsersLanguage()
+{
+    QTranslator translator;
+    QVERIFY(loadCatalogue(translator, QStringLiteral("de_DE"),
+                          qEnvironmentVariable("TESSARAYS_BIN_DIR")));
+    QCoreApplication::installTranslator(&translator);
+    const CliRun help = runCli({ "--help" }, QString());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(help.code, 0);
+    QVERIFY2(help.out.contains(QLatin1String("Schreibt die Seiten nach DATEI")),
+             qPrintable(help.out));
 }
 
 // The executable chooses the offscreen platform itself, so it runs without a display.

@@ -27,9 +27,11 @@ QStringList menuTitles(const MyWindow &window)
     return titles;
 }
 
+// The entry of a menu; a negative entry counts from the end.
 QAction *menuAction(const MyWindow &window, int menu, int entry)
 {
-    return window.menuBar()->actions().at(menu)->menu()->actions().at(entry);
+    const QList<QAction *> actions = window.menuBar()->actions().at(menu)->menu()->actions();
+    return actions.at(entry < 0 ? actions.size() + entry : entry);
 }
 
 } // namespace
@@ -65,7 +67,10 @@ void TestWindow::menusAndActions_data()
                               << "Save the current template as PDF";
     QTest::newRow("save svg") << 0 << 1 << "&Save SVG" << "Ctrl+P"
                               << "Save the current template as SVG";
-    QTest::newRow("quit") << 0 << 3 << "&Quit" << "Ctrl+Q" << "Quit the application";
+    QTest::newRow("save svg, outlined text")
+            << 0 << 2 << "Save SVG with &Outlined Text" << ""
+            << "Save as SVG with every text as outlines, which look the same without fonts";
+    QTest::newRow("quit") << 0 << -1 << "&Quit" << "Ctrl+Q" << "Quit the application";
     QTest::newRow("dock toggle") << 1 << 0 << "Controls" << "" << "";
     QTest::newRow("about") << 2 << 0 << "&About" << "" << "Show the application's About box";
     QTest::newRow("about qt") << 2 << 1 << "About &Qt" << ""
@@ -82,7 +87,8 @@ void TestWindow::menusAndActions()
 
     MyWindow window;
     QCOMPARE(menuTitles(window), QStringList({ "&File", "&View", "&Help" }));
-    QVERIFY(menuAction(window, 0, 2)->isSeparator());
+    // Quit ends the file menu, after a separator.
+    QVERIFY(menuAction(window, 0, -2)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));

@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Schreibt die Seiten nach DATEI: eine PDF-Datei oder nummerierte SVG-Dateien DATEI.000.svg, DATEI.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Ausgabeart, pdf oder svg. Vorgabe: svg, wenn DATEI auf .svg endet, sonst pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Vorlagennummer (siehe --list-templates). Vorgabe: 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Listet die Vorlagen auf und beendet das Programm.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Erstes Datum, yyyy-MM-dd. Vorgabe: heute.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Letztes Datum, yyyy-MM-dd. Vorgabe: das erste Datum.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Schritt zwischen den Seiten: day, week, month oder year. Vorgabe: der der Vorlage.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5. Vorgabe: statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait oder landscape; eine eigene Größe gilt wie angegeben. Vorgabe: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Oberer, unterer, innerer und äußerer Rand oder eine Länge für alle vier. Vorgabe: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Zeilenabstand: wide, college, narrow oder eine Länge. Vorgabe: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Linienstärke, 0.1 bis 10.0. Vorgabe: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>Keinen Fortschritt ausgeben.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>ungültiger Wert '%1' für --%2; erlaubt: %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>kann --export %1 nicht schreiben: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Wie SVG-Dateien ihre Texte enthalten: text, oder outline (die Umrisse der Zeichen, die ohne jede Schrift gleich aussehen). Vorgabe: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Schreibt die Seiten nach DATEI: eine PDF-Datei oder nummerierte SVG-Dateien DATEI.000.svg, DATEI.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Ausgabeart, pdf oder svg. Vorgabe: svg, wenn DATEI auf .svg endet, sonst pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Vorlagennummer (siehe --list-templates). Vorgabe: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Listet die Vorlagen auf und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Erstes Datum, yyyy-MM-dd. Vorgabe: heute.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Letztes Datum, yyyy-MM-dd. Vorgabe: das erste Datum.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Schritt zwischen den Seiten: day, week, month oder year. Vorgabe: der der Vorlage.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait oder landscape; eine eigene Größe gilt wie angegeben. Vorgabe: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Oberer, unterer, innerer und äußerer Rand oder eine Länge für alle vier. Vorgabe: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Zeilenabstand: wide, college, narrow oder eine Länge. Vorgabe: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Linienstärke, 0.1 bis 10.0. Vorgabe: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Keinen Fortschritt ausgeben.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Letzter Monat:</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>SVG mit Text als &amp;Umrissen speichern</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Systemsprache</translation>
         </message>
@@ -749,11 +761,11 @@
             <translation>das Rechteck von Verweis %1 ist nicht endlich</translation>
         </message>
         <message>
-            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
             <translation>das Lesezeichen „%1“ führt zu Seite %2, die es im Dokument nicht gibt</translation>
         </message>
         <message>
-            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
             <translation>die Seitenbeschriftung „%1“ beginnt auf Seite %2, die es im Dokument nicht gibt</translation>
         </message>
         <message>
@@ -980,6 +992,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Zwei Seiten von %1 passen nicht nebeneinander auf ein Blatt im Querformat von %2; das Blatt muss mindestens %3 groß sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Vorlage %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, %2 bis %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, ein Designer für druckbare Planerseiten</translation>
         </message>
     </context>
     <context>

@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Escribe las páginas en ARCHIVO: un archivo PDF, o archivos SVG numerados ARCHIVO.000.svg, ARCHIVO.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Tipo de salida, pdf o svg. Predeterminado: svg si ARCHIVO termina en .svg; si no, pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Número de plantilla (véase --list-templates). Predeterminado: 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Muestra las plantillas y termina.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Primera fecha, yyyy-MM-dd. Predeterminado: hoy.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Última fecha, yyyy-MM-dd. Predeterminado: la primera fecha.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Paso entre páginas: day, week, month o year. Predeterminado: el de la plantilla.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5. Predeterminado: statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Tamaño de papel personalizado con unidad, p. ej. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait o landscape; un tamaño personalizado se usa tal cual. Predeterminado: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Márgenes superior, inferior, interior y exterior, o una longitud para los cuatro. Predeterminado: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interlineado: wide, college, narrow o una longitud. Predeterminado: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Grosor de línea, 0.1 a 10.0. Predeterminado: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Hora de la primera cita, HH:mm. Predeterminado: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Reloj de citas: none, 12 o 24. Predeterminado: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Título de las páginas de notas. Predeterminado: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Alineación del título: left, center o right. Predeterminado: left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>No muestra el progreso.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valor '%1' no válido para --%2; permitido: %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>no se puede escribir --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Cómo guardan los archivos SVG sus textos: text, o outline (los contornos de los glifos, que se ven igual sin ninguna fuente). Predeterminado: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Escribe las páginas en ARCHIVO: un archivo PDF, o archivos SVG numerados ARCHIVO.000.svg, ARCHIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo de salida, pdf o svg. Predeterminado: svg si ARCHIVO termina en .svg; si no, pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número de plantilla (véase --list-templates). Predeterminado: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Muestra las plantillas y termina.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primera fecha, yyyy-MM-dd. Predeterminado: hoy.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última fecha, yyyy-MM-dd. Predeterminado: la primera fecha.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Paso entre páginas: day, week, month o year. Predeterminado: el de la plantilla.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5. Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamaño de papel personalizado con unidad, p. ej. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un tamaño personalizado se usa tal cual. Predeterminado: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Márgenes superior, inferior, interior y exterior, o una longitud para los cuatro. Predeterminado: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlineado: wide, college, narrow o una longitud. Predeterminado: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Grosor de línea, 0.1 a 10.0. Predeterminado: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora de la primera cita, HH:mm. Predeterminado: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Reloj de citas: none, 12 o 24. Predeterminado: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título de las páginas de notas. Predeterminado: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alineación del título: left, center o right. Predeterminado: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>No muestra el progreso.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Último mes:</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Guardar SVG con texto en &amp;contornos</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Guardar como SVG con todos los textos como contornos, que se ven igual sin fuentes</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Idioma del sistema</translation>
         </message>
@@ -980,6 +992,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Dos páginas de %1 no caben una junto a otra en una hoja apaisada de %2; la hoja debe medir al menos %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Plantilla %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, del %2 al %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, un diseñador de páginas de agenda imprimibles</translation>
         </message>
     </context>
     <context>

@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Écrit les pages dans FICHIER : un fichier PDF, ou des fichiers SVG numérotés FICHIER.000.svg, FICHIER.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Type de sortie, pdf ou svg. Par défaut : svg si FICHIER se termine par .svg, sinon pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Numéro de modèle (voir --list-templates). Par défaut : 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Liste les modèles et quitte.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Première date, yyyy-MM-dd. Par défaut : aujourd'hui.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Dernière date, yyyy-MM-dd. Par défaut : la première date.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Pas entre les pages : day, week, month ou year. Par défaut : celui du modèle.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5. Par défaut : statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait ou landscape ; un format personnalisé est utilisé tel quel. Par défaut : portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Marges haute, basse, intérieure et extérieure, ou une longueur pour les quatre. Par défaut : 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interligne : wide, college, narrow ou une longueur. Par défaut : college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Épaisseur de trait, 0.1 à 10.0. Par défaut : 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titre des pages de notes. Par défaut : Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>N'affiche pas la progression.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valeur '%1' invalide pour --%2 ; permis : %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>impossible d'écrire --export %1 : %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Comment les fichiers SVG contiennent leurs textes : text, ou outline (les contours des glyphes, identiques sans aucune police). Par défaut : text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Écrit les pages dans FICHIER : un fichier PDF, ou des fichiers SVG numérotés FICHIER.000.svg, FICHIER.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Type de sortie, pdf ou svg. Par défaut : svg si FICHIER se termine par .svg, sinon pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numéro de modèle (voir --list-templates). Par défaut : 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Liste les modèles et quitte.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Première date, yyyy-MM-dd. Par défaut : aujourd'hui.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Dernière date, yyyy-MM-dd. Par défaut : la première date.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Pas entre les pages : day, week, month ou year. Par défaut : celui du modèle.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape ; un format personnalisé est utilisé tel quel. Par défaut : portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Marges haute, basse, intérieure et extérieure, ou une longueur pour les quatre. Par défaut : 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interligne : wide, college, narrow ou une longueur. Par défaut : college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Épaisseur de trait, 0.1 à 10.0. Par défaut : 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titre des pages de notes. Par défaut : Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>N'affiche pas la progression.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Dernier mois :</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Langue du système</translation>
         </message>
@@ -749,11 +761,11 @@
             <translation>le rectangle du lien %1 n'est pas fini</translation>
         </message>
         <message>
-            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
             <translation>le signet « %1 » mène à la page %2, qui n'existe pas dans le document</translation>
         </message>
         <message>
-            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
             <translation>l'étiquette de page « %1 » commence à la page %2, qui n'existe pas dans le document</translation>
         </message>
         <message>
@@ -980,6 +992,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Deux pages de %1 ne tiennent pas côte à côte sur une feuille de %2 en paysage ; la feuille doit mesurer au moins %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Modèle %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, du %2 au %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, un concepteur de pages de planificateur imprimables</translation>
         </message>
     </context>
     <context>

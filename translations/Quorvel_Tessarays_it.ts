@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Scrive le pagine in FILE: un file PDF, oppure file SVG numerati FILE.000.svg, FILE.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Tipo di uscita, pdf o svg. Predefinito: svg se FILE termina con .svg, altrimenti pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Numero del modello (vedi --list-templates). Predefinito: 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Elenca i modelli ed esce.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Prima data, yyyy-MM-dd. Predefinito: oggi.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5. Predefinito: statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait o landscape; un formato personalizzato è usato così com'è. Predefinito: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Allineamento del titolo: left, center o right. Predefinito: left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>Non mostra l'avanzamento.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valore '%1' non valido per --%2; ammessi: %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>impossibile scrivere --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Come i file SVG contengono i loro testi: text, oppure outline (i contorni dei glifi, che appaiono uguali senza alcun carattere). Predefinito: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Scrive le pagine in FILE: un file PDF, oppure file SVG numerati FILE.000.svg, FILE.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo di uscita, pdf o svg. Predefinito: svg se FILE termina con .svg, altrimenti pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numero del modello (vedi --list-templates). Predefinito: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Elenca i modelli ed esce.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Prima data, yyyy-MM-dd. Predefinito: oggi.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un formato personalizzato è usato così com'è. Predefinito: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Allineamento del titolo: left, center o right. Predefinito: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Non mostra l'avanzamento.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Ultimo mese:</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Salva SVG con testo in &amp;contorni</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Salva come SVG con ogni testo in contorni, che appaiono uguali senza caratteri</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Lingua del sistema</translation>
         </message>
@@ -980,6 +992,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Due pagine di %1 non stanno affiancate su un foglio orizzontale di %2; il foglio deve misurare almeno %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Modello %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, dal %2 al %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, un programma per progettare pagine di agenda stampabili</translation>
         </message>
     </context>
     <context>

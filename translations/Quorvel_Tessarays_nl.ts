@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Schrijft de pagina's naar BESTAND: één PDF-bestand, of genummerde SVG-bestanden BESTAND.000.svg, BESTAND.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Soort uitvoer, pdf of svg. Standaard: svg als BESTAND op .svg eindigt, anders pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Sjabloonnummer (zie --list-templates). Standaard: 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Toont de sjablonen en stopt.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Eerste datum, yyyy-MM-dd. Standaard: vandaag.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Laatste datum, yyyy-MM-dd. Standaard: de eerste datum.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Stap tussen de pagina's: day, week, month of year. Standaard: die van het sjabloon.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5. Standaard: statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Eigen papierformaat met een eenheid, bijv. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait of landscape; een eigen formaat wordt gebruikt zoals opgegeven. Standaard: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Boven-, onder-, binnen- en buitenmarge, of één lengte voor alle vier. Standaard: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Regelafstand: wide, college, narrow of een lengte. Standaard: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Lijndikte, 0.1 tot 10.0. Standaard: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Uitlijning van de titel: left, center of right. Standaard: left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>Toont geen voortgang.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>ongeldige waarde '%1' voor --%2; toegestaan: %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>kan --export %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Hoe SVG-bestanden hun teksten bevatten: text, of outline (de omtrekken van de tekens, die er zonder lettertype hetzelfde uitzien). Standaard: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Schrijft de pagina's naar BESTAND: één PDF-bestand, of genummerde SVG-bestanden BESTAND.000.svg, BESTAND.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Soort uitvoer, pdf of svg. Standaard: svg als BESTAND op .svg eindigt, anders pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Sjabloonnummer (zie --list-templates). Standaard: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Toont de sjablonen en stopt.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Eerste datum, yyyy-MM-dd. Standaard: vandaag.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Laatste datum, yyyy-MM-dd. Standaard: de eerste datum.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Stap tussen de pagina's: day, week, month of year. Standaard: die van het sjabloon.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Eigen papierformaat met een eenheid, bijv. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait of landscape; een eigen formaat wordt gebruikt zoals opgegeven. Standaard: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Boven-, onder-, binnen- en buitenmarge, of één lengte voor alle vier. Standaard: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Regelafstand: wide, college, narrow of een lengte. Standaard: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Lijndikte, 0.1 tot 10.0. Standaard: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Uitlijning van de titel: left, center of right. Standaard: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Toont geen voortgang.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Laatste maand:</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>SVG met tekst als &amp;omtrekken opslaan</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Als SVG opslaan met alle tekst als omtrekken, die er zonder lettertypen hetzelfde uitzien</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Systeemtaal</translation>
         </message>
@@ -980,6 +992,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Twee pagina's van %1 passen niet naast elkaar op een liggend vel van %2; het vel moet ten minste %3 zijn.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Sjabloon %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, %2 tot %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, een ontwerper van afdrukbare agendapagina's</translation>
         </message>
     </context>
     <context>

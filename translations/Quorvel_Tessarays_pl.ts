@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Zapisuje strony do PLIKU: jeden plik PDF lub numerowane pliki SVG PLIK.000.svg, PLIK.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Rodzaj wyjścia, pdf lub svg. Domyślnie: svg, gdy PLIK kończy się na .svg, w przeciwnym razie pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Numer szablonu (zob. --list-templates). Domyślnie: 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Wypisuje szablony i kończy działanie.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Pierwsza data, yyyy-MM-dd. Domyślnie: dzisiaj.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Ostatnia data, yyyy-MM-dd. Domyślnie: pierwsza data.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Krok między stronami: day, week, month lub year. Domyślnie: krok szablonu.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5. Domyślnie: statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait lub landscape; własny rozmiar jest używany tak, jak podano. Domyślnie: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Margines górny, dolny, wewnętrzny i zewnętrzny lub jedna długość dla wszystkich czterech. Domyślnie: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Odstęp linii: wide, college, narrow lub długość. Domyślnie: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Grubość linii, od 0.1 do 10.0. Domyślnie: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Wyrównanie tytułu: left, center lub right. Domyślnie: left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>Nie pokazuje postępu.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>nieprawidłowa wartość '%1' dla --%2; dozwolone: %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>nie można zapisać --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Jak pliki SVG przechowują teksty: text lub outline (kontury znaków, które wyglądają tak samo bez żadnej czcionki). Domyślnie: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Zapisuje strony do PLIKU: jeden plik PDF lub numerowane pliki SVG PLIK.000.svg, PLIK.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Rodzaj wyjścia, pdf lub svg. Domyślnie: svg, gdy PLIK kończy się na .svg, w przeciwnym razie pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numer szablonu (zob. --list-templates). Domyślnie: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Wypisuje szablony i kończy działanie.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Pierwsza data, yyyy-MM-dd. Domyślnie: dzisiaj.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ostatnia data, yyyy-MM-dd. Domyślnie: pierwsza data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Krok między stronami: day, week, month lub year. Domyślnie: krok szablonu.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait lub landscape; własny rozmiar jest używany tak, jak podano. Domyślnie: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margines górny, dolny, wewnętrzny i zewnętrzny lub jedna długość dla wszystkich czterech. Domyślnie: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Odstęp linii: wide, college, narrow lub długość. Domyślnie: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Grubość linii, od 0.1 do 10.0. Domyślnie: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Wyrównanie tytułu: left, center lub right. Domyślnie: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Nie pokazuje postępu.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Ostatni miesiąc:</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Zapisz SVG z tekstem jako &amp;konturami</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Zapisz jako SVG z każdym tekstem jako konturami, które wyglądają tak samo bez czcionek</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Język systemu</translation>
         </message>
@@ -981,6 +993,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Dwie strony %1 nie mieszczą się obok siebie na poziomym arkuszu %2; arkusz musi mieć co najmniej %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Szablon %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, od %2 do %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, projektant stron kalendarza do druku</translation>
         </message>
     </context>
     <context>

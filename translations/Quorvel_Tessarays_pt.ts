@@ -4,82 +4,6 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Grava as páginas em ARQUIVO: um arquivo PDF, ou arquivos SVG numerados ARQUIVO.000.svg, ARQUIVO.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Tipo de saída, pdf ou svg. Padrão: svg quando ARQUIVO termina em .svg; senão, pdf.</translation>
-        </message>
-        <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Número do modelo (veja --list-templates). Padrão: 0.</translation>
-        </message>
-        <message>
-            <source>List the templates and exit.</source>
-            <translation>Lista os modelos e sai.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Primeira data, yyyy-MM-dd. Padrão: hoje.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5. Padrão: statement.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait ou landscape; um tamanho personalizado é usado como foi dado. Padrão: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Título das páginas de notas. Padrão: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Alinhamento do título: left, center ou right. Padrão: left.</translation>
-        </message>
-        <message>
-            <source>Print no progress.</source>
-            <translation>Não mostra o progresso.</translation>
-        </message>
-        <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valor '%1' inválido para --%2; permitido: %3</translation>
         </message>
@@ -194,6 +118,86 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>não é possível gravar --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Como os arquivos SVG guardam seus textos: text, ou outline (os contornos dos glifos, que ficam iguais sem nenhuma fonte). Padrão: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Grava as páginas em ARQUIVO: um arquivo PDF, ou arquivos SVG numerados ARQUIVO.000.svg, ARQUIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo de saída, pdf ou svg. Padrão: svg quando ARQUIVO termina em .svg; senão, pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número do modelo (veja --list-templates). Padrão: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Lista os modelos e sai.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primeira data, yyyy-MM-dd. Padrão: hoje.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape; um tamanho personalizado é usado como foi dado. Padrão: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título das páginas de notas. Padrão: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alinhamento do título: left, center ou right. Padrão: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Não mostra o progresso.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -726,6 +730,14 @@
             <translation>Último mês:</translation>
         </message>
         <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Salvar SVG com texto em &amp;contornos</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Salvar como SVG com todo texto em contornos, que ficam iguais sem fontes</translation>
+        </message>
+        <message>
             <source>System Language</source>
             <translation>Idioma do sistema</translation>
         </message>
@@ -980,6 +992,25 @@
         <message>
             <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
             <translation>Duas páginas de %1 não cabem lado a lado em uma folha paisagem de %2; a folha precisa ter pelo menos %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Modelo %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, de %2 a %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, um editor de páginas de agenda para imprimir</translation>
         </message>
     </context>
     <context>
