@@ -123,9 +123,9 @@ void MyWindow::pageLanguageComboChanged(int index)
 {
     const QString name = pageLanguageCombo->itemData(index).toString();
     renderArea->engine().setPageLanguage(
-            name.isEmpty() ? nullptr
-                           : PageLanguage::load(QLocale(name),
-                                                QCoreApplication::applicationDirPath()));
+            name.isEmpty()
+                    ? nullptr
+                    : PageLanguage::load(QLocale(name), QCoreApplication::applicationDirPath()));
     renderArea->update();
 }
 

@@ -19,7 +19,7 @@ QStringList catalogueLocales(const QString &folder)
 {
     QStringList names;
     const QStringList files = QDir(folder).entryList(
-        { catalogueName + QLatin1Char('*') + catalogueSuffix }, QDir::Files, QDir::Name);
+            { catalogueName + QLatin1Char('*') + catalogueSuffix }, QDir::Files, QDir::Name);
     for (const QString &file : files)
         names << file.mid(catalogueName.size(),
                           file.size() - catalogueName.size() - catalogueSuffix.size());

@@ -38,12 +38,12 @@ QList<QCommandLineOption> optionTable()
     return {
         { QStringLiteral("export"),
           BatchExport::tr(
-              "Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
-              "FILE.001.svg, ..."),
+                  "Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
+                  "FILE.001.svg, ..."),
           QStringLiteral("FILE") },
         { QStringLiteral("format"),
           BatchExport::tr(
-              "Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
+                  "Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
           QStringLiteral("KIND") },
         { QStringLiteral("svg-text"),
           BatchExport::tr("How SVG files hold their texts: text, or outline (the glyphs' "
@@ -72,7 +72,7 @@ QList<QCommandLineOption> optionTable()
           QStringLiteral("WxH") },
         { QStringLiteral("orientation"),
           BatchExport::tr(
-              "portrait or landscape; a custom size is used as given. Default: portrait."),
+                  "portrait or landscape; a custom size is used as given. Default: portrait."),
           QStringLiteral("ORIENTATION") },
         { QStringLiteral("margins"),
           BatchExport::tr("Top, bottom, inner and outer margin, or one length for all four. "
@@ -617,8 +617,8 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     const Options options { parser };
     Settings settings;
     // In this order: the dates align to the span that comes with the template.
-    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes,
-                            readLocale };
+    const auto readers
+            = { readOutput, readTemplate, readDates, readPage, readLines, readNotes, readLocale };
     for (const auto read : readers) {
         const QString error = read(options, settings);
         if (!error.isEmpty())

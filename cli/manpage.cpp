@@ -35,13 +35,13 @@ QString ManPage::escaped(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ManPage::write(const QString &program, const QString &version,
-                       const QString &description, const QList<QCommandLineOption> &options)
+QString ManPage::write(const QString &program, const QString &version, const QString &description,
+                       const QList<QCommandLineOption> &options)
 {
     QString page;
     QTextStream out(&page);
-    const QString quotedVersion = QLatin1Char('"') + escaped(program + QLatin1Char(' ') + version)
-            + QLatin1Char('"');
+    const QString quotedVersion
+            = QLatin1Char('"') + escaped(program + QLatin1Char(' ') + version) + QLatin1Char('"');
     out << ".TH " << escaped(program.toUpper()) << " 1 \"\" " << quotedVersion << " \""
         << escaped(tr("User Commands")) << "\"\n";
     //: Headings of the manual page, written in capitals by convention.
