@@ -178,7 +178,8 @@ PresetValues MyWindow::presetValues() const
         values.insert(key("size"), exactSize(pageWidth, pageHeight, useInches));
     else
         values.insert(key("paper"), paper);
-    values.insert(key("orientation"), BatchExport::choices(key("orientation")).value(portrait ? 0 : 1));
+    values.insert(key("orientation"),
+                  BatchExport::choices(key("orientation")).value(portrait ? 0 : 1));
     QStringList margins;
     for (const double margin : { topMargin, bottomMargin, innerMargin, outerMargin })
         margins << exactLength(margin, useInches);
@@ -199,8 +200,8 @@ PresetValues MyWindow::presetValues() const
     values.insert(key("first-appt"), engine.firstAppointment().toString(QStringLiteral("HH:mm")));
     values.insert(key("clock"), BatchExport::choices(key("clock")).value(engine.clockType()));
     values.insert(key("title"), engine.title());
-    values.insert(key("title-align"),
-                  BatchExport::choices(key("title-align")).value(notesAlignmentCombo->currentIndex()));
+    const int alignment = notesAlignmentCombo->currentIndex();
+    values.insert(key("title-align"), BatchExport::choices(key("title-align")).value(alignment));
     return values;
 }
 
@@ -390,9 +391,9 @@ bool MyWindow::openSettingsFile(const QString &fileName, QStringList &ignoredKey
 
 void MyWindow::saveSettingsAs()
 {
-    QString fileName = QFileDialog::getSaveFileName(
-            this, tr("Save Settings"), QDir(settingsFolder).filePath(QStringLiteral("tessarays.json")),
-            tr("Settings files (*.json)"));
+    const QString proposed = QDir(settingsFolder).filePath(QStringLiteral("tessarays.json"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Settings"), proposed,
+                                                    tr("Settings files (*.json)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())

@@ -686,8 +686,10 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
 
 bool BatchExport::configure(const QStringList &arguments, PageEngine &canvas)
 {
+    QStringList expanded;
     QCommandLineParser parser;
-    return parse(parser, arguments) && readOptions(parser, canvas);
+    return expandPresets(arguments, expanded) && parse(parser, expanded)
+            && readOptions(parser, canvas);
 }
 
 bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments)

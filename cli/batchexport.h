@@ -22,8 +22,9 @@ public:
     BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal);
 
     // True when the program's raw arguments ask for the command line (--export,
-    // --list-templates, --help, --version, --preset, --save-preset) rather than the designer. Needs no application
-    // object, so that main can choose the platform before creating one.
+    // --list-templates, --help, --version, --preset, --save-preset) rather than the
+    // designer. Needs no application object, so that main can choose the platform before
+    // creating one.
     static bool requested(const QStringList &arguments);
 
     // Runs the command line (arguments with the program name first) and returns the exit code.

@@ -135,6 +135,6 @@ QStringList PresetFile::arguments(const PresetValues &values)
 
 QString PresetFile::ignoredMessage(const QString &fileName, const QStringList &ignoredKeys)
 {
-    return tr("%1: ignored %n unknown setting(s): %2", nullptr, int(ignoredKeys.size()))
+    return tr("%1: unknown settings ignored: %2")
             .arg(shownName(fileName), ignoredKeys.join(QStringLiteral(", ")));
 }
