@@ -411,12 +411,11 @@ void measureEvents(const CalendarMix &mix, bool quick, std::vector<Figure> &figu
 void measureDesigner(bool quick, std::vector<Figure> &figures)
 {
     MyWindow window;
-    const QDate start(2027, 1, 4);
     auto *stopEdit = window.findChild<QDateEdit *>(QStringLiteral("stopDateEdit"));
     const int years = quick ? 1 : 10;
     QElapsedTimer timer;
     timer.start();
-    stopEdit->setDate(start.addYears(years));
+    stopEdit->setDate(QDate::currentDate().addYears(years));
     figures.push_back({ designerGroup, QStringLiteral("range of %1 years").arg(years),
                         timer.nsecsElapsed() / 1e6, "ms" });
 
@@ -426,7 +425,8 @@ void measureDesigner(bool quick, std::vector<Figure> &figures)
                                 { QStringLiteral("to"), QStringLiteral("2027-12-27") } };
     timer.restart();
     window.applyPreset(values);
-    figures.push_back({ designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
+    figures.push_back(
+            { designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
 }
 
 void print(const std::vector<Figure> &figures, bool tsv)
