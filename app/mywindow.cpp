@@ -170,11 +170,10 @@ void MyWindow::keepDockWidth()
 void MyWindow::setDockTabOrder()
 {
     QList<QWidget *> order = {
-        rulingCombo,     customSpacingSpin, penWidthSlider,   orientationCombo,
-        unitCombo,       pageTypeCombo,     usSizeCombo,      euroSizeCombo,
-        customWidthSpin, customHeightSpin,  topMarginSpin,    bottomMarginSpin,
-        innerMarginSpin, outerMarginSpin,   familyCombo,      weekStartCombo,
-        startDateEdit,   calendar,          stopDateEdit,     pagesCombo,
+        rulingCombo,    customSpacingSpin, penWidthSlider,  orientationCombo, unitCombo,
+        pageTypeCombo,  usSizeCombo,       euroSizeCombo,   customWidthSpin,  customHeightSpin,
+        topMarginSpin,  bottomMarginSpin,  innerMarginSpin, outerMarginSpin,  familyCombo,
+        weekStartCombo, startDateEdit,     calendar,        stopDateEdit,     pagesCombo,
         spanCombo,
     };
     for (QComboBox *combo : variantCombos)

@@ -31,9 +31,8 @@ bool MyWindow::PlanKey::operator==(const PlanKey &other) const
 
 void MyWindow::createNavigationActions()
 {
-    const auto pageAction = [this](const QString &text, const QString &shortcut,
-                                   const QString &tip, const QString &name,
-                                   void (MyWindow::*slot)()) {
+    const auto pageAction = [this](const QString &text, const QString &shortcut, const QString &tip,
+                                   const QString &name, void (MyWindow::*slot)()) {
         auto *action = new QAction(text, this);
         action->setObjectName(name);
         action->setShortcut(QKeySequence(shortcut));
@@ -47,15 +46,15 @@ void MyWindow::createNavigationActions()
         return action;
     };
     viewMenu->addSeparator();
-    nextPageAct = pageAction(tr("&Next Page"), tr("PgDown"),
-                             tr("Show the next page the save writes"),
-                             QStringLiteral("actionNextPage"), &MyWindow::nextPage);
-    previousPageAct = pageAction(tr("P&revious Page"), tr("PgUp"),
-                                 tr("Show the page before in the save"),
-                                 QStringLiteral("actionPreviousPage"), &MyWindow::previousPage);
-    firstPageAct = pageAction(tr("&First Page"), tr("Home"),
-                              tr("Show the first page the save writes"),
-                              QStringLiteral("actionFirstPage"), &MyWindow::firstPage);
+    nextPageAct
+            = pageAction(tr("&Next Page"), tr("PgDown"), tr("Show the next page the save writes"),
+                         QStringLiteral("actionNextPage"), &MyWindow::nextPage);
+    previousPageAct
+            = pageAction(tr("P&revious Page"), tr("PgUp"), tr("Show the page before in the save"),
+                         QStringLiteral("actionPreviousPage"), &MyWindow::previousPage);
+    firstPageAct
+            = pageAction(tr("&First Page"), tr("Home"), tr("Show the first page the save writes"),
+                         QStringLiteral("actionFirstPage"), &MyWindow::firstPage);
     lastPageAct = pageAction(tr("&Last Page"), tr("End"), tr("Show the last page the save writes"),
                              QStringLiteral("actionLastPage"), &MyWindow::lastPage);
 
@@ -197,8 +196,8 @@ void MyWindow::announceRangeChange(const SaveRange &before)
         || (before.start == after.start && before.stop == after.stop
             && before.pages == after.pages))
         return;
-    statusBar()->showMessage(tr("The save range is now %1 to %2: %3")
-                                     .arg(longDate(after.start), longDate(after.stop),
-                                          pagesText(after.pages)),
-                             10000);
+    statusBar()->showMessage(
+            tr("The save range is now %1 to %2: %3")
+                    .arg(longDate(after.start), longDate(after.stop), pagesText(after.pages)),
+            10000);
 }

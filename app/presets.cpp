@@ -259,10 +259,8 @@ QString MyWindow::designerRefusal(const PageEngine &settings) const
     int index = 0;
     const bool calendar = findVariant(number, slot, index);
     if (!calendar
-        && (number < firstNotesTemplate
-            || number >= firstNotesTemplate + notesStyleCombo->count()))
-        return tr("template %1: the designer shows only the templates of its lists")
-                .arg(number);
+        && (number < firstNotesTemplate || number >= firstNotesTemplate + notesStyleCombo->count()))
+        return tr("template %1: the designer shows only the templates of its lists").arg(number);
     const int stepSpan = settings.pageSpanValue();
     const QStringList spans = BatchExport::choices(key("span"));
     if (calendar && stepSpan != slot % 4)
@@ -376,8 +374,7 @@ bool MyWindow::saveSettingsFile(const QString &fileName, QString &error) const
     return PresetFile::write(fileName, presetValues(), error);
 }
 
-bool MyWindow::openSettingsFile(const QString &fileName, QStringList &ignoredKeys,
-                                QString &error)
+bool MyWindow::openSettingsFile(const QString &fileName, QStringList &ignoredKeys, QString &error)
 {
     PresetValues values;
     if (!PresetFile::read(fileName, values, ignoredKeys, error))
@@ -404,15 +401,15 @@ void MyWindow::saveSettingsAs()
         QMessageBox::warning(this, tr("Save Settings"), error);
         return;
     }
-    statusBar()->showMessage(
-            tr("Saved the settings to %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+    statusBar()->showMessage(tr("Saved the settings to %1").arg(QDir::toNativeSeparators(fileName)),
+                             5000);
 }
 
 void MyWindow::openSettings()
 {
-    const QString fileName =
-            QFileDialog::getOpenFileName(this, tr("Open Settings"), settingsFolder,
-                                         tr("Settings files (*.json);;All files (*)"));
+    const QString fileName
+            = QFileDialog::getOpenFileName(this, tr("Open Settings"), settingsFolder,
+                                           tr("Settings files (*.json);;All files (*)"));
     if (fileName.isEmpty())
         return;
     settingsFolder = QFileInfo(fileName).absolutePath();

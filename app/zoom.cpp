@@ -132,8 +132,8 @@ void MyWindow::applyZoomMode()
         scale = qMin(scale, height / page.height());
     } else if (page.height() * scale > view.height()) {
         // The page runs below the view, whose scroll bar then takes part of the width.
-        const int bar = scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                         scrollArea);
+        const int bar
+                = scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea);
         scale = (width - bar) / page.width();
     }
     showScale(scale * 100);

@@ -683,7 +683,6 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
     return true;
 }
 
-
 bool BatchExport::configure(const QStringList &arguments, PageEngine &canvas)
 {
     QStringList expanded;

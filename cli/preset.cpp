@@ -32,14 +32,11 @@ QString numberText(double number)
 const QStringList &PresetFile::keys()
 {
     static const QStringList names = {
-        QStringLiteral("template"),   QStringLiteral("from"),
-        QStringLiteral("to"),         QStringLiteral("span"),
-        QStringLiteral("week-start"), QStringLiteral("paper"),
-        QStringLiteral("size"),       QStringLiteral("orientation"),
-        QStringLiteral("margins"),    QStringLiteral("ruling"),
-        QStringLiteral("line-width"), QStringLiteral("first-appt"),
-        QStringLiteral("clock"),      QStringLiteral("title"),
-        QStringLiteral("title-align"),
+        QStringLiteral("template"), QStringLiteral("from"),        QStringLiteral("to"),
+        QStringLiteral("span"),     QStringLiteral("week-start"),  QStringLiteral("paper"),
+        QStringLiteral("size"),     QStringLiteral("orientation"), QStringLiteral("margins"),
+        QStringLiteral("ruling"),   QStringLiteral("line-width"),  QStringLiteral("first-appt"),
+        QStringLiteral("clock"),    QStringLiteral("title"),       QStringLiteral("title-align"),
     };
     return names;
 }
@@ -68,8 +65,7 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
     const QJsonValue fileVersion = object.value(versionKey);
     const double number = fileVersion.toDouble(-1);
     if (!fileVersion.isDouble() || number < 1 || std::floor(number) != number) {
-        error = tr("%1 is not a settings file: it has no version number")
-                        .arg(shownName(fileName));
+        error = tr("%1 is not a settings file: it has no version number").arg(shownName(fileName));
         return false;
     }
     if (number > version) {

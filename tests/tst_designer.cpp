@@ -221,8 +221,8 @@ void TestDesigner::zoomSteps()
     QCoreApplication::sendEvent(view()->viewport(), &down);
     QCOMPARE(scale(), 8.0);
     // Without Ctrl the wheel scrolls.
-    QWheelEvent scroll(centre, view()->viewport()->mapToGlobal(centre), QPoint(),
-                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent scroll(centre, view()->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view()->viewport(), &scroll);
     QCOMPARE(scale(), 8.0);
 }
@@ -248,7 +248,8 @@ void TestDesigner::navigation_data()
     const QDate tuesday(2024, 3, 12);
     const QDate wednesday(2024, 3, 13);
     const auto page = [](int number, int total, const QDate &date, const char *side) {
-        QString text = QStringLiteral("Page %1 of %2: %3").arg(number).arg(total).arg(longDate(date));
+        QString text
+                = QStringLiteral("Page %1 of %2: %3").arg(number).arg(total).arg(longDate(date));
         if (*side)
             text += QStringLiteral(", %1-hand page").arg(QLatin1String(side));
         return text;
@@ -260,25 +261,30 @@ void TestDesigner::navigation_data()
                    dock.choose("onePageDayVariants", 2);
                    dock.range(monday, wednesday);
                })
-            << QStringList { "", "actionNextPage", "actionNextPage", "actionNextPage",
-                             "actionPreviousPage", "actionFirstPage", "actionLastPage" }
-            << QStringList { page(1, 3, monday, "left"),     page(2, 3, tuesday, "right"),
-                             page(3, 3, wednesday, "left"),  page(3, 3, wednesday, "left"),
-                             page(2, 3, tuesday, "right"),   page(1, 3, monday, "left"),
+            << QStringList { "",
+                             "actionNextPage",
+                             "actionNextPage",
+                             "actionNextPage",
+                             "actionPreviousPage",
+                             "actionFirstPage",
+                             "actionLastPage" }
+            << QStringList { page(1, 3, monday, "left"),    page(2, 3, tuesday, "right"),
+                             page(3, 3, wednesday, "left"), page(3, 3, wednesday, "left"),
+                             page(2, 3, tuesday, "right"),  page(1, 3, monday, "left"),
                              page(3, 3, wednesday, "left") }
             << QList<QDate> { monday, tuesday, wednesday, wednesday, tuesday, monday, wednesday };
-    QTest::newRow("week pages")
-            << DockSetUp([=](const DockDriver &dock) {
-                   dock.choose("spanCombo", 1);
-                   dock.range(QDate(2024, 3, 4), QDate(2024, 3, 18));
-               })
-            << QStringList { "", "actionNextPage", "actionLastPage", "actionPreviousPage" }
-            << QStringList { page(1, 3, QDate(2024, 3, 4), "left"),
-                             page(2, 3, monday, "right"),
-                             page(3, 3, QDate(2024, 3, 18), "left"),
-                             page(2, 3, monday, "right") }
-            << QList<QDate> { QDate(2024, 3, 4), monday, QDate(2024, 3, 18), monday };
-    const QString spreads = QStringLiteral("Pages %1 and %2 of 6: %3, left-hand and right-hand page");
+    QTest::newRow("week pages") << DockSetUp([=](const DockDriver &dock) {
+        dock.choose("spanCombo", 1);
+        dock.range(QDate(2024, 3, 4), QDate(2024, 3, 18));
+    }) << QStringList { "", "actionNextPage", "actionLastPage", "actionPreviousPage" }
+                                << QStringList { page(1, 3, QDate(2024, 3, 4), "left"),
+                                                 page(2, 3, monday, "right"),
+                                                 page(3, 3, QDate(2024, 3, 18), "left"),
+                                                 page(2, 3, monday, "right") }
+                                << QList<QDate> { QDate(2024, 3, 4), monday, QDate(2024, 3, 18),
+                                                  monday };
+    const QString spreads
+            = QStringLiteral("Pages %1 and %2 of 6: %3, left-hand and right-hand page");
     QTest::newRow("journal spreads")
             << DockSetUp([=](const DockDriver &dock) {
                    dock.choose("pagesCombo", 1);
@@ -291,14 +297,12 @@ void TestDesigner::navigation_data()
                              spreads.arg(3).arg(4).arg(longDate(tuesday)) }
             << QList<QDate> { monday, tuesday, wednesday, tuesday };
     // Notes pages have no side.
-    QTest::newRow("notes pages")
-            << DockSetUp([=](const DockDriver &dock) {
-                   dock.choose("familyCombo", 1);
-                   dock.range(monday, wednesday);
-               })
-            << QStringList { "", "actionNextPage" }
-            << QStringList { page(1, 3, monday, ""), page(2, 3, tuesday, "") }
-            << QList<QDate> { monday, tuesday };
+    QTest::newRow("notes pages") << DockSetUp([=](const DockDriver &dock) {
+        dock.choose("familyCombo", 1);
+        dock.range(monday, wednesday);
+    }) << QStringList { "", "actionNextPage" }
+                                 << QStringList { page(1, 3, monday, ""), page(2, 3, tuesday, "") }
+                                 << QList<QDate> { monday, tuesday };
 }
 
 // The actions move the shown date through the save range; the range stays.
@@ -418,13 +422,11 @@ void TestDesigner::tabOrderFollowsScreen_data()
     QTest::addColumn<int>("controls");
 
     QTest::newRow("ruling") << 0 << DockSetUp([](const DockDriver &) {}) << 2;
-    QTest::newRow("custom ruling") << 0 << DockSetUp([](const DockDriver &dock) {
-        dock.choose("rulingCombo", 3);
-    }) << 3;
+    QTest::newRow("custom ruling")
+            << 0 << DockSetUp([](const DockDriver &dock) { dock.choose("rulingCombo", 3); }) << 3;
     QTest::newRow("page size") << 1 << DockSetUp([](const DockDriver &) {}) << 8;
-    QTest::newRow("custom page size") << 1 << DockSetUp([](const DockDriver &dock) {
-        dock.choose("pageTypeCombo", 2);
-    }) << 9;
+    QTest::newRow("custom page size")
+            << 1 << DockSetUp([](const DockDriver &dock) { dock.choose("pageTypeCombo", 2); }) << 9;
     QTest::newRow("calendars") << 2 << DockSetUp([](const DockDriver &) {}) << 10;
     QTest::newRow("notes") << 2 << DockSetUp([](const DockDriver &dock) {
         dock.choose("familyCombo", 1);
@@ -466,8 +468,7 @@ void TestDesigner::tabOrderFollowsScreen()
     QCOMPARE(reached.size(), controls);
 
     for (qsizetype i = 1; i < reached.size(); ++i) {
-        const QRect before(reached.at(i - 1)->mapTo(panel, QPoint()),
-                           reached.at(i - 1)->size());
+        const QRect before(reached.at(i - 1)->mapTo(panel, QPoint()), reached.at(i - 1)->size());
         const QRect after(reached.at(i)->mapTo(panel, QPoint()), reached.at(i)->size());
         const bool sameRow = after.top() < before.bottom() && before.top() < after.bottom();
         QVERIFY2(sameRow ? after.left() > before.left() : after.top() > before.top(),

@@ -85,8 +85,7 @@ bool designerSavesPdf(MyWindow &window, const QString &fileName)
 {
     const PageEngine &engine = window.canvas()->engine();
     PdfSink sink(fileName);
-    return runPlan(engine, PagePlan::forRange(engine), sink, {}).status
-            == ExportResult::Complete;
+    return runPlan(engine, PagePlan::forRange(engine), sink, {}).status == ExportResult::Complete;
 }
 
 using DockSetUp = std::function<void(const DockDriver &)>;
@@ -126,8 +125,10 @@ void TestPresets::fileRoundTrip()
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("week.json"));
-    const PresetValues values { { "template", "10" },     { "paper", "a5" },
-                                { "margins", "0.5in" },   { "title", "Plans \"%1\"\n" },
+    const PresetValues values { { "template", "10" },
+                                { "paper", "a5" },
+                                { "margins", "0.5in" },
+                                { "title", "Plans \"%1\"\n" },
                                 { "from", "2025-03-03" } };
     QString error;
     QVERIFY2(PresetFile::write(fileName, values, error), qPrintable(error));
@@ -174,9 +175,8 @@ void TestPresets::badFiles_data()
     QTest::newRow("newer version")
             << QByteArray(R"({"version": 2, "template": "3"})")
             << "is a settings file of version 2; this program reads version 1";
-    QTest::newRow("value not text")
-            << QByteArray(R"({"version": 1, "ruling": ["wide"]})")
-            << "the value of \"ruling\" is not text or a number";
+    QTest::newRow("value not text") << QByteArray(R"({"version": 1, "ruling": ["wide"]})")
+                                    << "the value of \"ruling\" is not text or a number";
 }
 
 void TestPresets::badFiles()
@@ -223,8 +223,8 @@ void TestPresets::savePresetWritesGivenOptions()
 
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("a5.json"));
-    const CliRun run = runCli({ "--template", "10", "--paper", "A5", "--margins=0.5in",
-                                "--save-preset", fileName });
+    const CliRun run = runCli(
+            { "--template", "10", "--paper", "A5", "--margins=0.5in", "--save-preset", fileName });
     QCOMPARE(run.code, 0);
     QCOMPARE(run.err, QString());
     QVERIFY2(run.out.contains(fileName), qPrintable(run.out));
@@ -238,8 +238,8 @@ void TestPresets::savePresetWritesGivenOptions()
              PresetValues({ { "template", "10" }, { "paper", "A5" }, { "margins", "0.5in" } }));
 
     // A bad value writes nothing.
-    const CliRun bad = runCli({ "--ruling", "huge", "--save-preset",
-                                dir.filePath(QStringLiteral("bad.json")) });
+    const CliRun bad = runCli(
+            { "--ruling", "huge", "--save-preset", dir.filePath(QStringLiteral("bad.json")) });
     QCOMPARE(bad.code, int(BatchExport::BadInput));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "a5.json" });
 }
@@ -255,23 +255,23 @@ void TestPresets::presetOptions_data()
     const QByteArray a5 = R"({"version": 1, "paper": "a5", "template": "10",
                               "margins": "0.5in"})";
     const QByteArray custom = R"({"version": 1, "size": "100x150mm", "margins": "1cm"})";
-    QTest::newRow("the preset alone") << a5 << QStringList { "--preset", "{file}" }
-                                      << QSizeF(148, 210) << 12.7 << 10;
+    QTest::newRow("the preset alone")
+            << a5 << QStringList { "--preset", "{file}" } << QSizeF(148, 210) << 12.7 << 10;
     QTest::newRow("options after it win")
             << a5 << QStringList { "--preset={file}", "--margins", "2cm", "--template", "11" }
             << QSizeF(148, 210) << 20.0 << 11;
     QTest::newRow("it wins over options before it")
-            << a5 << QStringList { "--margins", "2cm", "--preset", "{file}" }
-            << QSizeF(148, 210) << 12.7 << 10;
+            << a5 << QStringList { "--margins", "2cm", "--preset", "{file}" } << QSizeF(148, 210)
+            << 12.7 << 10;
     QTest::newRow("a size after its paper")
-            << a5 << QStringList { "--preset", "{file}", "--size", "5x8in" }
-            << QSizeF(127, 203.2) << 12.7 << 10;
+            << a5 << QStringList { "--preset", "{file}", "--size", "5x8in" } << QSizeF(127, 203.2)
+            << 12.7 << 10;
     QTest::newRow("a paper after its size")
-            << custom << QStringList { "--preset", "{file}", "--paper", "a4" }
-            << QSizeF(210, 297) << 10.0 << 0;
+            << custom << QStringList { "--preset", "{file}", "--paper", "a4" } << QSizeF(210, 297)
+            << 10.0 << 0;
     QTest::newRow("its size after a paper")
-            << custom << QStringList { "--paper", "a4", "--preset", "{file}" }
-            << QSizeF(100, 150) << 10.0 << 0;
+            << custom << QStringList { "--paper", "a4", "--preset", "{file}" } << QSizeF(100, 150)
+            << 10.0 << 0;
 }
 
 void TestPresets::presetOptions()
@@ -313,8 +313,8 @@ void TestPresets::unknownKeysReportedByCommandLine()
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("more.json"));
     writeFile(fileName, R"({"version": 1, "colour": "red", "template": "40"})");
-    const CliRun run = runCli({ "--preset", fileName, "--export", dir.filePath("plan.pdf"),
-                                "--from", "2025-03-03" });
+    const CliRun run = runCli(
+            { "--preset", fileName, "--export", dir.filePath("plan.pdf"), "--from", "2025-03-03" });
     QCOMPARE(run.code, 0);
     QVERIFY2(run.err.contains(fileName + QStringLiteral(": unknown settings ignored: colour")),
              qPrintable(run.err));
@@ -326,42 +326,36 @@ void TestPresets::designerToCommandLine_data()
     QTest::addColumn<DockSetUp>("setUp");
     QTest::addColumn<QString>("pageKey");
 
-    QTest::newRow("alternating day pages")
-            << DockSetUp([](const DockDriver &dock) {
-                   dock.choose("onePageDayVariants", 2);
-                   dock.range(QDate(2025, 3, 3), QDate(2025, 3, 5));
-               })
-            << "paper";
+    QTest::newRow("alternating day pages") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("onePageDayVariants", 2);
+        dock.range(QDate(2025, 3, 3), QDate(2025, 3, 5));
+    }) << "paper";
     // In inches the boxes round A5 to 5.8268 x 8.2677 in, which the page keeps; switching
     // units rounds the college ruling the same way.
-    QTest::newRow("A5 in inches, weeks from Sunday")
-            << DockSetUp([](const DockDriver &dock) {
-                   dock.choose("unitCombo", 0);
-                   dock.choose("unitCombo", 1);
-                   dock.choose("pageTypeCombo", 1);
-                   dock.choose("euroSizeCombo", 4);
-                   dock.choose("spanCombo", 1);
-                   dock.choose("weekStartCombo", 0);
-                   dock.type("innerMarginSpin", 0.6);
-                   dock.control<QSlider>("penWidthSlider")->setValue(30);
-                   dock.range(QDate(2025, 3, 2), QDate(2025, 3, 16));
-               })
-            << "size";
-    QTest::newRow("custom landscape notes by the week")
-            << DockSetUp([](const DockDriver &dock) {
-                   dock.choose("spanCombo", 1);
-                   dock.choose("familyCombo", 1);
-                   dock.choose("notesStyleCombo", 4);
-                   dock.choose("notesAlignmentCombo", 1);
-                   dock.control<QLineEdit>("titleEdit")->setText(QStringLiteral("Ideas"));
-                   dock.choose("pageTypeCombo", 2);
-                   dock.type("customWidthSpin", 6);
-                   dock.type("customHeightSpin", 4.25);
-                   dock.choose("rulingCombo", 3);
-                   dock.type("customSpacingSpin", 0.3);
-                   dock.range(QDate(2025, 3, 3), QDate(2025, 3, 17));
-               })
-            << "size";
+    QTest::newRow("A5 in inches, weeks from Sunday") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("unitCombo", 0);
+        dock.choose("unitCombo", 1);
+        dock.choose("pageTypeCombo", 1);
+        dock.choose("euroSizeCombo", 4);
+        dock.choose("spanCombo", 1);
+        dock.choose("weekStartCombo", 0);
+        dock.type("innerMarginSpin", 0.6);
+        dock.control<QSlider>("penWidthSlider")->setValue(30);
+        dock.range(QDate(2025, 3, 2), QDate(2025, 3, 16));
+    }) << "size";
+    QTest::newRow("custom landscape notes by the week") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("spanCombo", 1);
+        dock.choose("familyCombo", 1);
+        dock.choose("notesStyleCombo", 4);
+        dock.choose("notesAlignmentCombo", 1);
+        dock.control<QLineEdit>("titleEdit")->setText(QStringLiteral("Ideas"));
+        dock.choose("pageTypeCombo", 2);
+        dock.type("customWidthSpin", 6);
+        dock.type("customHeightSpin", 4.25);
+        dock.choose("rulingCombo", 3);
+        dock.type("customSpacingSpin", 0.3);
+        dock.range(QDate(2025, 3, 3), QDate(2025, 3, 17));
+    }) << "size";
     QTest::newRow("month spreads on A4 landscape in centimetres")
             << DockSetUp([](const DockDriver &dock) {
                    dock.choose("unitCombo", 0);
@@ -375,15 +369,13 @@ void TestPresets::designerToCommandLine_data()
                })
             << "paper";
     // The command line's "business card" is the US one.
-    QTest::newRow("European business card, 24 hour clock")
-            << DockSetUp([](const DockDriver &dock) {
-                   dock.choose("pageTypeCombo", 1);
-                   dock.choose("euroSizeCombo", 1);
-                   dock.choose("apptClockCombo", 2);
-                   dock.control<QTimeEdit>("firstApptTimeEdit")->setTime(QTime(6, 0));
-                   dock.range(QDate(2025, 3, 3), QDate(2025, 3, 4));
-               })
-            << "size";
+    QTest::newRow("European business card, 24 hour clock") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("pageTypeCombo", 1);
+        dock.choose("euroSizeCombo", 1);
+        dock.choose("apptClockCombo", 2);
+        dock.control<QTimeEdit>("firstApptTimeEdit")->setTime(QTime(6, 0));
+        dock.range(QDate(2025, 3, 3), QDate(2025, 3, 4));
+    }) << "size";
 }
 
 // A settings file saved in the designer and exported by the command line gives the designer's
@@ -422,11 +414,11 @@ void TestPresets::commandLineToDesigner()
 {
     QTemporaryDir dir;
     const QString presetFile = dir.filePath(QStringLiteral("notes.json"));
-    const QStringList settings = { "--template",    "45",     "--paper",       "letter",
-                                   "--orientation", "Landscape", "--ruling",   "narrow",
-                                   "--title",       "Ideas",  "--title-align", "right",
-                                   "--from",        "2025-03-03", "--to",      "2025-03-05",
-                                   "--span",        "week",   "--week-start",  "sunday" };
+    const QStringList settings
+            = { "--template",    "45",       "--paper", "letter",       "--orientation",
+                "Landscape",     "--ruling", "narrow",  "--title",      "Ideas",
+                "--title-align", "right",    "--from",  "2025-03-03",   "--to",
+                "2025-03-05",    "--span",   "week",    "--week-start", "sunday" };
     QCOMPARE(runCli(settings + QStringList { "--save-preset", presetFile }).code, 0);
 
     MyWindow window;
@@ -443,8 +435,7 @@ void TestPresets::commandLineToDesigner()
     QCOMPARE(dock.control<QComboBox>("usSizeCombo")->currentText(), QStringLiteral("Letter"));
     QCOMPARE(dock.control<QComboBox>("orientationCombo")->currentText(),
              QStringLiteral("Landscape"));
-    QCOMPARE(dock.control<QComboBox>("rulingCombo")->currentText(),
-             QStringLiteral("Narrow Ruled"));
+    QCOMPARE(dock.control<QComboBox>("rulingCombo")->currentText(), QStringLiteral("Narrow Ruled"));
     QCOMPARE(dock.control<QComboBox>("notesAlignmentCombo")->currentText(),
              QStringLiteral("Align Right"));
     QCOMPARE(dock.control<QLineEdit>("titleEdit")->text(), QStringLiteral("Ideas"));

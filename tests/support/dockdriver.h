@@ -11,7 +11,10 @@ class QObject;
 class DockDriver
 {
 public:
-    explicit DockDriver(MyWindow &window) : window(window) { }
+    explicit DockDriver(MyWindow &window)
+        : window(window)
+    {
+    }
 
     // The named control; the test stops when there is none.
     QObject *find(const char *name) const;
