@@ -159,7 +159,8 @@ void MyWindow::createSettingsActions()
 
 // Each key as the command line takes it. A listed paper, a standard ruling and the shown
 // unit are written only where the command line gets exactly the canvas's value from them;
-// otherwise the length itself is written.
+// otherwise the length itself is written. A new setting is one line here and one in the
+// show step of applyPreset that puts it into its control.
 PresetValues MyWindow::presetValues() const
 {
     const PageEngine &engine = renderArea->engine();
