@@ -118,14 +118,18 @@ void RenderArea::setText(const QString &text)
     update();
 }
 
+QSizeF RenderArea::shownSize() const
+{
+    QSizeF size = pageEngine.page().size();
+    if (pageEngine.currentTemplate() >= 100)
+        size.rwidth() *= 2;
+    return size;
+}
+
 void RenderArea::applySizeRule()
 {
-    const QRectF page = pageEngine.page();
-    const qreal height = page.height() * scaleFactor;
-    qreal width = page.width() * scaleFactor;
-    if (pageEngine.currentTemplate() >= 100)
-        width *= 2;
-    resize(int(width), int(height));
+    const QSizeF size = shownSize() * scaleFactor;
+    resize(int(size.width()), int(size.height()));
 }
 
 void RenderArea::paintEvent(QPaintEvent *)

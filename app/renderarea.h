@@ -27,6 +27,8 @@ public:
     void setTitleAlignment(int flags);
     QString text() const { return pageEngine.text(); }
     qreal scale() const { return scaleFactor; }
+    // What the preview shows, in dots: the page, or a spread's two pages side by side.
+    QSizeF shownSize() const;
     QSize sizeHint() const override;
 
 Q_SIGNALS:

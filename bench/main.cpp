@@ -3,6 +3,7 @@
 // large calendar file.
 
 #include "canvas/fonts.h"
+#include "app/mywindow.h"
 #include "app/renderarea.h"
 #include "canvas/templatetable.h"
 #include "events/eventcalendar.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,6 +49,8 @@ struct Options
 constexpr int linkedPdfGroup = -3;
 // The group of the calendar file figures.
 constexpr int eventsGroup = -4;
+// The group of the designer's figures.
+constexpr int designerGroup = -5;
 
 struct Figure
 {
@@ -402,6 +406,29 @@ void measureEvents(const CalendarMix &mix, bool quick, std::vector<Figure> &figu
     figures.push_back({ eventsGroup, name + QStringLiteral(": occurrences"), double(shown), "" });
 }
 
+// The designer's work around the pages: a change of the range, after which the window counts
+// the pages to save, and a settings file put into the dock.
+void measureDesigner(bool quick, std::vector<Figure> &figures)
+{
+    MyWindow window;
+    auto *stopEdit = window.findChild<QDateEdit *>(QStringLiteral("stopDateEdit"));
+    const int years = quick ? 1 : 10;
+    QElapsedTimer timer;
+    timer.start();
+    stopEdit->setDate(QDate::currentDate().addYears(years));
+    figures.push_back({ designerGroup, QStringLiteral("range of %1 years").arg(years),
+                        timer.nsecsElapsed() / 1e6, "ms" });
+
+    const PresetValues values { { QStringLiteral("template"), QStringLiteral("110") },
+                                { QStringLiteral("paper"), QStringLiteral("a5") },
+                                { QStringLiteral("from"), QStringLiteral("2027-01-04") },
+                                { QStringLiteral("to"), QStringLiteral("2027-12-27") } };
+    timer.restart();
+    window.applyPreset(values);
+    figures.push_back(
+            { designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
+}
+
 void print(const std::vector<Figure> &figures, bool tsv)
 {
     QTextStream out(stdout);
@@ -420,6 +447,7 @@ void print(const std::vector<Figure> &figures, bool tsv)
                 << (entry ? QString::fromLatin1(entry->name)
                           : f.number == linkedPdfGroup ? QStringLiteral("linked PDF")
                           : f.number == eventsGroup    ? QStringLiteral("calendar file")
+                          : f.number == designerGroup  ? QStringLiteral("designer")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';
@@ -484,6 +512,7 @@ int main(int argc, char *argv[])
                             peakMemoryMb(self, shortRun), "MB" });
         figures.push_back({ -1, QStringLiteral("peak RSS %1 days").arg(longRun),
                             peakMemoryMb(self, longRun), "MB" });
+        measureDesigner(options.quick, figures);
     }
     QString linksError;
     if (!parser.isSet(QStringLiteral("template"))) {

@@ -5,12 +5,14 @@
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
 #include "cli/manpage.h"
+#include "cli/preset.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "output/safefile.h"
 #include "output/svgseriessink.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -99,6 +101,15 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("Language of the page texts and dates, a locale name such as de_DE, "
                           "fr_FR or ja_JP. Default: the system language."),
           QStringLiteral("NAME") },
+        { QStringLiteral("quiet"), BatchExport::tr("Print no progress.") },
+        { QStringLiteral("preset"),
+          BatchExport::tr("Read the settings from FILE, a settings file the designer or --save-preset "
+                "wrote; options after it override its values."),
+          QStringLiteral("FILE") },
+        { QStringLiteral("save-preset"),
+          BatchExport::tr("Write the settings given by the other options to FILE; without --export no "
+                "pages are written."),
+          QStringLiteral("FILE") },
     };
 }
 
@@ -493,6 +504,65 @@ QString readLocale(const Options &options, Settings &settings)
     return QString();
 }
 
+// Whether argument is an option written without "=" whose value is the next argument.
+bool takesValue(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1String("--")) || argument.contains(QLatin1Char('=')))
+        return false;
+    const QString name = argument.mid(2);
+    for (const QCommandLineOption &option : optionTable()) {
+        if (option.names().contains(name))
+            return !option.valueName().isEmpty();
+    }
+    return false;
+}
+
+// A settings file names a paper or a custom size, and so may the command line: the one that
+// comes last is the page, the other is dropped, as for any setting given twice.
+void keepLastPageSize(QStringList &arguments)
+{
+    const QStringList pageOptions = { QStringLiteral("paper"), QStringLiteral("size") };
+    struct Found
+    {
+        qsizetype index;
+        qsizetype count;
+        QString name;
+    };
+    QList<Found> found;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        const bool separateValue = takesValue(argument) && i + 1 < arguments.size();
+        const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
+        if (argument.startsWith(QLatin1String("--")) && pageOptions.contains(name))
+            found.append({ i, separateValue ? 2 : 1, name });
+        if (separateValue)
+            ++i;
+    }
+    if (found.isEmpty())
+        return;
+    const QString last = found.last().name;
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        if (it->name != last)
+            arguments.remove(it->index, it->count);
+    }
+}
+
+// Reads every page setting; the message of the first bad one, or an empty text.
+QString readPageSettings(const Options &options, Settings &settings)
+{
+    // In this order: the dates align to the span that comes with the template.
+    const auto readers
+            = { readTemplate, readDates, readPage, readLines, readNotes, readLocale };
+    for (const auto read : readers) {
+        const QString error = read(options, settings);
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 // Sends the settings through the canvas's slots as the designer's panels do, the first day
 // of the week before the date so that the date grids use it.
 void applySettings(const Settings &settings, PageEngine &canvas)
@@ -536,6 +606,8 @@ bool BatchExport::requested(const QStringList &arguments)
                                        QStringLiteral("-h"),
                                        QStringLiteral("--version"),
                                        QStringLiteral("-v"),
+                                       QStringLiteral("--preset"),
+                                       QStringLiteral("--save-preset"),
                                        QStringLiteral("--") + manPageOption };
     for (const QString &argument : arguments.mid(1)) {
         if (flags.contains(argument.section(QLatin1Char('='), 0, 0)))
@@ -544,8 +616,11 @@ bool BatchExport::requested(const QStringList &arguments)
     return false;
 }
 
-int BatchExport::run(const QStringList &arguments)
+int BatchExport::run(const QStringList &givenArguments)
 {
+    QStringList arguments;
+    if (!expandPresets(givenArguments, arguments))
+        return BadInput;
     QCommandLineParser parser;
     if (!parse(parser, arguments))
         return BadInput;
@@ -576,13 +651,96 @@ int BatchExport::run(const QStringList &arguments)
     PageEngine canvas;
     if (!readOptions(parser, canvas))
         return BadInput;
+    if (parser.isSet(QStringLiteral("save-preset")) && !savePreset(parser))
+        return WriteFailed;
+    if (!parser.isSet(QStringLiteral("export")))
+        return Success;
     return writePages(canvas);
+}
+
+QString BatchExport::readSettings(const QStringList &options, PageEngine &canvas)
+{
+    QCommandLineParser parser;
+    parser.addOptions(optionTable());
+    if (!parser.parse(QStringList { QCoreApplication::applicationName() } + options))
+        return parser.errorText();
+    Settings settings;
+    const QString error = readPageSettings(Options { parser }, settings);
+    if (error.isEmpty())
+        applySettings(settings, canvas);
+    return error;
+}
+
+QStringList BatchExport::choices(const QString &option)
+{
+    if (option == QLatin1String("span"))
+        return names(spanNames);
+    if (option == QLatin1String("week-start"))
+        return names(dayNames);
+    if (option == QLatin1String("clock"))
+        return names(clockNames);
+    if (option == QLatin1String("title-align"))
+        return names(alignmentNames);
+    if (option == QLatin1String("orientation"))
+        return names(orientationNames);
+    if (option == QLatin1String("ruling")) {
+        QStringList keys;
+        for (const Ruling &ruling : standardRulings())
+            keys << rulingKey(ruling);
+        return keys;
+    }
+    return QStringList();
+}
+
+// Puts the options of each settings file in place of "--preset FILE", after checking them
+// on their own so that a bad value is reported with the file it comes from.
+bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expanded)
+{
+    const QString flag = QStringLiteral("--preset");
+    bool anyPreset = false;
+    expanded.clear();
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i > 0 && argument == QLatin1String("--")) {
+            expanded << arguments.mid(i);
+            break;
+        }
+        QString file;
+        if (i > 0 && argument == flag && i + 1 < arguments.size()) {
+            file = arguments.at(++i);
+        } else if (i > 0 && argument.startsWith(flag + QLatin1Char('='))) {
+            file = argument.mid(flag.size() + 1);
+        } else {
+            expanded << argument;
+            if (i > 0 && takesValue(argument) && i + 1 < arguments.size())
+                expanded << arguments.at(++i);
+            continue;
+        }
+        PresetValues values;
+        QStringList ignored;
+        QString error;
+        if (!PresetFile::read(file, values, ignored, error))
+            return fail(error);
+        if (!ignored.isEmpty())
+            warn(PresetFile::ignoredMessage(file, ignored));
+        PageEngine probe;
+        error = readSettings(PresetFile::arguments(values), probe);
+        if (!error.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
+        expanded << PresetFile::arguments(values);
+        anyPreset = true;
+    }
+    if (anyPreset)
+        keepLastPageSize(expanded);
+    return true;
 }
 
 bool BatchExport::configure(const QStringList &arguments, PageEngine &canvas)
 {
+    QStringList expanded;
     QCommandLineParser parser;
-    return parse(parser, arguments) && readOptions(parser, canvas);
+    return expandPresets(arguments, expanded) && parse(parser, expanded)
+            && readOptions(parser, canvas);
 }
 
 bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments)
@@ -616,14 +774,13 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
 {
     const Options options { parser };
     Settings settings;
-    // In this order: the dates align to the span that comes with the template.
-    const auto readers
-            = { readOutput, readTemplate, readDates, readPage, readLines, readNotes, readLocale };
-    for (const auto read : readers) {
-        const QString error = read(options, settings);
-        if (!error.isEmpty())
-            return fail(error);
-    }
+    // A settings file can be written without pages.
+    const bool output = options.isSet("export") || !options.isSet("save-preset");
+    QString error = output ? readOutput(options, settings) : QString();
+    if (error.isEmpty())
+        error = readPageSettings(options, settings);
+    if (!error.isEmpty())
+        return fail(error);
     fileName = settings.fileName;
     svg = settings.svg;
     svgOutline = settings.svgOutline;
@@ -700,6 +857,28 @@ void BatchExport::showProgress(int value, int maximum)
     if (value >= maximum)
         err << '\n';
     err.flush();
+}
+
+void BatchExport::warn(const QString &message)
+{
+    err << QCoreApplication::applicationName() << ": " << message << '\n';
+    err.flush();
+}
+
+bool BatchExport::savePreset(const QCommandLineParser &parser)
+{
+    PresetValues values;
+    for (const QString &key : PresetFile::keys()) {
+        if (parser.isSet(key))
+            values.insert(key, parser.value(key));
+    }
+    const QString presetFile = parser.value(QStringLiteral("save-preset"));
+    QString error;
+    if (!PresetFile::write(presetFile, values, error))
+        return fail(error);
+    out << tr("Wrote the settings to %1").arg(QDir::toNativeSeparators(presetFile)) << '\n';
+    out.flush();
+    return true;
 }
 
 bool BatchExport::fail(const QString &message)

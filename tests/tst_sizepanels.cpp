@@ -106,7 +106,9 @@ void TestSizePanels::startUp()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(window->canvas()->scale(), 0.25);
+    // Shown, the window fits the whole page into its view.
+    QCOMPARE(window->canvas()->scale(),
+             control<QDoubleSpinBox>(*window, "scaleSpinBox")->value() / 100);
     QCOMPARE(canvas().currentTemplate(), 0);
     QCOMPARE(canvas().spacingMm(), 7.1);
     QVERIFY(near(canvas().spacingDots(), 7.1 * dotsPerMm));

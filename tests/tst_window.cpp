@@ -70,8 +70,32 @@ void TestWindow::menusAndActions_data()
     QTest::newRow("save svg, outlined text")
             << 0 << 2 << "Save SVG with &Outlined Text" << ""
             << "Save as SVG with every text as outlines, which look the same without fonts";
+    // The settings entries stand together before the separator that precedes Quit.
+    QTest::newRow("open settings") << 0 << -5 << "&Open Settings..." << ""
+                                   << "Open settings saved in a file";
+    QTest::newRow("save settings")
+            << 0 << -4 << "Save Settings &As..." << ""
+            << "Save the settings in a file for the designer or the command line";
+    QTest::newRow("reset settings") << 0 << -3 << "&Reset Settings" << ""
+                                    << "Return every setting to its start-up value";
     QTest::newRow("quit") << 0 << -1 << "&Quit" << "Ctrl+Q" << "Quit the application";
     QTest::newRow("dock toggle") << 1 << 0 << "Controls" << "" << "";
+    QTest::newRow("zoom in") << 1 << 2 << "Zoom &In" << "Ctrl++" << "Show the page larger";
+    QTest::newRow("zoom out") << 1 << 3 << "Zoom &Out" << "Ctrl+-" << "Show the page smaller";
+    QTest::newRow("fit page") << 1 << 4 << "Fit &Page" << "Ctrl+0"
+                              << "Show the whole page in the view";
+    QTest::newRow("fit width") << 1 << 5 << "Fit &Width" << ""
+                               << "Show the page as wide as the view";
+    QTest::newRow("actual size") << 1 << 6 << "&Actual Size" << ""
+                                 << "Show the page at its printed size on this screen";
+    QTest::newRow("next page") << 1 << 8 << "&Next Page" << "PgDown"
+                               << "Show the next page the save writes";
+    QTest::newRow("previous page") << 1 << 9 << "P&revious Page" << "PgUp"
+                                   << "Show the page before in the save";
+    QTest::newRow("first page") << 1 << 10 << "&First Page" << "Home"
+                                << "Show the first page the save writes";
+    QTest::newRow("last page") << 1 << 11 << "&Last Page" << "End"
+                               << "Show the last page the save writes";
     QTest::newRow("about") << 2 << 0 << "&About" << "" << "Show the application's About box";
     QTest::newRow("about qt") << 2 << 1 << "About &Qt" << ""
                               << "Show the Qt library's About box";
@@ -87,8 +111,11 @@ void TestWindow::menusAndActions()
 
     MyWindow window;
     QCOMPARE(menuTitles(window), QStringList({ "&File", "&View", "&Help" }));
-    // Quit ends the file menu, after a separator.
+    // Quit ends the file menu, after a separator; the settings entries have their own group.
     QVERIFY(menuAction(window, 0, -2)->isSeparator());
+    QVERIFY(menuAction(window, 0, -6)->isSeparator());
+    QVERIFY(menuAction(window, 1, 1)->isSeparator());
+    QVERIFY(menuAction(window, 1, 7)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -117,6 +144,8 @@ void TestWindow::frame()
     QCOMPARE(spin->minimum(), 0.0);
     QCOMPARE(spin->maximum(), 99.99);
     QCOMPARE(spin->decimals(), 2);
+    QCOMPARE(spin->suffix(), QStringLiteral(" %"));
+    // Until the window is shown there is no view to fit the page to.
     QCOMPARE(spin->value(), 25.0);
 
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("controlsDock"));
@@ -143,7 +172,11 @@ void TestWindow::startUpValues()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RenderArea *canvas = window.canvas();
-    QCOMPARE(canvas->scale(), 0.25);
+    // The whole page in view, at the zoom the scale box shows.
+    auto *spin = window.findChild<QDoubleSpinBox *>(QStringLiteral("scaleSpinBox"));
+    QCOMPARE(canvas->scale(), spin->value() / 100);
+    auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+    QVERIFY(scroll->viewport()->rect().contains(canvas->geometry()));
     QCOMPARE(canvas->engine().currentTemplate(), 0);
 }
 

@@ -196,10 +196,6 @@
             <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
         </message>
         <message>
-            <source>Print no progress.</source>
-            <translation>Keinen Fortschritt ausgeben.</translation>
-        </message>
-        <message>
             <source>Print the options and exit.</source>
             <translation>Gibt die Optionen aus und beendet das Programm.</translation>
         </message>
@@ -218,6 +214,22 @@
         <message>
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Keinen Fortschritt ausgeben.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Liest die Einstellungen aus FILE, einer Einstellungsdatei, die der Designer oder --save-preset geschrieben hat; Optionen danach ersetzen ihre Werte.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Schreibt die mit den übrigen Optionen gegebenen Einstellungen nach FILE; ohne --export werden keine Seiten geschrieben.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Einstellungen nach %1 geschrieben</translation>
         </message>
     </context>
     <context>
@@ -734,16 +746,227 @@
             <translation>SVG mit Text als &amp;Umrissen speichern</translation>
         </message>
         <message>
-            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
-            <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
-        </message>
-        <message>
             <source>System Language</source>
             <translation>Systemsprache</translation>
         </message>
         <message>
             <source>Page Language:</source>
             <translation>Seitensprache:</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Nächste Seite</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Die nächste Seite zeigen, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>&amp;Vorherige Seite</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Die Seite davor im Speichern zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>&amp;Erste Seite</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Die erste Seite zeigen, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Letzte Seite</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Die letzte Seite zeigen, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Speichert %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Seiten %1 und %2 von %3: %4, linke und rechte Seite</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Seite %1 von %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Seite %1 von %2: %3, linke Seite</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Seite %1 von %2: %3, rechte Seite</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 Seite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n Seite</numerusform>
+                <numerusform>%n Seiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Der Speicherbereich ist jetzt %1 bis %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>Einstellungen ö&amp;ffnen...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>In einer Datei gespeicherte Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Einstellungen speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Die Einstellungen für den Designer oder die Befehlszeile in einer Datei speichern</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Einstellungen &amp;zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Jede Einstellung auf ihren Startwert zurücksetzen</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: der Designer zeigt nur die Vorlagen seiner Listen</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: der Designer schreitet Vorlage %2 nach %3 fort</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: im Jahresschritt speichert der Designer das eine Jahr ab %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Einstellungen speichern</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Einstellungsdateien (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Einstellungen nach %1 gespeichert</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Einstellungsdateien (*.json);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Einstellungen aus %1 geöffnet</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Jede Einstellung steht wieder auf ihrem Startwert</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Die Einstellungen der letzten Sitzung wurden nicht wiederhergestellt: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Ver&amp;größern</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Die Seite größer zeigen</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Ver&amp;kleinern</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Die Seite kleiner zeigen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Ganze &amp;Seite</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Die ganze Seite in der Ansicht zeigen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Seiten&amp;breite</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Die Seite so breit wie die Ansicht zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Originalgröße</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Die Seite auf diesem Bildschirm in ihrer Druckgröße zeigen</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Die Optionen wurden nicht verstanden; nichts wurde geschrieben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 ist keine Einstellungsdatei: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>ein JSON-Objekt wurde erwartet</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 ist keine Einstellungsdatei: sie hat keine Versionsnummer</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 ist eine Einstellungsdatei der Version %2; dieses Programm liest Version %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: der Wert von "%2" ist weder Text noch eine Zahl</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: unbekannte Einstellungen übergangen: %2</translation>
         </message>
     </context>
 </TS>

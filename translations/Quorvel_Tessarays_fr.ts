@@ -196,10 +196,6 @@
             <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
         </message>
         <message>
-            <source>Print no progress.</source>
-            <translation>N'affiche pas la progression.</translation>
-        </message>
-        <message>
             <source>Print the options and exit.</source>
             <translation>Affiche les options et quitte.</translation>
         </message>
@@ -218,6 +214,22 @@
         <message>
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>N'affiche pas la progression.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Lit les réglages dans FILE, un fichier de réglages écrit par le concepteur ou par --save-preset ; les options placées après remplacent ses valeurs.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Écrit dans FILE les réglages donnés par les autres options ; sans --export, aucune page n'est écrite.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Réglages écrits dans %1</translation>
         </message>
     </context>
     <context>
@@ -734,16 +746,227 @@
             <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
         </message>
         <message>
-            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
-            <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
-        </message>
-        <message>
             <source>System Language</source>
             <translation>Langue du système</translation>
         </message>
         <message>
             <source>Page Language:</source>
             <translation>Langue des pages :</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>Page &amp;suivante</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Afficher la page suivante de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Page pré&amp;cédente</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Afficher la page précédente de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>Pre&amp;mière page</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Afficher la première page de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Dernière page</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Afficher la dernière page de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Enregistre %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Pages %1 et %2 sur %3 : %4, page de gauche et page de droite</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Page %1 sur %2 : %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Page %1 sur %2 : %3, page de gauche</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Page %1 sur %2 : %3, page de droite</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 page</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n page</numerusform>
+                <numerusform>%n pages</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>La période enregistrée va maintenant du %1 au %2 : %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Ouvrir des réglages...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Ouvrir des réglages enregistrés dans un fichier</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Enregistrer les réglages &amp;sous...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Enregistrer les réglages dans un fichier pour le concepteur ou la ligne de commande</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>&amp;Réinitialiser les réglages</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Remettre chaque réglage à sa valeur de départ</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1 : le concepteur ne montre que les modèles de ses listes</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1 : le concepteur avance le modèle %2 par %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1 : par année, le concepteur enregistre l'année qui commence le %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Enregistrer les réglages</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Fichiers de réglages (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Réglages enregistrés dans %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Ouvrir des réglages</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Fichiers de réglages (*.json);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Réglages de %1 ouverts</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Chaque réglage est revenu à sa valeur de départ</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Les réglages de la dernière session n'ont pas été rétablis : %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Zoom a&amp;vant</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Afficher la page plus grande</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Zoom a&amp;rrière</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Afficher la page plus petite</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Pa&amp;ge entière</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Afficher la page entière dans la vue</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>&amp;Largeur de page</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Afficher la page aussi large que la vue</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Taille réelle</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Afficher la page à sa taille imprimée sur cet écran</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Les options n'ont pas été comprises ; rien n'a été écrit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 n'est pas un fichier de réglages : %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>un objet JSON était attendu</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 n'est pas un fichier de réglages : il n'a pas de numéro de version</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 est un fichier de réglages de version %2 ; ce programme lit la version %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1 : la valeur de « %2 » n'est ni un texte ni un nombre</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossible d'écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1 : réglages inconnus ignorés : %2</translation>
         </message>
     </context>
 </TS>
