@@ -203,6 +203,9 @@ PresetValues MyWindow::presetValues() const
     values.insert(key("title"), engine.title());
     const int alignment = notesAlignmentCombo->currentIndex();
     values.insert(key("title-align"), BatchExport::choices(key("title-align")).value(alignment));
+    const QString language = pageLanguageCombo->currentData().toString();
+    if (!language.isEmpty())
+        values.insert(key("locale"), language);
     return values;
 }
 
@@ -249,6 +252,10 @@ QString MyWindow::applyPreset(const PresetValues &values)
     showNotesAndClock(settings, choiceIndex(key("title-align"), values.value(key("title-align"))));
     showTemplate(settings);
     showRange(settings);
+    // A language without a catalogue of its own pages in English with its dates: the
+    // designer lists only the languages it has catalogues for.
+    const int language = pageLanguageCombo->findData(values.value(key("locale")));
+    pageLanguageCombo->setCurrentIndex(qMax(0, language));
     return QString();
 }
 

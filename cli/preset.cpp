@@ -37,6 +37,7 @@ const QStringList &PresetFile::keys()
         QStringLiteral("size"),     QStringLiteral("orientation"), QStringLiteral("margins"),
         QStringLiteral("ruling"),   QStringLiteral("line-width"),  QStringLiteral("first-appt"),
         QStringLiteral("clock"),    QStringLiteral("title"),       QStringLiteral("title-align"),
+        QStringLiteral("locale"),
     };
     return names;
 }

@@ -219,6 +219,18 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
         </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Lee la configuración de ARCHIVO, un archivo de configuración escrito por el diseñador o por --save-preset; las opciones posteriores sustituyen sus valores.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Escribe en ARCHIVO la configuración dada por las demás opciones; sin --export no se escribe ninguna página.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Se escribió la configuración en %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -745,6 +757,217 @@
             <source>Page Language:</source>
             <translation>Idioma de las páginas:</translation>
         </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>Página &amp;siguiente</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Mostrar la página siguiente que se guardará</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Página &amp;anterior</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Mostrar la página anterior de las que se guardarán</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;rimera página</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Mostrar la primera página que se guardará</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>Ú&amp;ltima página</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Mostrar la última página que se guardará</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Guarda %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Páginas %1 y %2 de %3: %4, página izquierda y derecha</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Página %1 de %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Página %1 de %2: %3, página izquierda</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Página %1 de %2: %3, página derecha</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 página</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n página</numerusform>
+                <numerusform>%n páginas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>El intervalo de guardado es ahora de %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Abrir configuración...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Abrir la configuración guardada en un archivo</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Guardar configuración co&amp;mo...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Guardar la configuración en un archivo para el diseñador o la línea de órdenes</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>&amp;Restablecer configuración</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Devolver cada ajuste a su valor inicial</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: el diseñador muestra solo las plantillas de sus listas</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: el diseñador avanza la plantilla %2 por %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: con periodo anual el diseñador guarda solo el año a partir de %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Guardar configuración</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Archivos de configuración (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Configuración guardada en %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Abrir configuración</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Archivos de configuración (*.json);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Se abrió la configuración de %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Cada ajuste ha vuelto a su valor inicial</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>No se restauró la configuración de la última sesión: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>A&amp;mpliar</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Mostrar la página más grande</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Re&amp;ducir</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Mostrar la página más pequeña</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Página &amp;completa</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Mostrar la página entera en la vista</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Ajustar al anc&amp;ho</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Mostrar la página tan ancha como la vista</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Tamaño real</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Mostrar la página en esta pantalla a su tamaño de impresión</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>No se entendieron las opciones; no se escribió nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 no es un archivo de configuración: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>se esperaba un objeto JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 no es un archivo de configuración: no tiene número de versión</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 es un archivo de configuración de la versión %2; este programa lee la versión %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: el valor de "%2" no es ni texto ni un número</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>no se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: se ignoraron ajustes desconocidos: %2</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,18 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>un nome di impostazione locale noto a Qt, come de_DE, fr_FR o ja_JP</translation>
         </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Legge le impostazioni da FILE, un file di impostazioni scritto dal designer o da --save-preset; le opzioni successive ne sostituiscono i valori.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Scrive in FILE le impostazioni date dalle altre opzioni; senza --export non viene scritta nessuna pagina.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Impostazioni scritte in %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -745,6 +757,217 @@
             <source>Page Language:</source>
             <translation>Lingua delle pagine:</translation>
         </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>Pagina &amp;successiva</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Mostra la pagina successiva che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Pagina &amp;precedente</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Mostra la pagina precedente nel salvataggio</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;rima pagina</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Mostra la prima pagina che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Ultima pagina</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Mostra l'ultima pagina che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Salva %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Pagine %1 e %2 di %3: %4, pagina sinistra e destra</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Pagina %1 di %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Pagina %1 di %2: %3, pagina sinistra</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Pagina %1 di %2: %3, pagina destra</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 pagina</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n pagina</numerusform>
+                <numerusform>%n pagine</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>L'intervallo di salvataggio ora va da %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Apri impostazioni...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Apri le impostazioni salvate in un file</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Salva impostazioni co&amp;me...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Salva le impostazioni in un file per il designer o la riga di comando</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>&amp;Ripristina impostazioni</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Riporta ogni impostazione al suo valore iniziale</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: il designer mostra solo i modelli dei suoi elenchi</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: il designer fa avanzare il modello %2 per %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: con periodo annuale il designer salva solo l'anno a partire da %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Salva impostazioni</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>File di impostazioni (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Impostazioni salvate in %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Apri impostazioni</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>File di impostazioni (*.json);;Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Impostazioni aperte da %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Ogni impostazione è tornata al suo valore iniziale</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Le impostazioni dell'ultima sessione non sono state ripristinate: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>&amp;Ingrandisci</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Mostra la pagina più grande</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Ri&amp;duci</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Mostra la pagina più piccola</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Pagina in&amp;tera</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Mostra l'intera pagina nella vista</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Adatta alla &amp;larghezza</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Mostra la pagina larga quanto la vista</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>Dimensioni r&amp;eali</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Mostra la pagina su questo schermo alle sue dimensioni di stampa</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Le opzioni non sono state comprese; non è stato scritto nulla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossibile leggere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 non è un file di impostazioni: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>era previsto un oggetto JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 non è un file di impostazioni: non ha un numero di versione</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 è un file di impostazioni della versione %2; questo programma legge la versione %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: il valore di "%2" non è né testo né un numero</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossibile scrivere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: impostazioni sconosciute ignorate: %2</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,18 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
         </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Leest de instellingen uit BESTAND, een instellingenbestand dat de ontwerper of --save-preset heeft geschreven; opties erna vervangen de waarden ervan.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Schrijft de met de overige opties opgegeven instellingen naar BESTAND; zonder --export worden er geen pagina's geschreven.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Instellingen naar %1 geschreven</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -745,6 +757,217 @@
             <source>Page Language:</source>
             <translation>Paginataal:</translation>
         </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Volgende pagina</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>De volgende pagina tonen die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>V&amp;orige pagina</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>De pagina ervoor in het opslaan tonen</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>&amp;Eerste pagina</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>De eerste pagina tonen die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Laatste pagina</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>De laatste pagina tonen die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Slaat %1 op</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Pagina's %1 en %2 van %3: %4, linker- en rechterpagina</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Pagina %1 van %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Pagina %1 van %2: %3, linkerpagina</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Pagina %1 van %2: %3, rechterpagina</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 pagina</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n pagina</numerusform>
+                <numerusform>%n pagina's</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Het opslagbereik is nu %1 tot %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>Instellingen o&amp;penen...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>In een bestand opgeslagen instellingen openen</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Instellingen opslaan a&amp;ls...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>De instellingen in een bestand opslaan voor de ontwerper of de opdrachtregel</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Instellingen &amp;herstellen</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Elke instelling terugzetten op haar beginwaarde</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: de ontwerper toont alleen de sjablonen uit zijn lijsten</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: de ontwerper laat sjabloon %2 per %3 voortgaan</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: bij periode jaar slaat de ontwerper het ene jaar vanaf %2 op</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Instellingen opslaan</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Instellingenbestanden (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Instellingen opgeslagen in %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Instellingen openen</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Instellingenbestanden (*.json);;Alle bestanden (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Instellingen uit %1 geopend</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Elke instelling staat weer op haar beginwaarde</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>De instellingen van de vorige sessie zijn niet hersteld: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>&amp;Inzoomen</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>De pagina groter tonen</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>&amp;Uitzoomen</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>De pagina kleiner tonen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>&amp;Hele pagina</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>De hele pagina in de weergave tonen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Pagina&amp;breedte</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>De pagina even breed als de weergave tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Werkelijke grootte</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>De pagina op dit scherm op haar afdrukgrootte tonen</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>De opties werden niet begrepen; er is niets geschreven.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan %1 niet lezen: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 is geen instellingenbestand: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>er werd een JSON-object verwacht</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 is geen instellingenbestand: het heeft geen versienummer</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 is een instellingenbestand van versie %2; dit programma leest versie %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: de waarde van "%2" is geen tekst en geen getal</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: onbekende instellingen genegeerd: %2</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,18 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
         </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Wczytuje ustawienia z PLIKU, pliku ustawień zapisanego przez projektanta lub przez --save-preset; opcje podane po nim zastępują jego wartości.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Zapisuje do PLIKU ustawienia podane pozostałymi opcjami; bez --export żadne strony nie są zapisywane.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Zapisano ustawienia do %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -745,6 +757,218 @@
             <source>Page Language:</source>
             <translation>Język stron:</translation>
         </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Następna strona</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Pokaż następną zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>&amp;Poprzednia strona</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Pokaż poprzednią zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;ierwsza strona</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Pokaż pierwszą zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Ostatnia strona</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Pokaż ostatnią zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Zapisuje %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Strony %1 i %2 z %3: %4, strona lewa i prawa</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Strona %1 z %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Strona %1 z %2: %3, strona lewa</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Strona %1 z %2: %3, strona prawa</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 strona</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n strona</numerusform>
+                <numerusform>%n strony</numerusform>
+                <numerusform>%n stron</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Zakres zapisu to teraz od %1 do %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Otwórz ustawienia...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Otwórz ustawienia zapisane w pliku</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Zapisz ustawienia &amp;jako...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Zapisz ustawienia w pliku dla projektanta lub wiersza poleceń</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>P&amp;rzywróć ustawienia</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Przywróć każdemu ustawieniu wartość początkową</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: projektant pokazuje tylko szablony ze swoich list</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: projektant przesuwa szablon %2 co %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: przy okresie rocznym projektant zapisuje tylko jeden rok od %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Zapisz ustawienia</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Pliki ustawień (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Zapisano ustawienia w %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Otwórz ustawienia</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Pliki ustawień (*.json);;Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Otwarto ustawienia z %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Każde ustawienie ma znowu wartość początkową</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Nie przywrócono ustawień z ostatniej sesji: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Po&amp;większ</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Pokaż stronę większą</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Po&amp;mniejsz</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Pokaż stronę mniejszą</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>&amp;Cała strona</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Pokaż całą stronę w widoku</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Dopasuj do &amp;szerokości</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Pokaż stronę tak szeroką jak widok</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Rzeczywisty rozmiar</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Pokaż stronę na tym ekranie w rozmiarze wydruku</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1056,6 +1280,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Nie zrozumiano opcji; nic nie zapisano.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>nie można odczytać %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 nie jest plikiem ustawień: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>oczekiwano obiektu JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 nie jest plikiem ustawień: nie ma numeru wersji</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 jest plikiem ustawień w wersji %2; ten program odczytuje wersję %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: wartość "%2" nie jest ani tekstem, ani liczbą</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>nie można zapisać %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: pominięto nieznane ustawienia: %2</translation>
         </message>
     </context>
 </TS>

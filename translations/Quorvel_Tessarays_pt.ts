@@ -219,6 +219,18 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
         </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Lê as configurações de ARQUIVO, um arquivo de configurações gravado pelo editor ou por --save-preset; as opções depois dele substituem seus valores.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Grava em ARQUIVO as configurações dadas pelas outras opções; sem --export nenhuma página é gravada.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Configurações gravadas em %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -745,6 +757,217 @@
             <source>Page Language:</source>
             <translation>Idioma das páginas:</translation>
         </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Próxima página</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Mostrar a próxima página que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Página &amp;anterior</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Mostrar a página anterior no salvamento</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;rimeira página</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Mostrar a primeira página que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>Ú&amp;ltima página</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Mostrar a última página que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Salva %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Páginas %1 e %2 de %3: %4, página esquerda e direita</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Página %1 de %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Página %1 de %2: %3, página esquerda</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Página %1 de %2: %3, página direita</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 página</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n página</numerusform>
+                <numerusform>%n páginas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>O intervalo de salvamento agora é de %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>A&amp;brir configurações...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Abrir configurações salvas em um arquivo</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Salvar configurações co&amp;mo...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Salvar as configurações em um arquivo para o editor ou a linha de comando</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Re&amp;definir configurações</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Voltar cada configuração ao seu valor inicial</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: o editor mostra apenas os modelos das suas listas</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: o editor avança o modelo %2 por %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: com período anual o editor salva apenas o ano a partir de %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Salvar configurações</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Arquivos de configurações (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Configurações salvas em %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Abrir configurações</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Arquivos de configurações (*.json);;Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Configurações de %1 abertas</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Cada configuração voltou ao seu valor inicial</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>As configurações da última sessão não foram restauradas: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>A&amp;mpliar</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Mostrar a página maior</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Re&amp;duzir</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Mostrar a página menor</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Página &amp;inteira</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Mostrar a página inteira na visualização</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Ajustar à lar&amp;gura</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Mostrar a página tão larga quanto a visualização</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Tamanho real</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Mostrar a página nesta tela no tamanho de impressão</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>As opções não foram entendidas; nada foi gravado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>não é possível ler %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 não é um arquivo de configurações: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>era esperado um objeto JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 não é um arquivo de configurações: não tem número de versão</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 é um arquivo de configurações da versão %2; este programa lê a versão %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: o valor de "%2" não é texto nem número</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>não é possível gravar %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: configurações desconhecidas ignoradas: %2</translation>
         </message>
     </context>
 </TS>

@@ -219,6 +219,18 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
         </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Läser inställningarna från FIL, en inställningsfil som formgivaren eller --save-preset har skrivit; flaggor efter den ersätter dess värden.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Skriver inställningarna som de övriga flaggorna anger till FIL; utan --export skrivs inga sidor.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Skrev inställningarna till %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -745,6 +757,217 @@
             <source>Page Language:</source>
             <translation>Sidornas språk:</translation>
         </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Nästa sida</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Visa nästa sida som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>&amp;Föregående sida</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Visa sidan före i sparandet</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>F&amp;örsta sidan</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Visa den första sidan som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Sista sidan</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Visa den sista sidan som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Sparar %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Sidorna %1 och %2 av %3: %4, vänster och höger sida</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Sida %1 av %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Sida %1 av %2: %3, vänster sida</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Sida %1 av %2: %3, höger sida</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 sida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n sida</numerusform>
+                <numerusform>%n sidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Sparintervallet är nu %1 till %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Öppna inställningar...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Öppna inställningar som sparats i en fil</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Spara inställningar s&amp;om...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Spara inställningarna i en fil för formgivaren eller kommandoraden</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Å&amp;terställ inställningar</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Återställ varje inställning till dess startvärde</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: formgivaren visar bara mallarna i sina listor</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: formgivaren stegar mall %2 per %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: med period år sparar formgivaren det enda året från %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Spara inställningar</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Inställningsfiler (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Sparade inställningarna i %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Öppna inställningar</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Inställningsfiler (*.json);;Alla filer (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Öppnade inställningarna från %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Varje inställning har åter sitt startvärde</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Inställningarna från förra sessionen återställdes inte: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Zooma &amp;in</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Visa sidan större</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Zooma &amp;ut</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Visa sidan mindre</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>&amp;Hela sidan</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Visa hela sidan i vyn</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Anpassa till &amp;bredd</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Visa sidan lika bred som vyn</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Verklig storlek</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Visa sidan i sin utskriftsstorlek på den här skärmen</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1055,6 +1278,41 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Flaggorna förstods inte; inget skrevs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan inte läsa %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 är ingen inställningsfil: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>ett JSON-objekt förväntades</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 är ingen inställningsfil: den har inget versionsnummer</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 är en inställningsfil av version %2; det här programmet läser version %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: värdet för "%2" är varken text eller ett tal</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan inte skriva %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: okända inställningar ignorerades: %2</translation>
         </message>
     </context>
 </TS>
