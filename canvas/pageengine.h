@@ -1,9 +1,12 @@
 #ifndef PAGEENGINE_H
 #define PAGEENGINE_H
 
+#include "canvas/textcache.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFont>
 #include <QPen>
 #include <QRectF>
 #include <QString>
@@ -56,8 +59,12 @@ public:
     void drawPlannedPage(const PlannedPage &page, QPainter &painter);
     void drawPlaceholderPage(QPainter &painter);
     void drawCreditLine(QPainter &painter);
+    // Draws text in rect at a pixel size of fraction of its height, condensed where it is
+    // wider than fraction of its width; every glyph drawn whole inside rect, never clipped.
     void drawFittedText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
                         qreal fraction);
+    // The same at the painter's font, condensed where it is wider than rect.
+    void drawWholeText(const QRectF &rect, const QString &text, QPainter &painter, int flags);
 
     // Whether a one-page template with this side rule draws a left-hand page now.
     bool leftPageFor(SideRule side) const;
@@ -169,6 +176,10 @@ public:
     void setText(const QString &text);
 
 private:
+    void drawTextLine(const QRectF &rect, const QString &text, QPainter &painter, QFont font,
+                      int flags, qreal room);
+
+    TextCache textCache;
     int pageSpan = 0;
     QDate currentDate;
     QDate startDate;
