@@ -27,7 +27,8 @@ QRectF PageEngine::fittedLabelRect(const QRectF &r, const QString &text, QPainte
     if (pixelSize >= 1)
         font.setPixelSize(pixelSize);
     const int textWidth = pixelSize >= 1 ? QFontMetrics(font).horizontalAdvance(text) : 0;
-    return QRectF(r.x(), r.y(), textWidth + 0.5 * r.height(), r.height());
+    // The box grows with its text up to the width of its row; a longer text is condensed.
+    return QRectF(r.x(), r.y(), qMin(textWidth + 0.5 * r.height(), r.width()), r.height());
 }
 
 void PageEngine::drawTabShape(QPainter &painter, const QRectF &r, int style)
@@ -202,7 +203,10 @@ void drawHeaderBand(PageEngine &canvas, QPainter &painter, const QRectF &r, cons
         label.moveLeft(r.x() + r.width() - label.width());
     const QRectF band(r.x(), r.y() + r.height() / 6, r.width(), 5 * r.height() / 6);
     const int penOffset = 2 * painter.pen().width();
-    const QRectF shadow = label.translated(penOffset, penOffset);
+    // The shadow falls to the right and below, and ends with the band.
+    QRectF shadow = label.translated(penOffset, penOffset);
+    if (shadow.right() > r.right())
+        shadow.setRight(qMax(r.right(), shadow.left()));
     const auto &greys = canvas.greys();
     canvas.drawGradientTab(painter, band, greys[1], greys[6], 1, end == LabelEnd::Right ? 2 : 1);
     painter.fillRect(shadow, QBrush(greys[4], Qt::SolidPattern));
@@ -259,7 +263,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.drawRect(titleBar);
     setPenAndSolidBrush(painter, Qt::white);
     if (titleSize >= 1)
-        painter.drawText(titleBar, flagsCentred, formatDate(date, QStringLiteral("MMMM")));
+        drawWholeText(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
 
     setPenAndSolidBrush(painter, greyPalette[4]);
     painter.drawRect(QRectF(0, h / 6, w, h / 12));

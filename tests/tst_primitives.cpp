@@ -450,7 +450,8 @@ void TestPrimitives::headerBand()
 
     QFont measured = font;
     measured.setPixelSize(int(r.height()));
-    const qreal labelWidth = QFontMetrics(measured).horizontalAdvance(text) + 0.5 * r.height();
+    const qreal textWidth = QFontMetrics(measured).horizontalAdvance(text) + 0.5 * r.height();
+    const qreal labelWidth = qMin(textWidth, r.width());
     const qreal labelX = labelRight ? r.right() - labelWidth : r.x();
     const QRectF label(labelX, r.y(), labelWidth, r.height());
     const QRectF band(r.x(), r.y() + r.height() / 6, r.width(), 5 * r.height() / 6);
@@ -468,11 +469,13 @@ void TestPrimitives::headerBand()
     QCOMPARE(gradient->stops().first().second, grey(1));
     QCOMPARE(gradient->stops().last().second, grey(6));
 
+    // The shadow ends with the band.
+    QRectF shadow = label.translated(offset, offset);
+    shadow.setRight(qMin(shadow.right(), r.right()));
     compareShapes(recordedShapes(device),
-                  { { label.translated(offset, offset), QColor(), grey(4) },
-                    { label, callerColour, Qt::white } });
-    // A label wider than the row sticks out of it, to the left for the right-hand label.
-    QCOMPARE(labelWidth > r.width(), widerThanRow);
+                  { { shadow, QColor(), grey(4) }, { label, callerColour, Qt::white } });
+    // A text wider than the row gets a label as wide as the row, condensed in it.
+    QCOMPARE(textWidth > r.width(), widerThanRow);
 
     const auto texts = device.select(DrawCall::Text);
     QCOMPARE(texts.size(), size_t(1));
