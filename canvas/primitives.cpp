@@ -247,13 +247,11 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     const int titleSize = int(h / 6);
     if (titleSize >= 1)
         blueHighway.setPixelSize(titleSize);
-    // The day names and numbers are fitted to cells of one size: giving the fonts that size
-    // up front lets every cell reuse them.
-    QFont dayNames = blueHighway;
-    dayNames.setPixelSize(qMax(1, int(0.95 * h / 12)));
-    QFont monaco(QStringLiteral("Monaco"));
-    monaco.setPixelSize(qMax(1, int(0.8 * h / 8)));
     const QDate start = miniMonthStart(date, firstDayOfWeek);
+    // Six week rows reach the foot of the block: their numbers are set smaller and higher in
+    // their cells, so that the last row keeps clear of whatever follows the block.
+    const bool sixRows = start.addDays(35).month() == date.month();
+    const qreal numberHeight = (sixRows ? 0.85 : 1.0) * h / 8;
 
     painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -269,13 +267,12 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.drawRect(QRectF(0, h / 6, w, h / 12));
     setPenColour(painter, greyPalette[0]);
     painter.setBrush(QBrush(greyPalette[1], Qt::SolidPattern));
-    painter.setFont(dayNames);
     for (int k = 0; k < 7; ++k)
         drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
                        0.95);
 
-    painter.setFont(monaco);
+    painter.setFont(QFont(QStringLiteral("Monaco")));
     setPenColour(painter, greyPalette[0]);
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
@@ -289,7 +286,8 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
                 painter.drawRect(cell);
                 painter.restore();
             }
-            drawFittedText(cell, QString::number(day.day()), painter, flagsCentred, 0.8);
+            drawFittedText(QRectF(cell.x(), cell.y(), cell.width(), numberHeight),
+                           QString::number(day.day()), painter, flagsCentred, 0.8);
         }
         if (start.addDays(7 * n + 6).month() != date.month())
             break;

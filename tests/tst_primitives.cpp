@@ -548,6 +548,10 @@ void TestPrimitives::miniMonth()
         return QRectF(r.x() + index % 7 * w / 7, r.y() + (index / 7 + 2) * h / 8, w / 7, h / 8);
     };
 
+    // Six rows reach the foot of the block: their numbers are set smaller, in the upper part
+    // of their cells, and the last row keeps clear of the foot by a third of a row at least.
+    const bool smaller = rows == 6 && !alternative;
+    const qreal numberHeight = (smaller ? 0.85 : 1.0) * h / 8;
     int lastRow = -1;
     for (int day = 1; day <= month.daysInMonth(); ++day) {
         const auto texts = device.texts(QString::number(day));
@@ -555,7 +559,9 @@ void TestPrimitives::miniMonth()
         const QDate date(month.year(), month.month(), day);
         QVERIFY2(inside(texts[0].baseline, cellOf(date)), qPrintable(QString::number(day)));
         QCOMPARE(texts[0].font.family(), QStringLiteral("Monaco"));
-        QCOMPARE(texts[0].font.pixelSize(), int((alternative ? 0.4 : 0.8) * h / 8));
+        QCOMPARE(texts[0].font.pixelSize(), int((alternative ? 0.4 : 0.8) * numberHeight));
+        if (smaller)
+            QVERIFY(device.inkRect(texts[0]).bottom() <= r.bottom() - 0.3 * h / 8);
         // The highlighted number stays dark on its light grey cell.
         QCOMPARE(texts[0].pen.color(), alternative ? callerColour : grey(0));
         lastRow = qMax(lastRow, int(start.daysTo(date)) / 7);
