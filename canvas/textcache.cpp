@@ -51,9 +51,7 @@ TextCache &TextCache::operator=(const TextCache &other)
 
 const ShapedText &TextCache::shaped(const QFont &font, const QString &text, QPaintDevice *device)
 {
-    const int dpi = device ? device->logicalDpiY() : 0;
-    const QString key =
-            font.key() + QLatin1Char('\n') + QString::number(dpi) + QLatin1Char('\n') + text;
+    const Key key { font, device ? device->logicalDpiY() : 0, text };
     if (const ShapedText *cached = entries.object(key))
         return *cached;
     ShapedText *entry = shape(font, text, device);

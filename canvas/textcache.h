@@ -2,11 +2,12 @@
 #define TEXTCACHE_H
 
 #include <QCache>
+#include <QFont>
+#include <QHashFunctions>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
-class QFont;
 class QPaintDevice;
 
 // One line of text shaped once for a font on a device, with the measures the page routines
@@ -39,7 +40,23 @@ public:
     static constexpr int maxEntries = 1024;
 
 private:
-    QCache<QString, ShapedText> entries;
+    struct Key
+    {
+        QFont font;
+        int dpi;
+        QString text;
+
+        bool operator==(const Key &other) const
+        {
+            return dpi == other.dpi && text == other.text && font == other.font;
+        }
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.font, key.dpi, key.text);
+        }
+    };
+
+    QCache<Key, ShapedText> entries;
 };
 
 #endif // TEXTCACHE_H
