@@ -38,9 +38,15 @@ ShapedText *shape(const QFont &font, const QString &text, QPaintDevice *device)
 
 } // namespace
 
-TextCache::TextCache() : entries(maxEntries) { }
+TextCache::TextCache()
+    : entries(maxEntries)
+{
+}
 
-TextCache::TextCache(const TextCache &) : TextCache() { }
+TextCache::TextCache(const TextCache &)
+    : TextCache()
+{
+}
 
 TextCache &TextCache::operator=(const TextCache &other)
 {

@@ -14,12 +14,12 @@ class QPaintDevice;
 // place it by.
 struct ShapedText
 {
-    QTextLayout layout;   // one line at (0, 0), glyphs kept for drawing
-    int advance = 0;      // QFontMetrics::horizontalAdvance, the width texts are condensed by
+    QTextLayout layout; // one line at (0, 0), glyphs kept for drawing
+    int advance = 0; // QFontMetrics::horizontalAdvance, the width texts are condensed by
     qreal lineAdvance = 0; // advance of the laid-out line, including trailing spaces
     qreal ascent = 0;
     qreal descent = 0;
-    QRectF ink;           // the glyphs' tight bounds, relative to the start of the baseline
+    QRectF ink; // the glyphs' tight bounds, relative to the start of the baseline
 };
 
 // A bounded cache of shaped lines keyed by font, device resolution and text. Drawing a

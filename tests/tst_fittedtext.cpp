@@ -119,8 +119,7 @@ void TestFittedText::placedAsQPainterWhereItFits_data()
     QTest::addColumn<int>("flags");
 
     QTest::newRow("left") << QStringLiteral("Notes") << int(Qt::AlignLeft | Qt::AlignVCenter);
-    QTest::newRow("right") << QStringLiteral("Expenses")
-                           << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("right") << QStringLiteral("Expenses") << int(Qt::AlignRight | Qt::AlignVCenter);
     QTest::newRow("centred") << QStringLiteral("Summary") << int(Qt::AlignCenter);
     QTest::newRow("bottom") << QStringLiteral("2027") << int(Qt::AlignHCenter | Qt::AlignBottom);
     QTest::newRow("top") << QStringLiteral("Week 5") << int(Qt::AlignLeft | Qt::AlignTop);

@@ -33,8 +33,8 @@ const Paper papers[] = {
 // Dates whose pages hold the long and short names, six-row months for both week starts and
 // a week across the new year; the first is the start of the range, so later ones fall on
 // both sides.
-const QDate dates[] = { QDate(2026, 8, 31), QDate(2026, 12, 31), QDate(2027, 2, 28),
-                        QDate(2027, 9, 29) };
+const QDate dates[]
+        = { QDate(2026, 8, 31), QDate(2026, 12, 31), QDate(2027, 2, 28), QDate(2027, 9, 29) };
 
 // The first day of the step a date belongs to, as the designer and the command line set it.
 QDate alignedDate(QDate date, int span, int weekStart)
@@ -107,7 +107,11 @@ class PageCheck
 public:
     PageCheck(const RecordingDevice &device, const QRectF &page, const QRectF &content,
               size_t creditStart, const PageEngine &engine)
-        : device(device), page(page), content(content), creditStart(creditStart), engine(engine)
+        : device(device)
+        , page(page)
+        , content(content)
+        , creditStart(creditStart)
+        , engine(engine)
     {
     }
 
@@ -228,8 +232,8 @@ void TestPageBounds::everyPage()
     engine.setLineSpacing(spacingMm);
     const double margin = 6.35;
     engine.setPageSize(QRectF(QPointF(0, 0), paperMm));
-    engine.setMarginSize(QRectF(margin, margin, paperMm.width() - 2 * margin,
-                                paperMm.height() - 2 * margin));
+    engine.setMarginSize(
+            QRectF(margin, margin, paperMm.width() - 2 * margin, paperMm.height() - 2 * margin));
 
     RecordingDevice device;
     QStringList faults;
