@@ -1,7 +1,6 @@
 #include "canvas/painting.h"
 #include "canvas/pageengine.h"
 
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +25,8 @@ QRectF PageEngine::fittedLabelRect(const QRectF &r, const QString &text, QPainte
     const int pixelSize = int(fraction * r.height());
     if (pixelSize >= 1)
         font.setPixelSize(pixelSize);
-    const int textWidth = pixelSize >= 1 ? QFontMetrics(font).horizontalAdvance(text) : 0;
+    const int textWidth =
+            pixelSize >= 1 ? textCache.shaped(font, text, painter.device()).advance : 0;
     // The box grows with its text up to the width of its row; a longer text is condensed.
     return QRectF(r.x(), r.y(), qMin(textWidth + 0.5 * r.height(), r.width()), r.height());
 }
