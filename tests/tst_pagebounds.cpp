@@ -1,4 +1,6 @@
+#include "app/translation.h"
 #include "canvas/pageengine.h"
+#include "canvas/pagelanguage.h"
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,15 @@ const Paper papers[] = {
 // both sides.
 const QDate dates[]
         = { QDate(2026, 8, 31), QDate(2026, 12, 31), QDate(2027, 2, 28), QDate(2027, 9, 29) };
+
+// The notes pages' title for each of those dates: the short default, then one wider than any
+// page, with descenders, at each alignment.
+const QString longTitle = QStringLiteral(
+        "Quarterly planning: budgets, July and August journeys, everything agreed in Kyoto");
+const std::pair<QString, int> titles[] = { { QStringLiteral("Title"), Qt::AlignLeft },
+                                           { longTitle, Qt::AlignLeft },
+                                           { longTitle, Qt::AlignHCenter },
+                                           { longTitle, Qt::AlignRight } };
 
 // The first day of the step a date belongs to, as the designer and the command line set it.
 QDate alignedDate(QDate date, int span, int weekStart)
@@ -177,11 +189,82 @@ private:
     const PageEngine &engine;
 };
 
+// Every template in its pages of the four dates on a paper, ruling and week start, in a page
+// language: what breaks the rules, one line per fault.
+QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int weekStart,
+                       const std::shared_ptr<const PageLanguage> &language)
+{
+    const int span = defaultSpan(number);
+    const QDate start = alignedDate(dates[0], span, weekStart);
+    PageEngine engine;
+    setUpCanvas(engine, start, number);
+    engine.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
+    engine.setPageSpan(span);
+    engine.setLineSpacing(spacingMm);
+    const double margin = 6.35;
+    engine.setPageSize(QRectF(QPointF(0, 0), paperMm));
+    engine.setMarginSize(
+            QRectF(margin, margin, paperMm.width() - 2 * margin, paperMm.height() - 2 * margin));
+    engine.setPageLanguage(language);
+
+    RecordingDevice device;
+    QStringList faults;
+    for (int i = 0; i < 4; ++i) {
+        const QDate shown = alignedDate(dates[i], span, weekStart);
+        engine.setDate(shown);
+        engine.setText(titles[i].first);
+        engine.setTitleAlignment(titles[i].second);
+        const PagePlan plan = PagePlan::forStep(engine, number, shown);
+        for (const PlannedPage &page : plan.pages()) {
+            size_t creditStart = 0;
+            record(device, [&](QPainter &painter) {
+                const PageLanguage::Scope scope(language.get());
+                if (page.routine)
+                    page.routine(engine, painter, page.leftPage);
+                else
+                    engine.drawPlaceholderPage(painter);
+                creditStart = device.calls().size();
+                engine.drawCreditLine(painter);
+            });
+            const QString where = QStringLiteral("%1, %2 page: ")
+                                          .arg(shown.toString(Qt::ISODate),
+                                               page.leftPage ? QStringLiteral("left")
+                                                             : QStringLiteral("right"));
+            const PageCheck check(device, engine.page(), engine.pageFrame(page.leftPage),
+                                  creditStart, engine);
+            for (const QString &fault : check.run())
+                faults << where + fault;
+        }
+    }
+    return faults;
+}
+
+QString report(const QStringList &faults)
+{
+    return QStringLiteral("%1 faults, the first:\n").arg(faults.size())
+            + faults.mid(0, 8).join(QLatin1Char('\n'));
+}
+
+std::vector<int> everyNumber()
+{
+    std::vector<int> numbers;
+    for (const TemplateEntry &entry : templateTable())
+        numbers.push_back(entry.number);
+    numbers.push_back(47);
+    return numbers;
+}
+
+QString catalogueFolder()
+{
+    return qEnvironmentVariable("TESSARAYS_BIN_DIR");
+}
+
 } // namespace
 
-// Every template on a table of papers, rulings and week starts: every glyph lies whole
-// inside its page, uncut by any clip; everything but the credit line stays inside the
-// content rectangle and nothing leaves the page; a label box stays within its column.
+// Every template on a table of papers, rulings and week starts, and in every page language:
+// every glyph lies whole inside its page, uncut by any clip; everything but the credit line
+// stays inside the content rectangle and nothing leaves the page; a label box stays within its
+// column.
 class TestPageBounds : public QObject
 {
     Q_OBJECT
@@ -190,6 +273,8 @@ private Q_SLOTS:
     void initTestCase() { initTestEnvironment(); }
     void everyPage_data();
     void everyPage();
+    void everyLanguage_data();
+    void everyLanguage();
 };
 
 void TestPageBounds::everyPage_data()
@@ -199,11 +284,7 @@ void TestPageBounds::everyPage_data()
     QTest::addColumn<double>("spacingMm");
     QTest::addColumn<int>("weekStart");
 
-    std::vector<int> numbers;
-    for (const TemplateEntry &entry : templateTable())
-        numbers.push_back(entry.number);
-    numbers.push_back(47);
-    for (int number : numbers) {
+    for (int number : everyNumber()) {
         for (const Paper &paper : papers) {
             for (const Ruling &ruling : standardRulings()) {
                 for (int weekStart : { int(Qt::Monday), int(Qt::Sunday) }) {
@@ -223,47 +304,38 @@ void TestPageBounds::everyPage()
     QFETCH(double, spacingMm);
     QFETCH(int, weekStart);
 
-    const int span = defaultSpan(number);
-    const QDate start = alignedDate(dates[0], span, weekStart);
-    PageEngine engine;
-    setUpCanvas(engine, start, number);
-    engine.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
-    engine.setPageSpan(span);
-    engine.setLineSpacing(spacingMm);
-    const double margin = 6.35;
-    engine.setPageSize(QRectF(QPointF(0, 0), paperMm));
-    engine.setMarginSize(
-            QRectF(margin, margin, paperMm.width() - 2 * margin, paperMm.height() - 2 * margin));
+    const QStringList faults = pageFaults(number, paperMm, spacingMm, weekStart, nullptr);
+    QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+}
 
-    RecordingDevice device;
-    QStringList faults;
-    for (const QDate &date : dates) {
-        const QDate shown = alignedDate(date, span, weekStart);
-        engine.setDate(shown);
-        const PagePlan plan = PagePlan::forStep(engine, number, shown);
-        for (const PlannedPage &page : plan.pages()) {
-            size_t creditStart = 0;
-            record(device, [&](QPainter &painter) {
-                if (page.routine)
-                    page.routine(engine, painter, page.leftPage);
-                else
-                    engine.drawPlaceholderPage(painter);
-                creditStart = device.calls().size();
-                engine.drawCreditLine(painter);
-            });
-            const QString where = QStringLiteral("%1, %2 page: ")
-                                          .arg(shown.toString(Qt::ISODate),
-                                               page.leftPage ? QStringLiteral("left")
-                                                             : QStringLiteral("right"));
-            const PageCheck check(device, engine.page(), engine.pageFrame(page.leftPage),
-                                  creditStart, engine);
-            for (const QString &fault : check.run())
-                faults << where + fault;
+void TestPageBounds::everyLanguage_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSizeF>("paperMm");
+
+    for (int number : everyNumber()) {
+        for (const QString &locale : catalogueLocales(catalogueFolder())) {
+            for (const Paper &paper : { papers[0], papers[2] })
+                QTest::addRow("%d, %s, %s", number, qPrintable(locale), paper.name)
+                        << number << locale << paper.sizeMm;
         }
     }
-    QVERIFY2(faults.isEmpty(),
-             qPrintable(QStringLiteral("%1 faults, the first:\n").arg(faults.size())
-                        + faults.mid(0, 8).join(QLatin1Char('\n'))));
+}
+
+// The longer names and captions of the other languages, on the smallest paper and on the
+// designer's own.
+void TestPageBounds::everyLanguage()
+{
+    QFETCH(int, number);
+    QFETCH(QString, locale);
+    QFETCH(QSizeF, paperMm);
+
+    const auto language = PageLanguage::load(QLocale(locale), catalogueFolder());
+    QVERIFY(language->hasCatalogue());
+    const double college = standardRulings()[1].spacingMm;
+    const QStringList faults = pageFaults(number, paperMm, college, Qt::Monday, language);
+    QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
 }
 
 QTEST_MAIN(TestPageBounds)
