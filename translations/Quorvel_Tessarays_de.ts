@@ -943,7 +943,40 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>kein Dateiname</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>das ist ein Ordner, kein Dateiname</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>die Datei ist nicht geöffnet</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 Zoll)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Zwei Seiten von %1 passen nicht nebeneinander auf ein Blatt im Querformat von %2; das Blatt muss mindestens %3 groß sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
         <message>
             <source>the PDF writer could not start</source>
             <translation>der PDF-Schreiber konnte nicht starten</translation>
@@ -962,36 +995,33 @@
         </message>
     </context>
     <context>
-        <name>SafeOutputFile</name>
+        <name>SheetPlan</name>
         <message>
-            <source>no file name</source>
-            <translation>kein Dateiname</translation>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Kein Standardblatt fasst zwei Seiten von %1 x %2 mm nebeneinander; wählen Sie ein größeres Blatt.</translation>
         </message>
         <message>
-            <source>this is a folder, not a file name</source>
-            <translation>das ist ein Ordner, kein Dateiname</translation>
-        </message>
-        <message>
-            <source>the file is not open</source>
-            <translation>die Datei ist nicht geöffnet</translation>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Eine Seite von %1 x %2 mm passt nicht auf Papier von %3 x %4 mm; wählen Sie größeres Papier oder drehen Sie es.</translation>
         </message>
     </context>
     <context>
-        <name>SvgSeriesSink</name>
+        <name>PrinterSheetSink</name>
         <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
-        </message>
-    </context>
-    <context>
-        <name>SheetGeometry</name>
-        <message>
-            <source>%1 x %2 mm (%3 x %4 in)</source>
-            <translation>%1 x %2 mm (%3 x %4 Zoll)</translation>
+            <source>the printer could not start</source>
+            <translation>der Drucker konnte nicht starten</translation>
         </message>
         <message>
-            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
-            <translation>Zwei Seiten von %1 passen nicht nebeneinander auf ein Blatt im Querformat von %2; das Blatt muss mindestens %3 groß sein.</translation>
+            <source>the printer could not start a new page</source>
+            <translation>der Drucker konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>der Drucker hat angehalten</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>der Drucker konnte den Auftrag nicht abschließen</translation>
         </message>
     </context>
     <context>

@@ -943,25 +943,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>el generador de PDF no pudo iniciarse</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>el generador de PDF no pudo empezar una página nueva</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>el generador de PDF se detuvo</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>el generador de PDF no pudo terminar el archivo</translation>
-        </message>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -974,13 +955,6 @@
         <message>
             <source>the file is not open</source>
             <translation>el archivo no está abierto</translation>
-        </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>el nombre lo ocupa algo que no es un archivo</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1029,62 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>No se entendieron las opciones; no se escribió nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>el nombre lo ocupa algo que no es un archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>el generador de PDF no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>el generador de PDF no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>el generador de PDF se detuvo</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>el generador de PDF no pudo terminar el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Ninguna hoja estándar admite dos páginas de %1 x %2 mm una junto a otra; elija una hoja más grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Una página de %1 x %2 mm no cabe en un papel de %3 x %4 mm; elija un papel más grande o gírelo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>la impresora no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>la impresora no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>la impresora se detuvo</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>la impresora no pudo terminar el trabajo</translation>
         </message>
     </context>
 </TS>

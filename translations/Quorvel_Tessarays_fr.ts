@@ -943,7 +943,40 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>aucun nom de fichier</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>c'est un dossier, pas un nom de fichier</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>le fichier n'est pas ouvert</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 po)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Deux pages de %1 ne tiennent pas côte à côte sur une feuille de %2 en paysage ; la feuille doit mesurer au moins %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
         <message>
             <source>the PDF writer could not start</source>
             <translation>le générateur PDF n'a pas pu démarrer</translation>
@@ -962,36 +995,33 @@
         </message>
     </context>
     <context>
-        <name>SafeOutputFile</name>
+        <name>SheetPlan</name>
         <message>
-            <source>no file name</source>
-            <translation>aucun nom de fichier</translation>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Aucune feuille standard ne contient deux pages de %1 x %2 mm côte à côte ; choisissez une feuille plus grande.</translation>
         </message>
         <message>
-            <source>this is a folder, not a file name</source>
-            <translation>c'est un dossier, pas un nom de fichier</translation>
-        </message>
-        <message>
-            <source>the file is not open</source>
-            <translation>le fichier n'est pas ouvert</translation>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Une page de %1 x %2 mm ne tient pas sur un papier de %3 x %4 mm ; choisissez un papier plus grand ou tournez-le.</translation>
         </message>
     </context>
     <context>
-        <name>SvgSeriesSink</name>
+        <name>PrinterSheetSink</name>
         <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
-        </message>
-    </context>
-    <context>
-        <name>SheetGeometry</name>
-        <message>
-            <source>%1 x %2 mm (%3 x %4 in)</source>
-            <translation>%1 x %2 mm (%3 x %4 po)</translation>
+            <source>the printer could not start</source>
+            <translation>l'imprimante n'a pas pu démarrer</translation>
         </message>
         <message>
-            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
-            <translation>Deux pages de %1 ne tiennent pas côte à côte sur une feuille de %2 en paysage ; la feuille doit mesurer au moins %3.</translation>
+            <source>the printer could not start a new page</source>
+            <translation>l'imprimante n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>l'imprimante s'est arrêtée</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>l'imprimante n'a pas pu terminer la tâche</translation>
         </message>
     </context>
     <context>

@@ -943,25 +943,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>il generatore PDF si è fermato</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>il generatore PDF non è riuscito a completare il file</translation>
-        </message>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -974,13 +955,6 @@
         <message>
             <source>the file is not open</source>
             <translation>il file non è aperto</translation>
-        </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>il nome è occupato da qualcosa che non è un file</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1029,62 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Le opzioni non sono state comprese; non è stato scritto nulla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>il nome è occupato da qualcosa che non è un file</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>il generatore PDF si è fermato</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>il generatore PDF non è riuscito a completare il file</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Nessun foglio standard contiene due pagine di %1 x %2 mm affiancate; scegli un foglio più grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Una pagina di %1 x %2 mm non entra in una carta di %3 x %4 mm; scegli una carta più grande o ruotala.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>la stampante non è riuscita ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>la stampante non è riuscita a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>la stampante si è fermata</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>la stampante non è riuscita a terminare il lavoro</translation>
         </message>
     </context>
 </TS>

@@ -943,25 +943,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>de PDF-schrijver kon niet starten</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>de PDF-schrijver is gestopt</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>de PDF-schrijver kon het bestand niet afmaken</translation>
-        </message>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -974,13 +955,6 @@
         <message>
             <source>the file is not open</source>
             <translation>het bestand is niet geopend</translation>
-        </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>de naam is bezet door iets dat geen bestand is</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1029,62 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>De opties werden niet begrepen; er is niets geschreven.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>de naam is bezet door iets dat geen bestand is</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>de PDF-schrijver kon niet starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>de PDF-schrijver is gestopt</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>de PDF-schrijver kon het bestand niet afmaken</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Geen standaardvel past twee pagina's van %1 x %2 mm naast elkaar; kies een groter vel.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Een pagina van %1 x %2 mm past niet op papier van %3 x %4 mm; kies groter papier of draai het.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>de printer kon niet starten</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>de printer kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>de printer is gestopt</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>de printer kon de taak niet afronden</translation>
         </message>
     </context>
 </TS>

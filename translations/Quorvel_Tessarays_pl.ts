@@ -944,25 +944,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>generator PDF nie mógł wystartować</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>generator PDF nie mógł rozpocząć nowej strony</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>generator PDF się zatrzymał</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>generator PDF nie mógł dokończyć pliku</translation>
-        </message>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -975,13 +956,6 @@
         <message>
             <source>the file is not open</source>
             <translation>plik nie jest otwarty</translation>
-        </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
         </message>
     </context>
     <context>
@@ -1056,6 +1030,62 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Nie zrozumiano opcji; nic nie zapisano.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>generator PDF nie mógł wystartować</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>generator PDF nie mógł rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>generator PDF się zatrzymał</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>generator PDF nie mógł dokończyć pliku</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Żaden standardowy arkusz nie mieści dwóch stron %1 x %2 mm obok siebie; wybierz większy arkusz.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Strona %1 x %2 mm nie mieści się na papierze %3 x %4 mm; wybierz większy papier lub go obróć.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>drukarka nie mogła wystartować</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>drukarka nie mogła rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>drukarka się zatrzymała</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>drukarka nie mogła dokończyć zadania</translation>
         </message>
     </context>
 </TS>

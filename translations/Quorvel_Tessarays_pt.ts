@@ -943,25 +943,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>o gerador de PDF não pôde iniciar</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>o gerador de PDF não pôde começar uma nova página</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>o gerador de PDF parou</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
-        </message>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -974,13 +955,6 @@
         <message>
             <source>the file is not open</source>
             <translation>o arquivo não está aberto</translation>
-        </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>o nome está ocupado por algo que não é um arquivo</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1029,62 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>As opções não foram entendidas; nada foi gravado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>o nome está ocupado por algo que não é um arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>o gerador de PDF não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>o gerador de PDF não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>o gerador de PDF parou</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Nenhuma folha padrão comporta duas páginas de %1 x %2 mm lado a lado; escolha uma folha maior.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Uma página de %1 x %2 mm não cabe num papel de %3 x %4 mm; escolha um papel maior ou gire-o.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>a impressora não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>a impressora não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>a impressora parou</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>a impressora não pôde terminar o trabalho</translation>
         </message>
     </context>
 </TS>

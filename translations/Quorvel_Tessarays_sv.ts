@@ -943,25 +943,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>PDF-skrivaren kunde inte starta</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>PDF-skrivaren stannade</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
-        </message>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -974,13 +955,6 @@
         <message>
             <source>the file is not open</source>
             <translation>filen är inte öppen</translation>
-        </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>namnet är upptaget av något som inte är en fil</translation>
         </message>
     </context>
     <context>
@@ -1055,6 +1029,62 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Flaggorna förstods inte; inget skrevs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>namnet är upptaget av något som inte är en fil</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>PDF-skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>PDF-skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Inget standardark rymmer två sidor på %1 x %2 mm bredvid varandra; välj ett större ark.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>En sida på %1 x %2 mm får inte plats på papper på %3 x %4 mm; välj större papper eller vrid det.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>skrivaren kunde inte avsluta utskriften</translation>
         </message>
     </context>
 </TS>
