@@ -5,9 +5,10 @@
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
 #include "cli/manpage.h"
+#include "cli/printoptions.h"
 #include "output/pageplan.h"
-#include "output/pdfsink.h"
 #include "output/safefile.h"
+#include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 
 #include <QCommandLineParser>
@@ -115,7 +116,7 @@ QList<QCommandLineOption> documentedOptions()
           BatchExport::tr("Print the options, with those of the Qt toolkit, and exit.") },
         { { QStringLiteral("v"), QStringLiteral("version") },
           BatchExport::tr("Print the version and exit.") },
-    } + optionTable();
+    } + optionTable() + printOptionTable();
 }
 
 template<size_t N>
@@ -251,6 +252,7 @@ struct Settings
     std::optional<QString> title;
     int titleAlignment = Qt::AlignLeft;
     std::optional<QLocale> locale;
+    PrintSettings print;
 };
 
 struct Options
@@ -493,6 +495,11 @@ QString readLocale(const Options &options, Settings &settings)
     return QString();
 }
 
+QString readPrint(const Options &options, Settings &settings)
+{
+    return readPrintOptions(options.parser, settings.pageMm, paperMm, sizeMm, settings.print);
+}
+
 // Sends the settings through the canvas's slots as the designer's panels do, the first day
 // of the week before the date so that the date grids use it.
 void applySettings(const Settings &settings, PageEngine &canvas)
@@ -596,6 +603,7 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
     QCommandLineOption manPage(manPageOption);
     manPage.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(manPage);
+    parser.addOptions(printOptionTable());
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
@@ -617,8 +625,8 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     const Options options { parser };
     Settings settings;
     // In this order: the dates align to the span that comes with the template.
-    const auto readers
-            = { readOutput, readTemplate, readDates, readPage, readLines, readNotes, readLocale };
+    const auto readers = { readOutput, readTemplate, readDates,  readPage,
+                           readLines,  readNotes,    readLocale, readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings);
         if (!error.isEmpty())
@@ -628,6 +636,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     svg = settings.svg;
     svgOutline = settings.svgOutline;
     quiet = settings.quiet;
+    print = settings.print;
     applySettings(settings, canvas);
     return true;
 }
@@ -639,31 +648,35 @@ int BatchExport::writePages(PageEngine &canvas)
         return true;
     };
     const PagePlan plan = PagePlan::forRange(canvas);
-    std::unique_ptr<PageSink> sink;
-    if (svg) {
-        auto series = std::make_unique<SvgSeriesSink>(fileName);
-        series->setTextMode(svgOutline ? SvgWriter::TextMode::Outline
-                                       : SvgWriter::TextMode::Text);
-        sink = std::move(series);
-    } else {
-        sink = std::make_unique<PdfSink>(fileName);
+    QString error;
+    const std::optional<SheetPlan> sheets
+            = SheetPlan::forFile(print, plan, canvas.page().size(), &error);
+    if (!sheets) {
+        fail(error);
+        return BadInput;
     }
+    const std::unique_ptr<PageSink> sink
+            = fileSink(svg ? FileKind::Svg : FileKind::Pdf, fileName, *sheets,
+                       svgOutline ? SvgWriter::TextMode::Outline : SvgWriter::TextMode::Text);
     const ExportResult result = runPlan(canvas, plan, *sink, progress);
     if (result.status == ExportResult::Failed) {
         fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
         return WriteFailed;
     }
+    const int outputPages = sheets->outputPages(plan);
     QString files = fileName;
     if (svg) {
-        const auto svgFile = [this, &result](int number) {
-            return SvgSeriesSink::pageFileName(fileName, number, result.pages);
+        const auto svgFile = [this, outputPages](int number) {
+            return SvgSeriesSink::pageFileName(fileName, number, outputPages);
         };
-        files = result.pages == 1 ? svgFile(0)
-                                  : tr("%1 ... %2").arg(svgFile(0), svgFile(result.pages - 1));
+        files = outputPages == 1 ? svgFile(0)
+                                 : tr("%1 ... %2").arg(svgFile(0), svgFile(outputPages - 1));
     }
-    out << (result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
-                              : tr("Wrote %1 pages to %2").arg(result.pages).arg(files))
-        << '\n';
+    QString summary = result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
+                                        : tr("Wrote %1 pages to %2").arg(result.pages).arg(files);
+    if (!sheets->plain)
+        summary = tr("%1 (sheet sides: %2)").arg(summary).arg(outputPages);
+    out << summary << '\n';
     out.flush();
     return Success;
 }

@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 braucht --layout 2up, cut-stack oder booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature braucht --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>eine ganze Zahl von Blättern, 1 oder mehr</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet und --sheet-size können nicht zusammen verwendet werden</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 oder ein Papiername von --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (Bogenseiten: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doppelseitig: Ist die erste Seite eine linke Seite, kommt eine leere Seite davor, damit Doppelseiten auf dem Papier einander gegenüberliegen. cut-stack und booklet tun das immer; 2up zeigt Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Seiten auf dem Papier: single (eine Seite pro Bogenseite), 2up (zwei Seiten nebeneinander), cut-stack (zum Halbieren des gedruckten Stapels) oder booklet (in der Mitte gefaltet). Vorgabe: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Blatt für zwei Seiten nebeneinander, z. B. letter, tabloid, a4, a3. Vorgabe: das kleinste Standardblatt aus der Familie der Seite, das zwei Seiten fasst.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigene Blattgröße mit Einheit, wie bei --size, z. B. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Blätter pro Lage der Broschüre; jede Lage wird für sich gefaltet und nummeriert. Vorgabe: die ganze Broschüre als eine Lage.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

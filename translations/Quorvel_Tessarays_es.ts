@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 requiere --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature requiere --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un número entero de hojas, 1 o más</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet y --sheet-size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nombre de papel de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (caras de hoja: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doble cara: si la primera página es una página izquierda, se pone una página en blanco delante, para que las páginas dobles queden enfrentadas en el papel. cut-stack y booklet lo hacen siempre; 2up muestra las páginas dobles una junto a otra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas en el papel: single (una página por cara de hoja), 2up (dos páginas una junto a otra), cut-stack (para cortar por la mitad la pila impresa) o booklet (plegado por la mitad). Predeterminado: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Hoja para dos páginas una junto a otra, p. ej. letter, tabloid, a4, a3. Predeterminado: la hoja estándar más pequeña de la familia de la página que admite dos páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamaño de hoja personalizado con unidad, como en --size, p. ej. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Hojas por cuadernillo del folleto; cada cuadernillo se pliega y numera por separado. Predeterminado: todo el folleto como uno solo.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 demande --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature demande --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un nombre entier de feuilles, 1 ou plus</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet et --sheet-size ne peuvent pas être utilisés ensemble</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou un nom de papier de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (faces de feuille : %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Recto verso : si la première page est une page de gauche, une page blanche la précède, pour que les doubles pages se fassent face sur le papier. cut-stack et booklet le font toujours ; 2up montre les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pages sur le papier : single (une page par face de feuille), 2up (deux pages côte à côte), cut-stack (pour couper la pile imprimée en deux) ou booklet (plié au milieu). Par défaut : single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Feuille pour deux pages côte à côte, p. ex. letter, tabloid, a4, a3. Par défaut : la plus petite feuille standard de la famille de la page qui contient deux pages.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Taille de feuille personnalisée avec une unité, comme pour --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Feuilles par cahier de la brochure ; chaque cahier est plié et numéroté à part. Par défaut : toute la brochure en un seul cahier.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

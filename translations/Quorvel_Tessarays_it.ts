@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>un nome di impostazione locale noto a Qt, come de_DE, fr_FR o ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 richiede --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature richiede --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un numero intero di fogli, 1 o più</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size non possono essere usati insieme</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nome di carta di --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (facciate: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Fronte-retro: se la prima pagina è una pagina sinistra, la precede una pagina bianca, così le pagine doppie sono affiancate sulla carta. cut-stack e booklet lo fanno sempre; 2up mostra le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagine sulla carta: single (una pagina per facciata), 2up (due pagine affiancate), cut-stack (per tagliare a metà la pila stampata) o booklet (piegato a metà). Predefinito: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Foglio per due pagine affiancate, ad es. letter, tabloid, a4, a3. Predefinito: il più piccolo foglio standard della famiglia della pagina che contiene due pagine.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Formato del foglio personalizzato con unità, come per --size, ad es. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Fogli per segnatura del libretto; ogni segnatura è piegata e numerata a sé. Predefinito: tutto il libretto come una sola.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

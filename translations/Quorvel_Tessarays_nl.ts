@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 vereist --layout 2up, cut-stack of booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature vereist --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>een geheel aantal vellen, 1 of meer</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet en --sheet-size kunnen niet samen worden gebruikt</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, of een papiernaam van --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (velzijden: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelzijdig: is de eerste pagina een linkerpagina, dan komt er een lege pagina voor, zodat dubbele pagina's op papier tegenover elkaar liggen. cut-stack en booklet doen dat altijd; 2up toont dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagina's op papier: single (één pagina per velzijde), 2up (twee pagina's naast elkaar), cut-stack (om de gedrukte stapel doormidden te snijden) of booklet (in het midden gevouwen). Standaard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Vel voor twee pagina's naast elkaar, bijv. letter, tabloid, a4, a3. Standaard: het kleinste standaardvel uit de familie van de pagina dat twee pagina's past.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigen velformaat met eenheid, zoals bij --size, bijv. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Vellen per katern van het boekje; elk katern wordt apart gevouwen en genummerd. Standaard: het hele boekje als één katern.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 wymaga --layout 2up, cut-stack lub booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature wymaga --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>całkowita liczba arkuszy, 1 lub więcej</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet i --sheet-size nie mogą być użyte razem</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 albo nazwa papieru z --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (strony arkuszy: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dwustronnie: jeśli pierwsza strona jest lewą stroną, poprzedza ją pusta strona, aby rozkładówki leżały naprzeciw siebie na papierze. cut-stack i booklet robią to zawsze; 2up pokazuje rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Strony na papierze: single (jedna strona na stronę arkusza), 2up (dwie strony obok siebie), cut-stack (do przecięcia wydrukowanego stosu na pół) lub booklet (złożony na pół). Domyślnie: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Arkusz na dwie strony obok siebie, np. letter, tabloid, a4, a3. Domyślnie: najmniejszy standardowy arkusz z rodziny strony, który mieści dwie strony.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Własny rozmiar arkusza z jednostką, jak dla --size, np. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Arkusze na składkę broszury; każda składka jest składana i numerowana osobno. Domyślnie: cała broszura jako jedna.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 exige --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature exige --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>um número inteiro de folhas, 1 ou mais</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou um nome de papel de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (faces de folha: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Frente e verso: se a primeira página for uma página esquerda, uma página em branco vem antes dela, para que as páginas duplas fiquem frente a frente no papel. cut-stack e booklet fazem isso sempre; 2up mostra as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas no papel: single (uma página por face de folha), 2up (duas páginas lado a lado), cut-stack (para cortar ao meio a pilha impressa) ou booklet (dobrado ao meio). Padrão: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Folha para duas páginas lado a lado, p. ex. letter, tabloid, a4, a3. Padrão: a menor folha padrão da família da página que comporta duas páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamanho de folha personalizado com unidade, como em --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Folhas por caderno do livreto; cada caderno é dobrado e numerado à parte. Padrão: o livreto inteiro como um só.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>

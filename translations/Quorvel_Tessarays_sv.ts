@@ -219,6 +219,54 @@
             <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
             <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
         </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 kräver --layout 2up, cut-stack eller booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature kräver --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>ett helt antal ark, 1 eller fler</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet och --sheet-size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, eller ett pappersnamn från --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (arksidor: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelsidigt: är första sidan en vänstersida läggs en tom sida före den, så att uppslag hamnar mittemot varandra på papperet. cut-stack och booklet gör alltid så; 2up visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Sidor på papperet: single (en sida per arksida), 2up (två sidor bredvid varandra), cut-stack (för att skära den utskrivna bunten på mitten) eller booklet (vikt på mitten). Standard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Ark för två sidor bredvid varandra, t.ex. letter, tabloid, a4, a3. Standard: det minsta standardarket i sidans familj som rymmer två sidor.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Egen arkstorlek med enhet, som för --size, t.ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Ark per lägg i häftet; varje lägg viks och numreras för sig. Standard: hela häftet som ett lägg.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
