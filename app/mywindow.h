@@ -21,6 +21,7 @@ class QStackedLayout;
 class QTimeEdit;
 class QToolBar;
 class QToolBox;
+class PrintingPanel;
 class RenderArea;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
@@ -95,6 +96,7 @@ private:
     void createMenus();
     void createScaleToolBar();
     void createDock();
+    void createPrinting();
 
     // Template chooser panel.
     QWidget *buildTemplatePanel();
@@ -192,6 +194,11 @@ private:
     QDoubleSpinBox *scaleSpinBox = nullptr;
     QDockWidget *controlsDock = nullptr;
     QToolBox *toolBox = nullptr;
+
+    // Printing page and print commands.
+    PrintingPanel *printingPanel = nullptr;
+    QAction *printAct = nullptr;
+    QAction *printPreviewAct = nullptr;
 };
 
 #endif // MYWINDOW_H

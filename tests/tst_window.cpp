@@ -70,6 +70,10 @@ void TestWindow::menusAndActions_data()
     QTest::newRow("save svg, outlined text")
             << 0 << 2 << "Save SVG with &Outlined Text" << ""
             << "Save as SVG with every text as outlines, which look the same without fonts";
+    QTest::newRow("print") << 0 << -4 << "&Print..." << ""
+                           << "Print the pages as laid out on the Printing page";
+    QTest::newRow("print preview") << 0 << -3 << "Print Pre&view..." << ""
+                                   << "Show the sheets as they will be printed";
     QTest::newRow("quit") << 0 << -1 << "&Quit" << "Ctrl+Q" << "Quit the application";
     QTest::newRow("dock toggle") << 1 << 0 << "Controls" << "" << "";
     QTest::newRow("about") << 2 << 0 << "&About" << "" << "Show the application's About box";
@@ -87,8 +91,9 @@ void TestWindow::menusAndActions()
 
     MyWindow window;
     QCOMPARE(menuTitles(window), QStringList({ "&File", "&View", "&Help" }));
-    // Quit ends the file menu, after a separator.
+    // Quit ends the file menu, after a separator; the print commands have their own group.
     QVERIFY(menuAction(window, 0, -2)->isSeparator());
+    QVERIFY(menuAction(window, 0, -5)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -127,10 +132,11 @@ void TestWindow::frame()
     QCOMPARE(int(dock->features()), 7);
     auto *toolBox = qobject_cast<QToolBox *>(dock->widget());
     QVERIFY(toolBox);
-    QCOMPARE(toolBox->count(), 3);
+    QCOMPARE(toolBox->count(), 4);
     QCOMPARE(toolBox->itemText(0), QStringLiteral("Line Spacing and Thickness"));
     QCOMPARE(toolBox->itemText(1), QStringLiteral("Page Size"));
     QCOMPARE(toolBox->itemText(2), QStringLiteral("Template"));
+    QCOMPARE(toolBox->itemText(3), QStringLiteral("Printing"));
     QCOMPARE(toolBox->currentIndex(), 2);
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));

@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Seitensprache:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Druckt die Seiten so, wie die Seite Drucken sie anordnet</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Druck&amp;vorschau...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Zeigt die Blätter, wie sie gedruckt werden</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drucken</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>%n Seite nach %1 geschrieben</numerusform>
                 <numerusform>%n Seiten nach %1 geschrieben</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Wird gedruckt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Drucken auf %1 ist fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Gedruckte Bogenseiten: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Planerseiten</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Die Optionen wurden nicht verstanden; nichts wurde geschrieben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Eine Seite pro Bogenseite</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 auf 1: zwei Seiten nebeneinander</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Schneiden und stapeln</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Broschüre</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 auf 1 zeigt Doppelseiten nebeneinander; Schneiden und stapeln ergibt die Seiten in Reihenfolge, wenn der gedruckte Stapel halbiert wird; eine Broschüre wird in der Mitte gefaltet.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Das kleinste, das zwei Seiten fasst</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Ganze Broschüre</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Schnittmarken</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Doppelseitig: auf einer rechten Seite beginnen</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Setzt eine leere Seite an den Anfang, wenn die erste Seite eine linke Seite ist, damit Doppelseiten auf dem Papier einander gegenüberliegen. Schneiden und stapeln und Broschüren tun das immer; 2-auf-1-Blätter zeigen Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Anordnung:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Blatt:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Blätter pro Lage:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Jedes Blatt: %1, %2 x %3 mm, Querformat, zwei Seiten in voller Größe.</translation>
         </message>
     </context>
 </TS>

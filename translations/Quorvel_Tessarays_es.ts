@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Idioma de las páginas:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime las páginas dispuestas como indica la página Impresión</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Vista previa de impresión...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Muestra las hojas tal como se imprimirán</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impresión</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>Se escribió %n página en %1</numerusform>
                 <numerusform>Se escribieron %n páginas en %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimiendo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>La impresión en %1 falló: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Caras de hoja impresas: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Páginas de agenda</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>the printer could not finish the job</source>
             <translation>la impresora no pudo terminar el trabajo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Una página por cara de hoja</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 en 1: dos páginas una junto a otra</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Cortar y apilar</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Folleto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 en 1 muestra las páginas dobles una junto a otra; cortar y apilar da las páginas en orden al cortar por la mitad la pila impresa; un folleto se pliega por la mitad.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>La más pequeña que admite dos páginas</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Todo el folleto</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Marcas de corte</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Doble cara: empezar en una página derecha</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Pone una página en blanco al principio si la primera página es una página izquierda, para que las páginas dobles queden enfrentadas en el papel. Cortar y apilar y los folletos lo hacen siempre; las hojas 2 en 1 muestran las páginas dobles una junto a otra.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposición:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Hoja:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Hojas por cuadernillo:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Cada hoja: %1, %2 x %3 mm, apaisada, dos páginas a tamaño real.</translation>
         </message>
     </context>
 </TS>

@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Langue des pages :</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime les pages disposées comme l'indique la page Impression</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Aperçu avant impression...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Montre les feuilles telles qu'elles seront imprimées</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impression</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>%n page écrite dans %1</numerusform>
                 <numerusform>%n pages écrites dans %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impression en cours</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>L'impression sur %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Faces de feuille imprimées : %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Pages d'agenda</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Les options n'ont pas été comprises ; rien n'a été écrit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Une page par face de feuille</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 poses : deux pages côte à côte</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Couper et empiler</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Brochure</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 poses montre les doubles pages côte à côte ; couper et empiler donne les pages dans l'ordre une fois la pile imprimée coupée en deux ; une brochure est pliée au milieu.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>La plus petite qui contient deux pages</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Toute la brochure</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Traits de coupe</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Recto verso : commencer sur une page de droite</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Place une page blanche en tête quand la première page est une page de gauche, pour que les doubles pages se fassent face sur le papier. Couper et empiler et les brochures le font toujours ; les feuilles 2 poses montrent les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposition :</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Feuille :</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Feuilles par cahier :</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Chaque feuille : %1, %2 x %3 mm, paysage, deux pages en taille réelle.</translation>
         </message>
     </context>
 </TS>

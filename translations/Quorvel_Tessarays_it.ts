@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Lingua delle pagine:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Stampa...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Stampa le pagine disposte come indica la pagina Stampa</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Anteprima di stampa...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Mostra i fogli come verranno stampati</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Stampa</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>Scritta %n pagina in %1</numerusform>
                 <numerusform>Scritte %n pagine in %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Stampa in corso</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>La stampa su %1 non è riuscita: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Facciate stampate: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Pagine dell'agenda</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>the printer could not finish the job</source>
             <translation>la stampante non è riuscita a terminare il lavoro</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Una pagina per facciata</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 in 1: due pagine affiancate</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Taglia e impila</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Libretto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 in 1 mostra le pagine doppie affiancate; taglia e impila dà le pagine in ordine dopo aver tagliato a metà la pila stampata; un libretto si piega a metà.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Il più piccolo che contiene due pagine</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Tutto il libretto</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Segni di taglio</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Fronte-retro: inizia su una pagina destra</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Mette una pagina bianca in testa se la prima pagina è una pagina sinistra, così le pagine doppie sono affiancate sulla carta. Taglia e impila e i libretti lo fanno sempre; i fogli 2 in 1 mostrano le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposizione:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Foglio:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Fogli per segnatura:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Ogni foglio: %1, %2 x %3 mm, orizzontale, due pagine a grandezza naturale.</translation>
         </message>
     </context>
 </TS>

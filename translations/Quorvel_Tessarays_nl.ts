@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Paginataal:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Afdrukken...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Drukt de pagina's af zoals de pagina Afdrukken ze indeelt</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Afdruk&amp;voorbeeld...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Toont de vellen zoals ze worden afgedrukt</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Afdrukken</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>%n pagina naar %1 geschreven</numerusform>
                 <numerusform>%n pagina's naar %1 geschreven</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Bezig met afdrukken</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Afdrukken op %1 is mislukt: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Afgedrukte velzijden: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Agendapagina's</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>the printer could not finish the job</source>
             <translation>de printer kon de taak niet afronden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Eén pagina per velzijde</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 op 1: twee pagina's naast elkaar</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Snijden en stapelen</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Boekje</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 op 1 toont dubbele pagina's naast elkaar; snijden en stapelen geeft de pagina's op volgorde als de gedrukte stapel doormidden is gesneden; een boekje wordt in het midden gevouwen.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Het kleinste dat twee pagina's past</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Hele boekje</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Snijtekens</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dubbelzijdig: op een rechterpagina beginnen</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Zet een lege pagina vooraan als de eerste pagina een linkerpagina is, zodat dubbele pagina's op papier tegenover elkaar liggen. Snijden en stapelen en boekjes doen dat altijd; 2-op-1-vellen tonen dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Indeling:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Vel:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Vellen per katern:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Elk vel: %1, %2 x %3 mm, liggend, twee pagina's op ware grootte.</translation>
         </message>
     </context>
 </TS>

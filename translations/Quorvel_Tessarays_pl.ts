@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Język stron:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drukuj...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Drukuje strony ułożone tak, jak podaje strona Drukowanie</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Podgląd wydruku...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Pokazuje arkusze tak, jak zostaną wydrukowane</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drukowanie</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -885,6 +905,26 @@
                 <numerusform>Zapisano %n strony do %1</numerusform>
                 <numerusform>Zapisano %n stron do %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drukowanie</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drukuj</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Drukowanie na %1 nie powiodło się: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Wydrukowane strony arkuszy: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Strony kalendarza</translation>
         </message>
     </context>
     <context>
@@ -1134,6 +1174,65 @@
         <message>
             <source>the printer could not finish the job</source>
             <translation>drukarka nie mogła dokończyć zadania</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Jedna strona na stronę arkusza</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 na 1: dwie strony obok siebie</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Przetnij i ułóż</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Broszura</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 na 1 pokazuje rozkładówki obok siebie; przetnij i ułóż daje strony po kolei po przecięciu wydrukowanego stosu na pół; broszurę składa się na pół.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Najmniejszy, który mieści dwie strony</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Cała broszura</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Znaczniki cięcia</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dwustronnie: zacznij od prawej strony</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Wstawia na początku pustą stronę, gdy pierwsza strona jest lewą stroną, aby rozkładówki leżały naprzeciw siebie na papierze. Przetnij i ułóż oraz broszury robią to zawsze; arkusze 2 na 1 pokazują rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Układ:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Arkusz:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Arkusze na składkę:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Każdy arkusz: %1, %2 x %3 mm, poziomo, dwie strony w rzeczywistym rozmiarze.</translation>
         </message>
     </context>
 </TS>

@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Idioma das páginas:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime as páginas dispostas como indica a página Impressão</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Visualizar impressão...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Mostra as folhas como serão impressas</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impressão</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>%n página gravada em %1</numerusform>
                 <numerusform>%n páginas gravadas em %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimindo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>A impressão em %1 falhou: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Faces de folha impressas: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Páginas de agenda</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>the printer could not finish the job</source>
             <translation>a impressora não pôde terminar o trabalho</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Uma página por face de folha</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 em 1: duas páginas lado a lado</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Cortar e empilhar</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Livreto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 em 1 mostra as páginas duplas lado a lado; cortar e empilhar dá as páginas em ordem depois de cortar ao meio a pilha impressa; um livreto é dobrado ao meio.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>A menor que comporta duas páginas</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Livreto inteiro</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Marcas de corte</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Frente e verso: começar numa página direita</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Põe uma página em branco no início quando a primeira página é uma página esquerda, para que as páginas duplas fiquem frente a frente no papel. Cortar e empilhar e os livretos fazem isso sempre; as folhas 2 em 1 mostram as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposição:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Folha:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Folhas por caderno:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Cada folha: %1, %2 x %3 mm, paisagem, duas páginas em tamanho real.</translation>
         </message>
     </context>
 </TS>

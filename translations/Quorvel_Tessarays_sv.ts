@@ -793,6 +793,26 @@
             <source>Page Language:</source>
             <translation>Sidornas språk:</translation>
         </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Skriv ut...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Skriver ut sidorna så som sidan Utskrift lägger ut dem</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Förhands&amp;granska utskrift...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Visar arken så som de kommer att skrivas ut</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Utskrift</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -884,6 +904,26 @@
                 <numerusform>Skrev %n sida till %1</numerusform>
                 <numerusform>Skrev %n sidor till %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Skriver ut</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Skriv ut</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Utskriften på %1 misslyckades: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Utskrivna arksidor: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Kalendersidor</translation>
         </message>
     </context>
     <context>
@@ -1133,6 +1173,65 @@
         <message>
             <source>the printer could not finish the job</source>
             <translation>skrivaren kunde inte avsluta utskriften</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>En sida per arksida</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 per ark: två sidor bredvid varandra</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Skär och stapla</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Häfte</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 per ark visar uppslag bredvid varandra; skär och stapla ger sidorna i ordning när den utskrivna bunten skurits på mitten; ett häfte viks på mitten.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Det minsta som rymmer två sidor</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Hela häftet</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Skärmärken</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dubbelsidigt: börja på en högersida</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Lägger en tom sida först när första sidan är en vänstersida, så att uppslag hamnar mittemot varandra på papperet. Skär och stapla och häften gör alltid så; ark med 2 per ark visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Layout:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Ark:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Ark per lägg:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Varje ark: %1, %2 x %3 mm, liggande, två sidor i full storlek.</translation>
         </message>
     </context>
 </TS>
