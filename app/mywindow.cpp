@@ -48,6 +48,7 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     statusBar()->showMessage(tr("Ready"), 5000);
 
     createDock();
+    createPrinting();
 
     connect(this, &MyWindow::pageSizeChanged, renderArea, &RenderArea::setPageSize);
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);

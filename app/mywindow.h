@@ -25,6 +25,7 @@ class QStackedLayout;
 class QTimeEdit;
 class QToolBar;
 class QToolBox;
+class PrintingPanel;
 class RenderArea;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
@@ -200,6 +201,7 @@ private:
     QAction *saveSettingsAct = nullptr;
     QAction *openSettingsAct = nullptr;
     QAction *resetSettingsAct = nullptr;
+    void createPrinting();
 
     // Template chooser panel.
     QWidget *buildTemplatePanel();
@@ -298,6 +300,11 @@ private:
     QDoubleSpinBox *scaleSpinBox = nullptr;
     QDockWidget *controlsDock = nullptr;
     QToolBox *toolBox = nullptr;
+
+    // Printing page and print commands.
+    PrintingPanel *printingPanel = nullptr;
+    QAction *printAct = nullptr;
+    QAction *printPreviewAct = nullptr;
 };
 
 #endif // MYWINDOW_H

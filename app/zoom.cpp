@@ -1,6 +1,7 @@
 #include "app/mywindow.h"
 
 #include "app/renderarea.h"
+#include "output/sheetgeometry.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -20,7 +21,6 @@ constexpr double zoomStep = 1.25;
 constexpr double smallestStepZoom = 1.0;
 // Pixels of the view left free around a fitted page.
 constexpr int fitMargin = 8;
-constexpr double dotsPerInch = 1200;
 
 const QString fitPageText = QStringLiteral("fit-page");
 const QString fitWidthText = QStringLiteral("fit-width");

@@ -10,6 +10,7 @@
 #include "output/pageplan.h"
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
+#include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 #include "output/svgwriter.h"
 
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <sys/resource.h>
@@ -213,6 +215,54 @@ void measureSvgWriter(int number, SvgKind kind, int runs, std::vector<Figure> &f
                                                       : QStringLiteral("qt svg generator");
     figures.push_back({ number, name + QStringLiteral(" page"), median(times), "ms" });
     figures.push_back({ number, name + QStringLiteral(" size"), bytes / 1024.0, "KB" });
+}
+
+double processCpuMs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+// A year of day pages (template 0) on Statement as one PDF in each sheet layout, on Letter
+// for the sheets: the median processor time of the runs, interleaved, and each layout's cost
+// over single pages. Processor time, as the layouts are compared with each other on machines
+// whose other work would blur the clock.
+void measureLayouts(bool quick, std::vector<Figure> &figures)
+{
+    const int runs = quick ? 1 : 5;
+    const std::vector<SheetLayout> layouts = { SheetLayout::Single, SheetLayout::TwoUp,
+                                               SheetLayout::CutStack, SheetLayout::Booklet };
+    std::vector<std::vector<double>> times(layouts.size());
+    RenderArea canvas;
+    setUpCanvas(canvas, 0, 25);
+    canvas.stopDateChanged(canvas.engine().rangeStart().addDays(quick ? 3 : 364));
+    const PagePlan plan = PagePlan::forRange(canvas.engine());
+    for (int run = 0; run < runs; ++run) {
+        for (size_t i = 0; i < layouts.size(); ++i) {
+            QTemporaryDir folder;
+            PrintSettings settings;
+            settings.layout = layouts[i];
+            const std::optional<SheetPlan> sheets =
+                    SheetPlan::forFile(settings, plan, canvas.engine().page().size());
+            if (!sheets)
+                return;
+            const double start = processCpuMs();
+            const auto sink = fileSink(FileKind::Pdf, folder.filePath(QStringLiteral("bench.pdf")),
+                                       *sheets);
+            runPlan(canvas.engine(), plan, *sink);
+            times[i].push_back(processCpuMs() - start);
+        }
+    }
+    const double single = median(times[0]);
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const QString name = sheetLayoutName(layouts[i]);
+        const double ms = median(times[i]);
+        figures.push_back({ 0, QStringLiteral("pdf %1 cpu").arg(name), ms, "ms" });
+        if (i > 0)
+            figures.push_back({ 0, QStringLiteral("pdf %1 over single").arg(name),
+                                (ms / single - 1) * 100, "%" });
+    }
 }
 
 // Peak resident memory of a day-page export over the given days, measured in a child
@@ -504,6 +554,9 @@ int main(int argc, char *argv[])
                 measureSvgWriter(number, kind, runs, figures);
         }
     }
+    if (!parser.isSet(QStringLiteral("template"))
+        || parser.value(QStringLiteral("template")) == QLatin1String("0"))
+        measureLayouts(options.quick, figures);
     if (!parser.isSet(QStringLiteral("template"))) {
         const QString self = QCoreApplication::applicationFilePath();
         const int shortRun = options.quick ? 2 : 365;

@@ -6,9 +6,10 @@
 #include "canvas/templatetable.h"
 #include "cli/manpage.h"
 #include "cli/preset.h"
+#include "cli/printoptions.h"
 #include "output/pageplan.h"
-#include "output/pdfsink.h"
 #include "output/safefile.h"
+#include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 
 #include <QCommandLineParser>
@@ -126,7 +127,7 @@ QList<QCommandLineOption> documentedOptions()
           BatchExport::tr("Print the options, with those of the Qt toolkit, and exit.") },
         { { QStringLiteral("v"), QStringLiteral("version") },
           BatchExport::tr("Print the version and exit.") },
-    } + optionTable();
+    } + optionTable() + printOptionTable();
 }
 
 template<size_t N>
@@ -262,6 +263,7 @@ struct Settings
     std::optional<QString> title;
     int titleAlignment = Qt::AlignLeft;
     std::optional<QLocale> locale;
+    PrintSettings print;
 };
 
 struct Options
@@ -549,12 +551,18 @@ void keepLastPageSize(QStringList &arguments)
     }
 }
 
+QString readPrint(const Options &options, Settings &settings)
+{
+    return readPrintOptions(options.parser, settings.pageMm, paperMm, sizeMm, settings.print);
+}
+
 // Reads every page setting; the message of the first bad one, or an empty text.
 QString readPageSettings(const Options &options, Settings &settings)
 {
     // In this order: the dates align to the span that comes with the template.
     const auto readers
-            = { readTemplate, readDates, readPage, readLines, readNotes, readLocale };
+            = { readTemplate, readDates, readPage, readLines, readNotes, readLocale,
+                readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings);
         if (!error.isEmpty())
@@ -754,6 +762,7 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
     QCommandLineOption manPage(manPageOption);
     manPage.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(manPage);
+    parser.addOptions(printOptionTable());
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
@@ -785,6 +794,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     svg = settings.svg;
     svgOutline = settings.svgOutline;
     quiet = settings.quiet;
+    print = settings.print;
     applySettings(settings, canvas);
     return true;
 }
@@ -796,31 +806,35 @@ int BatchExport::writePages(PageEngine &canvas)
         return true;
     };
     const PagePlan plan = PagePlan::forRange(canvas);
-    std::unique_ptr<PageSink> sink;
-    if (svg) {
-        auto series = std::make_unique<SvgSeriesSink>(fileName);
-        series->setTextMode(svgOutline ? SvgWriter::TextMode::Outline
-                                       : SvgWriter::TextMode::Text);
-        sink = std::move(series);
-    } else {
-        sink = std::make_unique<PdfSink>(fileName);
+    QString error;
+    const std::optional<SheetPlan> sheets
+            = SheetPlan::forFile(print, plan, canvas.page().size(), &error);
+    if (!sheets) {
+        fail(error);
+        return BadInput;
     }
+    const std::unique_ptr<PageSink> sink
+            = fileSink(svg ? FileKind::Svg : FileKind::Pdf, fileName, *sheets,
+                       svgOutline ? SvgWriter::TextMode::Outline : SvgWriter::TextMode::Text);
     const ExportResult result = runPlan(canvas, plan, *sink, progress);
     if (result.status == ExportResult::Failed) {
         fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
         return WriteFailed;
     }
+    const int outputPages = sheets->outputPages(plan);
     QString files = fileName;
     if (svg) {
-        const auto svgFile = [this, &result](int number) {
-            return SvgSeriesSink::pageFileName(fileName, number, result.pages);
+        const auto svgFile = [this, outputPages](int number) {
+            return SvgSeriesSink::pageFileName(fileName, number, outputPages);
         };
-        files = result.pages == 1 ? svgFile(0)
-                                  : tr("%1 ... %2").arg(svgFile(0), svgFile(result.pages - 1));
+        files = outputPages == 1 ? svgFile(0)
+                                 : tr("%1 ... %2").arg(svgFile(0), svgFile(outputPages - 1));
     }
-    out << (result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
-                              : tr("Wrote %1 pages to %2").arg(result.pages).arg(files))
-        << '\n';
+    QString summary = result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
+                                        : tr("Wrote %1 pages to %2").arg(result.pages).arg(files);
+    if (!sheets->plain)
+        summary = tr("%1 (sheet sides: %2)").arg(summary).arg(outputPages);
+    out << summary << '\n';
     out.flush();
     return Success;
 }

@@ -1,6 +1,8 @@
 #ifndef BATCHEXPORT_H
 #define BATCHEXPORT_H
 
+#include "output/printsettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,7 @@ private:
     bool svg = false;
     bool svgOutline = false;
     bool quiet = false;
+    PrintSettings print;
     int shownPercent = -1;
 };
 

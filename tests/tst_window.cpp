@@ -70,14 +70,19 @@ void TestWindow::menusAndActions_data()
     QTest::newRow("save svg, outlined text")
             << 0 << 2 << "Save SVG with &Outlined Text" << ""
             << "Save as SVG with every text as outlines, which look the same without fonts";
-    // The settings entries stand together before the separator that precedes Quit.
-    QTest::newRow("open settings") << 0 << -5 << "&Open Settings..." << ""
+    // The settings entries and the print commands each stand in their own group before the
+    // separator that precedes Quit.
+    QTest::newRow("open settings") << 0 << -8 << "&Open Settings..." << ""
                                    << "Open settings saved in a file";
     QTest::newRow("save settings")
-            << 0 << -4 << "Save Settings &As..." << ""
+            << 0 << -7 << "Save Settings &As..." << ""
             << "Save the settings in a file for the designer or the command line";
-    QTest::newRow("reset settings") << 0 << -3 << "&Reset Settings" << ""
+    QTest::newRow("reset settings") << 0 << -6 << "&Reset Settings" << ""
                                     << "Return every setting to its start-up value";
+    QTest::newRow("print") << 0 << -4 << "&Print..." << ""
+                           << "Print the pages as laid out on the Printing page";
+    QTest::newRow("print preview") << 0 << -3 << "Print Pre&view..." << ""
+                                   << "Show the sheets as they will be printed";
     QTest::newRow("quit") << 0 << -1 << "&Quit" << "Ctrl+Q" << "Quit the application";
     QTest::newRow("dock toggle") << 1 << 0 << "Controls" << "" << "";
     QTest::newRow("zoom in") << 1 << 2 << "Zoom &In" << "Ctrl++" << "Show the page larger";
@@ -111,9 +116,11 @@ void TestWindow::menusAndActions()
 
     MyWindow window;
     QCOMPARE(menuTitles(window), QStringList({ "&File", "&View", "&Help" }));
-    // Quit ends the file menu, after a separator; the settings entries have their own group.
+    // Quit ends the file menu, after a separator; the settings entries and the print commands
+    // have their own groups.
     QVERIFY(menuAction(window, 0, -2)->isSeparator());
-    QVERIFY(menuAction(window, 0, -6)->isSeparator());
+    QVERIFY(menuAction(window, 0, -5)->isSeparator());
+    QVERIFY(menuAction(window, 0, -9)->isSeparator());
     QVERIFY(menuAction(window, 1, 1)->isSeparator());
     QVERIFY(menuAction(window, 1, 7)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
@@ -156,10 +163,11 @@ void TestWindow::frame()
     QCOMPARE(int(dock->features()), 7);
     auto *toolBox = qobject_cast<QToolBox *>(dock->widget());
     QVERIFY(toolBox);
-    QCOMPARE(toolBox->count(), 3);
+    QCOMPARE(toolBox->count(), 4);
     QCOMPARE(toolBox->itemText(0), QStringLiteral("Line Spacing and Thickness"));
     QCOMPARE(toolBox->itemText(1), QStringLiteral("Page Size"));
     QCOMPARE(toolBox->itemText(2), QStringLiteral("Template"));
+    QCOMPARE(toolBox->itemText(3), QStringLiteral("Printing"));
     QCOMPARE(toolBox->currentIndex(), 2);
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));

@@ -212,10 +212,6 @@
             <translation>Sprache der Seitentexte und Daten, ein Locale-Name wie de_DE, fr_FR oder ja_JP. Vorgabe: die Systemsprache.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
-        </message>
-        <message>
             <source>Print no progress.</source>
             <translation>Keinen Fortschritt ausgeben.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Einstellungen nach %1 geschrieben</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 braucht --layout 2up, cut-stack oder booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature braucht --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>eine ganze Zahl von Blättern, 1 oder mehr</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet und --sheet-size können nicht zusammen verwendet werden</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 oder ein Papiername von --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (Bogenseiten: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doppelseitig: Ist die erste Seite eine linke Seite, kommt eine leere Seite davor, damit Doppelseiten auf dem Papier einander gegenüberliegen. cut-stack und booklet tun das immer; 2up zeigt Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Seiten auf dem Papier: single (eine Seite pro Bogenseite), 2up (zwei Seiten nebeneinander), cut-stack (zum Halbieren des gedruckten Stapels) oder booklet (in der Mitte gefaltet). Vorgabe: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Blatt für zwei Seiten nebeneinander, z. B. letter, tabloid, a4, a3. Vorgabe: das kleinste Standardblatt aus der Familie der Seite, das zwei Seiten fasst.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigene Blattgröße mit Einheit, wie bei --size, z. B. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Blätter pro Lage der Broschüre; jede Lage wird für sich gefaltet und nummeriert. Vorgabe: die ganze Broschüre als eine Lage.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
         </message>
     </context>
     <context>
@@ -750,10 +798,6 @@
             <translation>Systemsprache</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Seitensprache:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Seitensprache:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Druckt die Seiten so, wie die Seite Drucken sie anordnet</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Druck&amp;vorschau...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Zeigt die Blätter, wie sie gedruckt werden</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drucken</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>%n Seite nach %1 geschrieben</numerusform>
                 <numerusform>%n Seiten nach %1 geschrieben</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Wird gedruckt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Drucken auf %1 ist fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Gedruckte Bogenseiten: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Planerseiten</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>der PDF-Schreiber konnte nicht starten</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>der PDF-Schreiber hat angehalten</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>der PDF-Schreiber konnte die Datei nicht abschließen</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: unbekannte Einstellungen übergangen: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>der PDF-Schreiber hat angehalten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>der PDF-Schreiber konnte die Datei nicht abschließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Kein Standardblatt fasst zwei Seiten von %1 x %2 mm nebeneinander; wählen Sie ein größeres Blatt.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Eine Seite von %1 x %2 mm passt nicht auf Papier von %3 x %4 mm; wählen Sie größeres Papier oder drehen Sie es.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>der Drucker konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>der Drucker konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>der Drucker hat angehalten</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>der Drucker konnte den Auftrag nicht abschließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Eine Seite pro Bogenseite</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 auf 1: zwei Seiten nebeneinander</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Schneiden und stapeln</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Broschüre</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 auf 1 zeigt Doppelseiten nebeneinander; Schneiden und stapeln ergibt die Seiten in Reihenfolge, wenn der gedruckte Stapel halbiert wird; eine Broschüre wird in der Mitte gefaltet.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Das kleinste, das zwei Seiten fasst</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Ganze Broschüre</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Schnittmarken</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Doppelseitig: auf einer rechten Seite beginnen</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Setzt eine leere Seite an den Anfang, wenn die erste Seite eine linke Seite ist, damit Doppelseiten auf dem Papier einander gegenüberliegen. Schneiden und stapeln und Broschüren tun das immer; 2-auf-1-Blätter zeigen Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Anordnung:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Blatt:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Blätter pro Lage:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Jedes Blatt: %1, %2 x %3 mm, Querformat, zwei Seiten in voller Größe.</translation>
         </message>
     </context>
 </TS>

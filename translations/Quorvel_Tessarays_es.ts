@@ -216,10 +216,6 @@
             <translation>Idioma de los textos y las fechas de las páginas, un nombre de configuración regional como de_DE, fr_FR o ja_JP. Predeterminado: el idioma del sistema.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
             <translation>Lee la configuración de ARCHIVO, un archivo de configuración escrito por el diseñador o por --save-preset; las opciones posteriores sustituyen sus valores.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Se escribió la configuración en %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 requiere --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature requiere --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un número entero de hojas, 1 o más</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet y --sheet-size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nombre de papel de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (caras de hoja: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doble cara: si la primera página es una página izquierda, se pone una página en blanco delante, para que las páginas dobles queden enfrentadas en el papel. cut-stack y booklet lo hacen siempre; 2up muestra las páginas dobles una junto a otra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas en el papel: single (una página por cara de hoja), 2up (dos páginas una junto a otra), cut-stack (para cortar por la mitad la pila impresa) o booklet (plegado por la mitad). Predeterminado: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Hoja para dos páginas una junto a otra, p. ej. letter, tabloid, a4, a3. Predeterminado: la hoja estándar más pequeña de la familia de la página que admite dos páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamaño de hoja personalizado con unidad, como en --size, p. ej. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Hojas por cuadernillo del folleto; cada cuadernillo se pliega y numera por separado. Predeterminado: todo el folleto como uno solo.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
         </message>
     </context>
     <context>
@@ -754,10 +802,6 @@
             <translation>Idioma del sistema</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Idioma de las páginas:</translation>
-        </message>
-        <message>
             <source>&amp;Next Page</source>
             <translation>Página &amp;siguiente</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma de las páginas:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime las páginas dispuestas como indica la página Impresión</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Vista previa de impresión...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Muestra las hojas tal como se imprimirán</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impresión</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>Se escribió %n página en %1</numerusform>
                 <numerusform>Se escribieron %n páginas en %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimiendo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>La impresión en %1 falló: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Caras de hoja impresas: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Páginas de agenda</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>el generador de PDF no pudo iniciarse</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>el generador de PDF no pudo empezar una página nueva</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>el generador de PDF se detuvo</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>el generador de PDF no pudo terminar el archivo</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>el nombre lo ocupa algo que no es un archivo</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: se ignoraron ajustes desconocidos: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>el nombre lo ocupa algo que no es un archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>el generador de PDF no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>el generador de PDF no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>el generador de PDF se detuvo</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>el generador de PDF no pudo terminar el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Ninguna hoja estándar admite dos páginas de %1 x %2 mm una junto a otra; elija una hoja más grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Una página de %1 x %2 mm no cabe en un papel de %3 x %4 mm; elija un papel más grande o gírelo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>la impresora no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>la impresora no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>la impresora se detuvo</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>la impresora no pudo terminar el trabajo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Una página por cara de hoja</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 en 1: dos páginas una junto a otra</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Cortar y apilar</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Folleto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 en 1 muestra las páginas dobles una junto a otra; cortar y apilar da las páginas en orden al cortar por la mitad la pila impresa; un folleto se pliega por la mitad.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>La más pequeña que admite dos páginas</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Todo el folleto</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Marcas de corte</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Doble cara: empezar en una página derecha</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Pone una página en blanco al principio si la primera página es una página izquierda, para que las páginas dobles queden enfrentadas en el papel. Cortar y apilar y los folletos lo hacen siempre; las hojas 2 en 1 muestran las páginas dobles una junto a otra.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposición:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Hoja:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Hojas por cuadernillo:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Cada hoja: %1, %2 x %3 mm, apaisada, dos páginas a tamaño real.</translation>
         </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Langue des textes et des dates des pages, un nom de locale tel que de_DE, fr_FR ou ja_JP. Par défaut : la langue du système.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
-        </message>
-        <message>
             <source>Print no progress.</source>
             <translation>N'affiche pas la progression.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Réglages écrits dans %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 demande --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature demande --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un nombre entier de feuilles, 1 ou plus</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet et --sheet-size ne peuvent pas être utilisés ensemble</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou un nom de papier de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (faces de feuille : %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Recto verso : si la première page est une page de gauche, une page blanche la précède, pour que les doubles pages se fassent face sur le papier. cut-stack et booklet le font toujours ; 2up montre les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pages sur le papier : single (une page par face de feuille), 2up (deux pages côte à côte), cut-stack (pour couper la pile imprimée en deux) ou booklet (plié au milieu). Par défaut : single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Feuille pour deux pages côte à côte, p. ex. letter, tabloid, a4, a3. Par défaut : la plus petite feuille standard de la famille de la page qui contient deux pages.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Taille de feuille personnalisée avec une unité, comme pour --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Feuilles par cahier de la brochure ; chaque cahier est plié et numéroté à part. Par défaut : toute la brochure en un seul cahier.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
         </message>
     </context>
     <context>
@@ -750,10 +798,6 @@
             <translation>Langue du système</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Langue des pages :</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Langue des pages :</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime les pages disposées comme l'indique la page Impression</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Aperçu avant impression...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Montre les feuilles telles qu'elles seront imprimées</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impression</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>%n page écrite dans %1</numerusform>
                 <numerusform>%n pages écrites dans %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impression en cours</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>L'impression sur %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Faces de feuille imprimées : %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Pages d'agenda</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>le générateur PDF n'a pas pu démarrer</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>le générateur PDF s'est arrêté</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1 : réglages inconnus ignorés : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>le générateur PDF s'est arrêté</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Aucune feuille standard ne contient deux pages de %1 x %2 mm côte à côte ; choisissez une feuille plus grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Une page de %1 x %2 mm ne tient pas sur un papier de %3 x %4 mm ; choisissez un papier plus grand ou tournez-le.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>l'imprimante n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>l'imprimante n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>l'imprimante s'est arrêtée</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>l'imprimante n'a pas pu terminer la tâche</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Une page par face de feuille</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 poses : deux pages côte à côte</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Couper et empiler</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Brochure</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 poses montre les doubles pages côte à côte ; couper et empiler donne les pages dans l'ordre une fois la pile imprimée coupée en deux ; une brochure est pliée au milieu.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>La plus petite qui contient deux pages</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Toute la brochure</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Traits de coupe</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Recto verso : commencer sur une page de droite</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Place une page blanche en tête quand la première page est une page de gauche, pour que les doubles pages se fassent face sur le papier. Couper et empiler et les brochures le font toujours ; les feuilles 2 poses montrent les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposition :</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Feuille :</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Feuilles par cahier :</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Chaque feuille : %1, %2 x %3 mm, paysage, deux pages en taille réelle.</translation>
         </message>
     </context>
 </TS>

@@ -216,10 +216,6 @@
             <translation>Lingua dei testi e delle date delle pagine, un nome di impostazione locale come de_DE, fr_FR o ja_JP. Predefinito: la lingua del sistema.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>un nome di impostazione locale noto a Qt, come de_DE, fr_FR o ja_JP</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
             <translation>Legge le impostazioni da FILE, un file di impostazioni scritto dal designer o da --save-preset; le opzioni successive ne sostituiscono i valori.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Impostazioni scritte in %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nome di impostazione locale noto a Qt, come de_DE, fr_FR o ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 richiede --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature richiede --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un numero intero di fogli, 1 o più</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size non possono essere usati insieme</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nome di carta di --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (facciate: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Fronte-retro: se la prima pagina è una pagina sinistra, la precede una pagina bianca, così le pagine doppie sono affiancate sulla carta. cut-stack e booklet lo fanno sempre; 2up mostra le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagine sulla carta: single (una pagina per facciata), 2up (due pagine affiancate), cut-stack (per tagliare a metà la pila stampata) o booklet (piegato a metà). Predefinito: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Foglio per due pagine affiancate, ad es. letter, tabloid, a4, a3. Predefinito: il più piccolo foglio standard della famiglia della pagina che contiene due pagine.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Formato del foglio personalizzato con unità, come per --size, ad es. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Fogli per segnatura del libretto; ogni segnatura è piegata e numerata a sé. Predefinito: tutto il libretto come una sola.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
         </message>
     </context>
     <context>
@@ -754,10 +802,6 @@
             <translation>Lingua del sistema</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Lingua delle pagine:</translation>
-        </message>
-        <message>
             <source>&amp;Next Page</source>
             <translation>Pagina &amp;successiva</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Lingua delle pagine:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Stampa...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Stampa le pagine disposte come indica la pagina Stampa</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Anteprima di stampa...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Mostra i fogli come verranno stampati</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Stampa</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>Scritta %n pagina in %1</numerusform>
                 <numerusform>Scritte %n pagine in %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Stampa in corso</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>La stampa su %1 non è riuscita: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Facciate stampate: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Pagine dell'agenda</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>il generatore PDF si è fermato</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>il generatore PDF non è riuscito a completare il file</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>il nome è occupato da qualcosa che non è un file</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: impostazioni sconosciute ignorate: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>il nome è occupato da qualcosa che non è un file</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>il generatore PDF si è fermato</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>il generatore PDF non è riuscito a completare il file</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Nessun foglio standard contiene due pagine di %1 x %2 mm affiancate; scegli un foglio più grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Una pagina di %1 x %2 mm non entra in una carta di %3 x %4 mm; scegli una carta più grande o ruotala.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>la stampante non è riuscita ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>la stampante non è riuscita a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>la stampante si è fermata</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>la stampante non è riuscita a terminare il lavoro</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Una pagina per facciata</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 in 1: due pagine affiancate</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Taglia e impila</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Libretto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 in 1 mostra le pagine doppie affiancate; taglia e impila dà le pagine in ordine dopo aver tagliato a metà la pila stampata; un libretto si piega a metà.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Il più piccolo che contiene due pagine</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Tutto il libretto</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Segni di taglio</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Fronte-retro: inizia su una pagina destra</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Mette una pagina bianca in testa se la prima pagina è una pagina sinistra, così le pagine doppie sono affiancate sulla carta. Taglia e impila e i libretti lo fanno sempre; i fogli 2 in 1 mostrano le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposizione:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Foglio:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Fogli per segnatura:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Ogni foglio: %1, %2 x %3 mm, orizzontale, due pagine a grandezza naturale.</translation>
         </message>
     </context>
 </TS>

@@ -216,10 +216,6 @@
             <translation>Taal van de teksten en datums op de pagina's, een localenaam zoals de_DE, fr_FR of ja_JP. Standaard: de systeemtaal.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
             <translation>Leest de instellingen uit BESTAND, een instellingenbestand dat de ontwerper of --save-preset heeft geschreven; opties erna vervangen de waarden ervan.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Instellingen naar %1 geschreven</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 vereist --layout 2up, cut-stack of booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature vereist --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>een geheel aantal vellen, 1 of meer</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet en --sheet-size kunnen niet samen worden gebruikt</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, of een papiernaam van --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (velzijden: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelzijdig: is de eerste pagina een linkerpagina, dan komt er een lege pagina voor, zodat dubbele pagina's op papier tegenover elkaar liggen. cut-stack en booklet doen dat altijd; 2up toont dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagina's op papier: single (één pagina per velzijde), 2up (twee pagina's naast elkaar), cut-stack (om de gedrukte stapel doormidden te snijden) of booklet (in het midden gevouwen). Standaard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Vel voor twee pagina's naast elkaar, bijv. letter, tabloid, a4, a3. Standaard: het kleinste standaardvel uit de familie van de pagina dat twee pagina's past.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigen velformaat met eenheid, zoals bij --size, bijv. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Vellen per katern van het boekje; elk katern wordt apart gevouwen en genummerd. Standaard: het hele boekje als één katern.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
         </message>
     </context>
     <context>
@@ -754,10 +802,6 @@
             <translation>Systeemtaal</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Paginataal:</translation>
-        </message>
-        <message>
             <source>&amp;Next Page</source>
             <translation>&amp;Volgende pagina</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Paginataal:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Afdrukken...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Drukt de pagina's af zoals de pagina Afdrukken ze indeelt</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Afdruk&amp;voorbeeld...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Toont de vellen zoals ze worden afgedrukt</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Afdrukken</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>%n pagina naar %1 geschreven</numerusform>
                 <numerusform>%n pagina's naar %1 geschreven</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Bezig met afdrukken</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Afdrukken op %1 is mislukt: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Afgedrukte velzijden: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Agendapagina's</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>de PDF-schrijver kon niet starten</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>de PDF-schrijver is gestopt</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>de PDF-schrijver kon het bestand niet afmaken</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>de naam is bezet door iets dat geen bestand is</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: onbekende instellingen genegeerd: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>de naam is bezet door iets dat geen bestand is</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>de PDF-schrijver kon niet starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>de PDF-schrijver is gestopt</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>de PDF-schrijver kon het bestand niet afmaken</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Geen standaardvel past twee pagina's van %1 x %2 mm naast elkaar; kies een groter vel.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Een pagina van %1 x %2 mm past niet op papier van %3 x %4 mm; kies groter papier of draai het.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>de printer kon niet starten</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>de printer kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>de printer is gestopt</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>de printer kon de taak niet afronden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Eén pagina per velzijde</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 op 1: twee pagina's naast elkaar</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Snijden en stapelen</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Boekje</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 op 1 toont dubbele pagina's naast elkaar; snijden en stapelen geeft de pagina's op volgorde als de gedrukte stapel doormidden is gesneden; een boekje wordt in het midden gevouwen.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Het kleinste dat twee pagina's past</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Hele boekje</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Snijtekens</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dubbelzijdig: op een rechterpagina beginnen</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Zet een lege pagina vooraan als de eerste pagina een linkerpagina is, zodat dubbele pagina's op papier tegenover elkaar liggen. Snijden en stapelen en boekjes doen dat altijd; 2-op-1-vellen tonen dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Indeling:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Vel:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Vellen per katern:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Elk vel: %1, %2 x %3 mm, liggend, twee pagina's op ware grootte.</translation>
         </message>
     </context>
 </TS>

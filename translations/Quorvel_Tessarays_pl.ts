@@ -216,10 +216,6 @@
             <translation>Język tekstów i dat na stronach, nazwa ustawień regionalnych, np. de_DE, fr_FR lub ja_JP. Domyślnie: język systemu.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
             <translation>Wczytuje ustawienia z PLIKU, pliku ustawień zapisanego przez projektanta lub przez --save-preset; opcje podane po nim zastępują jego wartości.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Zapisano ustawienia do %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 wymaga --layout 2up, cut-stack lub booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature wymaga --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>całkowita liczba arkuszy, 1 lub więcej</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet i --sheet-size nie mogą być użyte razem</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 albo nazwa papieru z --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (strony arkuszy: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dwustronnie: jeśli pierwsza strona jest lewą stroną, poprzedza ją pusta strona, aby rozkładówki leżały naprzeciw siebie na papierze. cut-stack i booklet robią to zawsze; 2up pokazuje rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Strony na papierze: single (jedna strona na stronę arkusza), 2up (dwie strony obok siebie), cut-stack (do przecięcia wydrukowanego stosu na pół) lub booklet (złożony na pół). Domyślnie: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Arkusz na dwie strony obok siebie, np. letter, tabloid, a4, a3. Domyślnie: najmniejszy standardowy arkusz z rodziny strony, który mieści dwie strony.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Własny rozmiar arkusza z jednostką, jak dla --size, np. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Arkusze na składkę broszury; każda składka jest składana i numerowana osobno. Domyślnie: cała broszura jako jedna.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
         </message>
     </context>
     <context>
@@ -754,10 +802,6 @@
             <translation>Język systemu</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Język stron:</translation>
-        </message>
-        <message>
             <source>&amp;Next Page</source>
             <translation>&amp;Następna strona</translation>
         </message>
@@ -969,6 +1013,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Język stron:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drukuj...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Drukuje strony ułożone tak, jak podaje strona Drukowanie</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Podgląd wydruku...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Pokazuje arkusze tak, jak zostaną wydrukowane</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drukowanie</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1061,6 +1129,26 @@
                 <numerusform>Zapisano %n strony do %1</numerusform>
                 <numerusform>Zapisano %n stron do %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drukowanie</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drukuj</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Drukowanie na %1 nie powiodło się: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Wydrukowane strony arkuszy: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Strony kalendarza</translation>
         </message>
     </context>
     <context>
@@ -1169,22 +1257,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>generator PDF nie mógł wystartować</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>generator PDF nie mógł rozpocząć nowej strony</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>generator PDF się zatrzymał</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>generator PDF nie mógł dokończyć pliku</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1203,10 +1275,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1315,6 +1383,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: pominięto nieznane ustawienia: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>generator PDF nie mógł wystartować</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>generator PDF nie mógł rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>generator PDF się zatrzymał</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>generator PDF nie mógł dokończyć pliku</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Żaden standardowy arkusz nie mieści dwóch stron %1 x %2 mm obok siebie; wybierz większy arkusz.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Strona %1 x %2 mm nie mieści się na papierze %3 x %4 mm; wybierz większy papier lub go obróć.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>drukarka nie mogła wystartować</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>drukarka nie mogła rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>drukarka się zatrzymała</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>drukarka nie mogła dokończyć zadania</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Jedna strona na stronę arkusza</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 na 1: dwie strony obok siebie</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Przetnij i ułóż</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Broszura</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 na 1 pokazuje rozkładówki obok siebie; przetnij i ułóż daje strony po kolei po przecięciu wydrukowanego stosu na pół; broszurę składa się na pół.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Najmniejszy, który mieści dwie strony</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Cała broszura</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Znaczniki cięcia</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dwustronnie: zacznij od prawej strony</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Wstawia na początku pustą stronę, gdy pierwsza strona jest lewą stroną, aby rozkładówki leżały naprzeciw siebie na papierze. Przetnij i ułóż oraz broszury robią to zawsze; arkusze 2 na 1 pokazują rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Układ:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Arkusz:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Arkusze na składkę:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Każdy arkusz: %1, %2 x %3 mm, poziomo, dwie strony w rzeczywistym rozmiarze.</translation>
         </message>
     </context>
 </TS>

@@ -216,10 +216,6 @@
             <translation>Idioma dos textos e das datas das páginas, um nome de localidade como de_DE, fr_FR ou ja_JP. Padrão: o idioma do sistema.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
             <translation>Lê as configurações de ARQUIVO, um arquivo de configurações gravado pelo editor ou por --save-preset; as opções depois dele substituem seus valores.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Configurações gravadas em %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 exige --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature exige --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>um número inteiro de folhas, 1 ou mais</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou um nome de papel de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (faces de folha: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Frente e verso: se a primeira página for uma página esquerda, uma página em branco vem antes dela, para que as páginas duplas fiquem frente a frente no papel. cut-stack e booklet fazem isso sempre; 2up mostra as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas no papel: single (uma página por face de folha), 2up (duas páginas lado a lado), cut-stack (para cortar ao meio a pilha impressa) ou booklet (dobrado ao meio). Padrão: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Folha para duas páginas lado a lado, p. ex. letter, tabloid, a4, a3. Padrão: a menor folha padrão da família da página que comporta duas páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamanho de folha personalizado com unidade, como em --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Folhas por caderno do livreto; cada caderno é dobrado e numerado à parte. Padrão: o livreto inteiro como um só.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
         </message>
     </context>
     <context>
@@ -754,10 +802,6 @@
             <translation>Idioma do sistema</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Idioma das páginas:</translation>
-        </message>
-        <message>
             <source>&amp;Next Page</source>
             <translation>&amp;Próxima página</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma das páginas:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime as páginas dispostas como indica a página Impressão</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Visualizar impressão...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Mostra as folhas como serão impressas</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impressão</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>%n página gravada em %1</numerusform>
                 <numerusform>%n páginas gravadas em %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimindo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>A impressão em %1 falhou: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Faces de folha impressas: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Páginas de agenda</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>o gerador de PDF não pôde iniciar</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>o gerador de PDF não pôde começar uma nova página</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>o gerador de PDF parou</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>o nome está ocupado por algo que não é um arquivo</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: configurações desconhecidas ignoradas: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>o nome está ocupado por algo que não é um arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>o gerador de PDF não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>o gerador de PDF não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>o gerador de PDF parou</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Nenhuma folha padrão comporta duas páginas de %1 x %2 mm lado a lado; escolha uma folha maior.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Uma página de %1 x %2 mm não cabe num papel de %3 x %4 mm; escolha um papel maior ou gire-o.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>a impressora não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>a impressora não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>a impressora parou</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>a impressora não pôde terminar o trabalho</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Uma página por face de folha</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 em 1: duas páginas lado a lado</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Cortar e empilhar</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Livreto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 em 1 mostra as páginas duplas lado a lado; cortar e empilhar dá as páginas em ordem depois de cortar ao meio a pilha impressa; um livreto é dobrado ao meio.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>A menor que comporta duas páginas</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Livreto inteiro</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Marcas de corte</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Frente e verso: começar numa página direita</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Põe uma página em branco no início quando a primeira página é uma página esquerda, para que as páginas duplas fiquem frente a frente no papel. Cortar e empilhar e os livretos fazem isso sempre; as folhas 2 em 1 mostram as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposição:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Folha:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Folhas por caderno:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Cada folha: %1, %2 x %3 mm, paisagem, duas páginas em tamanho real.</translation>
         </message>
     </context>
 </TS>

@@ -216,10 +216,6 @@
             <translation>Språk för sidornas texter och datum, ett språkområdesnamn som de_DE, fr_FR eller ja_JP. Standard: systemets språk.</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
             <translation>Läser inställningarna från FIL, en inställningsfil som formgivaren eller --save-preset har skrivit; flaggor efter den ersätter dess värden.</translation>
         </message>
@@ -230,6 +226,58 @@
         <message>
             <source>Wrote the settings to %1</source>
             <translation>Skrev inställningarna till %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 kräver --layout 2up, cut-stack eller booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature kräver --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>ett helt antal ark, 1 eller fler</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet och --sheet-size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, eller ett pappersnamn från --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (arksidor: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelsidigt: är första sidan en vänstersida läggs en tom sida före den, så att uppslag hamnar mittemot varandra på papperet. cut-stack och booklet gör alltid så; 2up visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Sidor på papperet: single (en sida per arksida), 2up (två sidor bredvid varandra), cut-stack (för att skära den utskrivna bunten på mitten) eller booklet (vikt på mitten). Standard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Ark för två sidor bredvid varandra, t.ex. letter, tabloid, a4, a3. Standard: det minsta standardarket i sidans familj som rymmer två sidor.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Egen arkstorlek med enhet, som för --size, t.ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Ark per lägg i häftet; varje lägg viks och numreras för sig. Standard: hela häftet som ett lägg.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
         </message>
     </context>
     <context>
@@ -754,10 +802,6 @@
             <translation>Systemets språk</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Sidornas språk:</translation>
-        </message>
-        <message>
             <source>&amp;Next Page</source>
             <translation>&amp;Nästa sida</translation>
         </message>
@@ -968,6 +1012,30 @@
             <source> %</source>
             <translation> %</translation>
         </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Sidornas språk:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Skriv ut...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Skriver ut sidorna så som sidan Utskrift lägger ut dem</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Förhands&amp;granska utskrift...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Visar arken så som de kommer att skrivas ut</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Utskrift</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1059,6 +1127,26 @@
                 <numerusform>Skrev %n sida till %1</numerusform>
                 <numerusform>Skrev %n sidor till %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Skriver ut</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Skriv ut</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Utskriften på %1 misslyckades: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Utskrivna arksidor: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Kalendersidor</translation>
         </message>
     </context>
     <context>
@@ -1167,22 +1255,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>PDF-skrivaren kunde inte starta</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>PDF-skrivaren stannade</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1201,10 +1273,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>namnet är upptaget av något som inte är en fil</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1313,6 +1381,121 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: okända inställningar ignorerades: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>namnet är upptaget av något som inte är en fil</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>PDF-skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>PDF-skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Inget standardark rymmer två sidor på %1 x %2 mm bredvid varandra; välj ett större ark.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>En sida på %1 x %2 mm får inte plats på papper på %3 x %4 mm; välj större papper eller vrid det.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>skrivaren kunde inte avsluta utskriften</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>En sida per arksida</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 per ark: två sidor bredvid varandra</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Skär och stapla</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Häfte</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 per ark visar uppslag bredvid varandra; skär och stapla ger sidorna i ordning när den utskrivna bunten skurits på mitten; ett häfte viks på mitten.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Det minsta som rymmer två sidor</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Hela häftet</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Skärmärken</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dubbelsidigt: börja på en högersida</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Lägger en tom sida först när första sidan är en vänstersida, så att uppslag hamnar mittemot varandra på papperet. Skär och stapla och häften gör alltid så; ark med 2 per ark visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Layout:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Ark:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Ark per lägg:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Varje ark: %1, %2 x %3 mm, liggande, två sidor i full storlek.</translation>
         </message>
     </context>
 </TS>
