@@ -89,6 +89,7 @@ int main(int argc, char *argv[])
     setUpTranslation(translator);
     installFontFallbacks();
     MyWindow window;
+    window.restoreSettings();
     window.show();
     return app.exec();
 }

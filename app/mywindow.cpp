@@ -4,16 +4,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimeEdit>
 #include <QToolBar>
 #include <QToolBox>
 
@@ -22,6 +29,7 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Quorvel Tessarays (") + QLocale::system().name()
                    + QLatin1Char(')'));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tessarays.svg")));
+    resize(screen()->availableGeometry().size() * 0.8);
 
     renderArea = new RenderArea(this);
     renderArea->setObjectName(QStringLiteral("renderArea"));
@@ -40,6 +48,8 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     statusBar()->showMessage(tr("Ready"), 5000);
 
     createDock();
+    createPrinting();
+    toolBox->addItem(buildSpecialDatesPanel(), tr("Special Dates"));
 
     connect(this, &MyWindow::pageSizeChanged, renderArea, &RenderArea::setPageSize);
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
@@ -54,6 +64,13 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     refreshPageSettings();
 
     toolBox->setCurrentIndex(2);
+
+    createZoomActions();
+    createNavigationActions();
+    keepDockWidth();
+    setDockTabOrder();
+    // Page Down and its kin turn the pages from the start.
+    scrollArea->setFocus();
 }
 
 void MyWindow::createActions()
@@ -87,6 +104,8 @@ void MyWindow::createActions()
     quitAct->setShortcut(QKeySequence(tr("Ctrl+Q")));
     quitAct->setStatusTip(tr("Quit the application"));
     connect(quitAct, &QAction::triggered, this, &QWidget::close);
+
+    createSettingsActions();
 }
 
 void MyWindow::createMenus()
@@ -95,6 +114,10 @@ void MyWindow::createMenus()
     fileMenu->addAction(savePdfAct);
     fileMenu->addAction(saveSvgAct);
     fileMenu->addAction(saveSvgOutlinesAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(openSettingsAct);
+    fileMenu->addAction(saveSettingsAct);
+    fileMenu->addAction(resetSettingsAct);
     fileMenu->addSeparator();
     fileMenu->addAction(quitAct);
 
@@ -129,16 +152,45 @@ void MyWindow::createDock()
     toolBox->addItem(buildRulingPanel(), tr("Line Spacing and Thickness"));
     toolBox->addItem(buildPageSizePanel(), tr("Page Size"));
     toolBox->addItem(buildTemplatePanel(), tr("Template"));
-    toolBox->addItem(buildSpecialDatesPanel(), tr("Special Dates"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());
+}
+
+// The dock is as wide as its widest page with room for a page's scroll bar, so that it keeps
+// one width whichever page is open and cuts no control when a page scrolls.
+void MyWindow::keepDockWidth()
+{
+    int width = 0;
+    for (int i = 0; i < toolBox->count(); ++i)
+        width = qMax(width, toolBox->widget(i)->sizeHint().width());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, toolBox);
+    toolBox->setMinimumWidth(width + bar + 2 * toolBox->frameWidth());
+}
+
+// Tab goes through each dock page as it reads, top to bottom and left to right.
+void MyWindow::setDockTabOrder()
+{
+    QList<QWidget *> order = {
+        rulingCombo,    customSpacingSpin, penWidthSlider,  orientationCombo, unitCombo,
+        pageTypeCombo,  usSizeCombo,       euroSizeCombo,   customWidthSpin,  customHeightSpin,
+        topMarginSpin,  bottomMarginSpin,  innerMarginSpin, outerMarginSpin,  familyCombo,
+        weekStartCombo, startDateEdit,     calendar,        stopDateEdit,     pagesCombo,
+        spanCombo,
+    };
+    for (QComboBox *combo : variantCombos)
+        order << combo;
+    order << firstApptTimeEdit << apptClockCombo << notesStyleCombo << notesAlignmentCombo
+          << titleEdit;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void MyWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     Q_EMIT templateNumber(currentTemplate);
+    applyZoomMode();
 }
 
 void MyWindow::about()

@@ -1,6 +1,9 @@
 #ifndef MYWINDOW_H
 #define MYWINDOW_H
 
+#include "cli/preset.h"
+#include "output/pageplan.h"
+
 #include <QDate>
 #include <QMainWindow>
 #include <QRectF>
@@ -13,10 +16,12 @@ class QDateEdit;
 class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class PageEngine;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -24,6 +29,7 @@ class QStackedLayout;
 class QTimeEdit;
 class QToolBar;
 class QToolBox;
+class PrintingPanel;
 class RenderArea;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
@@ -42,6 +48,21 @@ public:
     QStringList specialDatesSetting() const;
     // Puts such a list back and reads the shown files; one that fails stays hidden.
     void restoreSpecialDates(const QStringList &setting);
+
+    // The dock's settings as a settings file holds them: every value exactly as the canvas
+    // has it, so that the command line given them draws the same pages.
+    PresetValues presetValues() const;
+    // Shows values in the dock as if the user had chosen them; settings not in values take
+    // their start-up values. A value the command line or the designer cannot take leaves
+    // everything as it was and gives its message, which names the setting.
+    QString applyPreset(const PresetValues &values);
+    bool saveSettingsFile(const QString &fileName, QString &error) const;
+    // Opens a settings file; ignoredKeys names what in it is not a setting.
+    bool openSettingsFile(const QString &fileName, QStringList &ignoredKeys, QString &error);
+
+    // The settings of the last session, kept by closing the window.
+    void restoreSettings();
+    void storeSettings() const;
 
 Q_SIGNALS:
     void pageSizeChanged(const QRectF &page);
@@ -69,9 +90,24 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void about();
+    void fitPage();
+    void fitWidth();
+    void actualSize();
+    void zoomIn();
+    void zoomOut();
+    void nextPage();
+    void previousPage();
+    void firstPage();
+    void lastPage();
+    void pagesChanged();
+    void saveSettingsAs();
+    void openSettings();
+    void resetSettings();
     void templateComboChanged(int index);
     void onePageDayVariantsChanged(int index);
     void onePageWeekVariantsChanged(int index);
@@ -100,6 +136,7 @@ private Q_SLOTS:
     void unitComboBoxChanged(int index);
     void customLineChanged(double value);
     void notesComboBoxChanged(int index);
+    void pageLanguageComboChanged(int index);
     void addCalendarFilesClicked();
     void removeCalendarFilesClicked();
     void calendarFileChanged(QListWidgetItem *item);
@@ -109,14 +146,87 @@ private:
     void createMenus();
     void createScaleToolBar();
     void createDock();
+    void keepDockWidth();
+    void setDockTabOrder();
+
+    // Zoom and fitting.
+    enum class ZoomMode { FitPage, FitWidth, Fixed };
+    void createZoomActions();
+    void setZoomMode(ZoomMode mode);
+    void applyZoomMode();
+    void showScale(double percent);
+    void zoomBy(double factor);
+    QString zoomText() const;
+    void setZoomText(const QString &text);
+    ZoomMode zoomMode = ZoomMode::FitPage;
+    bool showingFit = false;
+    QAction *fitPageAct = nullptr;
+    QAction *fitWidthAct = nullptr;
+    QAction *actualSizeAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+
+    // Page navigation through the save range.
+    struct PlanKey
+    {
+        QDate start;
+        QDate stop;
+        int span = -1;
+        int templateNumber = -1;
+        int weekStart = -1;
+        bool operator==(const PlanKey &other) const;
+    };
+    struct SaveRange
+    {
+        QDate start;
+        QDate stop;
+        int pages = 0;
+    };
+    void createNavigationActions();
+    const PagePlan &savePlan();
+    int shownStepPage();
+    void showStepAt(int pageIndex);
+    void showPlannedDate(const QDate &date);
+    SaveRange saveRange();
+    void announceRangeChange(const SaveRange &before);
+    QString pageNote(int pageIndex);
+    static QString pagesText(int pages);
+    PagePlan plan;
+    PlanKey planKey;
+    QLabel *pageNoteLabel = nullptr;
+    QLabel *savesPagesLabel = nullptr;
+    QAction *nextPageAct = nullptr;
+    QAction *previousPageAct = nullptr;
+    QAction *firstPageAct = nullptr;
+    QAction *lastPageAct = nullptr;
+
+    // Settings files and the kept settings.
+    void createSettingsActions();
+    QString designerRefusal(const PageEngine &settings) const;
+    QString paperName() const;
+    void showPage(const PageEngine &settings, bool landscape);
+    void showLines(const PageEngine &settings);
+    void showNotesAndClock(const PageEngine &settings, int alignment);
+    void showTemplate(const PageEngine &settings);
+    void showRange(const PageEngine &settings);
+    template<typename Slot>
+    void choose(QComboBox *combo, int index, Slot slot);
+    template<typename Slot>
+    void enter(QDoubleSpinBox *box, double value, Slot slot);
+    QString settingsFolder;
+    QAction *saveSettingsAct = nullptr;
+    QAction *openSettingsAct = nullptr;
+    QAction *resetSettingsAct = nullptr;
+    void createPrinting();
 
     // Template chooser panel.
     QWidget *buildTemplatePanel();
     QWidget *buildCalendarPage();
     QComboBox *createVariantCombo(int slot, const QString &name, QWidget *parent);
     void chooseVariant(int slot, int index);
+    // The variant combo (slot) and item of a calendar template number.
+    bool findVariant(int number, int &slot, int &index) const;
     void showNormalisedDate(QDate date, bool forward);
-    void limitDateEdits(const QDate &date);
     QDate alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit);
     void setAppointmentControlsVisible(bool visible);
 
@@ -136,6 +246,10 @@ private:
     QTimeEdit *firstApptTimeEdit = nullptr;
     QLabel *apptClockLabel = nullptr;
     QComboBox *apptClockCombo = nullptr;
+
+    // Page language row of the template panel.
+    QLayout *buildPageLanguageRow(QWidget *parent);
+    QComboBox *pageLanguageCombo = nullptr;
 
     // Page size panel.
     QWidget *buildPageSizePanel();
@@ -212,6 +326,11 @@ private:
     QDoubleSpinBox *scaleSpinBox = nullptr;
     QDockWidget *controlsDock = nullptr;
     QToolBox *toolBox = nullptr;
+
+    // Printing page and print commands.
+    PrintingPanel *printingPanel = nullptr;
+    QAction *printAct = nullptr;
+    QAction *printPreviewAct = nullptr;
 };
 
 #endif // MYWINDOW_H

@@ -289,7 +289,7 @@ void MyWindow::refreshPageSettings()
         std::swap(pageWidth, pageHeight);
 
     const double f = displayFactor();
-    sizeLabel->setText(QStringLiteral("%1 by %2 ")
+    sizeLabel->setText(QStringLiteral("%L1 by %L2 ")
                                .arg(pageWidth * f, 0, 'f', 2)
                                .arg(pageHeight * f, 0, 'f', 2));
 

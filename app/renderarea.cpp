@@ -1,8 +1,7 @@
 #include "app/renderarea.h"
 
 #include "output/pageplan.h"
-#include "output/pdfsink.h"
-#include "output/svgseriessink.h"
+#include "output/sheetsink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,14 +123,18 @@ void RenderArea::setText(const QString &text)
     update();
 }
 
+QSizeF RenderArea::shownSize() const
+{
+    QSizeF size = pageEngine.page().size();
+    if (pageEngine.currentTemplate() >= 100)
+        size.rwidth() *= 2;
+    return size;
+}
+
 void RenderArea::applySizeRule()
 {
-    const QRectF page = pageEngine.page();
-    const qreal height = page.height() * scaleFactor;
-    qreal width = page.width() * scaleFactor;
-    if (pageEngine.currentTemplate() >= 100)
-        width *= 2;
-    resize(int(width), int(height));
+    const QSizeF size = shownSize() * scaleFactor;
+    resize(int(size.width()), int(size.height()));
 }
 
 void RenderArea::paintEvent(QPaintEvent *)
@@ -148,8 +151,15 @@ void RenderArea::paintEvent(QPaintEvent *)
     }
 }
 
+void RenderArea::setPrintSettings(const PrintSettings &settings)
+{
+    printSettings = settings;
+}
+
 void RenderArea::outputPDF()
 {
+    if (!sheetsFit(tr("Save PDF File")))
+        return;
     const QString defaultFile = QDir(lastFolder).filePath(QStringLiteral("Tessaray.pdf"));
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save PDF File"), defaultFile,
                                                     tr("Images (*.pdf)"));
@@ -158,8 +168,7 @@ void RenderArea::outputPDF()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
     lastFolder = QFileInfo(fileName).absolutePath();
-    PdfSink sink(fileName);
-    save(tr("Save PDF File"), tr("Making PDF"), sink, fileName);
+    writePdf(fileName);
 }
 
 void RenderArea::outputSVG()
@@ -174,21 +183,66 @@ void RenderArea::outputSVGOutlines()
 
 void RenderArea::saveSvg(SvgWriter::TextMode textMode)
 {
+    if (!sheetsFit(tr("Save SVG Files")))
+        return;
     const QString baseName = QFileDialog::getSaveFileName(
             this, tr("Select or Create a folder to save to"), lastFolder, tr("Images (*.svg)"),
             nullptr, QFileDialog::ShowDirsOnly);
     if (baseName.isEmpty())
         return;
     lastFolder = QFileInfo(baseName).absolutePath();
-    SvgSeriesSink sink(baseName);
-    sink.setTextMode(textMode);
-    save(tr("Save SVG Files"), tr("Making SVG"), sink, baseName);
+    writeSvg(baseName, textMode);
 }
 
-void RenderArea::save(const QString &title, const QString &progressText, PageSink &sink,
-                      const QString &writtenName)
+void RenderArea::writePdf(const QString &fileName)
+{
+    save(tr("Save PDF File"), tr("Making PDF"), FileKind::Pdf, fileName,
+         SvgWriter::TextMode::Text);
+}
+
+void RenderArea::writeSvg(const QString &baseName, SvgWriter::TextMode textMode)
+{
+    save(tr("Save SVG Files"), tr("Making SVG"), FileKind::Svg, baseName, textMode);
+}
+
+bool RenderArea::sheetsFit(const QString &title)
+{
+    QString error;
+    if (SheetPlan::forFile(printSettings, PagePlan::forRange(pageEngine), pageEngine.page().size(),
+                           &error))
+        return true;
+    QMessageBox::warning(this, title, error);
+    return false;
+}
+
+void RenderArea::save(const QString &title, const QString &progressText, FileKind kind,
+                      const QString &name, SvgWriter::TextMode textMode)
 {
     const PagePlan plan = PagePlan::forRange(pageEngine);
+    QString error;
+    const std::optional<SheetPlan> sheets
+            = SheetPlan::forFile(printSettings, plan, pageEngine.page().size(), &error);
+    if (!sheets) {
+        QMessageBox::warning(this, title, error);
+        return;
+    }
+    const std::unique_ptr<PageSink> sink = fileSink(kind, name, *sheets, textMode);
+    const ExportResult result = runWithProgress(plan, *sink, progressText);
+    if (result.status == ExportResult::Failed) {
+        QMessageBox::warning(this, title,
+                             tr("The file %1 could not be written: %2")
+                                     .arg(QDir::toNativeSeparators(result.failedFile),
+                                          result.reason));
+        return;
+    }
+    if (result.status == ExportResult::Complete)
+        Q_EMIT saved(tr("Wrote %n page(s) to %1", nullptr, result.pages)
+                             .arg(QDir::toNativeSeparators(name)));
+}
+
+ExportResult RenderArea::runWithProgress(const PagePlan &plan, PageSink &sink,
+                                         const QString &progressText)
+{
     std::unique_ptr<QProgressDialog> dialog;
     const ExportProgress progress = [&](int done, int total) {
         if (!dialog) {
@@ -200,16 +254,5 @@ void RenderArea::save(const QString &title, const QString &progressText, PageSin
         dialog->setValue(done);
         return !dialog->wasCanceled();
     };
-    const ExportResult result = runPlan(pageEngine, plan, sink, progress);
-    dialog.reset();
-    if (result.status == ExportResult::Failed) {
-        QMessageBox::warning(this, title,
-                             tr("The file %1 could not be written: %2")
-                                     .arg(QDir::toNativeSeparators(result.failedFile),
-                                          result.reason));
-        return;
-    }
-    if (result.status == ExportResult::Complete)
-        Q_EMIT saved(tr("Wrote %n page(s) to %1", nullptr, result.pages)
-                             .arg(QDir::toNativeSeparators(writtenName)));
+    return runPlan(pageEngine, plan, sink, progress);
 }

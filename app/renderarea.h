@@ -2,14 +2,17 @@
 #define RENDERAREA_H
 
 #include "canvas/pageengine.h"
+#include "output/printsettings.h"
 #include "output/svgwriter.h"
 
 #include <QString>
 #include <QWidget>
 
+enum class FileKind;
 struct ExportResult;
 class PagePlan;
 class PageSink;
+class QPrinter;
 
 // The designer's preview: owns the page engine, forwards the panels' settings to it, paints
 // the zoomed page and saves the range through the engine's page plan.
@@ -28,7 +31,19 @@ public:
     void setTitleAlignment(int flags);
     QString text() const { return pageEngine.text(); }
     qreal scale() const { return scaleFactor; }
+    // What the preview shows, in dots: the page, or a spread's two pages side by side.
+    QSizeF shownSize() const;
     QSize sizeHint() const override;
+
+    const PrintSettings &printing() const { return printSettings; }
+    // Save the range to a file chosen beforehand, laid out as the print settings say.
+    void writePdf(const QString &fileName);
+    void writeSvg(const QString &baseName,
+                  SvgWriter::TextMode textMode = SvgWriter::TextMode::Text);
+    // Prints the range on the printer as it is set up, its paper being the sheet, and reports
+    // the sheet sides printed; false when the pages do not fit it or printing failed (the user
+    // has been told why) or was cancelled.
+    bool printTo(QPrinter &printer);
 
 Q_SIGNALS:
     // A save wrote its pages; message says how many and where.
@@ -51,6 +66,9 @@ public Q_SLOTS:
     void outputSVG();
     // The SVG save with every text written as the outlines of its glyphs.
     void outputSVGOutlines();
+    void setPrintSettings(const PrintSettings &settings);
+    void print();
+    void printPreview();
     void setText(const QString &text);
 
 protected:
@@ -58,13 +76,26 @@ protected:
 
 private:
     void applySizeRule();
+    // Whether the print settings lay the range out; if not, tells the user why.
+    bool sheetsFit(const QString &title);
+    // Writes the range laid out as the print settings say into a file, then reports a
+    // failure or the pages written.
+    void save(const QString &title, const QString &progressText, FileKind kind,
+              const QString &name, SvgWriter::TextMode textMode);
     // Draws the plan into the sink with a progress dialog that exists only while pages are
-    // drawn, then reports a failure or the pages written.
+    // drawn.
+    ExportResult runWithProgress(const PagePlan &plan, PageSink &sink,
+                                 const QString &progressText);
+    // Asks for a base name, then writes the SVG series with texts as textMode says.
     void saveSvg(SvgWriter::TextMode textMode);
-    void save(const QString &title, const QString &progressText, PageSink &sink,
-              const QString &writtenName);
+    // Sets the printer up for the print settings before its dialog: the sheet (or the page)
+    // as its paper, and double-sided printing where the layout is made for it.
+    void preparePrinter(QPrinter &printer) const;
+    // Prints the range on the printer; the sheet sides printed, 0 when nothing was.
+    int printSheets(QPrinter &printer);
 
     PageEngine pageEngine;
+    PrintSettings printSettings;
     qreal scaleFactor = 25.0;
     QString lastFolder;
 };

@@ -138,7 +138,7 @@ void MyWindow::penWidthSliderChanged(int value)
 void MyWindow::setPenWidthLabel(int value)
 {
     penWidthLabel->setText(tr("Line Width - 0.10 - 10.0")
-                           + QStringLiteral(" (%1)").arg(value / 10.0, 2, 'f', 1));
+                           + QStringLiteral(" (%L1)").arg(value / 10.0, 2, 'f', 1));
 }
 
 void MyWindow::notesComboBoxChanged(int index)

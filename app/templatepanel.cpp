@@ -1,6 +1,8 @@
 #include "app/mywindow.h"
 
 #include "app/renderarea.h"
+#include "app/translation.h"
+#include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
 
 #include <QCalendarWidget>
@@ -10,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -76,6 +79,7 @@ QWidget *MyWindow::buildTemplatePanel()
     auto *layout = new QVBoxLayout(panel);
     layout->addLayout(familyRow);
     layout->addLayout(familyStack);
+    layout->addLayout(buildPageLanguageRow(panel));
 
     familyStack->addWidget(buildCalendarPage());
     familyStack->addWidget(buildNotesPage());
@@ -88,6 +92,42 @@ QWidget *MyWindow::buildTemplatePanel()
     connect(familyCombo, &QComboBox::activated, familyStack, &QStackedLayout::setCurrentIndex);
     templateComboChanged(0);
     return panel;
+}
+
+// The language of the page texts and dates, apart from the menus. The first entry follows the
+// application, which speaks the system language; the others are English and the languages of
+// the catalogues beside the program.
+QLayout *MyWindow::buildPageLanguageRow(QWidget *parent)
+{
+    pageLanguageCombo = new QComboBox(parent);
+    pageLanguageCombo->setObjectName(QStringLiteral("pageLanguageComboBox"));
+    pageLanguageCombo->addItem(tr("System Language"), QString());
+    QStringList names = catalogueLocales(QCoreApplication::applicationDirPath());
+    if (!names.contains(QStringLiteral("en")))
+        names << QStringLiteral("en");
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        QString language = QLocale(name).nativeLanguageName();
+        if (!language.isEmpty())
+            language[0] = language[0].toUpper();
+        pageLanguageCombo->addItem(language, name);
+    }
+    connect(pageLanguageCombo, &QComboBox::currentIndexChanged, this,
+            &MyWindow::pageLanguageComboChanged);
+
+    auto *row = new QFormLayout;
+    row->addRow(tr("Page Language:"), pageLanguageCombo);
+    return row;
+}
+
+void MyWindow::pageLanguageComboChanged(int index)
+{
+    const QString name = pageLanguageCombo->itemData(index).toString();
+    renderArea->engine().setPageLanguage(
+            name.isEmpty()
+                    ? nullptr
+                    : PageLanguage::load(QLocale(name), QCoreApplication::applicationDirPath()));
+    renderArea->update();
 }
 
 // The order of this builder decides what the canvas holds at start-up: the first day of the
@@ -156,8 +196,9 @@ QWidget *MyWindow::buildCalendarPage()
 
     startDateEdit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
     stopDateEdit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
-    startDateEdit->setMaximumDate(rememberedStop);
-    stopDateEdit->setMinimumDate(rememberedStart);
+    // A typed date counts once it is complete: its parts on the way may lie anywhere.
+    startDateEdit->setKeyboardTracking(false);
+    stopDateEdit->setKeyboardTracking(false);
 
     connect(this, &MyWindow::startDateChanged, renderArea, &RenderArea::startDateChanged);
     connect(this, &MyWindow::stopDateChanged, renderArea, &RenderArea::stopDateChanged);
@@ -176,6 +217,9 @@ QWidget *MyWindow::buildCalendarPage()
     dateForm->addRow(startLabel, startDateEdit);
     dateForm->addRow(calendar);
     dateForm->addRow(stopLabel, stopDateEdit);
+    savesPagesLabel = new QLabel(page);
+    savesPagesLabel->setObjectName(QStringLiteral("savesPagesLabel"));
+    dateForm->addRow(QString(), savesPagesLabel);
     layout->addLayout(dateForm);
 
     auto *spanRow = new QHBoxLayout;
@@ -245,6 +289,19 @@ QComboBox *MyWindow::createVariantCombo(int slot, const QString &name, QWidget *
     connect(combo, &QComboBox::currentIndexChanged, this, variantSlots[slot]);
     connect(combo, &QComboBox::activated, this, variantSlots[slot]);
     return combo;
+}
+
+bool MyWindow::findVariant(int number, int &slot, int &index) const
+{
+    for (int candidate = 0; candidate < 8; ++candidate) {
+        const int item = number - variantBase(candidate);
+        if (item >= 0 && item < variantCombos[candidate]->count()) {
+            slot = candidate;
+            index = item;
+            return true;
+        }
+    }
+    return false;
 }
 
 void MyWindow::setAppointmentControlsVisible(bool visible)
@@ -321,6 +378,7 @@ void MyWindow::pagesComboChanged(int index)
 
 void MyWindow::spanComboChanged(int index)
 {
+    const SaveRange before = saveRange();
     renderArea->setPageSpan(index);
     startDateEdit->setEnabled(true);
     stopDateEdit->setEnabled(true);
@@ -367,10 +425,12 @@ void MyWindow::spanComboChanged(int index)
     const int slot = (pageCount == 1 ? 0 : 4) + span;
     variantStack->setCurrentIndex(slot);
     chooseVariant(slot, variantCombos[slot]->currentIndex());
+    announceRangeChange(before);
 }
 
 void MyWindow::firstDayComboChanged(int index)
 {
+    const SaveRange before = saveRange();
     weekStartDay = weekStartCombo->itemData(index).toInt();
     calendar->setFirstDayOfWeek(Qt::DayOfWeek(weekStartDay));
     QDate date = calendar->selectedDate();
@@ -382,6 +442,7 @@ void MyWindow::firstDayComboChanged(int index)
     // The canvas builds its date grids in setDate, so the first day must be there before.
     Q_EMIT firstDayOfWeek(Qt::DayOfWeek(weekStartDay));
     Q_EMIT dateChanged(date);
+    announceRangeChange(before);
 }
 
 void MyWindow::calClicked(const QDate &date)
@@ -425,10 +486,14 @@ void MyWindow::showNormalisedDate(QDate date, bool forward)
         break;
     case YearSpan:
         date = firstOfMonth(date);
-        // The edits' limits still hold the previous shown date and would clamp the new range.
-        limitDateEdits(date);
-        startDateEdit->setDate(date);
-        stopDateEdit->setDate(date.addMonths(11));
+        // The range is the shown month and the eleven after it; the edits' slots take it
+        // up from updateDates, once the canvas shows the month.
+        {
+            const QSignalBlocker startBlocker(startDateEdit);
+            const QSignalBlocker stopBlocker(stopDateEdit);
+            startDateEdit->setDate(date);
+            stopDateEdit->setDate(date.addMonths(11));
+        }
         break;
     default:
         break;
@@ -437,39 +502,42 @@ void MyWindow::showNormalisedDate(QDate date, bool forward)
     calendar->setSelectedDate(date);
     Q_EMIT dateChanged(date);
     rememberedDate = date;
-    limitDateEdits(date);
 }
 
-// The start date can never be later, the stop date never earlier, than the shown date.
-void MyWindow::limitDateEdits(const QDate &date)
-{
-    startDateEdit->setMaximumDate(date);
-    stopDateEdit->setMinimumDate(date);
-}
-
-// In week span an edited range date moves to the week start in the direction the user
-// stepped, so one step of the day moves a whole week.
+// A range date starts a period of the span, as the pages it saves do: in week span an edited
+// date moves to the week start in the direction the user stepped, so one step of the day
+// moves a whole week; in month span it is the 1st of its month, the day the edit hides.
 QDate MyWindow::alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit)
 {
-    if (span != WeekSpan || date.dayOfWeek() == weekStartDay)
-        return date;
-    const int step = date < remembered ? -1 : 1;
-    while (date.dayOfWeek() != weekStartDay)
-        date = date.addDays(step);
-    edit->setDate(date);
-    return date;
+    QDate aligned = date;
+    if (span == MonthSpan) {
+        aligned = firstOfMonth(date);
+    } else if (span == WeekSpan) {
+        const int step = date < remembered ? -1 : 1;
+        while (aligned.dayOfWeek() != weekStartDay)
+            aligned = aligned.addDays(step);
+    }
+    if (aligned != date)
+        edit->setDate(aligned);
+    return aligned;
 }
 
+// The shown date stays inside the range: a first day after it, or a last day before it,
+// takes it along.
 void MyWindow::startDateWidgetChanged(const QDate &date)
 {
     rememberedStart = alignedRangeDate(date, rememberedStart, startDateEdit);
     Q_EMIT startDateChanged(rememberedStart);
+    if (rememberedStart > renderArea->engine().shownDate())
+        showNormalisedDate(rememberedStart, true);
 }
 
 void MyWindow::stopDateWidgetChanged(const QDate &date)
 {
     rememberedStop = alignedRangeDate(date, rememberedStop, stopDateEdit);
     Q_EMIT stopDateChanged(rememberedStop);
+    if (rememberedStop < renderArea->engine().shownDate())
+        showNormalisedDate(rememberedStop, false);
 }
 
 void MyWindow::updateDates(const QDate &date)

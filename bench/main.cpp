@@ -3,18 +3,21 @@
 // large calendar file, and a year of day pages with a holiday and a personal calendar.
 
 #include "canvas/fonts.h"
+#include "app/mywindow.h"
 #include "app/renderarea.h"
 #include "canvas/templatetable.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
+#include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 #include "output/svgwriter.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <sys/resource.h>
@@ -47,6 +51,8 @@ struct Options
 constexpr int linkedPdfGroup = -3;
 // The group of the calendar file figures.
 constexpr int eventsGroup = -4;
+// The group of the designer's figures.
+constexpr int designerGroup = -5;
 
 struct Figure
 {
@@ -209,6 +215,54 @@ void measureSvgWriter(int number, SvgKind kind, int runs, std::vector<Figure> &f
                                                       : QStringLiteral("qt svg generator");
     figures.push_back({ number, name + QStringLiteral(" page"), median(times), "ms" });
     figures.push_back({ number, name + QStringLiteral(" size"), bytes / 1024.0, "KB" });
+}
+
+double processCpuMs()
+{
+    timespec time {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+// A year of day pages (template 0) on Statement as one PDF in each sheet layout, on Letter
+// for the sheets: the median processor time of the runs, interleaved, and each layout's cost
+// over single pages. Processor time, as the layouts are compared with each other on machines
+// whose other work would blur the clock.
+void measureLayouts(bool quick, std::vector<Figure> &figures)
+{
+    const int runs = quick ? 1 : 5;
+    const std::vector<SheetLayout> layouts = { SheetLayout::Single, SheetLayout::TwoUp,
+                                               SheetLayout::CutStack, SheetLayout::Booklet };
+    std::vector<std::vector<double>> times(layouts.size());
+    RenderArea canvas;
+    setUpCanvas(canvas, 0, 25);
+    canvas.stopDateChanged(canvas.engine().rangeStart().addDays(quick ? 3 : 364));
+    const PagePlan plan = PagePlan::forRange(canvas.engine());
+    for (int run = 0; run < runs; ++run) {
+        for (size_t i = 0; i < layouts.size(); ++i) {
+            QTemporaryDir folder;
+            PrintSettings settings;
+            settings.layout = layouts[i];
+            const std::optional<SheetPlan> sheets =
+                    SheetPlan::forFile(settings, plan, canvas.engine().page().size());
+            if (!sheets)
+                return;
+            const double start = processCpuMs();
+            const auto sink = fileSink(FileKind::Pdf, folder.filePath(QStringLiteral("bench.pdf")),
+                                       *sheets);
+            runPlan(canvas.engine(), plan, *sink);
+            times[i].push_back(processCpuMs() - start);
+        }
+    }
+    const double single = median(times[0]);
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const QString name = sheetLayoutName(layouts[i]);
+        const double ms = median(times[i]);
+        figures.push_back({ 0, QStringLiteral("pdf %1 cpu").arg(name), ms, "ms" });
+        if (i > 0)
+            figures.push_back({ 0, QStringLiteral("pdf %1 over single").arg(name),
+                                (ms / single - 1) * 100, "%" });
+    }
 }
 
 // Peak resident memory of a day-page export over the given days, measured in a child
@@ -483,6 +537,29 @@ void measureDayPagesWithEvents(bool quick, std::vector<Figure> &figures)
                         100 * (with - without) / without, "%" });
 }
 
+// The designer's work around the pages: a change of the range, after which the window counts
+// the pages to save, and a settings file put into the dock.
+void measureDesigner(bool quick, std::vector<Figure> &figures)
+{
+    MyWindow window;
+    auto *stopEdit = window.findChild<QDateEdit *>(QStringLiteral("stopDateEdit"));
+    const int years = quick ? 1 : 10;
+    QElapsedTimer timer;
+    timer.start();
+    stopEdit->setDate(QDate::currentDate().addYears(years));
+    figures.push_back({ designerGroup, QStringLiteral("range of %1 years").arg(years),
+                        timer.nsecsElapsed() / 1e6, "ms" });
+
+    const PresetValues values { { QStringLiteral("template"), QStringLiteral("110") },
+                                { QStringLiteral("paper"), QStringLiteral("a5") },
+                                { QStringLiteral("from"), QStringLiteral("2027-01-04") },
+                                { QStringLiteral("to"), QStringLiteral("2027-12-27") } };
+    timer.restart();
+    window.applyPreset(values);
+    figures.push_back(
+            { designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
+}
+
 void print(const std::vector<Figure> &figures, bool tsv)
 {
     QTextStream out(stdout);
@@ -501,6 +578,7 @@ void print(const std::vector<Figure> &figures, bool tsv)
                 << (entry ? QString::fromLatin1(entry->name)
                           : f.number == linkedPdfGroup ? QStringLiteral("linked PDF")
                           : f.number == eventsGroup    ? QStringLiteral("calendar file")
+                          : f.number == designerGroup  ? QStringLiteral("designer")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';
@@ -557,6 +635,9 @@ int main(int argc, char *argv[])
                 measureSvgWriter(number, kind, runs, figures);
         }
     }
+    if (!parser.isSet(QStringLiteral("template"))
+        || parser.value(QStringLiteral("template")) == QLatin1String("0"))
+        measureLayouts(options.quick, figures);
     if (!parser.isSet(QStringLiteral("template"))) {
         const QString self = QCoreApplication::applicationFilePath();
         const int shortRun = options.quick ? 2 : 365;
@@ -565,6 +646,7 @@ int main(int argc, char *argv[])
                             peakMemoryMb(self, shortRun), "MB" });
         figures.push_back({ -1, QStringLiteral("peak RSS %1 days").arg(longRun),
                             peakMemoryMb(self, longRun), "MB" });
+        measureDesigner(options.quick, figures);
     }
     QString linksError;
     if (!parser.isSet(QStringLiteral("template"))) {

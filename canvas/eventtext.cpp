@@ -48,7 +48,8 @@ QString shortened(const QFontMetricsF &metrics, const QString &text, qreal room)
 }
 
 // As many whole texts as fit in room, then "+N more" for the rest; the first text shortened
-// when not even it fits whole, and only the count when not even a shortened text does.
+// when not even it fits whole, and only the count ("+N more", else "+N") when not even a
+// shortened text does.
 QString joinedLine(const QFontMetricsF &metrics, const QStringList &texts, qreal room)
 {
     const int count = int(texts.size());
@@ -63,7 +64,10 @@ QString joinedLine(const QFontMetricsF &metrics, const QStringList &texts, qreal
     const QString first = shortened(metrics, texts.first(), room - metrics.horizontalAdvance(rest));
     if (!first.isEmpty() && first != ellipsis)
         return first + rest;
-    return shortened(metrics, moreText(count), room);
+    const QString more = moreText(count);
+    if (metrics.horizontalAdvance(more) <= room)
+        return more;
+    return shortened(metrics, QLatin1Char('+') + QString::number(count), room);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "canvas/pageengine.h"
 
+#include "canvas/pagelanguage.h"
 #include "canvas/painting.h"
 #include "canvas/templatetable.h"
 #include "output/pageplan.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -20,6 +20,18 @@ PageEngine::PageEngine()
     for (int i = 0; i < 7; ++i)
         greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
     titleText = tr("Title");
+}
+
+QString PageEngine::tr(const char *sourceText, const char *disambiguation, int n)
+{
+    if (const PageLanguage *active = PageLanguage::active())
+        return active->translate("PageEngine", sourceText, disambiguation, n);
+    return QCoreApplication::translate("PageEngine", sourceText, disambiguation, n);
+}
+
+void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguage)
+{
+    language = std::move(pageLanguage);
 }
 
 void PageEngine::setPageSpan(int span)
@@ -157,6 +169,7 @@ void PageEngine::templateDispatcher(int number, int outputKind, QPainter &painte
 
 void PageEngine::drawPlannedPage(const PlannedPage &page, QPainter &painter)
 {
+    const PageLanguage::Scope scope(language.get());
     if (page.date != currentDate)
         setDate(page.date);
     coverEvents(page.templateNumber, page.date);
@@ -193,35 +206,4 @@ void PageEngine::drawCreditLine(QPainter &painter)
                       "Available free at ")
                            + creditAddress + QLatin1Char('.'),
                    painter, Qt::AlignHCenter | Qt::AlignBottom, 0.8);
-}
-
-void PageEngine::drawFittedText(const QRectF &rect, const QString &text, QPainter &painter,
-                                int flags, qreal fraction)
-{
-    const int pixelSize = int(fraction * rect.height());
-    // Qt refuses a pixel size below 1 and would keep the previous size.
-    if (pixelSize < 1)
-        return;
-    painter.save();
-    // A font that already has the size is kept as it is: setting a font makes the painter
-    // resolve a fresh copy, which looks up its font engine again on every text.
-    if (painter.font().pixelSize() != pixelSize) {
-        QFont font = painter.font();
-        font.setPixelSize(pixelSize);
-        painter.setFont(font);
-    }
-    const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(text);
-    const qreal room = fraction * rect.width();
-    if (textWidth > 0 && textWidth > room) {
-        // Condense by scaling the painter rather than the font's stretch, which the SVG
-        // generator does not write.
-        const int stretch = qMax(1, int(room * 100 / textWidth));
-        const qreal factor = stretch / 100.0;
-        painter.translate(rect.x(), rect.y());
-        painter.scale(factor, 1.0);
-        painter.drawText(QRectF(0, 0, rect.width() / factor, rect.height()), flags, text);
-    } else {
-        painter.drawText(rect, flags, text);
-    }
-    painter.restore();
 }

@@ -1,11 +1,13 @@
 #ifndef PAGEENGINE_H
 #define PAGEENGINE_H
 
+#include "canvas/textcache.h"
 #include "events/eventcalendar.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFont>
 #include <QPen>
 #include <QRectF>
 #include <QString>
@@ -14,25 +16,39 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class PageLanguage;
 class QPainter;
 enum class SideRule;
 class PagePlan;
 struct PlannedPage;
+
+// Declares the tr() of the page texts in place of Q_DECLARE_TR_FUNCTIONS, which lupdate is told
+// to read it as (LUPDATE_OPTIONS in CMakeLists.txt): the texts in the page language while a
+// page is drawn, else (and without a page language) in the application's.
+#define TESSARAYS_PAGE_TR_FUNCTIONS(context)                                                       \
+public:                                                                                            \
+    static QString tr(const char *sourceText, const char *disambiguation = nullptr, int n = -1);
 
 // The page engine: holds every template parameter, the date grids and the drawing routines,
 // and draws pages on any painter. It needs no widget, so it can be copied for a page and
 // used on any thread. All geometry is in dots, 1/1200 inch.
 class PageEngine
 {
-    Q_DECLARE_TR_FUNCTIONS(PageEngine)
+    TESSARAYS_PAGE_TR_FUNCTIONS(PageEngine)
 
 public:
     enum OutputKind { ScreenOutput = 0, PdfOutput = 2, SvgOutput = 3 };
 
     PageEngine();
+
+    // The language of the page texts and dates; null follows the application's catalogue and
+    // default locale.
+    void setPageLanguage(std::shared_ptr<const PageLanguage> language);
+    const std::shared_ptr<const PageLanguage> &pageLanguage() const { return language; }
 
     void setPageSpan(int span);
     void setTitleAlignment(int flags);
@@ -47,8 +63,12 @@ public:
     void drawPlannedPage(const PlannedPage &page, QPainter &painter);
     void drawPlaceholderPage(QPainter &painter);
     void drawCreditLine(QPainter &painter);
+    // Draws text in rect at a pixel size of fraction of its height, condensed where it is
+    // wider than fraction of its width; every glyph drawn whole inside rect, never clipped.
     void drawFittedText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
                         qreal fraction);
+    // The same at the painter's font, condensed where it is wider than rect.
+    void drawWholeText(const QRectF &rect, const QString &text, QPainter &painter, int flags);
 
     // Whether a one-page template with this side rule draws a left-hand page now.
     bool leftPageFor(SideRule side) const;
@@ -60,6 +80,7 @@ public:
     bool spacingUsable() const;
     QString hourLabel(const QTime &time) const;
     QPen paintPageWhite(QPainter &painter) const;
+    // Dates and times in the locale of the page being drawn, else in the default locale.
     static QString formatDate(const QDate &date, const QString &format);
     static QString formatTime(const QTime &time, const QString &format);
 
@@ -213,6 +234,10 @@ public:
     void setText(const QString &text);
 
 private:
+    void drawTextLine(const QRectF &rect, const QString &text, QPainter &painter, QFont font,
+                      int flags, qreal room);
+
+    TextCache textCache;
     int pageSpan = 0;
     QDate currentDate;
     QDate startDate;
@@ -231,6 +256,7 @@ private:
     int titleAlignment = Qt::AlignLeft;
     int templateNumber = 0;
     int apptTimeType = 0;
+    std::shared_ptr<const PageLanguage> language;
     EventCalendar events;
 };
 

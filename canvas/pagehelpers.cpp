@@ -1,5 +1,7 @@
 #include "canvas/pageengine.h"
 
+#include "canvas/pagelanguage.h"
+
 #include <QLocale>
 #include <QPainter>
 
@@ -41,12 +43,22 @@ QPen PageEngine::paintPageWhite(QPainter &painter) const
     return pen;
 }
 
+namespace {
+
+QLocale pageLocale()
+{
+    const PageLanguage *active = PageLanguage::active();
+    return active ? active->locale() : QLocale();
+}
+
+} // namespace
+
 QString PageEngine::formatDate(const QDate &date, const QString &format)
 {
-    return QLocale().toString(date, format);
+    return pageLocale().toString(date, format);
 }
 
 QString PageEngine::formatTime(const QTime &time, const QString &format)
 {
-    return QLocale().toString(time, format);
+    return pageLocale().toString(time, format);
 }

@@ -2,7 +2,6 @@
 #include "canvas/painting.h"
 #include "canvas/pageengine.h"
 
-#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,8 +26,10 @@ QRectF PageEngine::fittedLabelRect(const QRectF &r, const QString &text, QPainte
     const int pixelSize = int(fraction * r.height());
     if (pixelSize >= 1)
         font.setPixelSize(pixelSize);
-    const int textWidth = pixelSize >= 1 ? QFontMetrics(font).horizontalAdvance(text) : 0;
-    return QRectF(r.x(), r.y(), textWidth + 0.5 * r.height(), r.height());
+    const int textWidth =
+            pixelSize >= 1 ? textCache.shaped(font, text, painter.device()).advance : 0;
+    // The box grows with its text up to the width of its row; a longer text is condensed.
+    return QRectF(r.x(), r.y(), qMin(textWidth + 0.5 * r.height(), r.width()), r.height());
 }
 
 void PageEngine::drawTabShape(QPainter &painter, const QRectF &r, int style)
@@ -203,7 +204,10 @@ void drawHeaderBand(PageEngine &canvas, QPainter &painter, const QRectF &r, cons
         label.moveLeft(r.x() + r.width() - label.width());
     const QRectF band(r.x(), r.y() + r.height() / 6, r.width(), 5 * r.height() / 6);
     const int penOffset = 2 * painter.pen().width();
-    const QRectF shadow = label.translated(penOffset, penOffset);
+    // The shadow falls to the right and below, and ends with the band.
+    QRectF shadow = label.translated(penOffset, penOffset);
+    if (shadow.right() > r.right())
+        shadow.setRight(qMax(r.right(), shadow.left()));
     const auto &greys = canvas.greys();
     canvas.drawGradientTab(painter, band, greys[1], greys[6], 1, end == LabelEnd::Right ? 2 : 1);
     painter.fillRect(shadow, QBrush(greys[4], Qt::SolidPattern));
@@ -244,13 +248,11 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     const int titleSize = int(h / 6);
     if (titleSize >= 1)
         blueHighway.setPixelSize(titleSize);
-    // The day names and numbers are fitted to cells of one size: giving the fonts that size
-    // up front lets every cell reuse them.
-    QFont dayNames = blueHighway;
-    dayNames.setPixelSize(qMax(1, int(0.95 * h / 12)));
-    QFont monaco(QStringLiteral("Monaco"));
-    monaco.setPixelSize(qMax(1, int(0.8 * h / 8)));
     const QDate start = miniMonthStart(date, firstDayOfWeek);
+    // Six week rows reach the foot of the block: their numbers are set smaller and higher in
+    // their cells, so that the last row keeps clear of whatever follows the block.
+    const bool sixRows = start.addDays(35).month() == date.month();
+    const qreal numberHeight = (sixRows ? 0.85 : 1.0) * h / 8;
 
     painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -260,19 +262,18 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.drawRect(titleBar);
     setPenAndSolidBrush(painter, Qt::white);
     if (titleSize >= 1)
-        painter.drawText(titleBar, flagsCentred, formatDate(date, QStringLiteral("MMMM")));
+        drawWholeText(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
 
     setPenAndSolidBrush(painter, greyPalette[4]);
     painter.drawRect(QRectF(0, h / 6, w, h / 12));
     setPenColour(painter, greyPalette[0]);
     painter.setBrush(QBrush(greyPalette[1], Qt::SolidPattern));
-    painter.setFont(dayNames);
     for (int k = 0; k < 7; ++k)
         drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
                        0.95);
 
-    painter.setFont(monaco);
+    painter.setFont(QFont(QStringLiteral("Monaco")));
     setPenColour(painter, greyPalette[0]);
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
@@ -287,7 +288,8 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
                 painter.restore();
             }
             const BoldWhile bold(painter, hasAllDayEventOn(day));
-            drawFittedText(cell, QString::number(day.day()), painter, flagsCentred, 0.8);
+            drawFittedText(QRectF(cell.x(), cell.y(), cell.width(), numberHeight),
+                           QString::number(day.day()), painter, flagsCentred, 0.8);
         }
         if (start.addDays(7 * n + 6).month() != date.month())
             break;

@@ -2,14 +2,19 @@
 
 #include "canvas/pagetables.h"
 #include "canvas/pageengine.h"
+#include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
+#include "cli/manpage.h"
+#include "cli/preset.h"
+#include "cli/printoptions.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
-#include "output/pdfsink.h"
 #include "output/safefile.h"
+#include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -34,70 +39,104 @@ const QString numberPattern = QStringLiteral("([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)")
 
 QList<QCommandLineOption> optionTable()
 {
-    using B = BatchExport;
     return {
         { QStringLiteral("export"),
-          B::tr("Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
-                "FILE.001.svg, ..."),
+          BatchExport::tr(
+                  "Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
+                  "FILE.001.svg, ..."),
           QStringLiteral("FILE") },
         { QStringLiteral("format"),
-          B::tr("Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
+          BatchExport::tr(
+                  "Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
           QStringLiteral("KIND") },
         { QStringLiteral("svg-text"),
-          B::tr("How SVG files hold their texts: text, or outline (the glyphs' outlines, which "
-                "look the same without any font). Default: text."),
+          BatchExport::tr("How SVG files hold their texts: text, or outline (the glyphs' "
+                          "outlines, which look the same without any font). Default: text."),
           QStringLiteral("MODE") },
-        { QStringLiteral("template"), B::tr("Template number (see --list-templates). Default: 0."),
+        { QStringLiteral("template"),
+          BatchExport::tr("Template number (see --list-templates). Default: 0."),
           QStringLiteral("N") },
-        { QStringLiteral("list-templates"), B::tr("List the templates and exit.") },
-        { QStringLiteral("from"), B::tr("First date, yyyy-MM-dd. Default: today."),
+        { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
+        { QStringLiteral("from"), BatchExport::tr("First date, yyyy-MM-dd. Default: today."),
           QStringLiteral("DATE") },
-        { QStringLiteral("to"), B::tr("Last date, yyyy-MM-dd. Default: the first date."),
+        { QStringLiteral("to"), BatchExport::tr("Last date, yyyy-MM-dd. Default: the first date."),
           QStringLiteral("DATE") },
         { QStringLiteral("span"),
-          B::tr("Step between pages: day, week, month or year. Default: the template's."),
+          BatchExport::tr("Step between pages: day, week, month or year. Default: the template's."),
           QStringLiteral("SPAN") },
         { QStringLiteral("week-start"),
-          B::tr("First day of the week, monday to sunday. Default: monday."),
+          BatchExport::tr("First day of the week, monday to sunday. Default: monday."),
           QStringLiteral("DAY") },
         { QStringLiteral("paper"),
-          B::tr("Paper size of the US or European list, e.g. statement, letter, a5. "
-                "Default: statement."),
+          BatchExport::tr("Paper size of the US or European list, e.g. statement, letter, a5. "
+                          "Default: statement."),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),
-          B::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
+          BatchExport::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
           QStringLiteral("WxH") },
         { QStringLiteral("orientation"),
-          B::tr("portrait or landscape; a custom size is used as given. Default: portrait."),
+          BatchExport::tr(
+                  "portrait or landscape; a custom size is used as given. Default: portrait."),
           QStringLiteral("ORIENTATION") },
         { QStringLiteral("margins"),
-          B::tr("Top, bottom, inner and outer margin, or one length for all four. "
-                "Default: 0.25in."),
+          BatchExport::tr("Top, bottom, inner and outer margin, or one length for all four. "
+                          "Default: 0.25in."),
           QStringLiteral("T,B,I,O") },
         { QStringLiteral("ruling"),
-          B::tr("Line spacing: wide, college, narrow or a length. Default: college."),
+          BatchExport::tr("Line spacing: wide, college, narrow or a length. Default: college."),
           QStringLiteral("RULING") },
-        { QStringLiteral("line-width"), B::tr("Line width, 0.1 to 10.0. Default: 5.5."),
+        { QStringLiteral("line-width"), BatchExport::tr("Line width, 0.1 to 10.0. Default: 5.5."),
           QStringLiteral("W") },
-        { QStringLiteral("first-appt"), B::tr("First appointment time, HH:mm. Default: 08:00."),
+        { QStringLiteral("first-appt"),
+          BatchExport::tr("First appointment time, HH:mm. Default: 08:00."),
           QStringLiteral("TIME") },
-        { QStringLiteral("clock"), B::tr("Appointment clock: none, 12 or 24. Default: 12."),
+        { QStringLiteral("clock"),
+          BatchExport::tr("Appointment clock: none, 12 or 24. Default: 12."),
           QStringLiteral("CLOCK") },
-        { QStringLiteral("title"), B::tr("Title of the notes pages. Default: Title."),
+        { QStringLiteral("title"), BatchExport::tr("Title of the notes pages. Default: Title."),
           QStringLiteral("TEXT") },
         { QStringLiteral("title-align"),
-          B::tr("Alignment of the title: left, center or right. Default: left."),
+          BatchExport::tr("Alignment of the title: left, center or right. Default: left."),
           QStringLiteral("ALIGN") },
-        { QStringLiteral("quiet"), B::tr("Print no progress.") },
+        { QStringLiteral("quiet"), BatchExport::tr("Print no progress.") },
+        { QStringLiteral("locale"),
+          BatchExport::tr("Language of the page texts and dates, a locale name such as de_DE, "
+                          "fr_FR or ja_JP. Default: the system language."),
+          QStringLiteral("NAME") },
+        { QStringLiteral("quiet"), BatchExport::tr("Print no progress.") },
+        { QStringLiteral("preset"),
+          BatchExport::tr("Read the settings from FILE, a settings file the designer or --save-preset "
+                "wrote; options after it override its values."),
+          QStringLiteral("FILE") },
+        { QStringLiteral("save-preset"),
+          BatchExport::tr("Write the settings given by the other options to FILE; without --export no "
+                "pages are written."),
+          QStringLiteral("FILE") },
         { QStringLiteral("events"),
-          B::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
-                "appointments) on the pages; may be given several times."),
+          BatchExport::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
+                          "appointments) on the pages; may be given several times."),
           QStringLiteral("FILE") },
         { QStringLiteral("timezone"),
-          B::tr("Time zone the events' times are shown in, an IANA name such as "
-                "Europe/Berlin. Default: the machine's."),
+          BatchExport::tr("Time zone the events' times are shown in, an IANA name such as "
+                          "Europe/Berlin. Default: the machine's."),
           QStringLiteral("ZONE") },
     };
+}
+
+// Written by --man-page, which the build runs to make the manual page; not for users.
+const QString manPageOption = QStringLiteral("man-page");
+
+// What --help lists: the parser's own options, then the table.
+QList<QCommandLineOption> documentedOptions()
+{
+    return QList<QCommandLineOption> {
+        { { QStringLiteral("h"), QStringLiteral("help") },
+          BatchExport::tr("Print the options and exit.") },
+        { QStringLiteral("help-all"),
+          BatchExport::tr("Print the options, with those of the Qt toolkit, and exit.") },
+        { { QStringLiteral("v"), QStringLiteral("version") },
+          BatchExport::tr("Print the version and exit.") },
+    } + optionTable() + printOptionTable();
 }
 
 template<size_t N>
@@ -232,6 +271,8 @@ struct Settings
     int clock = 1;
     std::optional<QString> title;
     int titleAlignment = Qt::AlignLeft;
+    std::optional<QLocale> locale;
+    PrintSettings print;
     EventCalendar events;
 };
 
@@ -467,6 +508,83 @@ QString readNotes(const Options &options, Settings &settings)
     return error;
 }
 
+QString readLocale(const Options &options, Settings &settings)
+{
+    if (!options.isSet("locale"))
+        return QString();
+    settings.locale = knownLocale(options.value("locale"));
+    if (!settings.locale)
+        return badValue(options, "locale",
+                        BatchExport::tr("a locale name that Qt knows, such as de_DE, fr_FR or "
+                                        "ja_JP"));
+    return QString();
+}
+
+// Whether argument is an option written without "=" whose value is the next argument.
+bool takesValue(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1String("--")) || argument.contains(QLatin1Char('=')))
+        return false;
+    const QString name = argument.mid(2);
+    for (const QCommandLineOption &option : optionTable()) {
+        if (option.names().contains(name))
+            return !option.valueName().isEmpty();
+    }
+    return false;
+}
+
+// A settings file names a paper or a custom size, and so may the command line: the one that
+// comes last is the page, the other is dropped, as for any setting given twice.
+void keepLastPageSize(QStringList &arguments)
+{
+    const QStringList pageOptions = { QStringLiteral("paper"), QStringLiteral("size") };
+    struct Found
+    {
+        qsizetype index;
+        qsizetype count;
+        QString name;
+    };
+    QList<Found> found;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        const bool separateValue = takesValue(argument) && i + 1 < arguments.size();
+        const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
+        if (argument.startsWith(QLatin1String("--")) && pageOptions.contains(name))
+            found.append({ i, separateValue ? 2 : 1, name });
+        if (separateValue)
+            ++i;
+    }
+    if (found.isEmpty())
+        return;
+    const QString last = found.last().name;
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        if (it->name != last)
+            arguments.remove(it->index, it->count);
+    }
+}
+
+QString readPrint(const Options &options, Settings &settings)
+{
+    return readPrintOptions(options.parser, settings.pageMm, paperMm, sizeMm, settings.print);
+}
+
+// Reads every page setting; the message of the first bad one, or an empty text.
+QString readPageSettings(const Options &options, Settings &settings)
+{
+    // In this order: the dates align to the span that comes with the template.
+    const auto readers
+            = { readTemplate, readDates, readPage, readLines, readNotes, readLocale,
+                readPrint };
+    for (const auto read : readers) {
+        const QString error = read(options, settings);
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
 // Reads the calendar files in the zone given; the message of the first file that cannot be
 // read names it (and its line).
 QString readEvents(const Options &options, Settings &settings)
@@ -507,6 +625,9 @@ void applySettings(const Settings &settings, PageEngine &canvas)
     if (settings.title)
         canvas.setText(*settings.title);
     canvas.setTitleAlignment(settings.titleAlignment);
+    if (settings.locale)
+        canvas.setPageLanguage(
+                PageLanguage::load(*settings.locale, QCoreApplication::applicationDirPath()));
     canvas.setEventCalendar(settings.events);
     canvas.setDate(settings.from);
 }
@@ -526,7 +647,10 @@ bool BatchExport::requested(const QStringList &arguments)
                                        QStringLiteral("--help-all"),
                                        QStringLiteral("-h"),
                                        QStringLiteral("--version"),
-                                       QStringLiteral("-v") };
+                                       QStringLiteral("-v"),
+                                       QStringLiteral("--preset"),
+                                       QStringLiteral("--save-preset"),
+                                       QStringLiteral("--") + manPageOption };
     for (const QString &argument : arguments.mid(1)) {
         if (flags.contains(argument.section(QLatin1Char('='), 0, 0)))
             return true;
@@ -534,8 +658,11 @@ bool BatchExport::requested(const QStringList &arguments)
     return false;
 }
 
-int BatchExport::run(const QStringList &arguments)
+int BatchExport::run(const QStringList &givenArguments)
 {
+    QStringList arguments;
+    if (!expandPresets(givenArguments, arguments))
+        return BadInput;
     QCommandLineParser parser;
     if (!parse(parser, arguments))
         return BadInput;
@@ -553,6 +680,12 @@ int BatchExport::run(const QStringList &arguments)
         out.flush();
         return Success;
     }
+    if (parser.isSet(manPageOption)) {
+        out << ManPage::write(QStringLiteral("tessarays"), QCoreApplication::applicationVersion(),
+                              parser.applicationDescription(), documentedOptions());
+        out.flush();
+        return Success;
+    }
     if (parser.isSet(QStringLiteral("list-templates"))) {
         listTemplates();
         return Success;
@@ -560,13 +693,96 @@ int BatchExport::run(const QStringList &arguments)
     PageEngine canvas;
     if (!readOptions(parser, canvas))
         return BadInput;
+    if (parser.isSet(QStringLiteral("save-preset")) && !savePreset(parser))
+        return WriteFailed;
+    if (!parser.isSet(QStringLiteral("export")))
+        return Success;
     return writePages(canvas);
+}
+
+QString BatchExport::readSettings(const QStringList &options, PageEngine &canvas)
+{
+    QCommandLineParser parser;
+    parser.addOptions(optionTable());
+    if (!parser.parse(QStringList { QCoreApplication::applicationName() } + options))
+        return parser.errorText();
+    Settings settings;
+    const QString error = readPageSettings(Options { parser }, settings);
+    if (error.isEmpty())
+        applySettings(settings, canvas);
+    return error;
+}
+
+QStringList BatchExport::choices(const QString &option)
+{
+    if (option == QLatin1String("span"))
+        return names(spanNames);
+    if (option == QLatin1String("week-start"))
+        return names(dayNames);
+    if (option == QLatin1String("clock"))
+        return names(clockNames);
+    if (option == QLatin1String("title-align"))
+        return names(alignmentNames);
+    if (option == QLatin1String("orientation"))
+        return names(orientationNames);
+    if (option == QLatin1String("ruling")) {
+        QStringList keys;
+        for (const Ruling &ruling : standardRulings())
+            keys << rulingKey(ruling);
+        return keys;
+    }
+    return QStringList();
+}
+
+// Puts the options of each settings file in place of "--preset FILE", after checking them
+// on their own so that a bad value is reported with the file it comes from.
+bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expanded)
+{
+    const QString flag = QStringLiteral("--preset");
+    bool anyPreset = false;
+    expanded.clear();
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i > 0 && argument == QLatin1String("--")) {
+            expanded << arguments.mid(i);
+            break;
+        }
+        QString file;
+        if (i > 0 && argument == flag && i + 1 < arguments.size()) {
+            file = arguments.at(++i);
+        } else if (i > 0 && argument.startsWith(flag + QLatin1Char('='))) {
+            file = argument.mid(flag.size() + 1);
+        } else {
+            expanded << argument;
+            if (i > 0 && takesValue(argument) && i + 1 < arguments.size())
+                expanded << arguments.at(++i);
+            continue;
+        }
+        PresetValues values;
+        QStringList ignored;
+        QString error;
+        if (!PresetFile::read(file, values, ignored, error))
+            return fail(error);
+        if (!ignored.isEmpty())
+            warn(PresetFile::ignoredMessage(file, ignored));
+        PageEngine probe;
+        error = readSettings(PresetFile::arguments(values), probe);
+        if (!error.isEmpty())
+            return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
+        expanded << PresetFile::arguments(values);
+        anyPreset = true;
+    }
+    if (anyPreset)
+        keepLastPageSize(expanded);
+    return true;
 }
 
 bool BatchExport::configure(const QStringList &arguments, PageEngine &canvas)
 {
+    QStringList expanded;
     QCommandLineParser parser;
-    return parse(parser, arguments) && readOptions(parser, canvas);
+    return expandPresets(arguments, expanded) && parse(parser, expanded)
+            && readOptions(parser, canvas);
 }
 
 bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments)
@@ -577,6 +793,10 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(optionTable());
+    QCommandLineOption manPage(manPageOption);
+    manPage.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(manPage);
+    parser.addOptions(printOptionTable());
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
@@ -597,18 +817,20 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
 {
     const Options options { parser };
     Settings settings;
-    // In this order: the dates align to the span that comes with the template.
-    const auto readers = { readOutput, readTemplate, readDates, readPage, readLines, readNotes,
-                           readEvents };
-    for (const auto read : readers) {
-        const QString error = read(options, settings);
-        if (!error.isEmpty())
-            return fail(error);
-    }
+    // A settings file can be written without pages.
+    const bool output = options.isSet("export") || !options.isSet("save-preset");
+    QString error = output ? readOutput(options, settings) : QString();
+    if (error.isEmpty())
+        error = readPageSettings(options, settings);
+    if (error.isEmpty())
+        error = readEvents(options, settings);
+    if (!error.isEmpty())
+        return fail(error);
     fileName = settings.fileName;
     svg = settings.svg;
     svgOutline = settings.svgOutline;
     quiet = settings.quiet;
+    print = settings.print;
     applySettings(settings, canvas);
     return true;
 }
@@ -620,31 +842,35 @@ int BatchExport::writePages(PageEngine &canvas)
         return true;
     };
     const PagePlan plan = PagePlan::forRange(canvas);
-    std::unique_ptr<PageSink> sink;
-    if (svg) {
-        auto series = std::make_unique<SvgSeriesSink>(fileName);
-        series->setTextMode(svgOutline ? SvgWriter::TextMode::Outline
-                                       : SvgWriter::TextMode::Text);
-        sink = std::move(series);
-    } else {
-        sink = std::make_unique<PdfSink>(fileName);
+    QString error;
+    const std::optional<SheetPlan> sheets
+            = SheetPlan::forFile(print, plan, canvas.page().size(), &error);
+    if (!sheets) {
+        fail(error);
+        return BadInput;
     }
+    const std::unique_ptr<PageSink> sink
+            = fileSink(svg ? FileKind::Svg : FileKind::Pdf, fileName, *sheets,
+                       svgOutline ? SvgWriter::TextMode::Outline : SvgWriter::TextMode::Text);
     const ExportResult result = runPlan(canvas, plan, *sink, progress);
     if (result.status == ExportResult::Failed) {
         fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
         return WriteFailed;
     }
+    const int outputPages = sheets->outputPages(plan);
     QString files = fileName;
     if (svg) {
-        const auto svgFile = [this, &result](int number) {
-            return SvgSeriesSink::pageFileName(fileName, number, result.pages);
+        const auto svgFile = [this, outputPages](int number) {
+            return SvgSeriesSink::pageFileName(fileName, number, outputPages);
         };
-        files = result.pages == 1 ? svgFile(0)
-                                  : tr("%1 ... %2").arg(svgFile(0), svgFile(result.pages - 1));
+        files = outputPages == 1 ? svgFile(0)
+                                 : tr("%1 ... %2").arg(svgFile(0), svgFile(outputPages - 1));
     }
-    out << (result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
-                              : tr("Wrote %1 pages to %2").arg(result.pages).arg(files))
-        << '\n';
+    QString summary = result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
+                                        : tr("Wrote %1 pages to %2").arg(result.pages).arg(files);
+    if (!sheets->plain)
+        summary = tr("%1 (sheet sides: %2)").arg(summary).arg(outputPages);
+    out << summary << '\n';
     out.flush();
     return Success;
 }
@@ -681,6 +907,28 @@ void BatchExport::showProgress(int value, int maximum)
     if (value >= maximum)
         err << '\n';
     err.flush();
+}
+
+void BatchExport::warn(const QString &message)
+{
+    err << QCoreApplication::applicationName() << ": " << message << '\n';
+    err.flush();
+}
+
+bool BatchExport::savePreset(const QCommandLineParser &parser)
+{
+    PresetValues values;
+    for (const QString &key : PresetFile::keys()) {
+        if (parser.isSet(key))
+            values.insert(key, parser.value(key));
+    }
+    const QString presetFile = parser.value(QStringLiteral("save-preset"));
+    QString error;
+    if (!PresetFile::write(presetFile, values, error))
+        return fail(error);
+    out << tr("Wrote the settings to %1").arg(QDir::toNativeSeparators(presetFile)) << '\n';
+    out.flush();
+    return true;
 }
 
 bool BatchExport::fail(const QString &message)

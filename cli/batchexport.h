@@ -1,6 +1,8 @@
 #ifndef BATCHEXPORT_H
 #define BATCHEXPORT_H
 
+#include "output/printsettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -22,8 +24,9 @@ public:
     BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal);
 
     // True when the program's raw arguments ask for the command line (--export,
-    // --list-templates, --help, --version) rather than the designer. Needs no application
-    // object, so that main can choose the platform before creating one.
+    // --list-templates, --help, --version, --preset, --save-preset) rather than the
+    // designer. Needs no application object, so that main can choose the platform before
+    // creating one.
     static bool requested(const QStringList &arguments);
 
     // Runs the command line (arguments with the program name first) and returns the exit code.
@@ -33,7 +36,18 @@ public:
     // input prints its one-line message and returns false.
     bool configure(const QStringList &arguments, PageEngine &canvas);
 
+    // Reads page settings given as options (no program name, no output) into canvas as the
+    // command line would; returns the message of the first bad one, or an empty text.
+    static QString readSettings(const QStringList &options, PageEngine &canvas);
+
+    // The values of a choice option ("span", "week-start", "clock", "title-align",
+    // "orientation", the standard "ruling" names) in the order of what they stand for.
+    static QStringList choices(const QString &option);
+
 private:
+    bool expandPresets(const QStringList &arguments, QStringList &expanded);
+    bool savePreset(const QCommandLineParser &parser);
+    void warn(const QString &message);
     bool parse(QCommandLineParser &parser, const QStringList &arguments);
     bool readOptions(const QCommandLineParser &parser, PageEngine &canvas);
     int writePages(PageEngine &canvas);
@@ -48,6 +62,7 @@ private:
     bool svg = false;
     bool svgOutline = false;
     bool quiet = false;
+    PrintSettings print;
     int shownPercent = -1;
 };
 

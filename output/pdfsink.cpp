@@ -4,11 +4,10 @@
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-
-PdfSink::PdfSink(const QString &fileName) : fileName(fileName), file(fileName) { }
+PdfSink::PdfSink(const QString &fileName)
+    : file(fileName)
+{
+}
 
 PdfSink::~PdfSink()
 {
@@ -17,45 +16,29 @@ PdfSink::~PdfSink()
 
 bool PdfSink::open(const PageEngine &engine, const PagePlan &plan)
 {
-    if (!file.open())
-        return fail(fileName, file.errorString());
-    writer = std::make_unique<QPdfWriter>(file.device());
-    writer->setResolution(1200);
-    writer->setTitle(DocumentInfo::planTitle(engine, plan));
-    writer->setCreator(DocumentInfo::creator());
-    const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
-    writer->setPageLayout(QPageLayout(
-            QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF()));
-    if (!painter.begin(writer.get()))
-        return fail(fileName, tr("the PDF writer could not start"));
-    return true;
+    return file.open(engine.page().size() / PageEngine::dotsPerMm,
+                     DocumentInfo::planTitle(engine, plan))
+            || failed();
 }
 
 bool PdfSink::drawPage(PageEngine &engine, const PagePlan &plan, int index)
 {
-    if (index > 0 && !writer->newPage())
-        return fail(fileName, tr("the PDF writer could not start a new page"));
-    engine.drawPlannedPage(plan.at(index), painter);
-    if (!painter.isActive())
-        return fail(fileName, tr("the PDF writer stopped"));
-    return true;
+    return file.drawPage([&](QPainter &painter) {
+        engine.drawPlannedPage(plan.at(index), painter);
+    }) || failed();
 }
 
 bool PdfSink::finish()
 {
-    if (!painter.end())
-        return fail(fileName, tr("the PDF writer could not finish the file"));
-    writer.reset();
-    if (!file.commit())
-        return fail(fileName, file.errorString());
-    return true;
+    return file.finish() || failed();
 }
 
 void PdfSink::discard()
 {
-    if (painter.isActive())
-        painter.end();
-    writer.reset();
-    file.cancel();
+    file.discard();
+}
+
+bool PdfSink::failed()
+{
+    return fail(file.fileName(), file.errorReason());
 }

@@ -2,19 +2,11 @@
 #define PDFSINK_H
 
 #include "output/pagesink.h"
-#include "output/safefile.h"
-
-#include <QPainter>
-
-#include <memory>
-
-class QPdfWriter;
+#include "output/pdffile.h"
 
 // One PDF file holding every page of the plan, one PDF page per plan page.
 class PdfSink : public PageSink
 {
-    Q_DECLARE_TR_FUNCTIONS(PdfSink)
-
 public:
     explicit PdfSink(const QString &fileName);
     ~PdfSink() override;
@@ -25,10 +17,9 @@ public:
     void discard() override;
 
 private:
-    QString fileName;
-    SafeOutputFile file;
-    std::unique_ptr<QPdfWriter> writer;
-    QPainter painter;
+    bool failed();
+
+    PdfFile file;
 };
 
 #endif // PDFSINK_H

@@ -78,6 +78,21 @@ namespace {
             appendFixed(out, value, 2);
             separate = true;
         }
+        // A straight line by (dx, dy), as h or v where it is level or upright.
+        void lineBy(qint64 dx, qint64 dy)
+        {
+            if (dy == 0) {
+                command('h');
+                number(dx);
+            } else if (dx == 0) {
+                command('v');
+                number(dy);
+            } else {
+                command('l');
+                number(dx);
+                number(dy);
+            }
+        }
     };
 
 } // namespace
@@ -214,17 +229,7 @@ void appendPathData(QByteArray &out, const QPainterPath &path)
                 break;
             const qint64 nx = hundredths(e.x);
             const qint64 ny = hundredths(e.y);
-            if (ny == y) {
-                writer.command('h');
-                writer.number(nx - x);
-            } else if (nx == x) {
-                writer.command('v');
-                writer.number(ny - y);
-            } else {
-                writer.command('l');
-                writer.number(nx - x);
-                writer.number(ny - y);
-            }
+            writer.lineBy(nx - x, ny - y);
             x = nx;
             y = ny;
         }
@@ -251,16 +256,8 @@ void appendPolylineData(QByteArray &out, const QPointF *points, int count, bool 
             writer.number(nx);
             writer.number(ny);
             writer.last = 'l';
-        } else if (ny == y) {
-            writer.command('h');
-            writer.number(nx - x);
-        } else if (nx == x) {
-            writer.command('v');
-            writer.number(ny - y);
         } else {
-            writer.command('l');
-            writer.number(nx - x);
-            writer.number(ny - y);
+            writer.lineBy(nx - x, ny - y);
         }
         x = nx;
         y = ny;

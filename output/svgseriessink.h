@@ -2,14 +2,17 @@
 #define SVGSERIESSINK_H
 
 #include "output/pagesink.h"
+#include "output/svgseriesfiles.h"
 #include "output/svgwriter.h"
 
 #include <QByteArray>
 #include <QFuture>
-#include <QStringList>
+#include <QSizeF>
 
 #include <deque>
+#include <functional>
 
+class QPainter;
 struct PlannedPage;
 
 // One SVG file per plan page, BASE.000.svg, BASE.001.svg, ...: every page is written to a
@@ -18,8 +21,6 @@ struct PlannedPage;
 // written in page order.
 class SvgSeriesSink : public PageSink
 {
-    Q_DECLARE_TR_FUNCTIONS(SvgSeriesSink)
-
 public:
     explicit SvgSeriesSink(const QString &baseName);
     ~SvgSeriesSink() override;
@@ -39,15 +40,19 @@ public:
 private:
     // Writes the oldest drawn page to its temporary file.
     bool writeNext();
+    bool failed();
 
-    QString baseName;
-    int pageCount = 0;
-    QStringList temporaryFiles;
+    SvgSeriesFiles files;
+    int written = 0;
     std::deque<QFuture<QByteArray>> drawing;
     int maximumDrawing = 2;
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
 };
 
+// An SVG document of sizeDots with its title, this program as its description and what draw
+// paints, with the top left corner at the origin.
+QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, SvgWriter::TextMode textMode,
+                      const std::function<void(QPainter &)> &draw);
 // The SVG document of one page, drawn by the engine.
 QByteArray svgPage(PageEngine &engine, const PlannedPage &page,
                    SvgWriter::TextMode textMode = SvgWriter::TextMode::Text);

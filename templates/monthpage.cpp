@@ -70,8 +70,8 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
     if (titleSize >= 1) {
         font.setPixelSize(titleSize);
         painter.setFont(font);
-        painter.drawText(QRectF(r.x(), r.y(), width, titleSize), flags,
-                         formatDate(currentDate, QStringLiteral("MMMM yyyy")));
+        drawWholeText(QRectF(r.x(), r.y(), width, titleSize),
+                      formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter, flags);
     }
 
     pen.setColor(greyPalette[2]);
@@ -87,8 +87,9 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
         font.setPixelSize(nameSize);
         painter.setFont(font);
         for (int i = 0; i < 7; ++i)
-            painter.drawText(QRectF(r.x() + i * c, gridTop - d / 7, c, d / 8), Qt::AlignCenter,
-                             formatDate(monthGrid[i][0], QStringLiteral("dddd")));
+            drawWholeText(QRectF(r.x() + i * c, gridTop - d / 7, c, d / 8),
+                          formatDate(monthGrid[i][0], QStringLiteral("dddd")), painter,
+                          Qt::AlignCenter);
     }
 
     pen.setColor(Qt::black);

@@ -72,10 +72,10 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
     if (setPixelSize(painter, t)) {
         const QRectF titleRect(X, Y, W, t);
         if (leftPage)
-            painter.drawText(titleRect, flagsLeft, tr("Monthly Planning:"));
+            drawWholeText(titleRect, tr("Monthly Planning:"), painter, flagsLeft);
         else
-            painter.drawText(titleRect, flagsRight,
-                             formatDate(currentDate, QStringLiteral("MMMM yyyy")));
+            drawWholeText(titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
+                          painter, flagsRight);
     }
 
     setPenAndSolidBrush(painter, greyPalette[2]);
@@ -89,11 +89,12 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
         const int firstColumn = leftPage ? 0 : 3;
         const int lastColumn = leftPage ? 2 : 6;
         if (leftPage)
-            painter.drawText(QRectF(X, Yb, 0.95 * c, d / 8), flagsCentred, tr("* Notes"));
+            drawWholeText(QRectF(X, Yb, 0.95 * c, d / 8), tr("* Notes"), painter, flagsCentred);
         for (int g = firstColumn; g <= lastColumn; ++g) {
             const int i = leftPage ? g + 1 : g - 3;
-            painter.drawText(QRectF(X + i * c, Yb, c, d / 8), flagsCentred,
-                             formatDate(monthGrid[g][0], QStringLiteral("dddd")));
+            drawWholeText(QRectF(X + i * c, Yb, c, d / 8),
+                          formatDate(monthGrid[g][0], QStringLiteral("dddd")), painter,
+                          flagsCentred);
         }
     }
 

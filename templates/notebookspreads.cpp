@@ -129,12 +129,13 @@ void PageEngine::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
     while (offset > ls)
         offset -= ls;
 
+    // The first rule always, further ones while they lie on the page's frame.
     int k = 0;
     do {
         const qreal ruleY = frame.y() + offset + k * ls;
         painter.drawLine(QPointF(frame.x(), ruleY), QPointF(frame.x() + frame.width(), ruleY));
         ++k;
-    } while (k * ls < h);
+    } while (offset + k * ls <= h);
 }
 
 void PageEngine::drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,

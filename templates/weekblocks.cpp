@@ -71,7 +71,9 @@ void PageEngine::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &
         painter.setFont(font);
         const QString heading =
                 isNotes ? tr("* Notes *") : formatDate(date, QStringLiteral("dddd d MMM"));
-        painter.drawText(QRectF(x + 0.05 * w, y, w, rowHeight), Qt::AlignVCenter, heading);
+        // The heading ends where the block's frame ends, short of the next block.
+        drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading, painter,
+                      Qt::AlignVCenter);
     }
 
     painter.drawRect(QRectF(x + 0.02 * w - penWidth, y + rowHeight - penWidth,

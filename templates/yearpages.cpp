@@ -23,8 +23,11 @@ qreal drawYearHead(PageEngine &canvas, QPainter &painter, const QString &title)
     if (titleSize >= 1) {
         font.setPixelSize(titleSize);
         painter.setFont(font);
-        painter.drawText(QRectF(r.x(), r.y(), r.width(), titleSize),
-                         Qt::AlignLeft | Qt::AlignVCenter, title, &bounds);
+        const QRectF titleRect(r.x(), r.y(), r.width(), titleSize);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        // The band keeps its place below the line's bounds as QPainter lays the line out.
+        bounds = painter.boundingRect(titleRect, flags, title);
+        canvas.drawWholeText(titleRect, title, painter, flags);
     }
 
     const auto &greys = canvas.greys();

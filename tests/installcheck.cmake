@@ -11,9 +11,17 @@ set(expected
     ${CMAKE_INSTALL_LIBDIR}/tessarays/tessarays
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_de.qm
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_fr.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_es.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_it.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_nl.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_pl.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_pt.qm
+    ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_sv.qm
     ${CMAKE_INSTALL_BINDIR}/tessarays
     ${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop
-    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg)
+    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg
+    ${CMAKE_INSTALL_DATADIR}/metainfo/org.example.tessarays.metainfo.xml
+    ${CMAKE_INSTALL_MANDIR}/man1/tessarays.1)
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "missing after install: ${path}")
@@ -36,4 +44,19 @@ foreach(line "Name=Quorvel Tessarays" "Exec=tessarays" "Icon=tessarays" "Categor
         message(FATAL_ERROR "desktop entry lacks '${line}'")
     endif()
 endforeach()
+
+file(READ ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/tessarays.1 manual)
+foreach(text ".TH TESSARAYS 1" "\\-\\-export" "\\-\\-locale")
+    string(FIND "${manual}" "${text}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "manual page lacks '${text}'")
+    endif()
+endforeach()
+
+file(READ ${PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/org.example.tessarays.metainfo.xml metainfo)
+string(FIND "${metainfo}" "<launchable type=\"desktop-id\">tessarays.desktop</launchable>" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "metainfo does not launch tessarays.desktop")
+endif()
+
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,13 +1,18 @@
 #include "app/renderarea.h"
 #include "app/translation.h"
 #include "canvas/pageengine.h"
+#include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
+#include "output/pageplan.h"
 #include "canvasfixture.h"
 #include "cli/batchexport.h"
+#include "cli/manpage.h"
 #include "exportfiles.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -73,6 +78,10 @@ private Q_SLOTS:
     void progress();
     void listTemplates();
     void helpAndVersion();
+    void executableVersion();
+    void manPageListsEveryOption();
+    void pageLanguage_data();
+    void pageLanguage();
     void helpInTheUsersLanguage();
     void executableWithoutDisplay();
     void designerWithoutDisplay();
@@ -90,6 +99,7 @@ void TestCli::batchRequested_data()
     QTest::newRow("list") << QStringList { "--list-templates" } << true;
     QTest::newRow("help") << QStringList { "-h" } << true;
     QTest::newRow("version") << QStringList { "--version" } << true;
+    QTest::newRow("manual page") << QStringList { "--man-page" } << true;
     QTest::newRow("qt's own arguments")
             << QStringList { "-platform", "offscreen", "-style", "fusion" } << false;
     QTest::newRow("options without export") << QStringList { "--template", "3" } << false;
@@ -375,6 +385,9 @@ void TestCli::badInput_data()
     row("to alone before today", { "--to", "2020-01-01" }, "--from", "today");
     QTest::newRow("export to a folder")
             << QStringList { "--export", "{dir}/" } << "--export" << "folder";
+    row("unknown locale", { "--locale", "xx_YY" }, "--locale", "xx_YY");
+    row("locale Qt falls back from", { "--locale", "de_XX" }, "--locale", "de_XX");
+    row("locale a word", { "--locale", "german" }, "--locale", "german");
     QTest::newRow("missing export value") << QStringList { "--export" } << "--export" << "";
     QTest::newRow("empty export value") << QStringList { "--export=" } << "--export" << "";
 }
@@ -480,6 +493,97 @@ void TestCli::helpAndVersion()
     const CliRun version = runCli({ "--version" }, QString());
     QCOMPARE(version.code, 0);
     QVERIFY(version.out.startsWith(QCoreApplication::applicationName()));
+}
+
+// The program itself, as installed, prints its name and the project's version.
+void TestCli::executableVersion()
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("TESSARAYS_BIN_DIR") + QStringLiteral("/tessarays"),
+                  { "--version" });
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()),
+             QStringLiteral("tessarays " TESSARAYS_VERSION "\n"));
+}
+
+// The manual page is written from the table that --help shows: every option of the help, with
+// its description, and nothing hidden from it.
+void TestCli::manPageListsEveryOption()
+{
+    const CliRun help = runCli({ "--help" }, QString());
+    const CliRun page = runCli({ "--man-page" }, QString());
+    QCOMPARE(page.code, 0);
+    QCOMPARE(page.err, QString());
+    QVERIFY(page.out.startsWith(QLatin1String(".TH TESSARAYS 1 ")));
+    QVERIFY(!help.out.contains(QLatin1String("man-page")));
+    QVERIFY(!page.out.contains(QLatin1String("man\\-page")));
+
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\w, )?--([\\w-]+)"),
+                                               QRegularExpression::MultilineOption);
+    QStringList options;
+    for (const QRegularExpressionMatch &match : optionLine.globalMatch(help.out))
+        options << match.captured(2);
+    for (const char *option : { "help", "help-all", "version", "export", "title-align", "locale" })
+        QVERIFY2(options.contains(QLatin1String(option)), qPrintable(options.join(u' ')));
+    for (const QString &option : std::as_const(options)) {
+        const QString tag = QStringLiteral("\\fB") + ManPage::escaped(QStringLiteral("--") + option)
+                + QStringLiteral("\\fR");
+        QVERIFY2(page.out.contains(QLatin1String(".TP\n") + tag)
+                         || page.out.contains(QStringLiteral(", ") + tag),
+                 qPrintable(option));
+    }
+    QVERIFY(page.out.contains(ManPage::escaped(
+            BatchExport::tr("Line spacing: wide, college, narrow or a length. Default: college."))));
+}
+
+void TestCli::pageLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale"); // empty: none, the application's
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("weekday");
+
+    QTest::newRow("German") << QStringList { "--locale", "de_DE" } << "de_DE" << "Tagesaufgaben"
+                            << "Dienstag";
+    QTest::newRow("French, language alone") << QStringList { "--locale", "fr" } << "fr_FR"
+                                            << "Tâches du jour" << "mardi";
+    QTest::newRow("Japanese, no catalogue") << QStringList { "--locale", "ja_JP" } << "ja_JP"
+                                            << "Daily Tasks" << "火曜日";
+    QTest::newRow("no --locale") << QStringList() << "" << "Daily Tasks" << "Tuesday";
+}
+
+void TestCli::pageLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QString, caption);
+    QFETCH(QString, weekday);
+
+    PageEngine canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+    QVERIFY(command.configure(QStringList { "tessarays", "--export", "plan.pdf", "--from",
+                                            "2009-03-10" }
+                                      + arguments,
+                              canvas));
+    QCOMPARE(err, QString());
+    if (locale.isEmpty()) {
+        QVERIFY(!canvas.pageLanguage());
+    } else {
+        QVERIFY(canvas.pageLanguage());
+        QCOMPARE(canvas.pageLanguage()->locale(), QLocale(locale));
+    }
+
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        canvas.drawPlannedPage(PagePlan::forRange(canvas).at(0), p);
+    });
+    QCOMPARE(device.texts(caption).size(), size_t(1));
+    QCOMPARE(device.texts(weekday).size(), size_t(1));
 }
 
 // The option texts come from the catalogue like every other text.

@@ -165,6 +165,27 @@ bool writeCrowdedCalendar(const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write(calendarText(events)) > 0;
 }
 
+// Every day of 2026 to 2028 crowded: three all-day events and four timed ones, one going on
+// past midnight, all with long summaries.
+bool writeEveryDayCalendar(const QString &path)
+{
+    QByteArray events;
+    const auto daily = [&events](const QByteArray &uid, const QByteArray &start,
+                                 const QByteArray &summary) {
+        events += "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTART" + start
+                + "\r\nRRULE:FREQ=DAILY;UNTIL=20281231\r\nSUMMARY:" + summary + "\r\nEND:VEVENT\r\n";
+    };
+    for (int k = 1; k <= 3; ++k)
+        daily("all-day-" + QByteArray::number(k), ";VALUE=DATE:20260101",
+              "Whole day " + QByteArray::number(k) + " with a name that runs on and on and on");
+    for (const char *time : { "081500", "123000", "180000" })
+        daily(QByteArray("timed-") + time, QByteArray(":20260101T") + time + "\r\nDURATION:PT45M",
+              QByteArray("Meeting at ") + time + " with a long list of people to see");
+    daily("overnight", ":20260101T233000\r\nDURATION:PT2H", "Night train");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(calendarText(events)) > 0;
+}
+
 // How many events the lines stand for: one per text, and N for each "+N more".
 int eventsCounted(const QStringList &lines)
 {
@@ -224,6 +245,8 @@ private Q_SLOTS:
     void crowdedDayPage();
     void insideTheirBoxes_data();
     void insideTheirBoxes();
+    void everyPaper_data();
+    void everyPaper();
     void smallCalendarsBold();
     void yearPageMarks_data();
     void yearPageMarks();
@@ -238,6 +261,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir folder;
     QString crowded;
+    QString everyDay;
 };
 
 void TestEventPages::initTestCase()
@@ -246,6 +270,8 @@ void TestEventPages::initTestCase()
     QVERIFY(folder.isValid());
     crowded = folder.filePath(QStringLiteral("crowded.ics"));
     QVERIFY(writeCrowdedCalendar(crowded));
+    everyDay = folder.filePath(QStringLiteral("everyday.ics"));
+    QVERIFY(writeEveryDayCalendar(everyDay));
 }
 
 void TestEventPages::samePageWithoutEvents_data()
@@ -542,6 +568,73 @@ void TestEventPages::insideTheirBoxes()
                  qPrintable(describe(call)));
         QVERIFY(call.font.pixelSize() >= 1);
     }
+}
+
+void TestEventPages::everyPaper_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QSizeF>("paperMm");
+    QTest::addColumn<double>("spacingMm");
+
+    const std::pair<const char *, QSizeF> papers[] = {
+        { "A6", QSizeF(105, 148) },
+        { "Statement", QSizeF(139.7, 215.9) },
+        { "A4", QSizeF(210, 297) },
+        { "landscape Letter", QSizeF(279.4, 215.9) },
+    };
+    for (int number : calendarTemplates()) {
+        for (const auto &[name, size] : papers) {
+            for (const double spacing : { 5.0, 8.7 })
+                QTest::addRow("%d, %s, %.1f mm", number, name, spacing)
+                        << number << size << spacing;
+        }
+    }
+}
+
+// Every day crowded, on small and large papers with narrow and wide rulings: every text of
+// every page lies whole inside the page's content rectangle (the credit line on the page),
+// uncut by any clip.
+void TestEventPages::everyPaper()
+{
+    QFETCH(int, number);
+    QFETCH(QSizeF, paperMm);
+    QFETCH(double, spacingMm);
+    const EventCalendar calendar = calendarOf({ everyDay });
+    int eventTexts = 0;
+    for (const QDate &date : { QDate(2026, 8, 31), QDate(2027, 2, 28), QDate(2027, 12, 27) }) {
+        PageEngine engine;
+        setUp(engine, pageDate(number, date), number, calendar);
+        engine.setLineSpacing(spacingMm);
+        engine.setPageSize(QRectF(QPointF(0, 0), paperMm));
+        engine.setMarginSize(QRectF(6.35, 6.35, paperMm.width() - 12.7, paperMm.height() - 12.7));
+        const PagePlan plan = PagePlan::forStep(engine, number, engine.shownDate());
+        for (const PlannedPage &page : plan.pages()) {
+            RecordingDevice device;
+            size_t creditStart = 0;
+            record(device, [&](QPainter &painter) {
+                engine.coverEvents(page.templateNumber, page.date);
+                page.routine(engine, painter, page.leftPage);
+                creditStart = device.calls().size();
+                engine.drawCreditLine(painter);
+            });
+            const QRectF content = engine.pageFrame(page.leftPage);
+            for (size_t i = 0; i < creditStart; ++i) {
+                const DrawCall &call = device.calls()[i];
+                if (call.kind != DrawCall::Text)
+                    continue;
+                const QRectF ink = device.inkRect(call);
+                QVERIFY2(inside(ink, content), qPrintable(describe(call)));
+                QVERIFY2(!call.clipped || inside(ink, call.clip), qPrintable(describe(call)));
+                if (call.text.startsWith(QLatin1String("Whole"))
+                    || call.text.contains(QLatin1String("Meeting"))
+                    || call.text.contains(QLatin1String("Night"))
+                    || call.text.contains(QLatin1Char('+')))
+                    ++eventTexts;
+            }
+        }
+    }
+    // The academic spread only marks its days.
+    QVERIFY(eventTexts > 0 || number == 130);
 }
 
 void TestEventPages::smallCalendarsBold()

@@ -84,8 +84,8 @@ private Q_SLOTS:
     void notebookBlockRules_data();
     void notebookBlockRules();
     void notebookTooFewSpacings();
-    void notebookLastRuleBelowFrame_data();
-    void notebookLastRuleBelowFrame();
+    void notebookLastRuleOnFrame_data();
+    void notebookLastRuleOnFrame();
     void monthTitle_data();
     void monthTitle();
     void isoWeekNumber_data();
@@ -142,16 +142,18 @@ void TestNotebookSpreads::notebookBlockRules()
     QCOMPARE(leftLines.front().pen.color(), canvas.greys()[0]);
 
     // The right page is ruled from one spacing or less below the frame top, in steps of one
-    // spacing, through every height of the facing block lines.
+    // spacing, through every height of the facing block lines down to the frame's foot.
     const auto rightLines = linesOf(device, canvas, false);
     const auto rules = ruleHeights(rightLines, right.x(), right.width());
-    QCOMPARE(int(rules.size()), n + 1);
-    QCOMPARE(int(rightLines.size()), n + 1);
+    QVERIFY(int(rules.size()) == n || int(rules.size()) == n + 1);
+    QCOMPARE(rightLines.size(), rules.size());
     QCOMPARE(rightLines.front().pen.color(), canvas.greys()[2]);
     const double first = off - std::floor(offMm / spacing) * ls;
     QVERIFY(near(rules.front(), right.y() + first));
-    for (int k = 1; k <= n; ++k)
+    for (size_t k = 1; k < rules.size(); ++k)
         QVERIFY(near(rules[k] - rules[k - 1], ls));
+    QVERIFY(rules.back() <= right.bottom() + 1e-6);
+    QVERIFY(rules.back() + ls > right.bottom());
     for (double y : blockLines) {
         QVERIFY(std::any_of(rules.begin(), rules.end(),
                             [y](double r) { return near(r, y, 1e-6); }));
@@ -184,14 +186,16 @@ void TestNotebookSpreads::notebookTooFewSpacings()
                  qPrintable(c.text));
 }
 
-void TestNotebookSpreads::notebookLastRuleBelowFrame_data()
+void TestNotebookSpreads::notebookLastRuleOnFrame_data()
 {
     QTest::addColumn<double>("spacings");
     QTest::newRow("f = 0.4") << 29.4;
     QTest::newRow("f = 0.8") << 29.8;
 }
 
-void TestNotebookSpreads::notebookLastRuleBelowFrame()
+// The spacing after the last whole one is shared above and below the blocks: the rules stop
+// above the frame's foot instead of running one past it.
+void TestNotebookSpreads::notebookLastRuleOnFrame()
 {
     QFETCH(double, spacings);
     PageEngine canvas;
@@ -204,8 +208,8 @@ void TestNotebookSpreads::notebookLastRuleBelowFrame()
     const double ls = canvas.spacingDots();
     const double f = right.height() / ls - std::floor(right.height() / ls);
     const auto rules = ruleHeights(linesOf(device, canvas, false), right.x(), right.width());
-    QCOMPARE(int(rules.size()), 30);
-    QVERIFY(near(rules.back(), right.bottom() + (1 - f) / 2 * ls));
+    QCOMPARE(int(rules.size()), 29);
+    QVERIFY(near(rules.back(), right.bottom() - (1 + f) / 2 * ls));
 }
 
 void TestNotebookSpreads::monthTitle_data()

@@ -450,7 +450,8 @@ void TestPrimitives::headerBand()
 
     QFont measured = font;
     measured.setPixelSize(int(r.height()));
-    const qreal labelWidth = QFontMetrics(measured).horizontalAdvance(text) + 0.5 * r.height();
+    const qreal textWidth = QFontMetrics(measured).horizontalAdvance(text) + 0.5 * r.height();
+    const qreal labelWidth = qMin(textWidth, r.width());
     const qreal labelX = labelRight ? r.right() - labelWidth : r.x();
     const QRectF label(labelX, r.y(), labelWidth, r.height());
     const QRectF band(r.x(), r.y() + r.height() / 6, r.width(), 5 * r.height() / 6);
@@ -468,11 +469,13 @@ void TestPrimitives::headerBand()
     QCOMPARE(gradient->stops().first().second, grey(1));
     QCOMPARE(gradient->stops().last().second, grey(6));
 
+    // The shadow ends with the band.
+    QRectF shadow = label.translated(offset, offset);
+    shadow.setRight(qMin(shadow.right(), r.right()));
     compareShapes(recordedShapes(device),
-                  { { label.translated(offset, offset), QColor(), grey(4) },
-                    { label, callerColour, Qt::white } });
-    // A label wider than the row sticks out of it, to the left for the right-hand label.
-    QCOMPARE(labelWidth > r.width(), widerThanRow);
+                  { { shadow, QColor(), grey(4) }, { label, callerColour, Qt::white } });
+    // A text wider than the row gets a label as wide as the row, condensed in it.
+    QCOMPARE(textWidth > r.width(), widerThanRow);
 
     const auto texts = device.select(DrawCall::Text);
     QCOMPARE(texts.size(), size_t(1));
@@ -545,6 +548,10 @@ void TestPrimitives::miniMonth()
         return QRectF(r.x() + index % 7 * w / 7, r.y() + (index / 7 + 2) * h / 8, w / 7, h / 8);
     };
 
+    // Six rows reach the foot of the block: their numbers are set smaller, in the upper part
+    // of their cells, and the last row keeps clear of the foot by a third of a row at least.
+    const bool smaller = rows == 6 && !alternative;
+    const qreal numberHeight = (smaller ? 0.85 : 1.0) * h / 8;
     int lastRow = -1;
     for (int day = 1; day <= month.daysInMonth(); ++day) {
         const auto texts = device.texts(QString::number(day));
@@ -552,7 +559,9 @@ void TestPrimitives::miniMonth()
         const QDate date(month.year(), month.month(), day);
         QVERIFY2(inside(texts[0].baseline, cellOf(date)), qPrintable(QString::number(day)));
         QCOMPARE(texts[0].font.family(), QStringLiteral("Monaco"));
-        QCOMPARE(texts[0].font.pixelSize(), int((alternative ? 0.4 : 0.8) * h / 8));
+        QCOMPARE(texts[0].font.pixelSize(), int((alternative ? 0.4 : 0.8) * numberHeight));
+        if (smaller)
+            QVERIFY(device.inkRect(texts[0]).bottom() <= r.bottom() - 0.3 * h / 8);
         // The highlighted number stays dark on its light grey cell.
         QCOMPARE(texts[0].pen.color(), alternative ? callerColour : grey(0));
         lastRow = qMax(lastRow, int(start.daysTo(date)) / 7);

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void clearedTitle();
     void typedDecimalsKept_data();
     void typedDecimalsKept();
+    void numbersFollowTheMenuLanguage_data();
+    void numbersFollowTheMenuLanguage();
 
 private:
     const PageEngine &canvas() { return window->canvas()->engine(); }
@@ -104,7 +106,9 @@ void TestSizePanels::startUp()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(window->canvas()->scale(), 0.25);
+    // Shown, the window fits the whole page into its view.
+    QCOMPARE(window->canvas()->scale(),
+             control<QDoubleSpinBox>(*window, "scaleSpinBox")->value() / 100);
     QCOMPARE(canvas().currentTemplate(), 0);
     QCOMPARE(canvas().spacingMm(), 7.1);
     QVERIFY(near(canvas().spacingDots(), 7.1 * dotsPerMm));
@@ -446,6 +450,36 @@ void TestSizePanels::typedDecimalsKept()
         QVERIFY(near(canvas().spacingMm(), value * 25.4));
     if (box == QLatin1String("customWidthSpin"))
         QVERIFY(near(canvas().page().width(), value * 25.4 * dotsPerMm));
+}
+
+void TestSizePanels::numbersFollowTheMenuLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<QString>("width");
+
+    QTest::newRow("English") << "en_US" << "5.50 by 8.50 " << "0.2500" << " (5.5)";
+    QTest::newRow("German") << "de_DE" << "5,50 by 8,50 " << "0,2500" << " (5,5)";
+    QTest::newRow("French") << "fr_FR" << "5,50 by 8,50 " << "0,2500" << " (5,5)";
+}
+
+// The size line, the spin boxes and the line width write numbers alike, in the menus' locale.
+void TestSizePanels::numbersFollowTheMenuLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, size);
+    QFETCH(QString, margin);
+    QFETCH(QString, width);
+
+    QLocale::setDefault(QLocale(locale));
+    {
+        MyWindow localWindow;
+        QCOMPARE(control<QLabel>(localWindow, "sizeLabel")->text(), size);
+        QCOMPARE(control<QDoubleSpinBox>(localWindow, "topMarginSpin")->cleanText(), margin);
+        QVERIFY(control<QLabel>(localWindow, "penWidthLabel")->text().endsWith(width));
+    }
+    initTestEnvironment();
 }
 
 QTEST_MAIN(TestSizePanels)

@@ -6,12 +6,15 @@
 #include "events/eventcalendar.h"
 #include "exportfiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -92,7 +95,7 @@ class TestSpecialDates : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initTestEnvironment(); }
+    void initTestCase();
     void badInput_data();
     void badInput();
     void eventsOnExportedPages_data();
@@ -103,7 +106,21 @@ private Q_SLOTS:
     void unreadableFileStaysUnticked();
     void settingRoundTrip();
     void restoredFileThatIsGone();
+    void keptWithTheOtherSettings();
+
+private:
+    QTemporaryDir settingsDir;
 };
+
+void TestSpecialDates::initTestCase()
+{
+    initTestEnvironment();
+    // The kept settings go to a folder of the test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+}
 
 void TestSpecialDates::badInput_data()
 {
@@ -314,6 +331,31 @@ void TestSpecialDates::restoredFileThatIsGone()
              QStringList({ "-" + gone, "+" + fixtures + "allday.ics" }));
     QCOMPARE(takeErrorBox(window), QStringLiteral("Calendar file %1 does not exist.").arg(gone));
     QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+}
+
+// The list is kept when the window closes and comes back at the next start; resetting the
+// settings empties it.
+void TestSpecialDates::keptWithTheOtherSettings()
+{
+    const QStringList setting { "+" + fixtures + "allday.ics", "-" + fixtures + "birthday.ics" };
+    {
+        MyWindow window;
+        window.addCalendarFiles({ fixtures + "allday.ics", fixtures + "birthday.ics" });
+        control<QListWidget>(window, "calendarList")->item(1)->setCheckState(Qt::Unchecked);
+        window.close();
+    }
+    MyWindow next;
+    next.restoreSettings();
+    QCOMPARE(next.specialDatesSetting(), setting);
+    QCOMPARE(next.canvas()->engine().eventCalendar().fileCount(), 1);
+
+    next.findChild<QAction *>(QStringLiteral("actionResetSettings"))->trigger();
+    QCOMPARE(next.specialDatesSetting(), QStringList());
+    QVERIFY(!next.canvas()->engine().showsEvents());
+    next.close();
+    MyWindow third;
+    third.restoreSettings();
+    QCOMPARE(third.specialDatesSetting(), QStringList());
 }
 
 QTEST_MAIN(TestSpecialDates)

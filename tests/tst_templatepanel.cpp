@@ -40,6 +40,9 @@ private Q_SLOTS:
     void rangeStepsByWholeWeeks_data();
     void rangeStepsByWholeWeeks();
     void rangeFollowsShownDate();
+    void rangeDateMovesShownDate_data();
+    void rangeDateMovesShownDate();
+    void typedDateCountsWhenComplete();
     void familyChoice_data();
     void familyChoice();
     void notesFamilySendsNotesStyle();
@@ -279,9 +282,10 @@ void TestTemplatePanel::spanChanges_data()
     QTest::newRow("week") << 1 << "First Week Starts:" << "Last Week Starts:" << "d MMMM yyyy"
                           << "11 March 2024" << true << true << QDate(2024, 3, 11)
                           << QDate(2024, 3, 11) << QDate(2024, 3, 18);
+    // The range starts whole months, as its pages do.
     QTest::newRow("month") << 2 << "First Month:" << "Last Month:" << "MMMM yyyy"
                            << "March 2024" << true << false << QDate(2024, 3, 1)
-                           << QDate(2024, 3, 1) << QDate(2024, 3, 17);
+                           << QDate(2024, 3, 1) << QDate(2024, 3, 1);
     // The labels and the calendar's date editing keep what the day span set.
     QTest::newRow("year") << 3 << "First Day:" << "Last Day:" << "MMMM yyyy" << "March 2024"
                           << false << true << QDate(2024, 3, 1) << QDate(2024, 3, 1)
@@ -448,19 +452,22 @@ void TestTemplatePanel::rangeStepsByWholeWeeks_data()
     QTest::addColumn<QDate>("typed");
     QTest::addColumn<int>("steps");
     QTest::addColumn<QDate>("result");
+    QTest::addColumn<QDate>("shown");
 
-    // Shown: the week from Monday 11 March 2024, the start edit's maximum and the stop
-    // edit's minimum.
-    QTest::newRow("start up") << "startDateEdit" << QDate(2024, 2, 26) << 1 << QDate(2024, 3, 4);
+    // Shown: the week from Monday 11 March 2024.
+    const QDate week(2024, 3, 11);
+    QTest::newRow("start up") << "startDateEdit" << QDate(2024, 2, 26) << 1 << QDate(2024, 3, 4)
+                              << week;
     QTest::newRow("start down") << "startDateEdit" << QDate(2024, 3, 4) << -1
-                                << QDate(2024, 2, 26);
-    QTest::newRow("start up at maximum")
-            << "startDateEdit" << QDate(2024, 3, 11) << 1 << QDate(2024, 3, 11);
-    QTest::newRow("stop up") << "stopDateEdit" << QDate(2024, 3, 11) << 1 << QDate(2024, 3, 18);
+                                << QDate(2024, 2, 26) << week;
+    // A range date past the shown week takes the shown date along.
+    QTest::newRow("start up past the shown week")
+            << "startDateEdit" << week << 1 << QDate(2024, 3, 18) << QDate(2024, 3, 18);
+    QTest::newRow("stop up") << "stopDateEdit" << week << 1 << QDate(2024, 3, 18) << week;
     QTest::newRow("stop down") << "stopDateEdit" << QDate(2024, 3, 25) << -1
-                               << QDate(2024, 3, 18);
-    QTest::newRow("stop down at minimum")
-            << "stopDateEdit" << QDate(2024, 3, 11) << -1 << QDate(2024, 3, 11);
+                               << QDate(2024, 3, 18) << week;
+    QTest::newRow("stop down before the shown week")
+            << "stopDateEdit" << week << -1 << QDate(2024, 3, 4) << QDate(2024, 3, 4);
 }
 
 void TestTemplatePanel::rangeStepsByWholeWeeks()
@@ -469,6 +476,7 @@ void TestTemplatePanel::rangeStepsByWholeWeeks()
     QFETCH(QDate, typed);
     QFETCH(int, steps);
     QFETCH(QDate, result);
+    QFETCH(QDate, shown);
 
     startAt(QDate(2024, 3, 11));
     choose(QStringLiteral("spanCombo"), 1);
@@ -479,7 +487,8 @@ void TestTemplatePanel::rangeStepsByWholeWeeks()
 
     QCOMPARE(dateEdit->date(), result);
     QCOMPARE(dateEdit == startEdit ? canvas->rangeStart() : canvas->rangeStop(), result);
-    QCOMPARE(canvas->shownDate(), QDate(2024, 3, 11));
+    QCOMPARE(canvas->shownDate(), shown);
+    QVERIFY(canvas->rangeStart() <= shown && shown <= canvas->rangeStop());
 }
 
 void TestTemplatePanel::rangeFollowsShownDate()
@@ -491,14 +500,68 @@ void TestTemplatePanel::rangeFollowsShownDate()
     QCOMPARE(stopEdit->date(), QDate(2024, 3, 20));
     QCOMPARE(canvas->rangeStop(), QDate(2024, 3, 20));
     QCOMPARE(canvas->rangeStart(), QDate(2024, 3, 13));
-    QCOMPARE(startEdit->maximumDate(), QDate(2024, 3, 20));
 
     clickDate(QDate(2024, 3, 5));
     QCOMPARE(canvas->shownDate(), QDate(2024, 3, 5));
     QCOMPARE(startEdit->date(), QDate(2024, 3, 5));
     QCOMPARE(canvas->rangeStart(), QDate(2024, 3, 5));
     QCOMPARE(canvas->rangeStop(), QDate(2024, 3, 20));
-    QCOMPARE(stopEdit->minimumDate(), QDate(2024, 3, 5));
+}
+
+void TestTemplatePanel::rangeDateMovesShownDate_data()
+{
+    QTest::addColumn<int>("span");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QDate>("typed");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("stop");
+
+    // From 10 July 2026 shown, start and stop.
+    QTest::newRow("first day next year")
+            << 0 << "startDateEdit" << QDate(2027, 1, 15) << QDate(2027, 1, 15)
+            << QDate(2027, 1, 15);
+    QTest::newRow("last day the year before")
+            << 0 << "stopDateEdit" << QDate(2025, 12, 24) << QDate(2025, 12, 24)
+            << QDate(2025, 12, 24);
+    // In month span the range dates are the 1st of their months.
+    QTest::newRow("first month") << 2 << "startDateEdit" << QDate(2026, 9, 20)
+                                 << QDate(2026, 9, 1) << QDate(2026, 9, 1);
+}
+
+void TestTemplatePanel::rangeDateMovesShownDate()
+{
+    QFETCH(int, span);
+    QFETCH(QString, edit);
+    QFETCH(QDate, typed);
+    QFETCH(QDate, start);
+    QFETCH(QDate, stop);
+
+    startAt(QDate(2026, 7, 10));
+    choose(QStringLiteral("spanCombo"), span);
+    control<QDateEdit>(edit)->setDate(typed);
+
+    QCOMPARE(startEdit->date(), start);
+    QCOMPARE(stopEdit->date(), stop);
+    QCOMPARE(canvas->rangeStart(), start);
+    QCOMPARE(canvas->rangeStop(), stop);
+    const QDate shown = edit == QLatin1String("startDateEdit") ? start : stop;
+    QCOMPARE(canvas->shownDate(), shown);
+    QCOMPARE(calendar->selectedDate(), shown);
+}
+
+// A date is taken once typed whole, so its parts on the way move nothing.
+void TestTemplatePanel::typedDateCountsWhenComplete()
+{
+    startAt(QDate(2026, 7, 10));
+    startEdit->setFocus();
+    startEdit->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(startEdit, QStringLiteral("2027"));
+    QCOMPARE(startEdit->text(), QStringLiteral("10 July 2027"));
+    QCOMPARE(canvas->rangeStart(), QDate(2026, 7, 10));
+    QTest::keyClick(startEdit, Qt::Key_Return);
+    QCOMPARE(canvas->rangeStart(), QDate(2027, 7, 10));
+    QCOMPARE(canvas->shownDate(), QDate(2027, 7, 10));
+    QCOMPARE(canvas->rangeStop(), QDate(2027, 7, 10));
 }
 
 void TestTemplatePanel::familyChoice_data()

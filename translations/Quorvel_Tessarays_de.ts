@@ -196,12 +196,92 @@
             <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
         </message>
         <message>
+            <source>Print the options and exit.</source>
+            <translation>Gibt die Optionen aus und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Gibt die Optionen samt denen des Qt-Toolkits aus und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Gibt die Version aus und beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Sprache der Seitentexte und Daten, ein Locale-Name wie de_DE, fr_FR oder ja_JP. Vorgabe: die Systemsprache.</translation>
+        </message>
+        <message>
             <source>Print no progress.</source>
             <translation>Keinen Fortschritt ausgeben.</translation>
         </message>
         <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Liest die Einstellungen aus FILE, einer Einstellungsdatei, die der Designer oder --save-preset geschrieben hat; Optionen danach ersetzen ihre Werte.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Schreibt die mit den übrigen Optionen gegebenen Einstellungen nach FILE; ohne --export werden keine Seiten geschrieben.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Einstellungen nach %1 geschrieben</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 braucht --layout 2up, cut-stack oder booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature braucht --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>eine ganze Zahl von Blättern, 1 oder mehr</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet und --sheet-size können nicht zusammen verwendet werden</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 oder ein Papiername von --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (Bogenseiten: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doppelseitig: Ist die erste Seite eine linke Seite, kommt eine leere Seite davor, damit Doppelseiten auf dem Papier einander gegenüberliegen. cut-stack und booklet tun das immer; 2up zeigt Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Seiten auf dem Papier: single (eine Seite pro Bogenseite), 2up (zwei Seiten nebeneinander), cut-stack (zum Halbieren des gedruckten Stapels) oder booklet (in der Mitte gefaltet). Vorgabe: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Blatt für zwei Seiten nebeneinander, z. B. letter, tabloid, a4, a3. Vorgabe: das kleinste Standardblatt aus der Familie der Seite, das zwei Seiten fasst.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigene Blattgröße mit Einheit, wie bei --size, z. B. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Blätter pro Lage der Broschüre; jede Lage wird für sich gefaltet und nummeriert. Vorgabe: die ganze Broschüre als eine Lage.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Die Termine der iCalendar-Datei FILE (Feiertage, Geburtstage, Termine) auf den Seiten zeigen; kann mehrmals angegeben werden.</translation>
+            <translation>Zeigt die Termine der iCalendar-Datei DATEI (Feiertage, Geburtstage, Verabredungen) auf den Seiten; kann mehrmals angegeben werden.</translation>
         </message>
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
@@ -587,7 +667,7 @@
         </message>
         <message>
             <source>Line Width - 0.10 - 10.0</source>
-            <translation>Linienstärke - 0.10 - 10.0</translation>
+            <translation>Linienstärke - 0,10 - 10,0</translation>
         </message>
         <message>
             <source>Line Spacing:</source>
@@ -726,8 +806,247 @@
             <translation>SVG mit Text als &amp;Umrissen speichern</translation>
         </message>
         <message>
+            <source>System Language</source>
+            <translation>Systemsprache</translation>
+        </message>
+        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Nächste Seite</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Die nächste Seite zeigen, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>&amp;Vorherige Seite</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Die Seite davor im Speichern zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>&amp;Erste Seite</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Die erste Seite zeigen, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Letzte Seite</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Die letzte Seite zeigen, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Speichert %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Seiten %1 und %2 von %3: %4, linke und rechte Seite</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Seite %1 von %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Seite %1 von %2: %3, linke Seite</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Seite %1 von %2: %3, rechte Seite</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 Seite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n Seite</numerusform>
+                <numerusform>%n Seiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Der Speicherbereich ist jetzt %1 bis %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>Einstellungen ö&amp;ffnen...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>In einer Datei gespeicherte Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Einstellungen speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Die Einstellungen für den Designer oder die Befehlszeile in einer Datei speichern</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Einstellungen &amp;zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Jede Einstellung auf ihren Startwert zurücksetzen</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: der Designer zeigt nur die Vorlagen seiner Listen</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: der Designer schreitet Vorlage %2 nach %3 fort</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: im Jahresschritt speichert der Designer das eine Jahr ab %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Einstellungen speichern</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Einstellungsdateien (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Einstellungen nach %1 gespeichert</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Einstellungsdateien (*.json);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Einstellungen aus %1 geöffnet</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Jede Einstellung steht wieder auf ihrem Startwert</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Die Einstellungen der letzten Sitzung wurden nicht wiederhergestellt: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Ver&amp;größern</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Die Seite größer zeigen</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Ver&amp;kleinern</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Die Seite kleiner zeigen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Ganze &amp;Seite</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Die ganze Seite in der Ansicht zeigen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Seiten&amp;breite</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Die Seite so breit wie die Ansicht zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Originalgröße</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Die Seite auf diesem Bildschirm in ihrer Druckgröße zeigen</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Seitensprache:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Druckt die Seiten so, wie die Seite Drucken sie anordnet</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Druck&amp;vorschau...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Zeigt die Blätter, wie sie gedruckt werden</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drucken</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -853,6 +1172,26 @@
                 <numerusform>%n Seiten nach %1 geschrieben</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Printing</source>
+            <translation>Wird gedruckt</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Drucken auf %1 ist fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Gedruckte Bogenseiten: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Planerseiten</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -967,22 +1306,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>der PDF-Schreiber konnte nicht starten</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>der PDF-Schreiber hat angehalten</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>der PDF-Schreiber konnte die Datei nicht abschließen</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1001,10 +1324,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1034,6 +1353,200 @@
         <message>
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, ein Designer für druckbare Planerseiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Benutzerbefehle</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NAME</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>druckbare Planerseiten gestalten</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>ÜBERSICHT</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>BESCHREIBUNG</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPTIONEN</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>EXIT-STATUS</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Die Seiten wurden geschrieben oder die Liste, Hilfe oder Version ausgegeben.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Eine Datei konnte nicht geschrieben werden; zuvor vorhandene Dateien bleiben unverändert.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Die Optionen wurden nicht verstanden; nichts wurde geschrieben.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 ist keine Einstellungsdatei: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>ein JSON-Objekt wurde erwartet</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 ist keine Einstellungsdatei: sie hat keine Versionsnummer</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 ist eine Einstellungsdatei der Version %2; dieses Programm liest Version %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: der Wert von "%2" ist weder Text noch eine Zahl</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: unbekannte Einstellungen übergangen: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>der Name gehört zu etwas, das keine Datei ist</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>der PDF-Schreiber hat angehalten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>der PDF-Schreiber konnte die Datei nicht abschließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Kein Standardblatt fasst zwei Seiten von %1 x %2 mm nebeneinander; wählen Sie ein größeres Blatt.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Eine Seite von %1 x %2 mm passt nicht auf Papier von %3 x %4 mm; wählen Sie größeres Papier oder drehen Sie es.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>der Drucker konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>der Drucker konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>der Drucker hat angehalten</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>der Drucker konnte den Auftrag nicht abschließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Eine Seite pro Bogenseite</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 auf 1: zwei Seiten nebeneinander</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Schneiden und stapeln</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Broschüre</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 auf 1 zeigt Doppelseiten nebeneinander; Schneiden und stapeln ergibt die Seiten in Reihenfolge, wenn der gedruckte Stapel halbiert wird; eine Broschüre wird in der Mitte gefaltet.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Das kleinste, das zwei Seiten fasst</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Ganze Broschüre</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Schnittmarken</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Doppelseitig: auf einer rechten Seite beginnen</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Setzt eine leere Seite an den Anfang, wenn die erste Seite eine linke Seite ist, damit Doppelseiten auf dem Papier einander gegenüberliegen. Schneiden und stapeln und Broschüren tun das immer; 2-auf-1-Blätter zeigen Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Anordnung:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Blatt:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Blätter pro Lage:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Jedes Blatt: %1, %2 x %3 mm, Querformat, zwei Seiten in voller Größe.</translation>
         </message>
     </context>
 </TS>

@@ -196,12 +196,92 @@
             <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
         </message>
         <message>
+            <source>Print the options and exit.</source>
+            <translation>Affiche les options et quitte.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Affiche les options, y compris celles de la bibliothèque Qt, et quitte.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Affiche la version et quitte.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Langue des textes et des dates des pages, un nom de locale tel que de_DE, fr_FR ou ja_JP. Par défaut : la langue du système.</translation>
+        </message>
+        <message>
             <source>Print no progress.</source>
             <translation>N'affiche pas la progression.</translation>
         </message>
         <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Lit les réglages dans FILE, un fichier de réglages écrit par le concepteur ou par --save-preset ; les options placées après remplacent ses valeurs.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Écrit dans FILE les réglages donnés par les autres options ; sans --export, aucune page n'est écrite.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Réglages écrits dans %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 demande --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature demande --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un nombre entier de feuilles, 1 ou plus</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet et --sheet-size ne peuvent pas être utilisés ensemble</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou un nom de papier de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (faces de feuille : %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Recto verso : si la première page est une page de gauche, une page blanche la précède, pour que les doubles pages se fassent face sur le papier. cut-stack et booklet le font toujours ; 2up montre les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pages sur le papier : single (une page par face de feuille), 2up (deux pages côte à côte), cut-stack (pour couper la pile imprimée en deux) ou booklet (plié au milieu). Par défaut : single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Feuille pour deux pages côte à côte, p. ex. letter, tabloid, a4, a3. Par défaut : la plus petite feuille standard de la famille de la page qui contient deux pages.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Taille de feuille personnalisée avec une unité, comme pour --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Feuilles par cahier de la brochure ; chaque cahier est plié et numéroté à part. Par défaut : toute la brochure en un seul cahier.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Afficher sur les pages les événements du fichier iCalendar FILE (jours fériés, anniversaires, rendez-vous) ; peut être donné plusieurs fois.</translation>
+            <translation>Affiche sur les pages les événements du fichier iCalendar FICHIER (jours fériés, anniversaires, rendez-vous) ; peut être donné plusieurs fois.</translation>
         </message>
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
@@ -587,7 +667,7 @@
         </message>
         <message>
             <source>Line Width - 0.10 - 10.0</source>
-            <translation>Épaisseur de trait - 0.10 - 10.0</translation>
+            <translation>Épaisseur de trait - 0,10 - 10,0</translation>
         </message>
         <message>
             <source>Line Spacing:</source>
@@ -726,8 +806,247 @@
             <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
         </message>
         <message>
+            <source>System Language</source>
+            <translation>Langue du système</translation>
+        </message>
+        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>Page &amp;suivante</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Afficher la page suivante de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Page pré&amp;cédente</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Afficher la page précédente de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>Pre&amp;mière page</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Afficher la première page de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Dernière page</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Afficher la dernière page de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Enregistre %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Pages %1 et %2 sur %3 : %4, page de gauche et page de droite</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Page %1 sur %2 : %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Page %1 sur %2 : %3, page de gauche</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Page %1 sur %2 : %3, page de droite</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 page</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n page</numerusform>
+                <numerusform>%n pages</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>La période enregistrée va maintenant du %1 au %2 : %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Ouvrir des réglages...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Ouvrir des réglages enregistrés dans un fichier</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Enregistrer les réglages &amp;sous...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Enregistrer les réglages dans un fichier pour le concepteur ou la ligne de commande</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>&amp;Réinitialiser les réglages</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Remettre chaque réglage à sa valeur de départ</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1 : le concepteur ne montre que les modèles de ses listes</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1 : le concepteur avance le modèle %2 par %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1 : par année, le concepteur enregistre l'année qui commence le %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Enregistrer les réglages</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Fichiers de réglages (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Réglages enregistrés dans %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Ouvrir des réglages</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Fichiers de réglages (*.json);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Réglages de %1 ouverts</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Chaque réglage est revenu à sa valeur de départ</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Les réglages de la dernière session n'ont pas été rétablis : %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Zoom a&amp;vant</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Afficher la page plus grande</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Zoom a&amp;rrière</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Afficher la page plus petite</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Pa&amp;ge entière</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Afficher la page entière dans la vue</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>&amp;Largeur de page</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Afficher la page aussi large que la vue</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Taille réelle</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Afficher la page à sa taille imprimée sur cet écran</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Langue des pages :</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime les pages disposées comme l'indique la page Impression</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Aperçu avant impression...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Montre les feuilles telles qu'elles seront imprimées</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impression</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -853,6 +1172,26 @@
                 <numerusform>%n pages écrites dans %1</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impression en cours</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>L'impression sur %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Faces de feuille imprimées : %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Pages d'agenda</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -967,22 +1306,6 @@
     </context>
     <context>
         <name>PdfSink</name>
-        <message>
-            <source>the PDF writer could not start</source>
-            <translation>le générateur PDF n'a pas pu démarrer</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not start a new page</source>
-            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
-        </message>
-        <message>
-            <source>the PDF writer stopped</source>
-            <translation>le générateur PDF s'est arrêté</translation>
-        </message>
-        <message>
-            <source>the PDF writer could not finish the file</source>
-            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
-        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1001,10 +1324,6 @@
     </context>
     <context>
         <name>SvgSeriesSink</name>
-        <message>
-            <source>the name is taken by something that is not a file</source>
-            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
-        </message>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1034,6 +1353,200 @@
         <message>
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, un concepteur de pages de planificateur imprimables</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Commandes utilisateur</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOM</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>concevoir des pages d'agenda imprimables</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SYNOPSIS</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIPTION</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPTIONS</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>CODE DE RETOUR</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Les pages ont été écrites, ou la liste, l'aide ou la version a été affichée.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Un fichier n'a pas pu être écrit ; les fichiers qui existaient déjà restent inchangés.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Les options n'ont pas été comprises ; rien n'a été écrit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 n'est pas un fichier de réglages : %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>un objet JSON était attendu</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 n'est pas un fichier de réglages : il n'a pas de numéro de version</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 est un fichier de réglages de version %2 ; ce programme lit la version %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1 : la valeur de « %2 » n'est ni un texte ni un nombre</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossible d'écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1 : réglages inconnus ignorés : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>le générateur PDF s'est arrêté</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Aucune feuille standard ne contient deux pages de %1 x %2 mm côte à côte ; choisissez une feuille plus grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Une page de %1 x %2 mm ne tient pas sur un papier de %3 x %4 mm ; choisissez un papier plus grand ou tournez-le.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>l'imprimante n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>l'imprimante n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>l'imprimante s'est arrêtée</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>l'imprimante n'a pas pu terminer la tâche</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Une page par face de feuille</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 poses : deux pages côte à côte</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Couper et empiler</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Brochure</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 poses montre les doubles pages côte à côte ; couper et empiler donne les pages dans l'ordre une fois la pile imprimée coupée en deux ; une brochure est pliée au milieu.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>La plus petite qui contient deux pages</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Toute la brochure</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Traits de coupe</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Recto verso : commencer sur une page de droite</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Place une page blanche en tête quand la première page est une page de gauche, pour que les doubles pages se fassent face sur le papier. Couper et empiler et les brochures le font toujours ; les feuilles 2 poses montrent les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposition :</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Feuille :</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Feuilles par cahier :</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Chaque feuille : %1, %2 x %3 mm, paysage, deux pages en taille réelle.</translation>
         </message>
     </context>
 </TS>

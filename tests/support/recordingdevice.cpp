@@ -1,5 +1,6 @@
 #include "recordingdevice.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextItem>
 
@@ -104,6 +105,7 @@ public:
         DrawCall call = current(DrawCall::Text);
         call.text = item.text();
         call.font = item.font();
+        call.origin = p;
         call.baseline = call.transform.map(p);
         calls.push_back(call);
     }
@@ -118,6 +120,9 @@ private:
         call.pen = p->pen();
         call.brush = p->brush();
         call.font = p->font();
+        call.clipped = p->hasClipping();
+        if (call.clipped)
+            call.clip = call.transform.mapRect(p->clipBoundingRect());
         return call;
     }
 };
@@ -162,6 +167,12 @@ std::vector<DrawCall> RecordingDevice::texts(const QString &text) const
     return select([&text](const DrawCall &call) {
         return call.kind == DrawCall::Text && call.text == text;
     });
+}
+
+QRectF RecordingDevice::inkRect(const DrawCall &text) const
+{
+    const QRectF ink = QFontMetricsF(text.font, this).tightBoundingRect(text.text);
+    return text.transform.mapRect(ink.translated(text.origin));
 }
 
 int RecordingDevice::metric(PaintDeviceMetric metric) const

@@ -33,6 +33,9 @@ struct DrawCall
     QPen pen;
     QBrush brush;
     QFont font;
+    QPointF origin;     // Text: start of the baseline before the transform
+    bool clipped = false; // a clip was in force
+    QRectF clip;        // the bounding rectangle of that clip, mapped
 
     bool hasPen() const { return pen.style() != Qt::NoPen; }
     bool hasBrush() const { return brush.style() != Qt::NoBrush; }
@@ -55,6 +58,9 @@ public:
     std::vector<DrawCall> select(DrawCall::Kind kind) const;
     std::vector<DrawCall> select(const std::function<bool(const DrawCall &)> &match) const;
     std::vector<DrawCall> texts(const QString &text) const;
+    // The ink of a text call's glyphs in device coordinates, from the font's metrics at the
+    // drawn size on this device.
+    QRectF inkRect(const DrawCall &text) const;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

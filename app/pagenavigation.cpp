@@ -1,0 +1,203 @@
+#include "app/mywindow.h"
+
+#include "app/renderarea.h"
+#include "canvas/templatetable.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace {
+
+QString longDate(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::LongFormat);
+}
+
+} // namespace
+
+bool MyWindow::PlanKey::operator==(const PlanKey &other) const
+{
+    return start == other.start && stop == other.stop && span == other.span
+            && templateNumber == other.templateNumber && weekStart == other.weekStart;
+}
+
+void MyWindow::createNavigationActions()
+{
+    const auto pageAction = [this](const QString &text, const QString &shortcut, const QString &tip,
+                                   const QString &name, void (MyWindow::*slot)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(shortcut));
+        // The keys turn pages while the preview has the focus; in the dock they keep their
+        // meaning for the calendar, the spin boxes and the text fields.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setStatusTip(tip);
+        scrollArea->addAction(action);
+        viewMenu->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    viewMenu->addSeparator();
+    nextPageAct
+            = pageAction(tr("&Next Page"), tr("PgDown"), tr("Show the next page the save writes"),
+                         QStringLiteral("actionNextPage"), &MyWindow::nextPage);
+    previousPageAct
+            = pageAction(tr("P&revious Page"), tr("PgUp"), tr("Show the page before in the save"),
+                         QStringLiteral("actionPreviousPage"), &MyWindow::previousPage);
+    firstPageAct
+            = pageAction(tr("&First Page"), tr("Home"), tr("Show the first page the save writes"),
+                         QStringLiteral("actionFirstPage"), &MyWindow::firstPage);
+    lastPageAct = pageAction(tr("&Last Page"), tr("End"), tr("Show the last page the save writes"),
+                             QStringLiteral("actionLastPage"), &MyWindow::lastPage);
+
+    pageNoteLabel = new QLabel(this);
+    pageNoteLabel->setObjectName(QStringLiteral("pageNoteLabel"));
+    statusBar()->addPermanentWidget(pageNoteLabel);
+    // After the canvas's own connections, so that it holds the new values.
+    connect(this, &MyWindow::templateNumber, this, &MyWindow::pagesChanged);
+    connect(this, &MyWindow::firstDayOfWeek, this, &MyWindow::pagesChanged);
+    connect(this, &MyWindow::startDateChanged, this, &MyWindow::pagesChanged);
+    connect(this, &MyWindow::stopDateChanged, this, &MyWindow::pagesChanged);
+    connect(this, &MyWindow::dateChanged, this, &MyWindow::pagesChanged);
+    pagesChanged();
+}
+
+// The plan is built again only when something it depends on changed, not for each date
+// the preview shows.
+const PagePlan &MyWindow::savePlan()
+{
+    const PageEngine &engine = renderArea->engine();
+    const PlanKey key { engine.rangeStart(), engine.rangeStop(), engine.pageSpanValue(),
+                        engine.currentTemplate(), engine.weekStart() };
+    if (!(key == planKey)) {
+        plan = PagePlan::forRange(engine);
+        planKey = key;
+    }
+    return plan;
+}
+
+// The first page of the step that shows the preview's date: the last step starting on or
+// before it.
+int MyWindow::shownStepPage()
+{
+    const std::vector<PlannedPage> &pages = savePlan().pages();
+    const QDate shown = renderArea->engine().shownDate();
+    const auto after = std::upper_bound(
+            pages.begin(), pages.end(), shown,
+            [](const QDate &date, const PlannedPage &page) { return date < page.date; });
+    int index = after == pages.begin() ? 0 : int(after - pages.begin()) - 1;
+    while (index > 0 && pages[size_t(index) - 1].step == pages[size_t(index)].step)
+        --index;
+    return index;
+}
+
+void MyWindow::pagesChanged()
+{
+    const PagePlan &pages = savePlan();
+    savesPagesLabel->setText(tr("Saves %1").arg(pagesText(pages.size())));
+    const int shown = shownStepPage();
+    pageNoteLabel->setText(pageNote(shown));
+    const int step = pages.at(shown).step;
+    previousPageAct->setEnabled(step > 0);
+    firstPageAct->setEnabled(step > 0);
+    nextPageAct->setEnabled(step + 1 < pages.steps());
+    lastPageAct->setEnabled(step + 1 < pages.steps());
+}
+
+QString MyWindow::pageNote(int index)
+{
+    const PagePlan &pages = savePlan();
+    const PlannedPage &page = pages.at(index);
+    const QString number = QString::number(index + 1);
+    const QString total = QString::number(pages.size());
+    const QString date = longDate(page.date);
+    if (index + 1 < pages.size() && pages.at(index + 1).step == page.step)
+        return tr("Pages %1 and %2 of %3: %4, left-hand and right-hand page")
+                .arg(number, QString::number(index + 2), total, date);
+    const TemplateEntry *entry = findTemplate(page.templateNumber);
+    if (!page.routine || !entry || entry->side == SideRule::None)
+        return tr("Page %1 of %2: %3").arg(number, total, date);
+    return page.leftPage ? tr("Page %1 of %2: %3, left-hand page").arg(number, total, date)
+                         : tr("Page %1 of %2: %3, right-hand page").arg(number, total, date);
+}
+
+QString MyWindow::pagesText(int pages)
+{
+    return pages == 1 ? tr("1 page") : tr("%n pages", nullptr, pages);
+}
+
+void MyWindow::nextPage()
+{
+    const PagePlan &pages = savePlan();
+    int index = shownStepPage();
+    const int step = pages.at(index).step;
+    while (index < pages.size() && pages.at(index).step == step)
+        ++index;
+    if (index < pages.size())
+        showStepAt(index);
+}
+
+void MyWindow::previousPage()
+{
+    const int index = shownStepPage();
+    if (index > 0)
+        showStepAt(index - 1);
+}
+
+void MyWindow::firstPage()
+{
+    showStepAt(0);
+}
+
+void MyWindow::lastPage()
+{
+    showStepAt(savePlan().size() - 1);
+}
+
+// Shows the step of a page, from the step's first page.
+void MyWindow::showStepAt(int pageIndex)
+{
+    const PagePlan &pages = savePlan();
+    while (pageIndex > 0 && pages.at(pageIndex - 1).step == pages.at(pageIndex).step)
+        --pageIndex;
+    showPlannedDate(pages.at(pageIndex).date);
+}
+
+// Shows a date of the plan exactly as the save draws it; the calendar only follows, so that
+// its normalising to the span does not move the date.
+void MyWindow::showPlannedDate(const QDate &date)
+{
+    {
+        const QSignalBlocker blocker(calendar);
+        calendar->setSelectedDate(date);
+    }
+    rememberedDate = date;
+    Q_EMIT dateChanged(date);
+}
+
+MyWindow::SaveRange MyWindow::saveRange()
+{
+    const PageEngine &engine = renderArea->engine();
+    return { engine.rangeStart(), engine.rangeStop(), savePlan().size() };
+}
+
+void MyWindow::announceRangeChange(const SaveRange &before)
+{
+    const SaveRange after = saveRange();
+    if (!isVisible()
+        || (before.start == after.start && before.stop == after.stop
+            && before.pages == after.pages))
+        return;
+    statusBar()->showMessage(
+            tr("The save range is now %1 to %2: %3")
+                    .arg(longDate(after.start), longDate(after.stop), pagesText(after.pages)),
+            10000);
+}

@@ -1,0 +1,511 @@
+#include "app/mywindow.h"
+
+#include "app/renderarea.h"
+#include "canvas/pagetables.h"
+#include "canvas/templatetable.h"
+#include "cli/batchexport.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedLayout>
+#include <QStatusBar>
+#include <QTimeEdit>
+#include <QToolBox>
+
+namespace {
+
+const QString settingsOrganisation = QStringLiteral("Quorvel");
+const QString settingsApplication = QStringLiteral("Tessarays");
+const QString pageGroup = QStringLiteral("page");
+const QString unitKey = QStringLiteral("view/unit");
+const QString shownKey = QStringLiteral("view/shown");
+const QString zoomKey = QStringLiteral("view/zoom");
+const QString dockPageKey = QStringLiteral("view/dockPage");
+const QString geometryKey = QStringLiteral("window/geometry");
+const QString stateKey = QStringLiteral("window/state");
+const QString specialDatesKey = QStringLiteral("specialDates/files");
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+
+constexpr int usSizesType = 0;
+constexpr int euroSizesType = 1;
+constexpr int customType = 2;
+constexpr int yearSpan = 3;
+constexpr int firstNotesTemplate = 40;
+// Sizes and spacings closer than this are the same paper or ruling: the boxes' four decimals
+// move a length by far less, and the listed sizes lie far further apart.
+constexpr double sameLengthMm = 0.01;
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+// A number with at most decimals places and no trailing zeros.
+QString shortNumber(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+// A length as the command line writes it, which it reads back to exactly mm: in the shown
+// unit with at most the boxes' four decimals when that is exact, else in millimetres with
+// as many digits as mm needs.
+QString exactLength(double mm, bool inches)
+{
+    const std::pair<double, const char *> units[] = { { mmPerInch, "in" }, { 10.0, "cm" } };
+    for (int i = 0; i < 2; ++i) {
+        const auto &[perUnit, unit] = units[inches ? i : 1 - i];
+        const QString number = shortNumber(mm / perUnit, 4);
+        if (number.toDouble() * perUnit == mm)
+            return number + QLatin1String(unit);
+    }
+    return QString::number(mm, 'f', QLocale::FloatingPointShortest) + QLatin1String("mm");
+}
+
+QString exactSize(double widthMm, double heightMm, bool inches)
+{
+    const QString width = exactLength(widthMm, inches);
+    const QString height = exactLength(heightMm, inches);
+    // One unit after both numbers when they share it.
+    if (width.right(2) == height.right(2))
+        return width.chopped(2) + QLatin1Char('x') + height;
+    return width + QLatin1Char('x') + height;
+}
+
+// The list (0 US, 1 European) and index of the listed paper a page size is, either way up.
+bool listedPaper(const QSizeF &size, int &list, int &index)
+{
+    const std::vector<PaperSize> *lists[] = { &usPaperSizes(), &euroPaperSizes() };
+    for (int l = 0; l < 2; ++l) {
+        for (size_t i = 0; i < lists[l]->size(); ++i) {
+            QSizeF paper = (*lists[l])[i].sizeMm;
+            if ((paper.width() > paper.height()) != (size.width() > size.height()))
+                paper.transpose();
+            if (qAbs(paper.width() - size.width()) < sameLengthMm
+                && qAbs(paper.height() - size.height()) < sameLengthMm) {
+                list = l;
+                index = int(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int choiceIndex(const QString &option, const QString &value)
+{
+    return qMax(0, int(BatchExport::choices(option).indexOf(value.toLower())));
+}
+
+} // namespace
+
+template<typename Slot>
+void MyWindow::choose(QComboBox *combo, int index, Slot slot)
+{
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+    (this->*slot)(index);
+}
+
+template<typename Slot>
+void MyWindow::enter(QDoubleSpinBox *box, double value, Slot slot)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->setValue(value);
+    }
+    (this->*slot)(box->value());
+}
+
+void MyWindow::createSettingsActions()
+{
+    openSettingsAct = new QAction(tr("&Open Settings..."), this);
+    openSettingsAct->setObjectName(QStringLiteral("actionOpenSettings"));
+    openSettingsAct->setStatusTip(tr("Open settings saved in a file"));
+    connect(openSettingsAct, &QAction::triggered, this, &MyWindow::openSettings);
+
+    saveSettingsAct = new QAction(tr("Save Settings &As..."), this);
+    saveSettingsAct->setObjectName(QStringLiteral("actionSaveSettings"));
+    saveSettingsAct->setStatusTip(
+            tr("Save the settings in a file for the designer or the command line"));
+    connect(saveSettingsAct, &QAction::triggered, this, &MyWindow::saveSettingsAs);
+
+    resetSettingsAct = new QAction(tr("&Reset Settings"), this);
+    resetSettingsAct->setObjectName(QStringLiteral("actionResetSettings"));
+    resetSettingsAct->setStatusTip(tr("Return every setting to its start-up value"));
+    connect(resetSettingsAct, &QAction::triggered, this, &MyWindow::resetSettings);
+
+    settingsFolder = QDir::homePath();
+}
+
+// Each key as the command line takes it. A listed paper, a standard ruling and the shown
+// unit are written only where the command line gets exactly the canvas's value from them;
+// otherwise the length itself is written. A new setting is one line here and one in the
+// show step of applyPreset that puts it into its control.
+PresetValues MyWindow::presetValues() const
+{
+    const PageEngine &engine = renderArea->engine();
+    PresetValues values;
+    values.insert(key("template"), QString::number(engine.currentTemplate()));
+    values.insert(key("from"), engine.rangeStart().toString(dateFormat));
+    values.insert(key("to"), engine.rangeStop().toString(dateFormat));
+    // Without a span the command line steps a template by its own.
+    if (engine.pageSpanValue() != defaultSpan(engine.currentTemplate()))
+        values.insert(key("span"), BatchExport::choices(key("span")).value(engine.pageSpanValue()));
+    values.insert(key("week-start"),
+                  BatchExport::choices(key("week-start")).value(engine.weekStart() - 1));
+
+    const QString paper = paperName();
+    if (paper.isEmpty())
+        values.insert(key("size"), exactSize(pageWidth, pageHeight, useInches));
+    else
+        values.insert(key("paper"), paper);
+    values.insert(key("orientation"),
+                  BatchExport::choices(key("orientation")).value(portrait ? 0 : 1));
+    QStringList margins;
+    for (const double margin : { topMargin, bottomMargin, innerMargin, outerMargin })
+        margins << exactLength(margin, useInches);
+    // One length stands for four equal margins.
+    if (margins.count(margins.first()) == margins.size())
+        margins = margins.mid(0, 1);
+    values.insert(key("margins"), margins.join(QLatin1Char(',')));
+
+    QString ruling = exactLength(engine.spacingMm(), useInches);
+    const auto &rulings = standardRulings();
+    for (size_t i = 0; i < rulings.size(); ++i) {
+        if (rulings[i].spacingMm == engine.spacingMm())
+            ruling = BatchExport::choices(key("ruling")).value(int(i));
+    }
+    values.insert(key("ruling"), ruling);
+    values.insert(key("line-width"), QString::number(penWidthSlider->value() / 10.0, 'f', 1));
+
+    values.insert(key("first-appt"), engine.firstAppointment().toString(QStringLiteral("HH:mm")));
+    values.insert(key("clock"), BatchExport::choices(key("clock")).value(engine.clockType()));
+    values.insert(key("title"), engine.title());
+    const int alignment = notesAlignmentCombo->currentIndex();
+    values.insert(key("title-align"), BatchExport::choices(key("title-align")).value(alignment));
+    const QString language = pageLanguageCombo->currentData().toString();
+    if (!language.isEmpty())
+        values.insert(key("locale"), language);
+    return values;
+}
+
+// The command line's name of the listed paper shown, when the command line gets exactly
+// this page from it; empty for a custom page, a paper the command line names otherwise, or
+// one the boxes' rounding moved.
+QString MyWindow::paperName() const
+{
+    const int type = pageTypeCombo->currentIndex();
+    if (type != usSizesType && type != euroSizesType)
+        return QString();
+    const auto &list = type == usSizesType ? usPaperSizes() : euroPaperSizes();
+    const int index = (type == usSizesType ? usSizeCombo : euroSizeCombo)->currentIndex();
+    if (index < 0 || index >= int(list.size()))
+        return QString();
+    const PaperSize &paper = list[size_t(index)];
+    // The command line looks a name up in the US list first.
+    const QString name = QString::fromLatin1(paper.name).toLower();
+    const PaperSize *named = nullptr;
+    for (const auto *candidates : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &candidate : *candidates) {
+            if (!named && name.compare(QLatin1String(candidate.name), Qt::CaseInsensitive) == 0)
+                named = &candidate;
+        }
+    }
+    if (named != &paper)
+        return QString();
+    QSizeF size = paper.sizeMm;
+    if ((portrait && size.width() > size.height()) || (!portrait && size.height() > size.width()))
+        size.transpose();
+    return size.width() == pageWidth && size.height() == pageHeight ? name : QString();
+}
+
+QString MyWindow::applyPreset(const PresetValues &values)
+{
+    PageEngine settings;
+    QString error = BatchExport::readSettings(PresetFile::arguments(values), settings);
+    if (error.isEmpty())
+        error = designerRefusal(settings);
+    if (!error.isEmpty())
+        return error;
+    showPage(settings, choiceIndex(key("orientation"), values.value(key("orientation"))) == 1);
+    showLines(settings);
+    showNotesAndClock(settings, choiceIndex(key("title-align"), values.value(key("title-align"))));
+    showTemplate(settings);
+    showRange(settings);
+    // A language without a catalogue of its own pages in English with its dates: the
+    // designer lists only the languages it has catalogues for.
+    const int language = pageLanguageCombo->findData(values.value(key("locale")));
+    pageLanguageCombo->setCurrentIndex(qMax(0, language));
+    return QString();
+}
+
+// What the command line takes but the dock cannot show.
+QString MyWindow::designerRefusal(const PageEngine &settings) const
+{
+    const int number = settings.currentTemplate();
+    int slot = 0;
+    int index = 0;
+    const bool calendar = findVariant(number, slot, index);
+    if (!calendar
+        && (number < firstNotesTemplate || number >= firstNotesTemplate + notesStyleCombo->count()))
+        return tr("template %1: the designer shows only the templates of its lists").arg(number);
+    const int stepSpan = settings.pageSpanValue();
+    const QStringList spans = BatchExport::choices(key("span"));
+    if (calendar && stepSpan != slot % 4)
+        return tr("span %1: the designer steps template %2 by %3")
+                .arg(spans.value(stepSpan), QString::number(number), spans.value(slot % 4));
+    if (stepSpan == yearSpan && settings.rangeStop() >= settings.rangeStart().addYears(1))
+        return tr("to %1: in year span the designer saves the one year from %2")
+                .arg(settings.rangeStop().toString(dateFormat),
+                     settings.rangeStart().toString(dateFormat));
+    return QString();
+}
+
+void MyWindow::showPage(const PageEngine &settings, bool landscape)
+{
+    const double dotsPerMm = PageEngine::dotsPerMm;
+    const QSizeF size = settings.page().size() / dotsPerMm;
+    const QRectF content(settings.margins().topLeft() / dotsPerMm,
+                         settings.margins().size() / dotsPerMm);
+    int list = 0;
+    int index = 0;
+    if (listedPaper(size, list, index)) {
+        choose(pageTypeCombo, list, &MyWindow::majorTypeSizeComboChanged);
+        if (list == usSizesType)
+            choose(usSizeCombo, index, &MyWindow::usSizeComboChanged);
+        else
+            choose(euroSizeCombo, index, &MyWindow::euroSizeComboChanged);
+        choose(orientationCombo, size.width() > size.height() ? 0 : 1,
+               &MyWindow::orientationComboChanged);
+    } else {
+        choose(pageTypeCombo, customType, &MyWindow::majorTypeSizeComboChanged);
+        choose(orientationCombo, landscape ? 0 : 1, &MyWindow::orientationComboChanged);
+        enter(customWidthSpin, size.width() * displayFactor(), &MyWindow::customWidthChanged);
+        enter(customHeightSpin, size.height() * displayFactor(), &MyWindow::customHeightChanged);
+    }
+    const double f = displayFactor();
+    enter(topMarginSpin, content.top() * f, &MyWindow::topMarginChanged);
+    enter(bottomMarginSpin, (size.height() - content.bottom()) * f, &MyWindow::bottomMarginChanged);
+    enter(innerMarginSpin, (size.width() - content.right()) * f, &MyWindow::innerMarginChanged);
+    enter(outerMarginSpin, content.left() * f, &MyWindow::outerMarginChanged);
+}
+
+void MyWindow::showLines(const PageEngine &settings)
+{
+    const double spacing = settings.spacingMm();
+    const auto &rulings = standardRulings();
+    int ruling = int(rulings.size()); // custom
+    for (size_t i = 0; i < rulings.size(); ++i) {
+        if (qAbs(rulings[i].spacingMm - spacing) < sameLengthMm)
+            ruling = int(i);
+    }
+    choose(rulingCombo, ruling, &MyWindow::linesComboBoxChanged);
+    if (ruling == int(rulings.size()))
+        enter(customSpacingSpin, spacing * displayFactor(), &MyWindow::customLineChanged);
+    penWidthSlider->setValue(qRound(settings.pen() * 10));
+}
+
+void MyWindow::showNotesAndClock(const PageEngine &settings, int alignment)
+{
+    titleEdit->setText(settings.title());
+    choose(notesAlignmentCombo, alignment, &MyWindow::notesAlignmentComboBoxChanged);
+    apptClockCombo->setCurrentIndex(settings.clockType());
+    firstApptTimeEdit->setTime(settings.firstAppointment());
+}
+
+void MyWindow::showTemplate(const PageEngine &settings)
+{
+    const int number = settings.currentTemplate();
+    const auto showFamily = [this](int family) {
+        {
+            const QSignalBlocker blocker(familyCombo);
+            familyCombo->setCurrentIndex(family);
+        }
+        familyStack->setCurrentIndex(family);
+    };
+    const auto select = [](QComboBox *combo, int index) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    };
+    int slot = 0;
+    int index = 0;
+    if (findVariant(number, slot, index)) {
+        showFamily(0);
+        select(pagesCombo, slot < 4 ? 0 : 1);
+        select(spanCombo, slot % 4);
+        select(variantCombos[slot], index);
+        pagesComboChanged(pagesCombo->currentIndex());
+        return;
+    }
+    // A notes page steps by the span the calendar page chose.
+    select(spanCombo, settings.pageSpanValue());
+    spanComboChanged(settings.pageSpanValue());
+    select(notesStyleCombo, number - firstNotesTemplate);
+    showFamily(1);
+    notesComboBoxChanged(number - firstNotesTemplate);
+}
+
+void MyWindow::showRange(const PageEngine &settings)
+{
+    choose(weekStartCombo, weekStartCombo->findData(settings.weekStart()),
+           &MyWindow::firstDayComboChanged);
+    const QDate from = settings.rangeStart();
+    showNormalisedDate(from, false);
+    if (span != yearSpan) {
+        stopDateEdit->setDate(settings.rangeStop());
+        startDateEdit->setDate(from);
+    }
+}
+
+bool MyWindow::saveSettingsFile(const QString &fileName, QString &error) const
+{
+    return PresetFile::write(fileName, presetValues(), error);
+}
+
+bool MyWindow::openSettingsFile(const QString &fileName, QStringList &ignoredKeys, QString &error)
+{
+    PresetValues values;
+    if (!PresetFile::read(fileName, values, ignoredKeys, error))
+        return false;
+    const QString refusal = applyPreset(values);
+    if (refusal.isEmpty())
+        return true;
+    error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), refusal);
+    return false;
+}
+
+void MyWindow::saveSettingsAs()
+{
+    const QString proposed = QDir(settingsFolder).filePath(QStringLiteral("tessarays.json"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Settings"), proposed,
+                                                    tr("Settings files (*.json)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".json");
+    settingsFolder = QFileInfo(fileName).absolutePath();
+    QString error;
+    if (!saveSettingsFile(fileName, error)) {
+        QMessageBox::warning(this, tr("Save Settings"), error);
+        return;
+    }
+    statusBar()->showMessage(tr("Saved the settings to %1").arg(QDir::toNativeSeparators(fileName)),
+                             5000);
+}
+
+void MyWindow::openSettings()
+{
+    const QString fileName
+            = QFileDialog::getOpenFileName(this, tr("Open Settings"), settingsFolder,
+                                           tr("Settings files (*.json);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    settingsFolder = QFileInfo(fileName).absolutePath();
+    QStringList ignored;
+    QString error;
+    if (!openSettingsFile(fileName, ignored, error)) {
+        QMessageBox::warning(this, tr("Open Settings"), error);
+        return;
+    }
+    statusBar()->showMessage(
+            tr("Opened the settings of %1").arg(QDir::toNativeSeparators(fileName)), 5000);
+    if (!ignored.isEmpty())
+        QMessageBox::information(this, tr("Open Settings"),
+                                 PresetFile::ignoredMessage(fileName, ignored));
+}
+
+void MyWindow::resetSettings()
+{
+    for (QComboBox *combo : variantCombos) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(0);
+    }
+    {
+        const QSignalBlocker blocker(notesStyleCombo);
+        notesStyleCombo->setCurrentIndex(0);
+    }
+    choose(unitCombo, 1, &MyWindow::unitComboBoxChanged);
+    applyPreset(PresetValues());
+    restoreSpecialDates(QStringList());
+    toolBox->setCurrentIndex(2);
+    setZoomMode(ZoomMode::FitPage);
+    statusBar()->showMessage(tr("Every setting is back at its start-up value"), 5000);
+}
+
+void MyWindow::storeSettings() const
+{
+    QSettings settings(settingsOrganisation, settingsApplication);
+    settings.remove(pageGroup);
+    settings.beginGroup(pageGroup);
+    const PresetValues values = presetValues();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.endGroup();
+    settings.setValue(unitKey, useInches ? QStringLiteral("in") : QStringLiteral("cm"));
+    settings.setValue(shownKey, renderArea->engine().shownDate().toString(dateFormat));
+    settings.setValue(zoomKey, zoomText());
+    settings.setValue(dockPageKey, toolBox->currentIndex());
+    settings.setValue(specialDatesKey, specialDatesSetting());
+    settings.setValue(geometryKey, saveGeometry());
+    settings.setValue(stateKey, saveState());
+}
+
+void MyWindow::restoreSettings()
+{
+    QSettings settings(settingsOrganisation, settingsApplication);
+    restoreGeometry(settings.value(geometryKey).toByteArray());
+    restoreState(settings.value(stateKey).toByteArray());
+    if (settings.value(unitKey).toString() == QLatin1String("cm"))
+        choose(unitCombo, 0, &MyWindow::unitComboBoxChanged);
+
+    settings.beginGroup(pageGroup);
+    const bool kept = !settings.childKeys().isEmpty();
+    PresetValues values;
+    for (const QString &name : PresetFile::keys()) {
+        if (settings.contains(name))
+            values.insert(name, settings.value(name).toString());
+    }
+    settings.endGroup();
+    if (kept) {
+        const QString error = applyPreset(values);
+        const QDate shown = QDate::fromString(settings.value(shownKey).toString(), dateFormat);
+        if (!error.isEmpty())
+            statusBar()->showMessage(
+                    tr("The settings of the last session were not restored: %1").arg(error));
+        else if (shown.isValid() && shown >= rememberedStart && shown <= rememberedStop)
+            showNormalisedDate(shown, false);
+    }
+
+    restoreSpecialDates(settings.value(specialDatesKey).toStringList());
+    const int dockPage = settings.value(dockPageKey, toolBox->currentIndex()).toInt();
+    if (dockPage >= 0 && dockPage < toolBox->count())
+        toolBox->setCurrentIndex(dockPage);
+    setZoomText(settings.value(zoomKey).toString());
+}
+
+void MyWindow::closeEvent(QCloseEvent *event)
+{
+    storeSettings();
+    QMainWindow::closeEvent(event);
+}

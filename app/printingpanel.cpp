@@ -1,0 +1,176 @@
+#include "app/printingpanel.h"
+
+#include "app/mywindow.h"
+#include "app/renderarea.h"
+#include "canvas/pagetables.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolBox>
+
+#include <cmath>
+
+namespace {
+
+constexpr int maximumSignatureSheets = 999;
+
+QString mmText(double mm)
+{
+    return QString::number(std::round(mm * 10) / 10);
+}
+
+} // namespace
+
+PrintingPanel::PrintingPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("printingPanel"));
+
+    layoutCombo = new QComboBox;
+    layoutCombo->setObjectName(QStringLiteral("layoutCombo"));
+    layoutCombo->addItems({ tr("One page per sheet side"), tr("2-up: two pages side by side"),
+                            tr("Cut and stack"), tr("Booklet") });
+    layoutCombo->setToolTip(
+            tr("2-up shows spreads side by side; cut and stack gives pages in order after the "
+               "printed stack is cut in half; a booklet is folded in the middle."));
+
+    sheetCombo = new QComboBox;
+    sheetCombo->setObjectName(QStringLiteral("sheetCombo"));
+    sheetCombo->addItem(tr("Smallest that holds two pages"));
+    for (const StandardSheet &sheet : standardSheets())
+        sheetCombo->addItem(QCoreApplication::translate("MyWindow", sheet.name));
+
+    signatureSpin = new QSpinBox;
+    signatureSpin->setObjectName(QStringLiteral("signatureSpin"));
+    signatureSpin->setRange(0, maximumSignatureSheets);
+    signatureSpin->setSpecialValueText(tr("Whole booklet"));
+
+    cropMarksCheck = new QCheckBox(tr("Crop marks"));
+    cropMarksCheck->setObjectName(QStringLiteral("cropMarksCheck"));
+
+    duplexCheck = new QCheckBox(tr("Double-sided: start on a right-hand page"));
+    duplexCheck->setObjectName(QStringLiteral("duplexCheck"));
+    duplexCheck->setToolTip(
+            tr("Puts one blank page first when the first page is a left-hand page, so that "
+               "spreads face each other on paper. Cut and stack and booklets always do; 2-up "
+               "sheets show spreads side by side."));
+
+    sheetNote = new QLabel;
+    sheetNote->setObjectName(QStringLiteral("sheetNote"));
+    sheetNote->setWordWrap(true);
+
+    auto *layout = new QFormLayout(this);
+    layout->addRow(tr("Layout:"), layoutCombo);
+    layout->addRow(tr("Sheet:"), sheetCombo);
+    layout->addRow(tr("Sheets per signature:"), signatureSpin);
+    layout->addRow(cropMarksCheck);
+    layout->addRow(duplexCheck);
+    layout->addRow(sheetNote);
+
+    connect(layoutCombo, &QComboBox::activated, this, [this] {
+        showLayout();
+        readControls();
+    });
+    connect(sheetCombo, &QComboBox::activated, this, &PrintingPanel::readControls);
+    connect(signatureSpin, &QSpinBox::valueChanged, this, &PrintingPanel::readControls);
+    connect(cropMarksCheck, &QCheckBox::toggled, this, &PrintingPanel::readControls);
+    connect(duplexCheck, &QCheckBox::clicked, this, [this](bool checked) {
+        duplexWanted = checked;
+        readControls();
+    });
+    showLayout();
+    showSheet();
+}
+
+void PrintingPanel::setPageSize(const QRectF &page)
+{
+    pageMm = page.size();
+    showSheet();
+}
+
+PrintSettings PrintingPanel::fromControls() const
+{
+    PrintSettings settings;
+    settings.layout = SheetLayout(qMax(0, layoutCombo->currentIndex()));
+    settings.duplex = duplexWanted;
+    settings.cropMarks = cropMarksCheck->isChecked();
+    settings.signatureSheets = signatureSpin->value();
+    const int sheet = sheetCombo->currentIndex() - 1;
+    if (sheet >= 0 && sheet < int(standardSheets().size()))
+        settings.sheetMm = standardSheets()[size_t(sheet)].sizeMm;
+    return settings;
+}
+
+void PrintingPanel::readControls()
+{
+    const PrintSettings settings = fromControls();
+    showSheet();
+    if (settings == current)
+        return;
+    current = settings;
+    Q_EMIT settingsChanged(current);
+}
+
+// Controls the layout takes no notice of are disabled; the double-sided box shows whether
+// the layout starts on a right-hand page whatever was asked.
+void PrintingPanel::showLayout()
+{
+    const SheetLayout layout = fromControls().layout;
+    const bool single = layout == SheetLayout::Single;
+    sheetCombo->setEnabled(!single);
+    cropMarksCheck->setEnabled(!single);
+    signatureSpin->setEnabled(layout == SheetLayout::Booklet);
+    duplexCheck->setEnabled(single);
+    duplexCheck->setChecked(single ? duplexWanted : layout != SheetLayout::TwoUp);
+}
+
+void PrintingPanel::showSheet()
+{
+    const PrintSettings settings = fromControls();
+    if (!twoPagesPerSide(settings.layout) || pageMm.isEmpty()) {
+        sheetNote->clear();
+        return;
+    }
+    QString error;
+    const std::optional<SheetGeometry> geometry
+            = twoPageSheet(settings, dotsFromMm(pageMm), &error);
+    if (!geometry) {
+        sheetNote->setText(error);
+        return;
+    }
+    const int chosen = sheetCombo->currentIndex() - 1;
+    const std::optional<StandardSheet> sheet
+            = chosen >= 0 ? standardSheets()[size_t(chosen)] : defaultSheet(pageMm);
+    const QSizeF sheetMm = geometry->sheet.size() * (mmPerInch / dotsPerInch);
+    sheetNote->setText(tr("Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.")
+                               .arg(QCoreApplication::translate("MyWindow", sheet->name),
+                                    mmText(sheetMm.width()), mmText(sheetMm.height())));
+}
+
+void MyWindow::createPrinting()
+{
+    printAct = new QAction(tr("&Print..."), this);
+    printAct->setObjectName(QStringLiteral("actionPrint"));
+    printAct->setStatusTip(tr("Print the pages as laid out on the Printing page"));
+    connect(printAct, &QAction::triggered, renderArea, &RenderArea::print);
+
+    printPreviewAct = new QAction(tr("Print Pre&view..."), this);
+    printPreviewAct->setObjectName(QStringLiteral("actionPrintPreview"));
+    printPreviewAct->setStatusTip(tr("Show the sheets as they will be printed"));
+    connect(printPreviewAct, &QAction::triggered, renderArea, &RenderArea::printPreview);
+
+    fileMenu->insertActions(quitAct, { printAct, printPreviewAct });
+    fileMenu->insertSeparator(quitAct);
+
+    printingPanel = new PrintingPanel;
+    toolBox->addItem(printingPanel, tr("Printing"));
+    connect(printingPanel, &PrintingPanel::settingsChanged, renderArea,
+            &RenderArea::setPrintSettings);
+    connect(this, &MyWindow::pageSizeChanged, printingPanel, &PrintingPanel::setPageSize);
+    renderArea->setPrintSettings(printingPanel->settings());
+}

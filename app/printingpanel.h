@@ -1,0 +1,49 @@
+#ifndef PRINTINGPANEL_H
+#define PRINTINGPANEL_H
+
+#include "output/printsettings.h"
+
+#include <QRectF>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+// The dock's "Printing" page: how the saves and the print commands put the pages on paper,
+// and which sheet that takes for the page size shown.
+class PrintingPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PrintingPanel(QWidget *parent = nullptr);
+
+    PrintSettings settings() const { return current; }
+
+Q_SIGNALS:
+    void settingsChanged(const PrintSettings &settings);
+
+public Q_SLOTS:
+    // The page size in millimetres, as the page-size panel sends it.
+    void setPageSize(const QRectF &pageMm);
+
+private:
+    PrintSettings fromControls() const;
+    void readControls();
+    void showLayout();
+    void showSheet();
+
+    QComboBox *layoutCombo = nullptr;
+    QComboBox *sheetCombo = nullptr;
+    QSpinBox *signatureSpin = nullptr;
+    QCheckBox *cropMarksCheck = nullptr;
+    QCheckBox *duplexCheck = nullptr;
+    QLabel *sheetNote = nullptr;
+    PrintSettings current;
+    bool duplexWanted = false;
+    QSizeF pageMm;
+};
+
+#endif // PRINTINGPANEL_H

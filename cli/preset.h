@@ -1,0 +1,44 @@
+#ifndef PRESET_H
+#define PRESET_H
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The page settings by the command line's option names, each value written as the command
+// line takes it ("paper" -> "a5", "margins" -> "0.25in").
+using PresetValues = QMap<QString, QString>;
+
+// A settings file: a JSON object with a version number and one text value per setting. The
+// designer saves and opens it, and the command line reads it as options (--preset FILE) and
+// writes it (--save-preset FILE).
+class PresetFile
+{
+    Q_DECLARE_TR_FUNCTIONS(PresetFile)
+
+public:
+    static constexpr int version = 1;
+
+    // The option names a settings file holds. A new setting is one more name here, after its
+    // command-line option exists; the designer writes and applies it in app/presets.cpp.
+    static const QStringList &keys();
+
+    // Reads fileName into values. Keys that are not settings are left out and named in
+    // ignoredKeys. A file that cannot be read, is not a settings file, has a version this
+    // program does not know, or a value that is not text or a number gives the message in
+    // error and false.
+    static bool read(const QString &fileName, PresetValues &values, QStringList &ignoredKeys,
+                     QString &error);
+
+    // Writes the settings of values to fileName, replacing it only when complete.
+    static bool write(const QString &fileName, const PresetValues &values, QString &error);
+
+    // The values as options "--key=value", in the order of keys().
+    static QStringList arguments(const PresetValues &values);
+
+    // The message for keys left out of a file.
+    static QString ignoredMessage(const QString &fileName, const QStringList &ignoredKeys);
+};
+
+#endif // PRESET_H

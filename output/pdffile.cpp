@@ -1,0 +1,70 @@
+#include "output/pdffile.h"
+
+#include "output/documentinfo.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+PdfFile::PdfFile(const QString &fileName)
+    : name(fileName)
+    , file(fileName)
+{
+}
+
+PdfFile::~PdfFile()
+{
+    discard();
+}
+
+bool PdfFile::open(const QSizeF &pageMm, const QString &title)
+{
+    if (!file.open())
+        return fail(file.errorString());
+    writer = std::make_unique<QPdfWriter>(file.device());
+    writer->setResolution(1200);
+    writer->setTitle(title);
+    writer->setCreator(DocumentInfo::creator());
+    writer->setPageLayout(
+            QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
+    if (!painter.begin(writer.get()))
+        return fail(tr("the PDF writer could not start"));
+    pages = 0;
+    return true;
+}
+
+bool PdfFile::drawPage(const std::function<void(QPainter &)> &draw)
+{
+    if (pages > 0 && !writer->newPage())
+        return fail(tr("the PDF writer could not start a new page"));
+    draw(painter);
+    if (!painter.isActive())
+        return fail(tr("the PDF writer stopped"));
+    ++pages;
+    return true;
+}
+
+bool PdfFile::finish()
+{
+    if (!painter.end())
+        return fail(tr("the PDF writer could not finish the file"));
+    writer.reset();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+void PdfFile::discard()
+{
+    if (painter.isActive())
+        painter.end();
+    writer.reset();
+    file.cancel();
+}
+
+bool PdfFile::fail(const QString &reason)
+{
+    error = reason;
+    return false;
+}

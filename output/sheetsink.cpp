@@ -1,0 +1,172 @@
+#include "output/sheetsink.h"
+
+#include "canvas/pageengine.h"
+#include "output/documentinfo.h"
+#include "output/pageplan.h"
+#include "output/pdfsink.h"
+#include "output/svgseriessink.h"
+
+#include <QPainter>
+
+namespace {
+
+int pagesOn(const SheetSide &side)
+{
+    return (side.left != blankPage ? 1 : 0) + (side.right != blankPage ? 1 : 0);
+}
+
+void drawInto(PageEngine &engine, const PagePlan &plan, int index, const QRectF &page,
+              QPainter &painter)
+{
+    if (index == blankPage || page.isEmpty())
+        return;
+    painter.save();
+    painter.translate(page.topLeft());
+    painter.setClipRect(QRectF(QPointF(0, 0), page.size()), Qt::IntersectClip);
+    engine.drawPlannedPage(plan.at(index), painter);
+    painter.restore();
+}
+
+} // namespace
+
+void drawSheetSide(PageEngine &engine, const PagePlan &plan, const SheetPlan &sheets,
+                   const SheetSide &side, QPainter &painter)
+{
+    drawInto(engine, plan, side.left, sheets.leftPage, painter);
+    drawInto(engine, plan, side.right, sheets.rightPage, painter);
+    if (sheets.cropMarks)
+        drawCropMarks(painter, sheets.sheet, sheets.leftPage, sheets.rightPage);
+}
+
+SheetSink::SheetSink(SheetPlan sheets)
+    : sheets(std::move(sheets))
+{
+}
+
+bool SheetSink::open(const PageEngine &engine, const PagePlan &plan)
+{
+    drawnSides = 0;
+    drawnPages = 0;
+    return openSheets(engine, plan);
+}
+
+bool SheetSink::drawPage(PageEngine &engine, const PagePlan &plan, int index)
+{
+    const bool last = index == plan.size() - 1;
+    while (drawnSides < sheets.sides.size() && (last || drawnPages <= index)) {
+        if (!drawSide(engine, plan))
+            return false;
+    }
+    return true;
+}
+
+bool SheetSink::drawSide(PageEngine &engine, const PagePlan &plan)
+{
+    const SheetSide &side = sheets.sides[drawnSides];
+    QStringList titles;
+    for (const int index : { side.left, side.right }) {
+        if (index != blankPage)
+            titles << DocumentInfo::pageTitle(engine, plan.at(index));
+    }
+    const QString title = titles.join(QStringLiteral(" / "));
+    const bool added = addSide(int(drawnSides), title, [&](QPainter &painter) {
+        drawSheetSide(engine, plan, sheets, side, painter);
+    });
+    ++drawnSides;
+    drawnPages += pagesOn(side);
+    return added;
+}
+
+PdfSheetSink::PdfSheetSink(const QString &fileName, SheetPlan sheets)
+    : SheetSink(std::move(sheets))
+    , file(fileName)
+{
+}
+
+PdfSheetSink::~PdfSheetSink()
+{
+    discard();
+}
+
+bool PdfSheetSink::openSheets(const PageEngine &engine, const PagePlan &plan)
+{
+    return file.open(sheetPlan().sheet.size() / PageEngine::dotsPerMm,
+                     DocumentInfo::planTitle(engine, plan))
+            || failed();
+}
+
+bool PdfSheetSink::addSide(int, const QString &, const std::function<void(QPainter &)> &draw)
+{
+    return file.drawPage(draw) || failed();
+}
+
+bool PdfSheetSink::finish()
+{
+    return file.finish() || failed();
+}
+
+void PdfSheetSink::discard()
+{
+    file.discard();
+}
+
+bool PdfSheetSink::failed()
+{
+    return fail(file.fileName(), file.errorReason());
+}
+
+SvgSheetSink::SvgSheetSink(const QString &baseName, SheetPlan sheets)
+    : SheetSink(std::move(sheets))
+    , files(baseName)
+{
+}
+
+SvgSheetSink::~SvgSheetSink()
+{
+    discard();
+}
+
+bool SvgSheetSink::openSheets(const PageEngine &, const PagePlan &)
+{
+    return files.start(int(sheetPlan().sides.size())) || failed();
+}
+
+bool SvgSheetSink::addSide(int number, const QString &title,
+                           const std::function<void(QPainter &)> &draw)
+{
+    return files.write(number, svgDrawing(sheetPlan().sheet.size(), title, textMode, draw))
+            || failed();
+}
+
+bool SvgSheetSink::finish()
+{
+    return files.commit() || failed();
+}
+
+void SvgSheetSink::discard()
+{
+    files.discard();
+}
+
+bool SvgSheetSink::failed()
+{
+    return fail(files.errorFile(), files.errorReason());
+}
+
+std::unique_ptr<PageSink> fileSink(FileKind kind, const QString &name, const SheetPlan &sheets,
+                                   SvgWriter::TextMode textMode)
+{
+    if (kind == FileKind::Svg) {
+        if (sheets.plain) {
+            auto sink = std::make_unique<SvgSeriesSink>(name);
+            sink->setTextMode(textMode);
+            return sink;
+        }
+        auto sink = std::make_unique<SvgSheetSink>(name, sheets);
+        sink->setTextMode(textMode);
+        return sink;
+    }
+    if (sheets.plain)
+        return std::make_unique<PdfSink>(name);
+    return std::make_unique<PdfSheetSink>(name, sheets);
+}

@@ -1,0 +1,296 @@
+#include "app/translation.h"
+#include "canvas/pageengine.h"
+#include "canvas/pagelanguage.h"
+#include "canvasfixture.h"
+#include "output/pageplan.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QTest>
+#include <QTranslator>
+
+#include <optional>
+#include <thread>
+
+namespace {
+
+// A Tuesday: the day page shows its weekday, its month and its captions.
+const QDate day(2009, 3, 10);
+
+QString catalogueFolder()
+{
+    return qEnvironmentVariable("TESSARAYS_BIN_DIR");
+}
+
+std::shared_ptr<const PageLanguage> language(const QString &name)
+{
+    return PageLanguage::load(QLocale(name), catalogueFolder());
+}
+
+// Draws the day page (template 0) of day as an export does, through the page plan.
+void drawDayPage(PageEngine &engine, QPainter &painter)
+{
+    const PagePlan plan = PagePlan::forStep(engine, 0, day);
+    for (const PlannedPage &page : plan.pages())
+        engine.drawPlannedPage(page, painter);
+}
+
+size_t count(const RecordingDevice &device, const QString &text)
+{
+    return device.texts(text).size();
+}
+
+// The texts drawn, in order and joined: a text that mixes scripts reaches the device in one
+// piece per font when a fallback font supplies some of its characters.
+QString drawnText(const RecordingDevice &device)
+{
+    QString joined;
+    for (const DrawCall &call : device.select(DrawCall::Text))
+        joined += call.text;
+    return joined;
+}
+
+// The application's catalogue and default locale, as the menus use them, for one test.
+class MenuLanguage
+{
+public:
+    explicit MenuLanguage(const QString &name)
+    {
+        if (name.isEmpty())
+            return;
+        loaded = loadCatalogue(translator, name, catalogueFolder());
+        QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(name));
+    }
+    ~MenuLanguage()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        initTestEnvironment();
+    }
+    bool loaded = true;
+
+private:
+    QTranslator translator;
+};
+
+} // namespace
+
+class TestPageLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initTestEnvironment(); }
+    void pageTexts_data();
+    void pageTexts();
+    void catalogues_data();
+    void catalogues();
+    void pluralForms_data();
+    void pluralForms();
+    void copiesShareTheLanguage();
+    void threadsDrawTheirOwnLanguage();
+    void knownLocales_data();
+    void knownLocales();
+};
+
+void TestPageLanguage::pageTexts_data()
+{
+    QTest::addColumn<QString>("menus");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QString>("month");
+
+    QTest::newRow("German pages, English menus")
+            << "" << "de_DE" << "Tagesaufgaben" << "Dienstag" << "März 2009";
+    QTest::newRow("French pages, English menus")
+            << "" << "fr_FR" << "Tâches du jour" << "mardi" << "mars 2009";
+    QTest::newRow("Japanese pages: dates only, no catalogue")
+            << "" << "ja_JP" << "Daily Tasks" << "火曜日" << "3月 2009";
+    QTest::newRow("English pages, German menus")
+            << "de_DE" << "en_US" << "Daily Tasks" << "Tuesday" << "March 2009";
+    QTest::newRow("French pages, German menus")
+            << "de_DE" << "fr_FR" << "Tâches du jour" << "mardi" << "mars 2009";
+    QTest::newRow("Austrian German: the catalogue of its language")
+            << "" << "de_AT" << "Tagesaufgaben" << "Dienstag" << "März 2009";
+    QTest::newRow("no page language follows the menus")
+            << "de_DE" << "" << "Tagesaufgaben" << "Dienstag" << "März 2009";
+}
+
+void TestPageLanguage::pageTexts()
+{
+    QFETCH(QString, menus);
+    QFETCH(QString, pages);
+    QFETCH(QString, caption);
+    QFETCH(QString, weekday);
+    QFETCH(QString, month);
+
+    const MenuLanguage menuLanguage(menus);
+    QVERIFY(menuLanguage.loaded);
+    PageEngine engine;
+    setUpCanvas(engine, day);
+    if (!pages.isEmpty())
+        engine.setPageLanguage(language(pages));
+
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { drawDayPage(engine, p); });
+    QCOMPARE(count(device, caption), size_t(1));
+    QCOMPARE(count(device, weekday), size_t(1));
+    QCOMPARE(drawnText(device).count(month), 1);
+    for (const char *other : { "Daily Tasks", "Tagesaufgaben", "Tâches du jour" }) {
+        if (caption != QString::fromUtf8(other))
+            QCOMPARE(count(device, QString::fromUtf8(other)), size_t(0));
+    }
+
+    // Outside a page the texts and dates are the application's again.
+    QCOMPARE(PageEngine::tr("Daily Tasks"),
+             QCoreApplication::translate("PageEngine", "Daily Tasks"));
+    QCOMPARE(PageEngine::formatDate(day, QStringLiteral("dddd")), QLocale().dayName(2));
+}
+
+// Each catalogue beside the program gives the page texts of its language.
+void TestPageLanguage::catalogues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("German") << "de" << "Tagesaufgaben";
+    QTest::newRow("French") << "fr" << "Tâches du jour";
+    QTest::newRow("Spanish") << "es" << "Tareas del día";
+    QTest::newRow("Italian") << "it" << "Attività del giorno";
+    QTest::newRow("Dutch") << "nl" << "Dagtaken";
+    QTest::newRow("Portuguese") << "pt" << "Tarefas do dia";
+    QTest::newRow("Polish") << "pl" << "Zadania dnia";
+    QTest::newRow("Swedish") << "sv" << "Dagens uppgifter";
+}
+
+void TestPageLanguage::catalogues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, caption);
+
+    QVERIFY(catalogueLocales(catalogueFolder()).contains(locale));
+    const std::shared_ptr<const PageLanguage> pageLanguage = language(locale);
+    QVERIFY(pageLanguage->hasCatalogue());
+    QCOMPARE(pageLanguage->translate("PageEngine", "Daily Tasks", nullptr, -1), caption);
+    QCOMPARE(pageLanguage->translate("PageEngine", "Week %1", nullptr, -1).count(u"%1"), 1);
+    // A text the catalogue lacks stays in English.
+    QCOMPARE(pageLanguage->translate("PageEngine", "No such text", nullptr, -1),
+             QStringLiteral("No such text"));
+    QCOMPARE(pageLanguage->translate("PageEngine", "%n of %Ln", nullptr, 12345),
+             QStringLiteral("12345 of ") + pageLanguage->locale().toString(12345));
+}
+
+void TestPageLanguage::pluralForms_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Polish, one") << "pl" << 1 << "Zapisano 1 stronę do %1";
+    QTest::newRow("Polish, few") << "pl" << 3 << "Zapisano 3 strony do %1";
+    QTest::newRow("Polish, many") << "pl" << 5 << "Zapisano 5 stron do %1";
+    QTest::newRow("Polish, 12 is many") << "pl" << 12 << "Zapisano 12 stron do %1";
+    QTest::newRow("Polish, 22 is few") << "pl" << 22 << "Zapisano 22 strony do %1";
+    QTest::newRow("Spanish, one") << "es" << 1 << "Se escribió 1 página en %1";
+    QTest::newRow("Spanish, other") << "es" << 2 << "Se escribieron 2 páginas en %1";
+    QTest::newRow("Swedish, other") << "sv" << 7 << "Skrev 7 sidor till %1";
+}
+
+// The catalogues count as their languages do; Polish has three forms.
+void TestPageLanguage::pluralForms()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+
+    QCOMPARE(language(locale)->translate("RenderArea", "Wrote %n page(s) to %1", nullptr, pages),
+             text);
+}
+
+// A copy of the engine, as an export takes, keeps the language; changing the copy's leaves
+// the original alone.
+void TestPageLanguage::copiesShareTheLanguage()
+{
+    PageEngine engine;
+    setUpCanvas(engine, day);
+    engine.setPageLanguage(language(QStringLiteral("de_DE")));
+    PageEngine copy = engine;
+    QCOMPARE(copy.pageLanguage(), engine.pageLanguage());
+
+    copy.setPageLanguage(language(QStringLiteral("fr_FR")));
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { drawDayPage(engine, p); });
+    QCOMPARE(count(device, QStringLiteral("Tagesaufgaben")), size_t(1));
+    record(device, [&](QPainter &p) { drawDayPage(copy, p); });
+    QCOMPARE(count(device, QStringLiteral("Tâches du jour")), size_t(1));
+}
+
+// Two engines drawing at once on two threads each draw in their own language.
+void TestPageLanguage::threadsDrawTheirOwnLanguage()
+{
+    constexpr int pages = 5;
+    PageEngine german;
+    setUpCanvas(german, day);
+    german.setPageLanguage(language(QStringLiteral("de_DE")));
+    PageEngine french = german;
+    french.setPageLanguage(language(QStringLiteral("fr_FR")));
+
+    // Pictures may be drawn on any thread; they are played back here into the recorder.
+    QPicture germanPages;
+    QPicture frenchPages;
+    const auto drawPages = [](PageEngine engine, QPicture *picture) {
+        QPainter painter(picture);
+        for (int i = 0; i < pages; ++i)
+            drawDayPage(engine, painter);
+    };
+    std::thread germanThread(drawPages, german, &germanPages);
+    std::thread frenchThread(drawPages, french, &frenchPages);
+    germanThread.join();
+    frenchThread.join();
+
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { germanPages.play(&p); });
+    QCOMPARE(count(device, QStringLiteral("Tagesaufgaben")), size_t(pages));
+    QCOMPARE(count(device, QStringLiteral("Dienstag")), size_t(pages));
+    QCOMPARE(count(device, QStringLiteral("Tâches du jour")), size_t(0));
+    record(device, [&](QPainter &p) { frenchPages.play(&p); });
+    QCOMPARE(count(device, QStringLiteral("Tâches du jour")), size_t(pages));
+    QCOMPARE(count(device, QStringLiteral("mardi")), size_t(pages));
+    QCOMPARE(count(device, QStringLiteral("Tagesaufgaben")), size_t(0));
+}
+
+void TestPageLanguage::knownLocales_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("locale"); // empty: refused
+
+    QTest::newRow("language and territory") << "de_DE" << "de_DE";
+    QTest::newRow("Japanese") << "ja_JP" << "ja_JP";
+    QTest::newRow("language alone") << "fr" << "fr_FR";
+    QTest::newRow("BCP 47 dash") << "pt-BR" << "pt_BR";
+    QTest::newRow("another territory") << "de_AT" << "de_AT";
+    QTest::newRow("with a script") << "sr_Latn_RS" << "sr_Latn_RS";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("C") << "C" << "";
+    QTest::newRow("unknown language") << "xx_YY" << "";
+    QTest::newRow("unknown territory") << "de_XX" << "";
+    QTest::newRow("territory without that language") << "de_JP" << "";
+    QTest::newRow("unknown script") << "sr_Xxxx_RS" << "";
+    QTest::newRow("a word") << "german" << "";
+    QTest::newRow("too many parts") << "de_DE_DE_DE" << "";
+}
+
+void TestPageLanguage::knownLocales()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, locale);
+
+    const std::optional<QLocale> known = knownLocale(name);
+    QCOMPARE(known.has_value(), !locale.isEmpty());
+    if (known)
+        QCOMPARE(*known, QLocale(locale));
+}
+
+QTEST_MAIN(TestPageLanguage)
+#include "tst_pagelanguage.moc"

@@ -1,0 +1,511 @@
+#include "app/mywindow.h"
+#include "app/renderarea.h"
+#include "canvas/pageengine.h"
+#include "canvasfixture.h"
+#include "cli/batchexport.h"
+#include "cli/preset.h"
+#include "dockdriver.h"
+#include "output/pageplan.h"
+#include "output/pdfsink.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimeEdit>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct CliRun
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    BatchExport command(outStream, errStream, false);
+    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
+    return { code, out, err };
+}
+
+// Sets the canvas up as the command line would from arguments (an export file is added).
+bool configure(const QStringList &arguments, PageEngine &canvas, QString &err)
+{
+    QTextStream errStream(&err);
+    QString out;
+    QTextStream outStream(&out);
+    BatchExport command(outStream, errStream, false);
+    return command.configure(QStringList { QStringLiteral("tessarays"), QStringLiteral("--export"),
+                                           QStringLiteral("plan.pdf") }
+                                     + arguments,
+                             canvas);
+}
+
+void writeFile(const QString &fileName, const QByteArray &contents)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+QByteArray readFile(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF without its creation date, the one part that differs between two saves.
+QByteArray pdfWithoutDate(const QString &fileName)
+{
+    QList<QByteArray> lines = readFile(fileName).split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("/CreationDate"); });
+    return lines.join('\n');
+}
+
+// The designer's save: its canvas's plan into a PDF file, as File > Save PDF does once the
+// dialog has named the file.
+bool designerSavesPdf(MyWindow &window, const QString &fileName)
+{
+    const PageEngine &engine = window.canvas()->engine();
+    PdfSink sink(fileName);
+    return runPlan(engine, PagePlan::forRange(engine), sink, {}).status == ExportResult::Complete;
+}
+
+using DockSetUp = std::function<void(const DockDriver &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(DockSetUp)
+
+class TestPresets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { initTestEnvironment(); }
+
+    void fileRoundTrip();
+    void numbersAreTaken();
+    void badFiles_data();
+    void badFiles();
+    void unknownKeysLeftOut();
+
+    void savePresetWritesGivenOptions();
+    void presetOptions_data();
+    void presetOptions();
+    void badPresetValueNamesKeyAndFile();
+    void unknownKeysReportedByCommandLine();
+
+    void designerToCommandLine_data();
+    void designerToCommandLine();
+    void commandLineToDesigner();
+    void designerRefusesNamingKey_data();
+    void designerRefusesNamingKey();
+    void designerReportsUnknownKeys();
+};
+
+void TestPresets::fileRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("week.json"));
+    const PresetValues values { { "template", "10" },
+                                { "paper", "a5" },
+                                { "margins", "0.5in" },
+                                { "title", "Plans \"%1\"\n" },
+                                { "from", "2025-03-03" } };
+    QString error;
+    QVERIFY2(PresetFile::write(fileName, values, error), qPrintable(error));
+
+    const QJsonObject object = QJsonDocument::fromJson(readFile(fileName)).object();
+    QCOMPARE(object.value(QStringLiteral("version")).toInt(), PresetFile::version);
+    QCOMPARE(object.value(QStringLiteral("paper")).toString(), QStringLiteral("a5"));
+    QCOMPARE(object.size(), values.size() + 1);
+
+    PresetValues read;
+    QStringList ignored;
+    QVERIFY2(PresetFile::read(fileName, read, ignored, error), qPrintable(error));
+    QCOMPARE(read, values);
+    QVERIFY(ignored.isEmpty());
+    // Each value is one option: the title's quotes, "%1" and line break stay in it.
+    QCOMPARE(PresetFile::arguments(read),
+             QStringList({ "--template=10", "--from=2025-03-03", "--paper=a5", "--margins=0.5in",
+                           "--title=Plans \"%1\"\n" }));
+}
+
+void TestPresets::numbersAreTaken()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("numbers.json"));
+    writeFile(fileName, R"({"version": 1, "template": 110, "line-width": 2.5})");
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("template")), QStringLiteral("110"));
+    QCOMPARE(values.value(QStringLiteral("line-width")), QStringLiteral("2.5"));
+}
+
+void TestPresets::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not json") << QByteArray("template = 3") << "is not a settings file";
+    QTest::newRow("a list") << QByteArray("[1, 2]") << "a JSON object was expected";
+    QTest::newRow("no version") << QByteArray(R"({"template": "3"})") << "no version number";
+    QTest::newRow("version as text")
+            << QByteArray(R"({"version": "1", "template": "3"})") << "no version number";
+    QTest::newRow("newer version")
+            << QByteArray(R"({"version": 2, "template": "3"})")
+            << "is a settings file of version 2; this program reads version 1";
+    QTest::newRow("value not text") << QByteArray(R"({"version": 1, "ruling": ["wide"]})")
+                                    << "the value of \"ruling\" is not text or a number";
+}
+
+void TestPresets::badFiles()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("bad.json"));
+    writeFile(fileName, contents);
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY(!PresetFile::read(fileName, values, ignored, error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("bad.json")), qPrintable(error));
+    QVERIFY(values.isEmpty());
+
+    QVERIFY(!PresetFile::read(dir.filePath(QStringLiteral("missing.json")), values, ignored,
+                              error));
+    QVERIFY2(error.startsWith(QStringLiteral("cannot read")), qPrintable(error));
+}
+
+// Only settings become options: a file cannot make the command line write files.
+void TestPresets::unknownKeysLeftOut()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("more.json"));
+    writeFile(fileName,
+              R"({"version": 1, "ruling": "wide", "export": "/tmp/x.pdf", "colour": "red"})");
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
+    QCOMPARE(values, PresetValues({ { "ruling", "wide" } }));
+    QCOMPARE(ignored, QStringList({ "colour", "export" }));
+}
+
+void TestPresets::savePresetWritesGivenOptions()
+{
+    // Both options run the command line, not the designer.
+    QVERIFY(BatchExport::requested({ "tessarays", "--save-preset", "a.json" }));
+    QVERIFY(BatchExport::requested({ "tessarays", "--preset=a.json" }));
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("a5.json"));
+    const CliRun run = runCli(
+            { "--template", "10", "--paper", "A5", "--margins=0.5in", "--save-preset", fileName });
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY2(run.out.contains(fileName), qPrintable(run.out));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "a5.json" });
+
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
+    QCOMPARE(values,
+             PresetValues({ { "template", "10" }, { "paper", "A5" }, { "margins", "0.5in" } }));
+
+    // A bad value writes nothing.
+    const CliRun bad = runCli(
+            { "--ruling", "huge", "--save-preset", dir.filePath(QStringLiteral("bad.json")) });
+    QCOMPARE(bad.code, int(BatchExport::BadInput));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "a5.json" });
+}
+
+void TestPresets::presetOptions_data()
+{
+    QTest::addColumn<QByteArray>("preset");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<double>("topMarginMm");
+    QTest::addColumn<int>("templateNumber");
+
+    const QByteArray a5 = R"({"version": 1, "paper": "a5", "template": "10",
+                              "margins": "0.5in"})";
+    const QByteArray custom = R"({"version": 1, "size": "100x150mm", "margins": "1cm"})";
+    QTest::newRow("the preset alone")
+            << a5 << QStringList { "--preset", "{file}" } << QSizeF(148, 210) << 12.7 << 10;
+    QTest::newRow("options after it win")
+            << a5 << QStringList { "--preset={file}", "--margins", "2cm", "--template", "11" }
+            << QSizeF(148, 210) << 20.0 << 11;
+    QTest::newRow("it wins over options before it")
+            << a5 << QStringList { "--margins", "2cm", "--preset", "{file}" } << QSizeF(148, 210)
+            << 12.7 << 10;
+    QTest::newRow("a size after its paper")
+            << a5 << QStringList { "--preset", "{file}", "--size", "5x8in" } << QSizeF(127, 203.2)
+            << 12.7 << 10;
+    QTest::newRow("a paper after its size")
+            << custom << QStringList { "--preset", "{file}", "--paper", "a4" } << QSizeF(210, 297)
+            << 10.0 << 0;
+    QTest::newRow("its size after a paper")
+            << custom << QStringList { "--paper", "a4", "--preset", "{file}" } << QSizeF(100, 150)
+            << 10.0 << 0;
+}
+
+void TestPresets::presetOptions()
+{
+    QFETCH(QByteArray, preset);
+    QFETCH(QStringList, arguments);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(double, topMarginMm);
+    QFETCH(int, templateNumber);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("preset.json"));
+    writeFile(fileName, preset);
+    arguments.replaceInStrings(QStringLiteral("{file}"), fileName);
+    PageEngine canvas;
+    QString err;
+    QVERIFY2(configure(arguments, canvas, err), qPrintable(err));
+    QCOMPARE(err, QString());
+    QVERIFY(near(canvas.page().width(), pageMm.width() * PageEngine::dotsPerMm, 1e-6));
+    QVERIFY(near(canvas.page().height(), pageMm.height() * PageEngine::dotsPerMm, 1e-6));
+    QVERIFY(near(canvas.margins().y(), topMarginMm * PageEngine::dotsPerMm, 1e-6));
+    QCOMPARE(canvas.currentTemplate(), templateNumber);
+}
+
+void TestPresets::badPresetValueNamesKeyAndFile()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("bad.json"));
+    writeFile(fileName, R"({"version": 1, "ruling": "huge"})");
+    const CliRun run = runCli({ "--preset", fileName, "--export", dir.filePath("plan.pdf") });
+    QCOMPARE(run.code, int(BatchExport::BadInput));
+    QVERIFY2(run.err.contains(fileName + QStringLiteral(": invalid value 'huge' for --ruling")),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(dir.filePath("plan.pdf")));
+}
+
+void TestPresets::unknownKeysReportedByCommandLine()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("more.json"));
+    writeFile(fileName, R"({"version": 1, "colour": "red", "template": "40"})");
+    const CliRun run = runCli(
+            { "--preset", fileName, "--export", dir.filePath("plan.pdf"), "--from", "2025-03-03" });
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.contains(fileName + QStringLiteral(": unknown settings ignored: colour")),
+             qPrintable(run.err));
+    QVERIFY(QFile::exists(dir.filePath("plan.pdf")));
+}
+
+void TestPresets::designerToCommandLine_data()
+{
+    QTest::addColumn<DockSetUp>("setUp");
+    QTest::addColumn<QString>("pageKey");
+
+    QTest::newRow("alternating day pages") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("onePageDayVariants", 2);
+        dock.range(QDate(2025, 3, 3), QDate(2025, 3, 5));
+    }) << "paper";
+    // In inches the boxes round A5 to 5.8268 x 8.2677 in, which the page keeps; switching
+    // units rounds the college ruling the same way.
+    QTest::newRow("A5 in inches, weeks from Sunday") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("unitCombo", 0);
+        dock.choose("unitCombo", 1);
+        dock.choose("pageTypeCombo", 1);
+        dock.choose("euroSizeCombo", 4);
+        dock.choose("spanCombo", 1);
+        dock.choose("weekStartCombo", 0);
+        dock.type("innerMarginSpin", 0.6);
+        dock.control<QSlider>("penWidthSlider")->setValue(30);
+        dock.range(QDate(2025, 3, 2), QDate(2025, 3, 16));
+    }) << "size";
+    QTest::newRow("custom landscape notes by the week") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("spanCombo", 1);
+        dock.choose("familyCombo", 1);
+        dock.choose("notesStyleCombo", 4);
+        dock.choose("notesAlignmentCombo", 1);
+        dock.control<QLineEdit>("titleEdit")->setText(QStringLiteral("Ideas"));
+        dock.choose("pageTypeCombo", 2);
+        dock.type("customWidthSpin", 6);
+        dock.type("customHeightSpin", 4.25);
+        dock.choose("rulingCombo", 3);
+        dock.type("customSpacingSpin", 0.3);
+        dock.range(QDate(2025, 3, 3), QDate(2025, 3, 17));
+    }) << "size";
+    QTest::newRow("month spreads on A4 landscape in centimetres")
+            << DockSetUp([](const DockDriver &dock) {
+                   dock.choose("unitCombo", 0);
+                   dock.choose("pageTypeCombo", 1);
+                   dock.choose("euroSizeCombo", 5);
+                   dock.choose("orientationCombo", 0);
+                   dock.choose("pagesCombo", 1);
+                   dock.choose("spanCombo", 2);
+                   dock.choose("twoPageMonthVariants", 1);
+                   dock.range(QDate(2025, 1, 1), QDate(2025, 3, 1));
+               })
+            << "paper";
+    // The command line's "business card" is the US one.
+    QTest::newRow("European business card, 24 hour clock") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("pageTypeCombo", 1);
+        dock.choose("euroSizeCombo", 1);
+        dock.choose("apptClockCombo", 2);
+        dock.control<QTimeEdit>("firstApptTimeEdit")->setTime(QTime(6, 0));
+        dock.range(QDate(2025, 3, 3), QDate(2025, 3, 4));
+    }) << "size";
+}
+
+// A settings file saved in the designer and exported by the command line gives the designer's
+// own save, byte for byte but for the creation date.
+void TestPresets::designerToCommandLine()
+{
+    QFETCH(DockSetUp, setUp);
+    QFETCH(QString, pageKey);
+
+    QTemporaryDir dir;
+    MyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    setUp(DockDriver(window));
+
+    const QString presetFile = dir.filePath(QStringLiteral("designer.json"));
+    QString error;
+    QVERIFY2(window.saveSettingsFile(presetFile, error), qPrintable(error));
+    QVERIFY(window.presetValues().contains(pageKey));
+    const QString designerPdf = dir.filePath(QStringLiteral("designer.pdf"));
+    QVERIFY(designerSavesPdf(window, designerPdf));
+
+    const QString cliPdf = dir.filePath(QStringLiteral("cli.pdf"));
+    const CliRun run = runCli({ "--preset", presetFile, "--export", cliPdf });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+
+    const QByteArray designerPages = pdfWithoutDate(designerPdf);
+    QVERIFY(designerPages.size() > 1000);
+    QVERIFY(designerPages != readFile(designerPdf));
+    QCOMPARE(pdfWithoutDate(cliPdf), designerPages);
+}
+
+// A file the command line wrote opens in the designer, which then saves the same pages.
+void TestPresets::commandLineToDesigner()
+{
+    QTemporaryDir dir;
+    const QString presetFile = dir.filePath(QStringLiteral("notes.json"));
+    const QStringList settings
+            = { "--template",    "45",       "--paper", "letter",       "--orientation",
+                "Landscape",     "--ruling", "narrow",  "--title",      "Ideas",
+                "--title-align", "right",    "--from",  "2025-03-03",   "--to",
+                "2025-03-05",    "--span",   "week",    "--week-start", "sunday" };
+    QCOMPARE(runCli(settings + QStringList { "--save-preset", presetFile }).code, 0);
+
+    MyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList ignored;
+    QString error;
+    QVERIFY2(window.openSettingsFile(presetFile, ignored, error), qPrintable(error));
+    QVERIFY(ignored.isEmpty());
+
+    const DockDriver dock(window);
+    QCOMPARE(dock.control<QComboBox>("familyCombo")->currentIndex(), 1);
+    QCOMPARE(dock.control<QComboBox>("notesStyleCombo")->currentText(), QStringLiteral("Grid"));
+    QCOMPARE(dock.control<QComboBox>("usSizeCombo")->currentText(), QStringLiteral("Letter"));
+    QCOMPARE(dock.control<QComboBox>("orientationCombo")->currentText(),
+             QStringLiteral("Landscape"));
+    QCOMPARE(dock.control<QComboBox>("rulingCombo")->currentText(), QStringLiteral("Narrow Ruled"));
+    QCOMPARE(dock.control<QComboBox>("notesAlignmentCombo")->currentText(),
+             QStringLiteral("Align Right"));
+    QCOMPARE(dock.control<QLineEdit>("titleEdit")->text(), QStringLiteral("Ideas"));
+    QCOMPARE(dock.control<QComboBox>("spanCombo")->currentText(), QStringLiteral("Week"));
+    QCOMPARE(dock.control<QComboBox>("weekStartCombo")->currentText(), QStringLiteral("Sunday"));
+    // The dates start their weeks, Sundays, as the command line takes them.
+    QCOMPARE(dock.control<QDateEdit>("startDateEdit")->date(), QDate(2025, 3, 2));
+    QCOMPARE(dock.control<QDateEdit>("stopDateEdit")->date(), QDate(2025, 3, 2));
+    QCOMPARE(window.canvas()->engine().shownDate(), QDate(2025, 3, 2));
+
+    const QString designerPdf = dir.filePath(QStringLiteral("designer.pdf"));
+    QVERIFY(designerSavesPdf(window, designerPdf));
+    const QString cliPdf = dir.filePath(QStringLiteral("cli.pdf"));
+    QCOMPARE(runCli(settings + QStringList { "--export", cliPdf }).code, 0);
+    QCOMPARE(pdfWithoutDate(designerPdf), pdfWithoutDate(cliPdf));
+}
+
+void TestPresets::designerRefusesNamingKey_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("bad ruling") << QByteArray(R"({"version": 1, "ruling": "huge"})")
+                                << "invalid value 'huge' for --ruling";
+    QTest::newRow("bad date") << QByteArray(R"({"version": 1, "from": "March"})")
+                              << "invalid value 'March' for --from";
+    QTest::newRow("template the designer lacks")
+            << QByteArray(R"({"version": 1, "template": "999"})") << "template 999:";
+    QTest::newRow("span against the template")
+            << QByteArray(R"({"version": 1, "template": "0", "span": "week"})")
+            << "span week: the designer steps template 0 by day";
+    QTest::newRow("more than a year in year span")
+            << QByteArray(R"({"version": 1, "template": "30", "from": "2025-01-01",
+                              "to": "2026-06-01"})")
+            << "to 2026-06-01:";
+}
+
+// A value the designer cannot take changes nothing and is named in the message.
+void TestPresets::designerRefusesNamingKey()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("bad.json"));
+    writeFile(fileName, contents);
+    MyWindow window;
+    const PresetValues before = window.presetValues();
+    QStringList ignored;
+    QString error;
+    QVERIFY(!window.openSettingsFile(fileName, ignored, error));
+    QVERIFY2(error.startsWith(fileName + QStringLiteral(": ")), qPrintable(error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(window.presetValues(), before);
+}
+
+void TestPresets::designerReportsUnknownKeys()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("more.json"));
+    writeFile(fileName, R"({"version": 1, "colour": "red", "ink": "blue", "template": "11"})");
+    MyWindow window;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(window.openSettingsFile(fileName, ignored, error), qPrintable(error));
+    QCOMPARE(ignored, QStringList({ "colour", "ink" }));
+    QCOMPARE(window.canvas()->engine().currentTemplate(), 11);
+    QCOMPARE(PresetFile::ignoredMessage(fileName, ignored),
+             fileName + QStringLiteral(": unknown settings ignored: colour, ink"));
+}
+
+QTEST_MAIN(TestPresets)
+#include "tst_presets.moc"

@@ -1,0 +1,1552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valor '%1' no válido para --%2; permitido: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>un nombre de archivo</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>falta --export ARCHIVO; ejecute con --help para ver las opciones</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un número entero (véase --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>una fecha como yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>una fecha no anterior a --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper y --size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un número de 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>una hora como HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Diseña páginas de agenda imprimibles. Con --export escribe las páginas de un intervalo de fechas sin abrir ninguna ventana; sin él se inicia el diseñador.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>opción desconocida '%1'; ejecute con --help para ver las opciones</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argumento inesperado '%1'; las opciones empiezan por --, el archivo va después de --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>no se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Se escribió 1 página en %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Se escribieron %1 páginas en %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>número</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>familia</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>páginas</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>periodo</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nombre</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>no hay pantalla en la que abrir el diseñador; para escribir páginas sin ella, añada --export ARCHIVO</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>ancho x alto, cada uno hasta 99,9999 in (2540 mm), con una unidad mm, cm o in, p. ej. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>una página de al menos %1 mm (1 pt) en cada sentido, la más pequeña que conserva una página PDF</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>una longitud o cuatro (superior,inferior,interior,exterior), cada una hasta 99,99 in (2539,7 mm) con una unidad mm, cm o in, p. ej. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 o una longitud de 0,01 mm a 99,9999 in con una unidad mm, cm o in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la fecha %1 indicada para --%2 no existe</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>una fecha no anterior a --from, que es hoy (%1) si no se indica</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>no se puede escribir --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Cómo guardan los archivos SVG sus textos: text, o outline (los contornos de los glifos, que se ven igual sin ninguna fuente). Predeterminado: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Escribe las páginas en ARCHIVO: un archivo PDF, o archivos SVG numerados ARCHIVO.000.svg, ARCHIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo de salida, pdf o svg. Predeterminado: svg si ARCHIVO termina en .svg; si no, pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número de plantilla (véase --list-templates). Predeterminado: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Muestra las plantillas y termina.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primera fecha, yyyy-MM-dd. Predeterminado: hoy.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última fecha, yyyy-MM-dd. Predeterminado: la primera fecha.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Paso entre páginas: day, week, month o year. Predeterminado: el de la plantilla.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5. Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamaño de papel personalizado con unidad, p. ej. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un tamaño personalizado se usa tal cual. Predeterminado: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Márgenes superior, inferior, interior y exterior, o una longitud para los cuatro. Predeterminado: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlineado: wide, college, narrow o una longitud. Predeterminado: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Grosor de línea, 0.1 a 10.0. Predeterminado: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora de la primera cita, HH:mm. Predeterminado: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Reloj de citas: none, 12 o 24. Predeterminado: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título de las páginas de notas. Predeterminado: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alineación del título: left, center o right. Predeterminado: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>No muestra el progreso.</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Muestra las opciones y termina.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Muestra las opciones, junto con las de la biblioteca Qt, y termina.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Muestra la versión y termina.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Idioma de los textos y las fechas de las páginas, un nombre de configuración regional como de_DE, fr_FR o ja_JP. Predeterminado: el idioma del sistema.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Lee la configuración de ARCHIVO, un archivo de configuración escrito por el diseñador o por --save-preset; las opciones posteriores sustituyen sus valores.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Escribe en ARCHIVO la configuración dada por las demás opciones; sin --export no se escribe ninguna página.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Se escribió la configuración en %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 requiere --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature requiere --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un número entero de hojas, 1 o más</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet y --sheet-size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nombre de papel de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (caras de hoja: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doble cara: si la primera página es una página izquierda, se pone una página en blanco delante, para que las páginas dobles queden enfrentadas en el papel. cut-stack y booklet lo hacen siempre; 2up muestra las páginas dobles una junto a otra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas en el papel: single (una página por cara de hoja), 2up (dos páginas una junto a otra), cut-stack (para cortar por la mitad la pila impresa) o booklet (plegado por la mitad). Predeterminado: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Hoja para dos páginas una junto a otra, p. ej. letter, tabloid, a4, a3. Predeterminado: la hoja estándar más pequeña de la familia de la página que admite dos páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamaño de hoja personalizado con unidad, como en --size, p. ej. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Hojas por cuadernillo del folleto; cada cuadernillo se pliega y numera por separado. Predeterminado: todo el folleto como uno solo.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Muestra en las páginas los eventos del archivo iCalendar ARCHIVO (festivos, cumpleaños, citas); puede darse varias veces.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Zona horaria en la que se muestran las horas de los eventos, un nombre IANA como Europe/Berlin. Predeterminado: la del equipo.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>un nombre de zona horaria IANA como Europe/Berlin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>El archivo de calendario %1 no existe.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>No se puede leer el archivo de calendario %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, línea %2: no se puede leer el valor de %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, línea %2: no es una línea iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, línea %2: el archivo termina antes que el calendario.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 no es un archivo iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 no es una fecha ni una hora válida.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Zona horaria desconocida %1: indique un nombre como Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(sin título)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Guardar PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Guardar la plantilla actual como PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>G&amp;uardar SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Guardar la plantilla actual como SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Acerca de</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Mostrar la información de la aplicación</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Acerca de &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Mostrar la información de la biblioteca Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Salir de la aplicación</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controles</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Interlineado y grosor</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Tamaño de página</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Plantilla</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Acerca de Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Esta es la aplicación Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 página izquierda</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 página derecha</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 izquierda/derecha alternas</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Diario fechado - rayado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Diario fechado - cuadriculado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Diario fechado - liso</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Líneas</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Bloque</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Un año por página</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Dos años por página</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Rayado simple</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Rayado con columna gris</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Rayado gris con columna gris</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell simple</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell con cuadrícula y líneas</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Cuadrícula</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 diario derecha</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 diario izquierda</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 bloques por página</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Cuaderno horizontal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Cuaderno vertical</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Cuaderno</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Cuaderno apaisado</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Columnas</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 vertical</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 apaisado</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendario académico</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Tarjeta de visita</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Tarjeta de crédito</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Postal 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Postal A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Rayado ancho</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Rayado medio</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Rayado estrecho</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamaños de EE. UU.</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamaños europeos</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pulgadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Márgenes:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interior</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Exterior</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grosor de línea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlineado:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinear a la izquierda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinear a la derecha</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendarios</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de control</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dos páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Día</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mes</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunes</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martes</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Miércoles</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jueves</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Viernes</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primer día:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último día:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semana empieza el</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primera cita:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Reloj de citas:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inicio de la primera semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inicio de la última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primer mes:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mes:</translation>
+        </message>
+        <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Guardar SVG con texto en &amp;contornos</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Guardar como SVG con todos los textos como contornos, que se ven igual sin fuentes</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Idioma del sistema</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>Página &amp;siguiente</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Mostrar la página siguiente que se guardará</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Página &amp;anterior</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Mostrar la página anterior de las que se guardarán</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;rimera página</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Mostrar la primera página que se guardará</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>Ú&amp;ltima página</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Mostrar la última página que se guardará</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Guarda %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Páginas %1 y %2 de %3: %4, página izquierda y derecha</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Página %1 de %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Página %1 de %2: %3, página izquierda</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Página %1 de %2: %3, página derecha</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 página</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n página</numerusform>
+                <numerusform>%n páginas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>El intervalo de guardado es ahora de %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Abrir configuración...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Abrir la configuración guardada en un archivo</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Guardar configuración co&amp;mo...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Guardar la configuración en un archivo para el diseñador o la línea de órdenes</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>&amp;Restablecer configuración</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Devolver cada ajuste a su valor inicial</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: el diseñador muestra solo las plantillas de sus listas</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: el diseñador avanza la plantilla %2 por %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: con periodo anual el diseñador guarda solo el año a partir de %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Guardar configuración</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Archivos de configuración (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Configuración guardada en %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Abrir configuración</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Archivos de configuración (*.json);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Se abrió la configuración de %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Cada ajuste ha vuelto a su valor inicial</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>No se restauró la configuración de la última sesión: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>A&amp;mpliar</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Mostrar la página más grande</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Re&amp;ducir</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Mostrar la página más pequeña</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Página &amp;completa</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Mostrar la página entera en la vista</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Ajustar al anc&amp;ho</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Mostrar la página tan ancha como la vista</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Tamaño real</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Mostrar la página en esta pantalla a su tamaño de impresión</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma de las páginas:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime las páginas dispuestas como indica la página Impresión</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Vista previa de impresión...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Muestra las hojas tal como se imprimirán</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impresión</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Fechas especiales</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Archivos de calendario (.ics) cuyos festivos, cumpleaños y eventos muestran las páginas. Desmarque un archivo para ocultar sus fechas.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Añadir...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Añadir archivos de calendario a la lista</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Quitar</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Quitar de la lista los archivos de calendario seleccionados</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Añadir archivos de calendario</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Archivos de calendario (*.ics);;Todos los archivos (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>el enlace %1 está en la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>el enlace %1 lleva a la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>el enlace %1 tiene un rectángulo que no es finito</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>el marcador «%1» lleva a la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>la etiqueta de página «%1» empieza en la página %2, que no existe en el documento</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>dos etiquetas de página empiezan en la página %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>la página %1 no tiene tamaño de página</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>los datos no son un PDF legible (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>no se pudo completar el PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Año natural </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>No se pudo escribir el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Guardar archivo PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Imágenes (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Creando PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Elija o cree una carpeta donde guardar</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Imágenes (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Creando SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Guardar archivos SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Se escribió %n página en %1</numerusform>
+                <numerusform>Se escribieron %n páginas en %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimiendo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>La impresión en %1 falló: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Caras de hoja impresas: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Páginas de agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Todavía no</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Esta plantilla se creó con la aplicación Quorvel Tessaray -- Disponible gratis en </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Ideas clave</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Tareas del día</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Gastos</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Citas</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Diario</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Notas del mes</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Planificación mensual:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notas</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semana %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Pendientes</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Recados</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Planificación semanal:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notas *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Planificación semanal: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Fechas especiales</translation>
+        </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n más</numerusform>
+                <numerusform>+%n más</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>no hay nombre de archivo</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>esto es una carpeta, no un nombre de archivo</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>el archivo no está abierto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Dos páginas de %1 no caben una junto a otra en una hoja apaisada de %2; la hoja debe medir al menos %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Plantilla %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, del %2 al %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, un diseñador de páginas de agenda imprimibles</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Órdenes de usuario</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOMBRE</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>diseñar páginas de agenda imprimibles</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SINOPSIS</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIPCIÓN</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPCIONES</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>ESTADO DE SALIDA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Se escribieron las páginas, o se mostró la lista, la ayuda o la versión.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>No se pudo escribir un archivo; los archivos que ya existían quedan como estaban.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>No se entendieron las opciones; no se escribió nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 no es un archivo de configuración: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>se esperaba un objeto JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 no es un archivo de configuración: no tiene número de versión</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 es un archivo de configuración de la versión %2; este programa lee la versión %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: el valor de "%2" no es ni texto ni un número</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>no se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: se ignoraron ajustes desconocidos: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>el nombre lo ocupa algo que no es un archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>el generador de PDF no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>el generador de PDF no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>el generador de PDF se detuvo</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>el generador de PDF no pudo terminar el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Ninguna hoja estándar admite dos páginas de %1 x %2 mm una junto a otra; elija una hoja más grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Una página de %1 x %2 mm no cabe en un papel de %3 x %4 mm; elija un papel más grande o gírelo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>la impresora no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>la impresora no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>la impresora se detuvo</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>la impresora no pudo terminar el trabajo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Una página por cara de hoja</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 en 1: dos páginas una junto a otra</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Cortar y apilar</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Folleto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 en 1 muestra las páginas dobles una junto a otra; cortar y apilar da las páginas en orden al cortar por la mitad la pila impresa; un folleto se pliega por la mitad.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>La más pequeña que admite dos páginas</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Todo el folleto</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Marcas de corte</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Doble cara: empezar en una página derecha</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Pone una página en blanco al principio si la primera página es una página izquierda, para que las páginas dobles queden enfrentadas en el papel. Cortar y apilar y los folletos lo hacen siempre; las hojas 2 en 1 muestran las páginas dobles una junto a otra.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposición:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Hoja:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Hojas por cuadernillo:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Cada hoja: %1, %2 x %3 mm, apaisada, dos páginas a tamaño real.</translation>
+        </message>
+    </context>
+</TS>

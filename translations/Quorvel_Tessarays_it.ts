@@ -1,0 +1,1552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valore '%1' non valido per --%2; ammessi: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>un nome di file</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>manca --export FILE; eseguire con --help per vedere le opzioni</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un numero intero (vedi --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>una data come yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>una data non precedente a --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper e --size non possono essere usati insieme</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un numero da 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>un'ora come HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Progetta pagine di agenda stampabili. Con --export scrive le pagine di un intervallo di date senza aprire finestre; senza, si avvia il designer.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>opzione sconosciuta '%1'; eseguire con --help per vedere le opzioni</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argomento inatteso '%1'; le opzioni iniziano con --, il file segue --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossibile scrivere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Scritta 1 pagina in %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Scritte %1 pagine in %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>numero</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>famiglia</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>pagine</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>periodo</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nome</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>nessuno schermo su cui aprire il designer; per scrivere le pagine senza, aggiungere --export FILE</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>larghezza x altezza, ciascuna fino a 99,9999 in (2540 mm), con un'unità mm, cm o in, ad es. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>una pagina di almeno %1 mm (1 pt) in ogni direzione, la più piccola che una pagina PDF conserva</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>una lunghezza o quattro (superiore,inferiore,interno,esterno), ciascuna fino a 99,99 in (2539,7 mm) con un'unità mm, cm o in, ad es. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 o una lunghezza da 0,01 mm a 99,9999 in con un'unità mm, cm o in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la data %1 indicata per --%2 non esiste</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>una data non precedente a --from, che è oggi (%1) se non indicato</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>impossibile scrivere --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Come i file SVG contengono i loro testi: text, oppure outline (i contorni dei glifi, che appaiono uguali senza alcun carattere). Predefinito: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Scrive le pagine in FILE: un file PDF, oppure file SVG numerati FILE.000.svg, FILE.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo di uscita, pdf o svg. Predefinito: svg se FILE termina con .svg, altrimenti pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numero del modello (vedi --list-templates). Predefinito: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Elenca i modelli ed esce.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Prima data, yyyy-MM-dd. Predefinito: oggi.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un formato personalizzato è usato così com'è. Predefinito: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Allineamento del titolo: left, center o right. Predefinito: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Non mostra l'avanzamento.</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Mostra le opzioni ed esce.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Mostra le opzioni, insieme a quelle della libreria Qt, ed esce.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Mostra la versione ed esce.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Lingua dei testi e delle date delle pagine, un nome di impostazione locale come de_DE, fr_FR o ja_JP. Predefinito: la lingua del sistema.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Legge le impostazioni da FILE, un file di impostazioni scritto dal designer o da --save-preset; le opzioni successive ne sostituiscono i valori.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Scrive in FILE le impostazioni date dalle altre opzioni; senza --export non viene scritta nessuna pagina.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Impostazioni scritte in %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nome di impostazione locale noto a Qt, come de_DE, fr_FR o ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 richiede --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature richiede --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un numero intero di fogli, 1 o più</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size non possono essere usati insieme</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nome di carta di --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (facciate: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Fronte-retro: se la prima pagina è una pagina sinistra, la precede una pagina bianca, così le pagine doppie sono affiancate sulla carta. cut-stack e booklet lo fanno sempre; 2up mostra le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagine sulla carta: single (una pagina per facciata), 2up (due pagine affiancate), cut-stack (per tagliare a metà la pila stampata) o booklet (piegato a metà). Predefinito: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Foglio per due pagine affiancate, ad es. letter, tabloid, a4, a3. Predefinito: il più piccolo foglio standard della famiglia della pagina che contiene due pagine.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Formato del foglio personalizzato con unità, come per --size, ad es. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Fogli per segnatura del libretto; ogni segnatura è piegata e numerata a sé. Predefinito: tutto il libretto come una sola.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Mostra sulle pagine gli eventi del file iCalendar FILE (festività, compleanni, appuntamenti); può essere indicato più volte.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Fuso orario in cui sono mostrati gli orari degli eventi, un nome IANA come Europe/Berlin. Predefinito: quello del computer.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>un nome di fuso orario IANA come Europe/Berlin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Il file di calendario %1 non esiste.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Impossibile leggere il file di calendario %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, riga %2: impossibile leggere il valore di %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, riga %2: non è una riga iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, riga %2: il file finisce prima del calendario.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 non è un file iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 non è una data o un'ora valida.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Fuso orario sconosciuto %1: indicare un nome come Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(senza titolo)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Salva PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Salva il modello corrente come PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>Sa&amp;lva SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Salva il modello corrente come SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Informazioni</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Mostra le informazioni sull'applicazione</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Informazioni su &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Mostra le informazioni sulla libreria Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Esci</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Esci dall'applicazione</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualizza</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aiuto</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Scala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controlli</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Interlinea e spessore</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Formato pagina</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modello</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Informazioni su Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Questa è l'applicazione Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 pagina sinistra</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 pagina destra</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 sinistra/destra alternate</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Diario datato - a righe</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Diario datato - a quadretti</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Diario datato - bianco</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Righe</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Blocco</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Un anno per pagina</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Due anni per pagina</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>A righe semplice</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>A righe con colonna grigia</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Righe grigie con colonna grigia</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell semplice</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell con griglia e righe</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Quadretti</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Puntini</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 diario a destra</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 diario a sinistra</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 blocchi per pagina</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Taccuino orizzontale</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Taccuino verticale</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Taccuino</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Taccuino orizzontale largo</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colonne</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 verticale</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 orizzontale</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendario accademico</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Biglietto da visita</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Carta di credito</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Cartolina 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Cartolina A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Righe larghe</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Righe medie</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Righe strette</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formati USA</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formati europei</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimetri</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pollici</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margini:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superiore</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferiore</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Esterno</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Spessore linea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlinea:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Allinea a sinistra</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrato</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Allinea a destra</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendari</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Liste di controllo</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafici</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Due pagine</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Giorno</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Settimana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mese</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Anno</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domenica</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunedì</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martedì</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercoledì</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Giovedì</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Venerdì</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sabato</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primo giorno:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ultimo giorno:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La settimana inizia di</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primo appuntamento:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Orologio appuntamenti:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 ore</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 ore</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inizio prima settimana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inizio ultima settimana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primo mese:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ultimo mese:</translation>
+        </message>
+        <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Salva SVG con testo in &amp;contorni</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Salva come SVG con ogni testo in contorni, che appaiono uguali senza caratteri</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Lingua del sistema</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>Pagina &amp;successiva</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Mostra la pagina successiva che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Pagina &amp;precedente</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Mostra la pagina precedente nel salvataggio</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;rima pagina</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Mostra la prima pagina che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Ultima pagina</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Mostra l'ultima pagina che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Salva %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Pagine %1 e %2 di %3: %4, pagina sinistra e destra</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Pagina %1 di %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Pagina %1 di %2: %3, pagina sinistra</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Pagina %1 di %2: %3, pagina destra</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 pagina</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n pagina</numerusform>
+                <numerusform>%n pagine</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>L'intervallo di salvataggio ora va da %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Apri impostazioni...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Apri le impostazioni salvate in un file</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Salva impostazioni co&amp;me...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Salva le impostazioni in un file per il designer o la riga di comando</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>&amp;Ripristina impostazioni</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Riporta ogni impostazione al suo valore iniziale</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: il designer mostra solo i modelli dei suoi elenchi</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: il designer fa avanzare il modello %2 per %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: con periodo annuale il designer salva solo l'anno a partire da %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Salva impostazioni</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>File di impostazioni (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Impostazioni salvate in %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Apri impostazioni</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>File di impostazioni (*.json);;Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Impostazioni aperte da %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Ogni impostazione è tornata al suo valore iniziale</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Le impostazioni dell'ultima sessione non sono state ripristinate: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>&amp;Ingrandisci</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Mostra la pagina più grande</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Ri&amp;duci</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Mostra la pagina più piccola</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Pagina in&amp;tera</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Mostra l'intera pagina nella vista</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Adatta alla &amp;larghezza</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Mostra la pagina larga quanto la vista</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>Dimensioni r&amp;eali</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Mostra la pagina su questo schermo alle sue dimensioni di stampa</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Lingua delle pagine:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Stampa...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Stampa le pagine disposte come indica la pagina Stampa</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Anteprima di stampa...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Mostra i fogli come verranno stampati</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Date speciali</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>File di calendario (.ics) di cui le pagine mostrano festività, compleanni ed eventi. Togli la spunta a un file per nasconderne le date.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Aggiungi...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Aggiungi file di calendario all'elenco</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Rimuovi</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Rimuovi dall'elenco i file di calendario selezionati</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Aggiungi file di calendario</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>File di calendario (*.ics);;Tutti i file (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>il collegamento %1 è sulla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>il collegamento %1 porta alla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>il collegamento %1 ha un rettangolo non finito</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>il segnalibro «%1» porta alla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>l'etichetta di pagina «%1» inizia alla pagina %2, che non è nel documento</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>due etichette di pagina iniziano alla pagina %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>la pagina %1 non ha dimensioni</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>i dati non sono un PDF leggibile (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>impossibile completare il PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Anno solare </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Impossibile scrivere il file %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Salva file PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Immagini (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Creazione del PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Scegli o crea una cartella in cui salvare</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Immagini (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Creazione degli SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Salva file SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Scritta %n pagina in %1</numerusform>
+                <numerusform>Scritte %n pagine in %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Stampa in corso</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>La stampa su %1 non è riuscita: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Facciate stampate: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Pagine dell'agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Titolo</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Non ancora</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Questo modello è stato creato con l'applicazione Quorvel Tessaray -- Disponibile gratuitamente su </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Parole chiave</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Riassunto</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Attività del giorno</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Spese</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Appuntamenti</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Diario del giorno</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Note del mese</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Pianificazione mensile:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Note</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Settimana %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Da fare</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Commissioni</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Pianificazione settimanale:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Note *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Pianificazione settimanale: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Date speciali</translation>
+        </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n altro</numerusform>
+                <numerusform>+%n altri</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>nessun nome di file</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>questa è una cartella, non un nome di file</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>il file non è aperto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Due pagine di %1 non stanno affiancate su un foglio orizzontale di %2; il foglio deve misurare almeno %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Modello %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, dal %2 al %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, un programma per progettare pagine di agenda stampabili</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Comandi utente</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOME</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>progettare pagine di agenda stampabili</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SINOSSI</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIZIONE</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPZIONI</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>STATO DI USCITA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Le pagine sono state scritte, oppure è stato mostrato l'elenco, l'aiuto o la versione.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Non è stato possibile scrivere un file; i file già esistenti restano come erano.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Le opzioni non sono state comprese; non è stato scritto nulla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossibile leggere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 non è un file di impostazioni: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>era previsto un oggetto JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 non è un file di impostazioni: non ha un numero di versione</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 è un file di impostazioni della versione %2; questo programma legge la versione %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: il valore di "%2" non è né testo né un numero</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>impossibile scrivere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: impostazioni sconosciute ignorate: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>il nome è occupato da qualcosa che non è un file</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>il generatore PDF si è fermato</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>il generatore PDF non è riuscito a completare il file</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Nessun foglio standard contiene due pagine di %1 x %2 mm affiancate; scegli un foglio più grande.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Una pagina di %1 x %2 mm non entra in una carta di %3 x %4 mm; scegli una carta più grande o ruotala.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>la stampante non è riuscita ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>la stampante non è riuscita a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>la stampante si è fermata</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>la stampante non è riuscita a terminare il lavoro</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Una pagina per facciata</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 in 1: due pagine affiancate</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Taglia e impila</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Libretto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 in 1 mostra le pagine doppie affiancate; taglia e impila dà le pagine in ordine dopo aver tagliato a metà la pila stampata; un libretto si piega a metà.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Il più piccolo che contiene due pagine</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Tutto il libretto</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Segni di taglio</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Fronte-retro: inizia su una pagina destra</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Mette una pagina bianca in testa se la prima pagina è una pagina sinistra, così le pagine doppie sono affiancate sulla carta. Taglia e impila e i libretti lo fanno sempre; i fogli 2 in 1 mostrano le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposizione:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Foglio:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Fogli per segnatura:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Ogni foglio: %1, %2 x %3 mm, orizzontale, due pagine a grandezza naturale.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ongeldige waarde '%1' voor --%2; toegestaan: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>een bestandsnaam</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>--export BESTAND ontbreekt; start met --help om de opties te zien</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>een geheel getal (zie --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>een datum als yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>een datum niet vóór --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper en --size kunnen niet samen worden gebruikt</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>een getal van 0.1 tot 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>een tijd als HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Ontwerpt afdrukbare agendapagina's. Met --export schrijft het de pagina's van een datumbereik zonder een venster te openen; zonder start de ontwerper.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>onbekende optie '%1'; start met --help om de opties te zien</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>onverwacht argument '%1'; opties beginnen met --, het bestand volgt op --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 pagina naar %1 geschreven</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>%1 pagina's naar %2 geschreven</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>nummer</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>familie</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>pagina's</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>periode</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>naam</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>geen scherm om de ontwerper op te openen; voeg --export BESTAND toe om pagina's zonder scherm te schrijven</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>breedte x hoogte, elk tot 99,9999 in (2540 mm), met een eenheid mm, cm of in, bijv. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>een pagina van ten minste %1 mm (1 pt) in elke richting, de kleinste die een PDF-pagina behoudt</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>één lengte of vier (boven,onder,binnen,buiten), elk tot 99,99 in (2539,7 mm) met een eenheid mm, cm of in, bijv. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 of een lengte van 0,01 mm tot 99,9999 in met een eenheid mm, cm of in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>de datum %1 die voor --%2 is opgegeven bestaat niet</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>een datum niet vóór --from, dat vandaag (%1) is als het niet is opgegeven</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>kan --export %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Hoe SVG-bestanden hun teksten bevatten: text, of outline (de omtrekken van de tekens, die er zonder lettertype hetzelfde uitzien). Standaard: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Schrijft de pagina's naar BESTAND: één PDF-bestand, of genummerde SVG-bestanden BESTAND.000.svg, BESTAND.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Soort uitvoer, pdf of svg. Standaard: svg als BESTAND op .svg eindigt, anders pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Sjabloonnummer (zie --list-templates). Standaard: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Toont de sjablonen en stopt.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Eerste datum, yyyy-MM-dd. Standaard: vandaag.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Laatste datum, yyyy-MM-dd. Standaard: de eerste datum.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Stap tussen de pagina's: day, week, month of year. Standaard: die van het sjabloon.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Eigen papierformaat met een eenheid, bijv. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait of landscape; een eigen formaat wordt gebruikt zoals opgegeven. Standaard: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Boven-, onder-, binnen- en buitenmarge, of één lengte voor alle vier. Standaard: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Regelafstand: wide, college, narrow of een lengte. Standaard: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Lijndikte, 0.1 tot 10.0. Standaard: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Uitlijning van de titel: left, center of right. Standaard: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Toont geen voortgang.</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Toont de opties en stopt.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Toont de opties, samen met die van de Qt-bibliotheek, en stopt.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Toont de versie en stopt.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Taal van de teksten en datums op de pagina's, een localenaam zoals de_DE, fr_FR of ja_JP. Standaard: de systeemtaal.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Leest de instellingen uit BESTAND, een instellingenbestand dat de ontwerper of --save-preset heeft geschreven; opties erna vervangen de waarden ervan.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Schrijft de met de overige opties opgegeven instellingen naar BESTAND; zonder --export worden er geen pagina's geschreven.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Instellingen naar %1 geschreven</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 vereist --layout 2up, cut-stack of booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature vereist --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>een geheel aantal vellen, 1 of meer</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet en --sheet-size kunnen niet samen worden gebruikt</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, of een papiernaam van --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (velzijden: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelzijdig: is de eerste pagina een linkerpagina, dan komt er een lege pagina voor, zodat dubbele pagina's op papier tegenover elkaar liggen. cut-stack en booklet doen dat altijd; 2up toont dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagina's op papier: single (één pagina per velzijde), 2up (twee pagina's naast elkaar), cut-stack (om de gedrukte stapel doormidden te snijden) of booklet (in het midden gevouwen). Standaard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Vel voor twee pagina's naast elkaar, bijv. letter, tabloid, a4, a3. Standaard: het kleinste standaardvel uit de familie van de pagina dat twee pagina's past.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigen velformaat met eenheid, zoals bij --size, bijv. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Vellen per katern van het boekje; elk katern wordt apart gevouwen en genummerd. Standaard: het hele boekje als één katern.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Toont de afspraken uit het iCalendar-bestand BESTAND (feestdagen, verjaardagen, afspraken) op de pagina's; mag meermaals worden opgegeven.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Tijdzone waarin de tijden van de afspraken worden getoond, een IANA-naam zoals Europe/Berlin. Standaard: die van de computer.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>een IANA-tijdzonenaam zoals Europe/Berlin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Het agendabestand %1 bestaat niet.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Kan het agendabestand %1 niet lezen.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, regel %2: de waarde van %3 kan niet worden gelezen.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, regel %2: geen iCalendar-regel.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, regel %2: het bestand eindigt voordat de agenda eindigt.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 is geen iCalendar-bestand.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 is geen geldige datum of tijd.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Onbekende tijdzone %1: geef een naam zoals Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(geen titel)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Gereed</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>PDF op&amp;slaan</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Het huidige sjabloon als PDF opslaan</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>SVG opsl&amp;aan</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Het huidige sjabloon als SVG opslaan</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Over</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Informatie over het programma tonen</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Over &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Informatie over de Qt-bibliotheek tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Afsluiten</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Het programma afsluiten</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>Beel&amp;d</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Schaal</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Bediening</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Regelafstand en lijndikte</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Paginaformaat</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Sjabloon</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Over Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Dit is het programma Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 linkerpagina</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 rechterpagina</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 afwisselend links/rechts</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Gedateerd dagboek - gelinieerd</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Gedateerd dagboek - geruit</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Gedateerd dagboek - blanco</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Lijnen</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Blok</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Eén jaar per pagina</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Twee jaar per pagina</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Eenvoudig gelinieerd</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Gelinieerd met grijze kolom</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Grijs gelinieerd met grijze kolom</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell eenvoudig</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell met raster en lijnen</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Geruit</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Stippen</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 dagboek rechts</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 dagboek links</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 blokken per pagina</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Notitieboek horizontaal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Notitieboek verticaal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Notitieboek</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Notitieboek liggend</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Kolommen</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 staand</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 liggend</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Academische kalender</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Visitekaartje</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Creditcard</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Ansichtkaart 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Ansichtkaart A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Brede lijnen</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Middelbrede lijnen</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Smalle lijnen</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Liggend</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Staand</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikaanse formaten</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europese formaten</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigen formaat</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Inch</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marges:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Boven</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Onder</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Binnen</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Buiten</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Lijndikte - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Regelafstand:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Links uitlijnen</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Gecentreerd</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Rechts uitlijnen</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalenders</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notities</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Controlelijsten</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafieken</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Eén pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Twee pagina's</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Week</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Maand</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jaar</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Zondag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Maandag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dinsdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Woensdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donderdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Vrijdag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Zaterdag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Eerste dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Laatste dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Week begint op</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Eerste afspraak:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Afsprakenklok:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 uur</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 uur</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Begin eerste week:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Begin laatste week:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Eerste maand:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Laatste maand:</translation>
+        </message>
+        <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>SVG met tekst als &amp;omtrekken opslaan</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Als SVG opslaan met alle tekst als omtrekken, die er zonder lettertypen hetzelfde uitzien</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systeemtaal</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Volgende pagina</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>De volgende pagina tonen die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>V&amp;orige pagina</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>De pagina ervoor in het opslaan tonen</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>&amp;Eerste pagina</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>De eerste pagina tonen die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Laatste pagina</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>De laatste pagina tonen die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Slaat %1 op</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Pagina's %1 en %2 van %3: %4, linker- en rechterpagina</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Pagina %1 van %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Pagina %1 van %2: %3, linkerpagina</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Pagina %1 van %2: %3, rechterpagina</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 pagina</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n pagina</numerusform>
+                <numerusform>%n pagina's</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Het opslagbereik is nu %1 tot %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>Instellingen o&amp;penen...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>In een bestand opgeslagen instellingen openen</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Instellingen opslaan a&amp;ls...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>De instellingen in een bestand opslaan voor de ontwerper of de opdrachtregel</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Instellingen &amp;herstellen</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Elke instelling terugzetten op haar beginwaarde</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: de ontwerper toont alleen de sjablonen uit zijn lijsten</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: de ontwerper laat sjabloon %2 per %3 voortgaan</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: bij periode jaar slaat de ontwerper het ene jaar vanaf %2 op</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Instellingen opslaan</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Instellingenbestanden (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Instellingen opgeslagen in %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Instellingen openen</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Instellingenbestanden (*.json);;Alle bestanden (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Instellingen uit %1 geopend</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Elke instelling staat weer op haar beginwaarde</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>De instellingen van de vorige sessie zijn niet hersteld: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>&amp;Inzoomen</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>De pagina groter tonen</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>&amp;Uitzoomen</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>De pagina kleiner tonen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>&amp;Hele pagina</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>De hele pagina in de weergave tonen</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Pagina&amp;breedte</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>De pagina even breed als de weergave tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Werkelijke grootte</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>De pagina op dit scherm op haar afdrukgrootte tonen</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Paginataal:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Afdrukken...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Drukt de pagina's af zoals de pagina Afdrukken ze indeelt</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Afdruk&amp;voorbeeld...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Toont de vellen zoals ze worden afgedrukt</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Bijzondere dagen</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Agendabestanden (.ics) waarvan de pagina's de feestdagen, verjaardagen en afspraken tonen. Vink een bestand uit om zijn dagen te verbergen.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Toevoegen...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Agendabestanden aan de lijst toevoegen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>De geselecteerde agendabestanden uit de lijst verwijderen</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Agendabestanden toevoegen</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Agendabestanden (*.ics);;Alle bestanden (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>koppeling %1 staat op pagina %2, die niet in het document staat</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>koppeling %1 leidt naar pagina %2, die niet in het document staat</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>koppeling %1 heeft een rechthoek die niet eindig is</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>de bladwijzer ‘%1’ leidt naar pagina %2, die niet in het document staat</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>het paginalabel ‘%1’ begint op pagina %2, die niet in het document staat</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>twee paginalabels beginnen op pagina %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>pagina %1 heeft geen paginaformaat</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>de gegevens zijn geen leesbare PDF (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>de PDF kon niet worden voltooid (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderjaar </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>PDF-bestand opslaan</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Afbeeldingen (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>PDF wordt gemaakt</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Kies of maak een map om in op te slaan</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Afbeeldingen (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>SVG wordt gemaakt</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>SVG-bestanden opslaan</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n pagina naar %1 geschreven</numerusform>
+                <numerusform>%n pagina's naar %1 geschreven</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Bezig met afdrukken</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Afdrukken op %1 is mislukt: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Afgedrukte velzijden: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Agendapagina's</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Nog niet</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Dit sjabloon is gemaakt met het programma Quorvel Tessaray -- Gratis verkrijgbaar op </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Trefwoorden</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notities</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Samenvatting</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Dagtaken</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Uitgaven</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Afspraken</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Dagboek</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Maandnotities</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Maandplanning:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notities</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Week %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Te doen</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Boodschappen</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Weekplanning:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notities *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Weekplanning: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Bijzondere dagen</translation>
+        </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n meer</numerusform>
+                <numerusform>+%n meer</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>geen bestandsnaam</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>dit is een map, geen bestandsnaam</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>het bestand is niet geopend</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Twee pagina's van %1 passen niet naast elkaar op een liggend vel van %2; het vel moet ten minste %3 zijn.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Sjabloon %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, %2 tot %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, een ontwerper van afdrukbare agendapagina's</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Gebruikerscommando's</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NAAM</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>afdrukbare agendapagina's ontwerpen</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>OVERZICHT</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>BESCHRIJVING</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPTIES</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>AFSLUITSTATUS</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>De pagina's zijn geschreven, of de lijst, hulp of versie is getoond.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Een bestand kon niet worden geschreven; bestanden die al bestonden blijven zoals ze waren.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>De opties werden niet begrepen; er is niets geschreven.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan %1 niet lezen: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 is geen instellingenbestand: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>er werd een JSON-object verwacht</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 is geen instellingenbestand: het heeft geen versienummer</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 is een instellingenbestand van versie %2; dit programma leest versie %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: de waarde van "%2" is geen tekst en geen getal</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: onbekende instellingen genegeerd: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>de naam is bezet door iets dat geen bestand is</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>de PDF-schrijver kon niet starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>de PDF-schrijver is gestopt</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>de PDF-schrijver kon het bestand niet afmaken</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Geen standaardvel past twee pagina's van %1 x %2 mm naast elkaar; kies een groter vel.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Een pagina van %1 x %2 mm past niet op papier van %3 x %4 mm; kies groter papier of draai het.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>de printer kon niet starten</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>de printer kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>de printer is gestopt</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>de printer kon de taak niet afronden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Eén pagina per velzijde</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 op 1: twee pagina's naast elkaar</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Snijden en stapelen</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Boekje</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 op 1 toont dubbele pagina's naast elkaar; snijden en stapelen geeft de pagina's op volgorde als de gedrukte stapel doormidden is gesneden; een boekje wordt in het midden gevouwen.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Het kleinste dat twee pagina's past</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Hele boekje</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Snijtekens</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dubbelzijdig: op een rechterpagina beginnen</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Zet een lege pagina vooraan als de eerste pagina een linkerpagina is, zodat dubbele pagina's op papier tegenover elkaar liggen. Snijden en stapelen en boekjes doen dat altijd; 2-op-1-vellen tonen dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Indeling:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Vel:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Vellen per katern:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Elk vel: %1, %2 x %3 mm, liggend, twee pagina's op ware grootte.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>nieprawidłowa wartość '%1' dla --%2; dozwolone: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>nazwa pliku</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>brak --export PLIK; uruchom z --help, aby zobaczyć opcje</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>liczba całkowita (zob. --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>data w postaci yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>data nie wcześniejsza niż --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper i --size nie mogą być użyte razem</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>liczba od 0.1 do 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>godzina w postaci HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Projektuje strony kalendarza do druku. Z --export zapisuje strony z zakresu dat bez otwierania okna; bez niego uruchamia się projektant.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>nieznana opcja '%1'; uruchom z --help, aby zobaczyć opcje</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>nieoczekiwany argument '%1'; opcje zaczynają się od --, plik podaje się po --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>nie można zapisać %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Zapisano 1 stronę do %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Liczba stron zapisanych do %2: %1</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>numer</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>rodzina</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>strony</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>okres</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nazwa</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>brak ekranu, na którym można otworzyć projektanta; aby zapisać strony bez niego, dodaj --export PLIK</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>szerokość x wysokość, każda do 99,9999 in (2540 mm), z jednostką mm, cm lub in, np. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>strona o wymiarach co najmniej %1 mm (1 pt) w każdym kierunku, najmniejsza, jaką zachowuje strona PDF</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>jedna długość lub cztery (górny,dolny,wewnętrzny,zewnętrzny), każda do 99,99 in (2539,7 mm) z jednostką mm, cm lub in, np. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 lub długość od 0,01 mm do 99,9999 in z jednostką mm, cm lub in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>data %1 podana dla --%2 nie istnieje</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>data nie wcześniejsza niż --from, czyli dzisiaj (%1), gdy go nie podano</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>nie można zapisać --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Jak pliki SVG przechowują teksty: text lub outline (kontury znaków, które wyglądają tak samo bez żadnej czcionki). Domyślnie: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Zapisuje strony do PLIKU: jeden plik PDF lub numerowane pliki SVG PLIK.000.svg, PLIK.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Rodzaj wyjścia, pdf lub svg. Domyślnie: svg, gdy PLIK kończy się na .svg, w przeciwnym razie pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numer szablonu (zob. --list-templates). Domyślnie: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Wypisuje szablony i kończy działanie.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Pierwsza data, yyyy-MM-dd. Domyślnie: dzisiaj.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ostatnia data, yyyy-MM-dd. Domyślnie: pierwsza data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Krok między stronami: day, week, month lub year. Domyślnie: krok szablonu.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait lub landscape; własny rozmiar jest używany tak, jak podano. Domyślnie: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margines górny, dolny, wewnętrzny i zewnętrzny lub jedna długość dla wszystkich czterech. Domyślnie: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Odstęp linii: wide, college, narrow lub długość. Domyślnie: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Grubość linii, od 0.1 do 10.0. Domyślnie: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Wyrównanie tytułu: left, center lub right. Domyślnie: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Nie pokazuje postępu.</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Wypisuje opcje i kończy działanie.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Wypisuje opcje wraz z opcjami biblioteki Qt i kończy działanie.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Wypisuje wersję i kończy działanie.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Język tekstów i dat na stronach, nazwa ustawień regionalnych, np. de_DE, fr_FR lub ja_JP. Domyślnie: język systemu.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Wczytuje ustawienia z PLIKU, pliku ustawień zapisanego przez projektanta lub przez --save-preset; opcje podane po nim zastępują jego wartości.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Zapisuje do PLIKU ustawienia podane pozostałymi opcjami; bez --export żadne strony nie są zapisywane.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Zapisano ustawienia do %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 wymaga --layout 2up, cut-stack lub booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature wymaga --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>całkowita liczba arkuszy, 1 lub więcej</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet i --sheet-size nie mogą być użyte razem</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 albo nazwa papieru z --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (strony arkuszy: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dwustronnie: jeśli pierwsza strona jest lewą stroną, poprzedza ją pusta strona, aby rozkładówki leżały naprzeciw siebie na papierze. cut-stack i booklet robią to zawsze; 2up pokazuje rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Strony na papierze: single (jedna strona na stronę arkusza), 2up (dwie strony obok siebie), cut-stack (do przecięcia wydrukowanego stosu na pół) lub booklet (złożony na pół). Domyślnie: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Arkusz na dwie strony obok siebie, np. letter, tabloid, a4, a3. Domyślnie: najmniejszy standardowy arkusz z rodziny strony, który mieści dwie strony.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Własny rozmiar arkusza z jednostką, jak dla --size, np. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Arkusze na składkę broszury; każda składka jest składana i numerowana osobno. Domyślnie: cała broszura jako jedna.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Pokazuje na stronach wydarzenia z pliku iCalendar PLIK (święta, urodziny, spotkania); można podać wielokrotnie.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Strefa czasowa, w której pokazywane są godziny wydarzeń, nazwa IANA, np. Europe/Berlin. Domyślnie: strefa komputera.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>nazwa strefy czasowej IANA, np. Europe/Berlin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Plik kalendarza %1 nie istnieje.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Nie można odczytać pliku kalendarza %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, wiersz %2: nie można odczytać wartości %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, wiersz %2: to nie jest wiersz iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, wiersz %2: plik kończy się przed końcem kalendarza.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 nie jest plikiem iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 nie jest prawidłową datą ani godziną.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Nieznana strefa czasowa %1: podaj nazwę, np. Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(bez tytułu)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Zapisz PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Zapisz bieżący szablon jako PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>Za&amp;pisz SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Zapisz bieżący szablon jako SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;O programie</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Pokaż informacje o programie</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>O &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Pokaż informacje o bibliotece Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>Za&amp;kończ</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Zakończ program</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Plik</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Widok</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Pomo&amp;c</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Skala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Sterowanie</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Odstęp i grubość linii</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Rozmiar strony</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Szablon</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>O programie Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>To jest program Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 lewa strona</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 prawa strona</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 na przemian lewa/prawa</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Dziennik z datami - w linie</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Dziennik z datami - w kratkę</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Dziennik z datami - gładki</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linie</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Blok</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Jeden rok na stronie</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Dwa lata na stronie</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Zwykłe linie</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Linie z szarą kolumną</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Szare linie z szarą kolumną</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell zwykły</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell z siatką i liniami</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Kratka</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Kropki</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 dziennik po prawej</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 dziennik po lewej</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 bloki na stronie</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Notes poziomy</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Notes pionowy</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Notes poziomy szeroki</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Kolumny</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 pionowo</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 poziomo</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Kalendarz akademicki</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Wizytówka</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Karta kredytowa</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Pocztówka 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Pocztówka A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Szerokie linie</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Średnie linie</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Wąskie linie</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Poziomo</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Pionowo</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Rozmiary amerykańskie</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Rozmiary europejskie</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Własny</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centymetry</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Cale</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginesy:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Górny</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Dolny</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Wewnętrzny</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Zewnętrzny</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grubość linii - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Odstęp linii:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Do lewej</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Do środka</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Do prawej</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendarze</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notatki</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listy kontrolne</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Wykresy</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Jedna strona</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dwie strony</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dzień</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Tydzień</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Miesiąc</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Rok</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Niedziela</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Poniedziałek</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Wtorek</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Środa</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Czwartek</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Piątek</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sobota</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Pierwszy dzień:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ostatni dzień:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Tydzień zaczyna się w</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Pierwsze spotkanie:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Zegar spotkań:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12-godzinny</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24-godzinny</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Początek pierwszego tygodnia:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Początek ostatniego tygodnia:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Pierwszy miesiąc:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ostatni miesiąc:</translation>
+        </message>
+        <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Zapisz SVG z tekstem jako &amp;konturami</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Zapisz jako SVG z każdym tekstem jako konturami, które wyglądają tak samo bez czcionek</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Język systemu</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Następna strona</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Pokaż następną zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>&amp;Poprzednia strona</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Pokaż poprzednią zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;ierwsza strona</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Pokaż pierwszą zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Ostatnia strona</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Pokaż ostatnią zapisywaną stronę</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Zapisuje %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Strony %1 i %2 z %3: %4, strona lewa i prawa</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Strona %1 z %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Strona %1 z %2: %3, strona lewa</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Strona %1 z %2: %3, strona prawa</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 strona</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n strona</numerusform>
+                <numerusform>%n strony</numerusform>
+                <numerusform>%n stron</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Zakres zapisu to teraz od %1 do %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Otwórz ustawienia...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Otwórz ustawienia zapisane w pliku</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Zapisz ustawienia &amp;jako...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Zapisz ustawienia w pliku dla projektanta lub wiersza poleceń</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>P&amp;rzywróć ustawienia</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Przywróć każdemu ustawieniu wartość początkową</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: projektant pokazuje tylko szablony ze swoich list</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: projektant przesuwa szablon %2 co %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: przy okresie rocznym projektant zapisuje tylko jeden rok od %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Zapisz ustawienia</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Pliki ustawień (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Zapisano ustawienia w %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Otwórz ustawienia</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Pliki ustawień (*.json);;Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Otwarto ustawienia z %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Każde ustawienie ma znowu wartość początkową</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Nie przywrócono ustawień z ostatniej sesji: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Po&amp;większ</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Pokaż stronę większą</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Po&amp;mniejsz</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Pokaż stronę mniejszą</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>&amp;Cała strona</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Pokaż całą stronę w widoku</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Dopasuj do &amp;szerokości</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Pokaż stronę tak szeroką jak widok</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Rzeczywisty rozmiar</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Pokaż stronę na tym ekranie w rozmiarze wydruku</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Język stron:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drukuj...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Drukuje strony ułożone tak, jak podaje strona Drukowanie</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Podgląd wydruku...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Pokazuje arkusze tak, jak zostaną wydrukowane</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drukowanie</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Ważne daty</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Pliki kalendarza (.ics), których święta, urodziny i wydarzenia pokazują strony. Odznacz plik, aby ukryć jego daty.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Dodaj...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Dodaj pliki kalendarza do listy</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Usuń zaznaczone pliki kalendarza z listy</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Dodaj pliki kalendarza</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Pliki kalendarza (*.ics);;Wszystkie pliki (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>odnośnik %1 jest na stronie %2, której nie ma w dokumencie</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>odnośnik %1 prowadzi do strony %2, której nie ma w dokumencie</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>odnośnik %1 ma prostokąt, który nie jest skończony</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>zakładka „%1” prowadzi do strony %2, której nie ma w dokumencie</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>etykieta strony „%1” zaczyna się na stronie %2, której nie ma w dokumencie</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>dwie etykiety stron zaczynają się na stronie %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>strona %1 nie ma rozmiaru</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>dane nie są czytelnym plikiem PDF (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>nie można było dokończyć pliku PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Rok kalendarzowy </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Nie można było zapisać pliku %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Zapisz plik PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Obrazy (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Tworzenie PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Wybierz lub utwórz folder do zapisu</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Obrazy (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Tworzenie SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Zapisz pliki SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Zapisano %n stronę do %1</numerusform>
+                <numerusform>Zapisano %n strony do %1</numerusform>
+                <numerusform>Zapisano %n stron do %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Drukowanie</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drukuj</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Drukowanie na %1 nie powiodło się: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Wydrukowane strony arkuszy: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Strony kalendarza</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Tytuł</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Jeszcze nie</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Ten szablon utworzono programem Quorvel Tessaray -- Dostępny bezpłatnie pod adresem </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Hasła</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notatki</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Podsumowanie</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Zadania dnia</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Wydatki</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Spotkania</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Dziennik</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Notatki miesiąca</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Plan miesiąca:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notatki</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Tydzień %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Do zrobienia</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Sprawy do załatwienia</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Plan tygodnia:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notatki *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Plan tygodnia: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Ważne daty</translation>
+        </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n więcej</numerusform>
+                <numerusform>+%n więcej</numerusform>
+                <numerusform>+%n więcej</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>brak nazwy pliku</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>to jest folder, a nie nazwa pliku</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>plik nie jest otwarty</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Dwie strony %1 nie mieszczą się obok siebie na poziomym arkuszu %2; arkusz musi mieć co najmniej %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Szablon %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, od %2 do %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, projektant stron kalendarza do druku</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Polecenia użytkownika</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NAZWA</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>projektowanie stron kalendarza do druku</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SKŁADNIA</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>OPIS</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPCJE</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>KOD WYJŚCIA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Strony zostały zapisane albo wypisano listę, pomoc lub wersję.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Nie można było zapisać pliku; wcześniej istniejące pliki pozostają bez zmian.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Nie zrozumiano opcji; nic nie zapisano.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>nie można odczytać %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 nie jest plikiem ustawień: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>oczekiwano obiektu JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 nie jest plikiem ustawień: nie ma numeru wersji</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 jest plikiem ustawień w wersji %2; ten program odczytuje wersję %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: wartość "%2" nie jest ani tekstem, ani liczbą</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>nie można zapisać %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: pominięto nieznane ustawienia: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>generator PDF nie mógł wystartować</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>generator PDF nie mógł rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>generator PDF się zatrzymał</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>generator PDF nie mógł dokończyć pliku</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Żaden standardowy arkusz nie mieści dwóch stron %1 x %2 mm obok siebie; wybierz większy arkusz.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Strona %1 x %2 mm nie mieści się na papierze %3 x %4 mm; wybierz większy papier lub go obróć.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>drukarka nie mogła wystartować</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>drukarka nie mogła rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>drukarka się zatrzymała</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>drukarka nie mogła dokończyć zadania</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Jedna strona na stronę arkusza</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 na 1: dwie strony obok siebie</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Przetnij i ułóż</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Broszura</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 na 1 pokazuje rozkładówki obok siebie; przetnij i ułóż daje strony po kolei po przecięciu wydrukowanego stosu na pół; broszurę składa się na pół.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Najmniejszy, który mieści dwie strony</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Cała broszura</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Znaczniki cięcia</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dwustronnie: zacznij od prawej strony</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Wstawia na początku pustą stronę, gdy pierwsza strona jest lewą stroną, aby rozkładówki leżały naprzeciw siebie na papierze. Przetnij i ułóż oraz broszury robią to zawsze; arkusze 2 na 1 pokazują rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Układ:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Arkusz:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Arkusze na składkę:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Każdy arkusz: %1, %2 x %3 mm, poziomo, dwie strony w rzeczywistym rozmiarze.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,1552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valor '%1' inválido para --%2; permitido: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>um nome de arquivo</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>falta --export ARQUIVO; execute com --help para ver as opções</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>um número inteiro (veja --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>uma data como yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>uma data não anterior a --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper e --size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>um número de 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>uma hora como HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Cria páginas de agenda para imprimir. Com --export grava as páginas de um intervalo de datas sem abrir nenhuma janela; sem ele, o editor é aberto.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>opção desconhecida '%1'; execute com --help para ver as opções</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>argumento inesperado '%1'; as opções começam com --, o arquivo vem depois de --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>não é possível gravar %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 página gravada em %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>%1 páginas gravadas em %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>número</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>família</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>páginas</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>período</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>nome</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>não há tela para abrir o editor; para gravar páginas sem ela, acrescente --export ARQUIVO</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largura x altura, cada uma até 99,9999 in (2540 mm), com uma unidade mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>uma página de pelo menos %1 mm (1 pt) em cada direção, a menor que uma página PDF mantém</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>um comprimento ou quatro (superior,inferior,interna,externa), cada um até 99,99 in (2539,7 mm) com uma unidade mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 ou um comprimento de 0,01 mm a 99,9999 in com uma unidade mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>a data %1 dada para --%2 não existe</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>uma data não anterior a --from, que é hoje (%1) quando não for dado</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>não é possível gravar --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Como os arquivos SVG guardam seus textos: text, ou outline (os contornos dos glifos, que ficam iguais sem nenhuma fonte). Padrão: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Grava as páginas em ARQUIVO: um arquivo PDF, ou arquivos SVG numerados ARQUIVO.000.svg, ARQUIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Tipo de saída, pdf ou svg. Padrão: svg quando ARQUIVO termina em .svg; senão, pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número do modelo (veja --list-templates). Padrão: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Lista os modelos e sai.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primeira data, yyyy-MM-dd. Padrão: hoje.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape; um tamanho personalizado é usado como foi dado. Padrão: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título das páginas de notas. Padrão: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alinhamento do título: left, center ou right. Padrão: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Não mostra o progresso.</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Mostra as opções e sai.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Mostra as opções, com as da biblioteca Qt, e sai.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Mostra a versão e sai.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Idioma dos textos e das datas das páginas, um nome de localidade como de_DE, fr_FR ou ja_JP. Padrão: o idioma do sistema.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Lê as configurações de ARQUIVO, um arquivo de configurações gravado pelo editor ou por --save-preset; as opções depois dele substituem seus valores.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Grava em ARQUIVO as configurações dadas pelas outras opções; sem --export nenhuma página é gravada.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Configurações gravadas em %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 exige --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature exige --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>um número inteiro de folhas, 1 ou mais</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou um nome de papel de --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (faces de folha: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Frente e verso: se a primeira página for uma página esquerda, uma página em branco vem antes dela, para que as páginas duplas fiquem frente a frente no papel. cut-stack e booklet fazem isso sempre; 2up mostra as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas no papel: single (uma página por face de folha), 2up (duas páginas lado a lado), cut-stack (para cortar ao meio a pilha impressa) ou booklet (dobrado ao meio). Padrão: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Folha para duas páginas lado a lado, p. ex. letter, tabloid, a4, a3. Padrão: a menor folha padrão da família da página que comporta duas páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamanho de folha personalizado com unidade, como em --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Folhas por caderno do livreto; cada caderno é dobrado e numerado à parte. Padrão: o livreto inteiro como um só.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Mostra nas páginas os eventos do arquivo iCalendar ARQUIVO (feriados, aniversários, compromissos); pode ser indicado várias vezes.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Fuso horário em que os horários dos eventos são mostrados, um nome IANA como Europe/Berlin. Padrão: o do computador.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>um nome de fuso horário IANA como Europe/Berlin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>O arquivo de calendário %1 não existe.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Não é possível ler o arquivo de calendário %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, linha %2: não é possível ler o valor de %3.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, linha %2: não é uma linha iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, linha %2: o arquivo termina antes do calendário.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 não é um arquivo iCalendar.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 não é uma data ou hora válida.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Fuso horário desconhecido %1: informe um nome como Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(sem título)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Salvar PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Salvar o modelo atual como PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>S&amp;alvar SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Salvar o modelo atual como SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Sobre</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Mostrar informações sobre o aplicativo</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Sobre o &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Mostrar informações sobre a biblioteca Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>Sai&amp;r</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Sair do aplicativo</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Arquivo</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Exibir</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aj&amp;uda</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Escala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controles</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Espaçamento e espessura</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Tamanho da página</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Modelo</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Sobre o Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Este é o aplicativo Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 página esquerda</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 página direita</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 esquerda/direita alternadas</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Diário datado - pautado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Diário datado - quadriculado</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Diário datado - liso</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linhas</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Bloco</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Um ano por página</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Dois anos por página</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Pautado simples</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Pautado com coluna cinza</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Pauta cinza com coluna cinza</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell simples</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell com grade e linhas</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Quadriculado</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Pontos</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 diário à direita</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 diário à esquerda</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 blocos por página</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Caderno horizontal</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Caderno vertical</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Caderno</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Caderno paisagem</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Colunas</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 retrato</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 paisagem</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Calendário acadêmico</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Cartão de visita</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Cartão de crédito</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Cartão-postal 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Cartão-postal A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Pauta larga</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Pauta média</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Pauta estreita</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Paisagem</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamanhos americanos</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamanhos europeus</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Polegadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margens:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interna</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Externa</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Espessura da linha - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Espaçamento:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinhar à esquerda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centralizado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinhar à direita</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendários</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de verificação</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Uma página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Duas páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dia</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mês</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Ano</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Segunda-feira</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Terça-feira</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Quarta-feira</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Quinta-feira</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Sexta-feira</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primeiro dia:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último dia:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>A semana começa em</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primeiro compromisso:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Relógio dos compromissos:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Início da primeira semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Início da última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primeiro mês:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mês:</translation>
+        </message>
+        <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Salvar SVG com texto em &amp;contornos</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Salvar como SVG com todo texto em contornos, que ficam iguais sem fontes</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Idioma do sistema</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Próxima página</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Mostrar a próxima página que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>Página &amp;anterior</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Mostrar a página anterior no salvamento</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>P&amp;rimeira página</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Mostrar a primeira página que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>Ú&amp;ltima página</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Mostrar a última página que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Salva %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Páginas %1 e %2 de %3: %4, página esquerda e direita</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Página %1 de %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Página %1 de %2: %3, página esquerda</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Página %1 de %2: %3, página direita</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 página</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n página</numerusform>
+                <numerusform>%n páginas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>O intervalo de salvamento agora é de %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>A&amp;brir configurações...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Abrir configurações salvas em um arquivo</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Salvar configurações co&amp;mo...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Salvar as configurações em um arquivo para o editor ou a linha de comando</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Re&amp;definir configurações</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Voltar cada configuração ao seu valor inicial</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: o editor mostra apenas os modelos das suas listas</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: o editor avança o modelo %2 por %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: com período anual o editor salva apenas o ano a partir de %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Salvar configurações</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Arquivos de configurações (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Configurações salvas em %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Abrir configurações</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Arquivos de configurações (*.json);;Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Configurações de %1 abertas</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Cada configuração voltou ao seu valor inicial</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>As configurações da última sessão não foram restauradas: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>A&amp;mpliar</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Mostrar a página maior</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Re&amp;duzir</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Mostrar a página menor</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>Página &amp;inteira</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Mostrar a página inteira na visualização</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Ajustar à lar&amp;gura</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Mostrar a página tão larga quanto a visualização</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Tamanho real</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Mostrar a página nesta tela no tamanho de impressão</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma das páginas:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Imprime as páginas dispostas como indica a página Impressão</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>&amp;Visualizar impressão...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Mostra as folhas como serão impressas</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Impressão</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Datas especiais</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Arquivos de calendário (.ics) cujos feriados, aniversários e eventos as páginas mostram. Desmarque um arquivo para ocultar suas datas.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Adicionar...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Adicionar arquivos de calendário à lista</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Remover</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Remover da lista os arquivos de calendário selecionados</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Adicionar arquivos de calendário</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Arquivos de calendário (*.ics);;Todos os arquivos (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>o link %1 está na página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>o link %1 leva à página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>o link %1 tem um retângulo que não é finito</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>o marcador “%1” leva à página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>o rótulo de página “%1” começa na página %2, que não existe no documento</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>dois rótulos de página começam na página %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>a página %1 não tem tamanho</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>os dados não são um PDF legível (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>não foi possível concluir o PDF (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Ano civil </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Não foi possível gravar o arquivo %1: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Salvar arquivo PDF</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Imagens (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Criando PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Escolha ou crie uma pasta onde salvar</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Imagens (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Criando SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Salvar arquivos SVG</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n página gravada em %1</numerusform>
+                <numerusform>%n páginas gravadas em %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimindo</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>A impressão em %1 falhou: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Faces de folha impressas: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Páginas de agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Ainda não</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Este modelo foi criado com o aplicativo Quorvel Tessaray -- Disponível gratuitamente em </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Palavras-chave</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumo</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Tarefas do dia</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Despesas</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Compromissos</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Diário</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Notas do mês</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Planejamento mensal:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Notas</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semana %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>A fazer</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Tarefas externas</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Planejamento semanal:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Notas *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Planejamento semanal: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Datas especiais</translation>
+        </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n mais</numerusform>
+                <numerusform>+%n mais</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>nenhum nome de arquivo</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>isto é uma pasta, não um nome de arquivo</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>o arquivo não está aberto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Duas páginas de %1 não cabem lado a lado em uma folha paisagem de %2; a folha precisa ter pelo menos %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Modelo %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, de %2 a %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, um editor de páginas de agenda para imprimir</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Comandos do usuário</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NOME</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>criar páginas de agenda para imprimir</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SINOPSE</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>DESCRIÇÃO</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>OPÇÕES</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>STATUS DE SAÍDA</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>As páginas foram gravadas, ou a lista, a ajuda ou a versão foi mostrada.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>Não foi possível gravar um arquivo; os arquivos que já existiam ficam como estavam.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>As opções não foram entendidas; nada foi gravado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>não é possível ler %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 não é um arquivo de configurações: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>era esperado um objeto JSON</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 não é um arquivo de configurações: não tem número de versão</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 é um arquivo de configurações da versão %2; este programa lê a versão %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: o valor de "%2" não é texto nem número</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>não é possível gravar %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: configurações desconhecidas ignoradas: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>o nome está ocupado por algo que não é um arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>o gerador de PDF não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>o gerador de PDF não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>o gerador de PDF parou</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Nenhuma folha padrão comporta duas páginas de %1 x %2 mm lado a lado; escolha uma folha maior.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>Uma página de %1 x %2 mm não cabe num papel de %3 x %4 mm; escolha um papel maior ou gire-o.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>a impressora não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>a impressora não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>a impressora parou</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>a impressora não pôde terminar o trabalho</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>Uma página por face de folha</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 em 1: duas páginas lado a lado</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Cortar e empilhar</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Livreto</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 em 1 mostra as páginas duplas lado a lado; cortar e empilhar dá as páginas em ordem depois de cortar ao meio a pilha impressa; um livreto é dobrado ao meio.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>A menor que comporta duas páginas</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Livreto inteiro</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Marcas de corte</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Frente e verso: começar numa página direita</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Põe uma página em branco no início quando a primeira página é uma página esquerda, para que as páginas duplas fiquem frente a frente no papel. Cortar e empilhar e os livretos fazem isso sempre; as folhas 2 em 1 mostram as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Disposição:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Folha:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Folhas por caderno:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Cada folha: %1, %2 x %3 mm, paisagem, duas páginas em tamanho real.</translation>
+        </message>
+    </context>
+</TS>

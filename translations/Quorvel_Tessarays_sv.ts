@@ -1,0 +1,1552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+    <context>
+        <name>BatchExport</name>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ogiltigt värde '%1' för --%2; tillåtet: %3</translation>
+        </message>
+        <message>
+            <source>a file name</source>
+            <translation>ett filnamn</translation>
+        </message>
+        <message>
+            <source>--export FILE is missing; run with --help to see the options</source>
+            <translation>--export FIL saknas; kör med --help för att se flaggorna</translation>
+        </message>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>ett heltal (se --list-templates)</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>ett datum som yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>ett datum som inte är före --from (%1)</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper och --size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>ett tal från 0.1 till 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>en tid som HH:mm</translation>
+        </message>
+        <message>
+            <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
+            <translation>Formger utskrivbara kalendersidor. Med --export skriver det sidorna för ett datumintervall utan att öppna något fönster; utan det startar formgivaren.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; run with --help to see the options</source>
+            <translation>okänd flagga '%1'; kör med --help för att se flaggorna</translation>
+        </message>
+        <message>
+            <source>unexpected argument '%1'; options start with --, the file follows --export</source>
+            <translation>oväntat argument '%1'; flaggor börjar med --, filen följer efter --export</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan inte skriva %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Skrev 1 sida till %1</translation>
+        </message>
+        <message>
+            <source>Wrote %1 pages to %2</source>
+            <translation>Skrev %1 sidor till %2</translation>
+        </message>
+        <message>
+            <source>number</source>
+            <translation>nummer</translation>
+        </message>
+        <message>
+            <source>family</source>
+            <translation>familj</translation>
+        </message>
+        <message>
+            <source>pages</source>
+            <translation>sidor</translation>
+        </message>
+        <message>
+            <source>span</source>
+            <translation>period</translation>
+        </message>
+        <message>
+            <source>name</source>
+            <translation>namn</translation>
+        </message>
+        <message>
+            <source>no display to open the designer on; to write pages without one, add --export FILE</source>
+            <translation>ingen skärm att öppna formgivaren på; lägg till --export FIL för att skriva sidor utan skärm</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>bredd x höjd, var och en upp till 99,9999 in (2540 mm), med en enhet mm, cm eller in, t.ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>en sida på minst %1 mm (1 pt) åt varje håll, den minsta som en PDF-sida behåller</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>en längd eller fyra (övre,nedre,inre,yttre), var och en upp till 99,99 in (2539,7 mm) med en enhet mm, cm eller in, t.ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 eller en längd från 0,01 mm till 99,9999 in med en enhet mm, cm eller in</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>datumet %1 som angavs för --%2 finns inte</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>ett datum som inte är före --from, som är i dag (%1) när det inte anges</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>kan inte skriva --export %1: %2</translation>
+        </message>
+        <message>
+            <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
+            <translation>Hur SVG-filer innehåller sina texter: text, eller outline (tecknens konturer, som ser likadana ut utan något typsnitt). Standard: text.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Skriver sidorna till FIL: en PDF-fil, eller numrerade SVG-filer FIL.000.svg, FIL.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
+            <translation>Utdatatyp, pdf eller svg. Standard: svg om FIL slutar på .svg, annars pdf.</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Mallnummer (se --list-templates). Standard: 0.</translation>
+        </message>
+        <message>
+            <source>List the templates and exit.</source>
+            <translation>Listar mallarna och avslutar.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Första datum, yyyy-MM-dd. Standard: i dag.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Sista datum, yyyy-MM-dd. Standard: första datumet.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Steg mellan sidorna: day, week, month eller year. Standard: mallens.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Veckans första dag, monday till sunday. Standard: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
+            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Egen pappersstorlek med enhet, t.ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait eller landscape; en egen storlek används som den anges. Standard: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Övre, nedre, inre och yttre marginal, eller en längd för alla fyra. Standard: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Radavstånd: wide, college, narrow eller en längd. Standard: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Linjebredd, 0.1 till 10.0. Standard: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Tid för första avtalade mötet, HH:mm. Standard: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Klocka för möten: none, 12 eller 24. Standard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Anteckningssidornas rubrik. Standard: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Rubrikens justering: left, center eller right. Standard: left.</translation>
+        </message>
+        <message>
+            <source>Print no progress.</source>
+            <translation>Visar inget förlopp.</translation>
+        </message>
+        <message>
+            <source>Print the options and exit.</source>
+            <translation>Visar flaggorna och avslutar.</translation>
+        </message>
+        <message>
+            <source>Print the options, with those of the Qt toolkit, and exit.</source>
+            <translation>Visar flaggorna, även Qt-bibliotekets, och avslutar.</translation>
+        </message>
+        <message>
+            <source>Print the version and exit.</source>
+            <translation>Visar versionen och avslutar.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Språk för sidornas texter och datum, ett språkområdesnamn som de_DE, fr_FR eller ja_JP. Standard: systemets språk.</translation>
+        </message>
+        <message>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
+            <translation>Läser inställningarna från FIL, en inställningsfil som formgivaren eller --save-preset har skrivit; flaggor efter den ersätter dess värden.</translation>
+        </message>
+        <message>
+            <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
+            <translation>Skriver inställningarna som de övriga flaggorna anger till FIL; utan --export skrivs inga sidor.</translation>
+        </message>
+        <message>
+            <source>Wrote the settings to %1</source>
+            <translation>Skrev inställningarna till %1</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 kräver --layout 2up, cut-stack eller booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature kräver --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>ett helt antal ark, 1 eller fler</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet och --sheet-size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, eller ett pappersnamn från --paper</translation>
+        </message>
+        <message>
+            <source>%1 (sheet sides: %2)</source>
+            <translation>%1 (arksidor: %2)</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelsidigt: är första sidan en vänstersida läggs en tom sida före den, så att uppslag hamnar mittemot varandra på papperet. cut-stack och booklet gör alltid så; 2up visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Sidor på papperet: single (en sida per arksida), 2up (två sidor bredvid varandra), cut-stack (för att skära den utskrivna bunten på mitten) eller booklet (vikt på mitten). Standard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Ark för två sidor bredvid varandra, t.ex. letter, tabloid, a4, a3. Standard: det minsta standardarket i sidans familj som rymmer två sidor.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Egen arkstorlek med enhet, som för --size, t.ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Ark per lägg i häftet; varje lägg viks och numreras för sig. Standard: hela häftet som ett lägg.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Visar händelserna i iCalendar-filen FIL (helgdagar, födelsedagar, möten) på sidorna; kan anges flera gånger.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Tidszon som händelsernas tider visas i, ett IANA-namn som Europe/Berlin. Standard: datorns.</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>ett IANA-tidszonsnamn som Europe/Berlin</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventCalendar</name>
+        <message>
+            <source>Calendar file %1 does not exist.</source>
+            <translation>Kalenderfilen %1 finns inte.</translation>
+        </message>
+        <message>
+            <source>Cannot read calendar file %1.</source>
+            <translation>Kan inte läsa kalenderfilen %1.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the %3 value cannot be read.</source>
+            <translation>%1, rad %2: värdet för %3 kan inte läsas.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: not an iCalendar line.</source>
+            <translation>%1, rad %2: ingen iCalendar-rad.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the file ends before the calendar does.</source>
+            <translation>%1, rad %2: filen tar slut innan kalendern gör det.</translation>
+        </message>
+        <message>
+            <source>%1 is not an iCalendar file.</source>
+            <translation>%1 är ingen iCalendar-fil.</translation>
+        </message>
+        <message>
+            <source>%1: %2 is not a valid date or time.</source>
+            <translation>%1: %2 är inget giltigt datum eller klockslag.</translation>
+        </message>
+        <message>
+            <source>Unknown time zone %1: give a name such as Europe/Berlin.</source>
+            <translation>Okänd tidszon %1: ange ett namn som Europe/Berlin.</translation>
+        </message>
+        <message>
+            <source>(no title)</source>
+            <translation>(ingen rubrik)</translation>
+        </message>
+    </context>
+    <context>
+        <name>MyWindow</name>
+        <message>
+            <source>Ready</source>
+            <translation>Klar</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF</source>
+            <translation>&amp;Spara PDF</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation>Ctrl+S</translation>
+        </message>
+        <message>
+            <source>Save the current template as PDF</source>
+            <translation>Spara den aktuella mallen som PDF</translation>
+        </message>
+        <message>
+            <source>&amp;Save SVG</source>
+            <translation>S&amp;para SVG</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Save the current template as SVG</source>
+            <translation>Spara den aktuella mallen som SVG</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Om</translation>
+        </message>
+        <message>
+            <source>Show the application's About box</source>
+            <translation>Visa information om programmet</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Om &amp;Qt</translation>
+        </message>
+        <message>
+            <source>Show the Qt library's About box</source>
+            <translation>Visa information om Qt-biblioteket</translation>
+        </message>
+        <message>
+            <source>&amp;Quit</source>
+            <translation>&amp;Avsluta</translation>
+        </message>
+        <message>
+            <source>Ctrl+Q</source>
+            <translation>Ctrl+Q</translation>
+        </message>
+        <message>
+            <source>Quit the application</source>
+            <translation>Avsluta programmet</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Arkiv</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visa</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hjälp</translation>
+        </message>
+        <message>
+            <source>Scale</source>
+            <translation>Skala</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Reglage</translation>
+        </message>
+        <message>
+            <source>Line Spacing and Thickness</source>
+            <translation>Radavstånd och linjebredd</translation>
+        </message>
+        <message>
+            <source>Page Size</source>
+            <translation>Sidstorlek</translation>
+        </message>
+        <message>
+            <source>Template</source>
+            <translation>Mall</translation>
+        </message>
+        <message>
+            <source>About Tessarays</source>
+            <translation>Om Tessarays</translation>
+        </message>
+        <message>
+            <source>This is the Quorvel Tessaray application</source>
+            <translation>Det här är programmet Quorvel Tessaray</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Left Hand Style</source>
+            <translation>Quorvel3 vänstersida</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Right Hand Style</source>
+            <translation>Quorvel3 högersida</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Alternate Left/Right</source>
+            <translation>Quorvel3 växelvis vänster/höger</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Lined</source>
+            <translation>Daterad dagbok - linjerad</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Grid</source>
+            <translation>Daterad dagbok - rutad</translation>
+        </message>
+        <message>
+            <source>Dated Journal - Plain</source>
+            <translation>Daterad dagbok - blank</translation>
+        </message>
+        <message>
+            <source>Lines</source>
+            <translation>Linjer</translation>
+        </message>
+        <message>
+            <source>Block</source>
+            <translation>Block</translation>
+        </message>
+        <message>
+            <source>One Year Page</source>
+            <translation>Ett år per sida</translation>
+        </message>
+        <message>
+            <source>Two Years Page</source>
+            <translation>Två år per sida</translation>
+        </message>
+        <message>
+            <source>Plain Lined</source>
+            <translation>Enkelt linjerad</translation>
+        </message>
+        <message>
+            <source>Plain Lined w/Grey Column</source>
+            <translation>Linjerad med grå kolumn</translation>
+        </message>
+        <message>
+            <source>Grey Lined w/Grey Column</source>
+            <translation>Grålinjerad med grå kolumn</translation>
+        </message>
+        <message>
+            <source>Cornell Plain</source>
+            <translation>Cornell enkel</translation>
+        </message>
+        <message>
+            <source>Cornell w/Grid &amp; Lines</source>
+            <translation>Cornell med rutnät och linjer</translation>
+        </message>
+        <message>
+            <source>Grid</source>
+            <translation>Rutat</translation>
+        </message>
+        <message>
+            <source>Dots</source>
+            <translation>Punkter</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Right</source>
+            <translation>Quorvel3 dagbok höger</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Journal Left</source>
+            <translation>Quorvel3 dagbok vänster</translation>
+        </message>
+        <message>
+            <source>4 blocks on a page</source>
+            <translation>4 block per sida</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Horizontal</source>
+            <translation>Anteckningsbok vågrät</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Vertical</source>
+            <translation>Anteckningsbok lodrät</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Notebook</source>
+            <translation>Anteckningsbok</translation>
+        </message>
+        <message>
+            <source>Moleskine-like Landscape</source>
+            <translation>Anteckningsbok liggande</translation>
+        </message>
+        <message>
+            <source>Columns</source>
+            <translation>Kolumner</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Portrait</source>
+            <translation>Quorvel3 stående</translation>
+        </message>
+        <message>
+            <source>Quorvel3 Landscape</source>
+            <translation>Quorvel3 liggande</translation>
+        </message>
+        <message>
+            <source>Academic Calendar</source>
+            <translation>Läsårskalender</translation>
+        </message>
+        <message>
+            <source>Business Card</source>
+            <translation>Visitkort</translation>
+        </message>
+        <message>
+            <source>Credit Card</source>
+            <translation>Kreditkort</translation>
+        </message>
+        <message>
+            <source>3x5</source>
+            <translation>3x5</translation>
+        </message>
+        <message>
+            <source>4x6 Postcard</source>
+            <translation>Vykort 4x6</translation>
+        </message>
+        <message>
+            <source>5x8</source>
+            <translation>5x8</translation>
+        </message>
+        <message>
+            <source>Statement</source>
+            <translation>Statement</translation>
+        </message>
+        <message>
+            <source>Letter</source>
+            <translation>Letter</translation>
+        </message>
+        <message>
+            <source>Legal</source>
+            <translation>Legal</translation>
+        </message>
+        <message>
+            <source>Tabloid</source>
+            <translation>Tabloid</translation>
+        </message>
+        <message>
+            <source>A8</source>
+            <translation>A8</translation>
+        </message>
+        <message>
+            <source>A7</source>
+            <translation>A7</translation>
+        </message>
+        <message>
+            <source>A6 Postcard</source>
+            <translation>Vykort A6</translation>
+        </message>
+        <message>
+            <source>A5</source>
+            <translation>A5</translation>
+        </message>
+        <message>
+            <source>A4</source>
+            <translation>A4</translation>
+        </message>
+        <message>
+            <source>Wide Ruled</source>
+            <translation>Brett linjerad</translation>
+        </message>
+        <message>
+            <source>College Ruled</source>
+            <translation>Mellanlinjerad</translation>
+        </message>
+        <message>
+            <source>Narrow Ruled</source>
+            <translation>Tätt linjerad</translation>
+        </message>
+        <message>
+            <source>Landscape</source>
+            <translation>Liggande</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Stående</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikanska storlekar</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europeiska storlekar</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Egen</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Tum</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginaler:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Övre</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nedre</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Inre</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Yttre</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linjebredd - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Radavstånd:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Vänsterjustera</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrerad</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Högerjustera</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendrar</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklistor</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>En sida</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Två sidor</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Vecka</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Månad</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>År</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Söndag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Måndag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Tisdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Onsdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Torsdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Fredag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Lördag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Första dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Sista dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Veckan börjar på</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Första möte:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Klocka för möten:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 timmar</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 timmar</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Första veckan börjar:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Sista veckan börjar:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Första månad:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Sista månad:</translation>
+        </message>
+        <message>
+            <source>Save SVG with &amp;Outlined Text</source>
+            <translation>Spara SVG med text som &amp;konturer</translation>
+        </message>
+        <message>
+            <source>Save as SVG with every text as outlines, which look the same without fonts</source>
+            <translation>Spara som SVG med all text som konturer, som ser likadana ut utan typsnitt</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systemets språk</translation>
+        </message>
+        <message>
+            <source>&amp;Next Page</source>
+            <translation>&amp;Nästa sida</translation>
+        </message>
+        <message>
+            <source>PgDown</source>
+            <translation>PgDown</translation>
+        </message>
+        <message>
+            <source>Show the next page the save writes</source>
+            <translation>Visa nästa sida som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>P&amp;revious Page</source>
+            <translation>&amp;Föregående sida</translation>
+        </message>
+        <message>
+            <source>PgUp</source>
+            <translation>PgUp</translation>
+        </message>
+        <message>
+            <source>Show the page before in the save</source>
+            <translation>Visa sidan före i sparandet</translation>
+        </message>
+        <message>
+            <source>&amp;First Page</source>
+            <translation>F&amp;örsta sidan</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Show the first page the save writes</source>
+            <translation>Visa den första sidan som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>&amp;Last Page</source>
+            <translation>&amp;Sista sidan</translation>
+        </message>
+        <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Show the last page the save writes</source>
+            <translation>Visa den sista sidan som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>Saves %1</source>
+            <translation>Sparar %1</translation>
+        </message>
+        <message>
+            <source>Pages %1 and %2 of %3: %4, left-hand and right-hand page</source>
+            <translation>Sidorna %1 och %2 av %3: %4, vänster och höger sida</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3</source>
+            <translation>Sida %1 av %2: %3</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, left-hand page</source>
+            <translation>Sida %1 av %2: %3, vänster sida</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2: %3, right-hand page</source>
+            <translation>Sida %1 av %2: %3, höger sida</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 sida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n sida</numerusform>
+                <numerusform>%n sidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The save range is now %1 to %2: %3</source>
+            <translation>Sparintervallet är nu %1 till %2: %3</translation>
+        </message>
+        <message>
+            <source>&amp;Open Settings...</source>
+            <translation>&amp;Öppna inställningar...</translation>
+        </message>
+        <message>
+            <source>Open settings saved in a file</source>
+            <translation>Öppna inställningar som sparats i en fil</translation>
+        </message>
+        <message>
+            <source>Save Settings &amp;As...</source>
+            <translation>Spara inställningar s&amp;om...</translation>
+        </message>
+        <message>
+            <source>Save the settings in a file for the designer or the command line</source>
+            <translation>Spara inställningarna i en fil för formgivaren eller kommandoraden</translation>
+        </message>
+        <message>
+            <source>&amp;Reset Settings</source>
+            <translation>Å&amp;terställ inställningar</translation>
+        </message>
+        <message>
+            <source>Return every setting to its start-up value</source>
+            <translation>Återställ varje inställning till dess startvärde</translation>
+        </message>
+        <message>
+            <source>template %1: the designer shows only the templates of its lists</source>
+            <translation>template %1: formgivaren visar bara mallarna i sina listor</translation>
+        </message>
+        <message>
+            <source>span %1: the designer steps template %2 by %3</source>
+            <translation>span %1: formgivaren stegar mall %2 per %3</translation>
+        </message>
+        <message>
+            <source>to %1: in year span the designer saves the one year from %2</source>
+            <translation>to %1: med period år sparar formgivaren det enda året från %2</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Spara inställningar</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json)</source>
+            <translation>Inställningsfiler (*.json)</translation>
+        </message>
+        <message>
+            <source>Saved the settings to %1</source>
+            <translation>Sparade inställningarna i %1</translation>
+        </message>
+        <message>
+            <source>Open Settings</source>
+            <translation>Öppna inställningar</translation>
+        </message>
+        <message>
+            <source>Settings files (*.json);;All files (*)</source>
+            <translation>Inställningsfiler (*.json);;Alla filer (*)</translation>
+        </message>
+        <message>
+            <source>Opened the settings of %1</source>
+            <translation>Öppnade inställningarna från %1</translation>
+        </message>
+        <message>
+            <source>Every setting is back at its start-up value</source>
+            <translation>Varje inställning har åter sitt startvärde</translation>
+        </message>
+        <message>
+            <source>The settings of the last session were not restored: %1</source>
+            <translation>Inställningarna från förra sessionen återställdes inte: %1</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;In</source>
+            <translation>Zooma &amp;in</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Ctrl+=</source>
+            <translation>Ctrl+=</translation>
+        </message>
+        <message>
+            <source>Show the page larger</source>
+            <translation>Visa sidan större</translation>
+        </message>
+        <message>
+            <source>Zoom &amp;Out</source>
+            <translation>Zooma &amp;ut</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Show the page smaller</source>
+            <translation>Visa sidan mindre</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Page</source>
+            <translation>&amp;Hela sidan</translation>
+        </message>
+        <message>
+            <source>Ctrl+0</source>
+            <translation>Ctrl+0</translation>
+        </message>
+        <message>
+            <source>Show the whole page in the view</source>
+            <translation>Visa hela sidan i vyn</translation>
+        </message>
+        <message>
+            <source>Fit &amp;Width</source>
+            <translation>Anpassa till &amp;bredd</translation>
+        </message>
+        <message>
+            <source>Show the page as wide as the view</source>
+            <translation>Visa sidan lika bred som vyn</translation>
+        </message>
+        <message>
+            <source>&amp;Actual Size</source>
+            <translation>&amp;Verklig storlek</translation>
+        </message>
+        <message>
+            <source>Show the page at its printed size on this screen</source>
+            <translation>Visa sidan i sin utskriftsstorlek på den här skärmen</translation>
+        </message>
+        <message>
+            <source> %</source>
+            <translation> %</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Sidornas språk:</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Skriv ut...</translation>
+        </message>
+        <message>
+            <source>Print the pages as laid out on the Printing page</source>
+            <translation>Skriver ut sidorna så som sidan Utskrift lägger ut dem</translation>
+        </message>
+        <message>
+            <source>Print Pre&amp;view...</source>
+            <translation>Förhands&amp;granska utskrift...</translation>
+        </message>
+        <message>
+            <source>Show the sheets as they will be printed</source>
+            <translation>Visar arken så som de kommer att skrivas ut</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Utskrift</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Viktiga datum</translation>
+        </message>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Kalenderfiler (.ics) vars helgdagar, födelsedagar och händelser sidorna visar. Avmarkera en fil för att dölja dess datum.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Lägg till...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Lägg till kalenderfiler i listan</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Ta bort</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Ta bort de markerade kalenderfilerna från listan</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Lägg till kalenderfiler</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Kalenderfiler (*.ics);;Alla filer (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfExtras</name>
+        <message>
+            <source>link %1 is on page %2, which is not in the document</source>
+            <translation>länk %1 finns på sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>link %1 leads to page %2, which is not in the document</source>
+            <translation>länk %1 leder till sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>link %1 has a rectangle that is not finite</source>
+            <translation>länk %1 har en rektangel som inte är ändlig</translation>
+        </message>
+        <message>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
+            <translation>bokmärket ”%1” leder till sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
+            <translation>sidetiketten ”%1” börjar på sida %2, som inte finns i dokumentet</translation>
+        </message>
+        <message>
+            <source>two page labels start on page %1</source>
+            <translation>två sidetiketter börjar på sida %1</translation>
+        </message>
+        <message>
+            <source>page %1 has no page size</source>
+            <translation>sida %1 har ingen sidstorlek</translation>
+        </message>
+        <message>
+            <source>the data is not a readable PDF (%1)</source>
+            <translation>datan är ingen läsbar PDF (%1)</translation>
+        </message>
+        <message>
+            <source>the PDF could not be completed (%1)</source>
+            <translation>PDF-filen kunde inte göras klar (%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderår </translation>
+        </message>
+    </context>
+    <context>
+        <name>RenderArea</name>
+        <message>
+            <source>The file %1 could not be written: %2</source>
+            <translation>Filen %1 kunde inte skrivas: %2</translation>
+        </message>
+        <message>
+            <source>Save PDF File</source>
+            <translation>Spara PDF-fil</translation>
+        </message>
+        <message>
+            <source>Images (*.pdf)</source>
+            <translation>Bilder (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Making PDF</source>
+            <translation>Skapar PDF</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Select or Create a folder to save to</source>
+            <translation>Välj eller skapa en mapp att spara i</translation>
+        </message>
+        <message>
+            <source>Images (*.svg)</source>
+            <translation>Bilder (*.svg)</translation>
+        </message>
+        <message>
+            <source>Making SVG</source>
+            <translation>Skapar SVG</translation>
+        </message>
+        <message>
+            <source>Save SVG Files</source>
+            <translation>Spara SVG-filer</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>Skrev %n sida till %1</numerusform>
+                <numerusform>Skrev %n sidor till %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Skriver ut</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Skriv ut</translation>
+        </message>
+        <message>
+            <source>Printing on %1 failed: %2</source>
+            <translation>Utskriften på %1 misslyckades: %2</translation>
+        </message>
+        <message>
+            <source>Sheet sides printed: %1</source>
+            <translation>Utskrivna arksidor: %1</translation>
+        </message>
+        <message>
+            <source>Planner pages</source>
+            <translation>Kalendersidor</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageEngine</name>
+        <message>
+            <source>Title</source>
+            <translation>Rubrik</translation>
+        </message>
+        <message>
+            <source>Not yet</source>
+            <translation>Inte ännu</translation>
+        </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application -- Available free at </source>
+            <translation>Den här mallen skapades med programmet Quorvel Tessaray -- Finns gratis på </translation>
+        </message>
+        <message>
+            <source>Cues</source>
+            <translation>Stödord</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Sammanfattning</translation>
+        </message>
+        <message>
+            <source>Blue Highway</source>
+            <extracomment>Font family of the academic calendar; a catalogue may name another.</extracomment>
+            <translation>Blue Highway</translation>
+        </message>
+        <message>
+            <source>yyyy</source>
+            <translation>yyyy</translation>
+        </message>
+        <message>
+            <source> - </source>
+            <translation> - </translation>
+        </message>
+        <message>
+            <source>dddd</source>
+            <translation>dddd</translation>
+        </message>
+        <message>
+            <source>MMMM</source>
+            <translation>MMMM</translation>
+        </message>
+        <message>
+            <source>Daily Tasks</source>
+            <translation>Dagens uppgifter</translation>
+        </message>
+        <message>
+            <source>Expenses</source>
+            <translation>Utgifter</translation>
+        </message>
+        <message>
+            <source>Appointments</source>
+            <translation>Möten</translation>
+        </message>
+        <message>
+            <source>Daily Journal</source>
+            <translation>Dagbok</translation>
+        </message>
+        <message>
+            <source>Monthly Notes</source>
+            <translation>Månadens anteckningar</translation>
+        </message>
+        <message>
+            <source>Monthly Planning:</source>
+            <translation>Månadsplanering:</translation>
+        </message>
+        <message>
+            <source>* Notes</source>
+            <translation>* Anteckningar</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Vecka %1</translation>
+        </message>
+        <message>
+            <source>To Do</source>
+            <translation>Att göra</translation>
+        </message>
+        <message>
+            <source>Errands</source>
+            <translation>Ärenden</translation>
+        </message>
+        <message>
+            <source>Weekly Planning:</source>
+            <translation>Veckoplanering:</translation>
+        </message>
+        <message>
+            <source>* Notes *</source>
+            <translation>* Anteckningar *</translation>
+        </message>
+        <message>
+            <source> Weekly Planning: </source>
+            <translation> Veckoplanering: </translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Viktiga datum</translation>
+        </message>
+        <message numerus="yes">
+            <source>+%n more</source>
+            <translation>
+                <numerusform>+%n till</numerusform>
+                <numerusform>+%n till</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfSink</name>
+    </context>
+    <context>
+        <name>SafeOutputFile</name>
+        <message>
+            <source>no file name</source>
+            <translation>inget filnamn</translation>
+        </message>
+        <message>
+            <source>this is a folder, not a file name</source>
+            <translation>det här är en mapp, inte ett filnamn</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>filen är inte öppen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesSink</name>
+    </context>
+    <context>
+        <name>SheetGeometry</name>
+        <message>
+            <source>%1 x %2 mm (%3 x %4 in)</source>
+            <translation>%1 x %2 mm (%3 x %4 in)</translation>
+        </message>
+        <message>
+            <source>Two pages of %1 do not fit side by side on a landscape sheet of %2; the sheet must be at least %3.</source>
+            <translation>Två sidor i %1 får inte plats bredvid varandra på ett liggande ark i %2; arket måste vara minst %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DocumentInfo</name>
+        <message>
+            <source>Template %1</source>
+            <translation>Mall %1</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1, %2 to %3</source>
+            <translation>%1, %2 till %3</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
+            <translation>Quorvel Tessarays %1, en formgivare för utskrivbara kalendersidor</translation>
+        </message>
+    </context>
+    <context>
+        <name>ManPage</name>
+        <message>
+            <source>User Commands</source>
+            <translation>Användarkommandon</translation>
+        </message>
+        <message>
+            <source>NAME</source>
+            <extracomment>Headings of the manual page, written in capitals by convention.</extracomment>
+            <translation>NAMN</translation>
+        </message>
+        <message>
+            <source>design printable planner pages</source>
+            <translation>formge utskrivbara kalendersidor</translation>
+        </message>
+        <message>
+            <source>SYNOPSIS</source>
+            <translation>SYNOPSIS</translation>
+        </message>
+        <message>
+            <source>DESCRIPTION</source>
+            <translation>BESKRIVNING</translation>
+        </message>
+        <message>
+            <source>OPTIONS</source>
+            <translation>FLAGGOR</translation>
+        </message>
+        <message>
+            <source>EXIT STATUS</source>
+            <translation>SLUTSTATUS</translation>
+        </message>
+        <message>
+            <source>The pages were written, or the list, help or version was printed.</source>
+            <translation>Sidorna skrevs, eller listan, hjälpen eller versionen visades.</translation>
+        </message>
+        <message>
+            <source>A file could not be written; files that existed before are left as they were.</source>
+            <translation>En fil kunde inte skrivas; filer som fanns sedan tidigare lämnas som de var.</translation>
+        </message>
+        <message>
+            <source>The options were not understood; nothing was written.</source>
+            <translation>Flaggorna förstods inte; inget skrevs.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PresetFile</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan inte läsa %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: %2</source>
+            <translation>%1 är ingen inställningsfil: %2</translation>
+        </message>
+        <message>
+            <source>a JSON object was expected</source>
+            <translation>ett JSON-objekt förväntades</translation>
+        </message>
+        <message>
+            <source>%1 is not a settings file: it has no version number</source>
+            <translation>%1 är ingen inställningsfil: den har inget versionsnummer</translation>
+        </message>
+        <message>
+            <source>%1 is a settings file of version %2; this program reads version %3</source>
+            <translation>%1 är en inställningsfil av version %2; det här programmet läser version %3</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not text or a number</source>
+            <translation>%1: värdet för "%2" är varken text eller ett tal</translation>
+        </message>
+        <message>
+            <source>cannot write %1: %2</source>
+            <translation>kan inte skriva %1: %2</translation>
+        </message>
+        <message>
+            <source>%1: unknown settings ignored: %2</source>
+            <translation>%1: okända inställningar ignorerades: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvgSeriesFiles</name>
+        <message>
+            <source>the name is taken by something that is not a file</source>
+            <translation>namnet är upptaget av något som inte är en fil</translation>
+        </message>
+    </context>
+    <context>
+        <name>PdfFile</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>PDF-skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>PDF-skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPlan</name>
+        <message>
+            <source>No standard sheet holds two pages of %1 x %2 mm side by side; choose a larger sheet.</source>
+            <translation>Inget standardark rymmer två sidor på %1 x %2 mm bredvid varandra; välj ett större ark.</translation>
+        </message>
+        <message>
+            <source>A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose larger paper or turn it.</source>
+            <translation>En sida på %1 x %2 mm får inte plats på papper på %3 x %4 mm; välj större papper eller vrid det.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrinterSheetSink</name>
+        <message>
+            <source>the printer could not start</source>
+            <translation>skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the printer could not start a new page</source>
+            <translation>skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the printer stopped</source>
+            <translation>skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the printer could not finish the job</source>
+            <translation>skrivaren kunde inte avsluta utskriften</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintingPanel</name>
+        <message>
+            <source>One page per sheet side</source>
+            <translation>En sida per arksida</translation>
+        </message>
+        <message>
+            <source>2-up: two pages side by side</source>
+            <translation>2 per ark: två sidor bredvid varandra</translation>
+        </message>
+        <message>
+            <source>Cut and stack</source>
+            <translation>Skär och stapla</translation>
+        </message>
+        <message>
+            <source>Booklet</source>
+            <translation>Häfte</translation>
+        </message>
+        <message>
+            <source>2-up shows spreads side by side; cut and stack gives pages in order after the printed stack is cut in half; a booklet is folded in the middle.</source>
+            <translation>2 per ark visar uppslag bredvid varandra; skär och stapla ger sidorna i ordning när den utskrivna bunten skurits på mitten; ett häfte viks på mitten.</translation>
+        </message>
+        <message>
+            <source>Smallest that holds two pages</source>
+            <translation>Det minsta som rymmer två sidor</translation>
+        </message>
+        <message>
+            <source>Whole booklet</source>
+            <translation>Hela häftet</translation>
+        </message>
+        <message>
+            <source>Crop marks</source>
+            <translation>Skärmärken</translation>
+        </message>
+        <message>
+            <source>Double-sided: start on a right-hand page</source>
+            <translation>Dubbelsidigt: börja på en högersida</translation>
+        </message>
+        <message>
+            <source>Puts one blank page first when the first page is a left-hand page, so that spreads face each other on paper. Cut and stack and booklets always do; 2-up sheets show spreads side by side.</source>
+            <translation>Lägger en tom sida först när första sidan är en vänstersida, så att uppslag hamnar mittemot varandra på papperet. Skär och stapla och häften gör alltid så; ark med 2 per ark visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Layout:</source>
+            <translation>Layout:</translation>
+        </message>
+        <message>
+            <source>Sheet:</source>
+            <translation>Ark:</translation>
+        </message>
+        <message>
+            <source>Sheets per signature:</source>
+            <translation>Ark per lägg:</translation>
+        </message>
+        <message>
+            <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
+            <translation>Varje ark: %1, %2 x %3 mm, liggande, två sidor i full storlek.</translation>
+        </message>
+    </context>
+</TS>
