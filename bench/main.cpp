@@ -491,7 +491,8 @@ QByteArray holidaysAndPersonalEvents()
 }
 
 // A year of day pages (template 0) as PDF without and with a holiday and a personal
-// calendar: the events' cost over the plain pages.
+// calendar: the events' cost over the plain pages. The runs alternate, and the fastest of
+// each kind is the one least disturbed by whatever else the machine does.
 void measureDayPagesWithEvents(bool quick, std::vector<Figure> &figures)
 {
     QTemporaryDir folder;
@@ -513,7 +514,7 @@ void measureDayPagesWithEvents(bool quick, std::vector<Figure> &figures)
     std::vector<double> plain;
     std::vector<double> withEvents;
     int pages = 0;
-    for (int run = 0; run < (quick ? 1 : 3); ++run) {
+    for (int run = 0; run < (quick ? 1 : 5); ++run) {
         for (const bool events : { false, true }) {
             RenderArea canvas;
             setUpCanvas(canvas, 0, 25);
@@ -528,8 +529,8 @@ void measureDayPagesWithEvents(bool quick, std::vector<Figure> &figures)
             pages = result.pages;
         }
     }
-    const double without = median(plain);
-    const double with = median(withEvents);
+    const double without = *std::min_element(plain.begin(), plain.end());
+    const double with = *std::min_element(withEvents.begin(), withEvents.end());
     const QString name = QStringLiteral("%1 day pages pdf").arg(pages);
     figures.push_back({ eventsGroup, name + QStringLiteral(", no events"), without, "ms" });
     figures.push_back({ eventsGroup, name + QStringLiteral(", with events"), with, "ms" });
