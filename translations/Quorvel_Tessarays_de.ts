@@ -685,11 +685,11 @@
             <translation>das Rechteck von Verweis %1 ist nicht endlich</translation>
         </message>
         <message>
-            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
             <translation>das Lesezeichen „%1“ führt zu Seite %2, die es im Dokument nicht gibt</translation>
         </message>
         <message>
-            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
             <translation>die Seitenbeschriftung „%1“ beginnt auf Seite %2, die es im Dokument nicht gibt</translation>
         </message>
         <message>
@@ -707,6 +707,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>das PDF konnte nicht fertiggestellt werden (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>Seite %1 stammt von einer Seite, die nicht vorliegt</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>Seite %1 wiederholt eine Seite des Dokuments</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>es gibt kein PDF, zu dem etwas hinzugefügt werden kann</translation>
         </message>
     </context>
     <context>

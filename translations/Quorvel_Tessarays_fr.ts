@@ -685,11 +685,11 @@
             <translation>le rectangle du lien %1 n'est pas fini</translation>
         </message>
         <message>
-            <source>the bookmark &quot;%1&quot; leads to page %2, which is not in the document</source>
+            <source>the bookmark "%1" leads to page %2, which is not in the document</source>
             <translation>le signet « %1 » mène à la page %2, qui n'existe pas dans le document</translation>
         </message>
         <message>
-            <source>the page label &quot;%1&quot; starts on page %2, which is not in the document</source>
+            <source>the page label "%1" starts on page %2, which is not in the document</source>
             <translation>l'étiquette de page « %1 » commence à la page %2, qui n'existe pas dans le document</translation>
         </message>
         <message>
@@ -707,6 +707,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>le PDF n'a pas pu être complété (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>la page %1 provient d'une page qui n'est pas fournie</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>la page %1 répète une page du document</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>il n'y a aucun PDF auquel ajouter</translation>
         </message>
     </context>
     <context>
