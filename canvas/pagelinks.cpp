@@ -29,8 +29,7 @@ void PageEngine::reportTextLink(const QPainter &painter, const QRectF &rect, con
         return;
     QFont font = painter.font();
     font.setPixelSize(pixelSize);
-    const qreal width =
-            qMin(QFontMetricsF(font).horizontalAdvance(text), fraction * rect.width());
+    const qreal width = qMin(QFontMetricsF(font).horizontalAdvance(text), fraction * rect.width());
     qreal x = rect.x();
     if (flags & Qt::AlignRight)
         x = rect.x() + rect.width() - width;

@@ -930,4 +930,54 @@
             <translation>Zwei Seiten von %1 passen nicht nebeneinander auf ein Blatt im Querformat von %2; das Blatt muss mindestens %3 groß sein.</translation>
         </message>
     </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>der PDF-Schreiber hat angehalten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>der PDF-Schreiber konnte die Datei nicht fertigstellen</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>die Seite gehört nicht zum Planer</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Woche %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd, d. MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Planer %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d. MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Verlinkter Planer vom %1 bis %2</translation>
+        </message>
+    </context>
 </TS>

@@ -930,4 +930,54 @@
             <translation>Deux pages de %1 ne tiennent pas côte à côte sur une feuille de %2 en paysage ; la feuille doit mesurer au moins %3.</translation>
         </message>
     </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>le générateur PDF s'est arrêté</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>la page ne fait pas partie de l'agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semaine %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd d MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Agenda %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Agenda lié du %1 au %2</translation>
+        </message>
+    </context>
 </TS>
