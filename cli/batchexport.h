@@ -1,9 +1,13 @@
 #ifndef BATCHEXPORT_H
 #define BATCHEXPORT_H
 
+#include "output/pagesink.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QCommandLineParser;
 class QTextStream;
@@ -37,6 +41,7 @@ private:
     bool parse(QCommandLineParser &parser, const QStringList &arguments);
     bool readOptions(const QCommandLineParser &parser, PageEngine &canvas);
     int writePages(PageEngine &canvas);
+    int writePlanner(PageEngine &canvas, const ExportProgress &progress);
     void listTemplates();
     void showProgress(int value, int maximum);
     bool fail(const QString &message);
@@ -47,6 +52,7 @@ private:
     QString fileName;
     bool svg = false;
     bool quiet = false;
+    std::vector<int> planner;
     int shownPercent = -1;
 };
 

@@ -36,10 +36,6 @@
             <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5. Vorgabe: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -78,6 +74,14 @@
         <message>
             <source>Print no progress.</source>
             <translation>Keinen Fortschritt ausgeben.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
         </message>
     </context>
     <context>
@@ -197,6 +201,30 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>kann --export %1 nicht schreiben: %2</translation>
+        </message>
+        <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner und --template können nicht zusammen verwendet werden: die Liste nennt die Vorlagen</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner und --span können nicht zusammen verwendet werden: jeder Abschnitt schreitet in der Spanne seiner Vorlage fort</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner schreibt eine PDF-Datei, da Verweise und Lesezeichen eine brauchen; lassen Sie --format svg und die Endung .svg weg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>durch Kommas getrennte Nummern von Kalendervorlagen, z. B. 30,20,10,0 (siehe --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>höchstens eine Vorlage für jede Spanne (Tag, Woche, Monat, Jahr)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
         </message>
     </context>
     <context>
@@ -668,6 +696,34 @@
         <message>
             <source>Last Month:</source>
             <translation>Letzter Monat:</translation>
+        </message>
+        <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
         </message>
     </context>
     <context>

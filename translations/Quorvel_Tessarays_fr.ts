@@ -36,10 +36,6 @@
             <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5. Par défaut : statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -78,6 +74,14 @@
         <message>
             <source>Print no progress.</source>
             <translation>N'affiche pas la progression.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
         </message>
     </context>
     <context>
@@ -197,6 +201,30 @@
         <message>
             <source>cannot write --export %1: %2</source>
             <translation>impossible d'écrire --export %1 : %2</translation>
+        </message>
+        <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner et --template ne peuvent pas être utilisés ensemble : la liste désigne les modèles</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner et --span ne peuvent pas être utilisés ensemble : chaque section avance au pas de son modèle</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner écrit un fichier PDF, car les liens et les signets en ont besoin ; omettez --format svg et l'extension .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>des numéros de modèles de calendrier séparés par des virgules, p. ex. 30,20,10,0 (voir --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>au plus un modèle pour chaque pas (jour, semaine, mois, année)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
         </message>
     </context>
     <context>
@@ -668,6 +696,34 @@
         <message>
             <source>Last Month:</source>
             <translation>Dernier mois :</translation>
+        </message>
+        <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
         </message>
     </context>
     <context>
