@@ -68,6 +68,12 @@ void MyWindow::createActions()
     saveSvgAct->setStatusTip(tr("Save the current template as SVG"));
     connect(saveSvgAct, &QAction::triggered, renderArea, &RenderArea::outputSVG);
 
+    saveLinkedPlannerAct = new QAction(tr("Save &Linked Planner..."), this);
+    saveLinkedPlannerAct->setObjectName(QStringLiteral("actionSaveLinkedPlanner"));
+    saveLinkedPlannerAct->setStatusTip(
+            tr("Save year, month, week and day pages as one PDF with links between them"));
+    connect(saveLinkedPlannerAct, &QAction::triggered, this, &MyWindow::saveLinkedPlanner);
+
     aboutAct = new QAction(tr("&About"), this);
     aboutAct->setStatusTip(tr("Show the application's About box"));
     connect(aboutAct, &QAction::triggered, this, &MyWindow::about);
@@ -87,6 +93,7 @@ void MyWindow::createMenus()
     fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->addAction(savePdfAct);
     fileMenu->addAction(saveSvgAct);
+    fileMenu->addAction(saveLinkedPlannerAct);
     fileMenu->addSeparator();
     fileMenu->addAction(quitAct);
 

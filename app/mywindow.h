@@ -87,6 +87,8 @@ private Q_SLOTS:
     void unitComboBoxChanged(int index);
     void customLineChanged(double value);
     void notesComboBoxChanged(int index);
+    void tabletSizeComboChanged(int index);
+    void saveLinkedPlanner();
 
 private:
     void createActions();
@@ -132,6 +134,7 @@ private:
     QComboBox *pageTypeCombo = nullptr;
     QComboBox *usSizeCombo = nullptr;
     QComboBox *euroSizeCombo = nullptr;
+    QComboBox *tabletSizeCombo = nullptr;
     QDoubleSpinBox *customWidthSpin = nullptr;
     QDoubleSpinBox *customHeightSpin = nullptr;
     QDoubleSpinBox *topMarginSpin = nullptr;
@@ -175,6 +178,7 @@ private:
     QScrollArea *scrollArea = nullptr;
     QAction *savePdfAct = nullptr;
     QAction *saveSvgAct = nullptr;
+    QAction *saveLinkedPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *aboutQtAct = nullptr;
     QAction *quitAct = nullptr;

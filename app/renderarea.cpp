@@ -2,6 +2,7 @@
 
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
+#include "output/plannersink.h"
 #include "output/svgseriessink.h"
 
 #include <QCoreApplication>
@@ -168,10 +169,30 @@ void RenderArea::outputSVG()
     save(tr("Save SVG Files"), tr("Making SVG"), sink, baseName);
 }
 
+void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
+{
+    const QString defaultFile = QDir(lastFolder).filePath(QStringLiteral("Planner.pdf"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Linked Planner"), defaultFile,
+                                                    tr("Images (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    lastFolder = QFileInfo(fileName).absolutePath();
+    PlannerSink sink(fileName);
+    save(tr("Save Linked Planner"), tr("Making the planner"),
+         PagePlan::forSections(pageEngine, templateNumbers), sink, fileName);
+}
+
 void RenderArea::save(const QString &title, const QString &progressText, PageSink &sink,
                       const QString &writtenName)
 {
-    const PagePlan plan = PagePlan::forRange(pageEngine);
+    save(title, progressText, PagePlan::forRange(pageEngine), sink, writtenName);
+}
+
+void RenderArea::save(const QString &title, const QString &progressText, const PagePlan &plan,
+                      PageSink &sink, const QString &writtenName)
+{
     std::unique_ptr<QProgressDialog> dialog;
     const ExportProgress progress = [&](int done, int total) {
         if (!dialog) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 struct ExportResult;
 class PagePlan;
 class PageSink;
@@ -47,6 +49,8 @@ public Q_SLOTS:
     void firstApptTimeChanged(const QTime &time);
     void outputPDF();
     void outputSVG();
+    // Asks for a file name and saves a linked planner of the sections' templates.
+    void outputLinkedPlanner(const std::vector<int> &templateNumbers);
     void setText(const QString &text);
 
 protected:
@@ -58,6 +62,8 @@ private:
     // drawn, then reports a failure or the pages written.
     void save(const QString &title, const QString &progressText, PageSink &sink,
               const QString &writtenName);
+    void save(const QString &title, const QString &progressText, const PagePlan &plan,
+              PageSink &sink, const QString &writtenName);
 
     PageEngine pageEngine;
     qreal scaleFactor = 25.0;

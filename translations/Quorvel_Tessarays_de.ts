@@ -725,6 +725,18 @@
             <source>iPad 11"</source>
             <translation>iPad 11"</translation>
         </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>&amp;Verlinkten Planer speichern...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Jahres-, Monats-, Wochen- und Tagesseiten als eine PDF-Datei mit Verweisen zwischen ihnen speichern</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -828,6 +840,14 @@
                 <numerusform>%n Seite nach %1 geschrieben</numerusform>
                 <numerusform>%n Seiten nach %1 geschrieben</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Verlinkten Planer speichern</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Planer wird erstellt</translation>
         </message>
     </context>
     <context>
@@ -1034,6 +1054,37 @@
         <message>
             <source>Linked planner from %1 to %2</source>
             <translation>Verlinkter Planer vom %1 bis %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Verlinkten Planer speichern</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Jahresseiten:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Monatsseiten:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Wochenseiten:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Tagesseiten:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Eine PDF-Datei mit einem Abschnitt für jede Art von Seite über den Zeitraum vom ersten bis zum letzten Tag, mit den aktuellen Seiteneinstellungen. Daten, Monatsnamen und Überschriften führen zu ihren Seiten; Lesezeichen listen das Jahr, die Monate, Wochen und Tage auf.</translation>
         </message>
     </context>
 </TS>

@@ -725,6 +725,18 @@
             <source>iPad 11"</source>
             <translation>iPad 11"</translation>
         </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Enregistrer un agenda &amp;lié...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Enregistrer des pages d'année, de mois, de semaine et de jour dans un seul PDF avec des liens entre elles</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablettes</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -828,6 +840,14 @@
                 <numerusform>%n page écrite dans %1</numerusform>
                 <numerusform>%n pages écrites dans %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Enregistrer un agenda lié</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Création de l'agenda</translation>
         </message>
     </context>
     <context>
@@ -1034,6 +1054,37 @@
         <message>
             <source>Linked planner from %1 to %2</source>
             <translation>Agenda lié du %1 au %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Enregistrer un agenda lié</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Pages d'année :</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Pages de mois :</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Pages de semaine :</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Pages de jour :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Un seul PDF avec une section pour chaque type de page sur la période du premier au dernier jour, avec les réglages de page actuels. Les dates, les noms de mois et les titres mènent à leurs pages ; les signets listent l'année, les mois, les semaines et les jours.</translation>
         </message>
     </context>
 </TS>
