@@ -61,7 +61,10 @@ void TestWindow::menusAndActions_data()
                               << "Save the current template as PDF";
     QTest::newRow("save svg") << 0 << 1 << "&Save SVG" << "Ctrl+P"
                               << "Save the current template as SVG";
-    QTest::newRow("quit") << 0 << 3 << "&Quit" << "Ctrl+Q" << "Quit the application";
+    QTest::newRow("save linked planner")
+            << 0 << 2 << "Save &Linked Planner..." << ""
+            << "Save year, month, week and day pages as one PDF with links between them";
+    QTest::newRow("quit") << 0 << 4 << "&Quit" << "Ctrl+Q" << "Quit the application";
     QTest::newRow("dock toggle") << 1 << 0 << "Controls" << "" << "";
     QTest::newRow("about") << 2 << 0 << "&About" << "" << "Show the application's About box";
     QTest::newRow("about qt") << 2 << 1 << "About &Qt" << ""
@@ -78,7 +81,7 @@ void TestWindow::menusAndActions()
 
     MyWindow window;
     QCOMPARE(menuTitles(window), QStringList({ "&File", "&View", "&Help" }));
-    QVERIFY(menuAction(window, 0, 2)->isSeparator());
+    QVERIFY(menuAction(window, 0, 3)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
