@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
 #include <memory>
 
 namespace {
@@ -20,7 +21,10 @@ using Pages = std::vector<QPDFObjectHandle>;
 
 constexpr double pointsPerDot = 72.0 / 1200.0;
 // Thousandths of a point are far below what a finger or a pen can aim at.
-constexpr int coordinateDecimals = 3;
+constexpr double coordinateUnits = 1000;
+// Far beyond any page (a PDF page is at most 14,400 points wide), and inside what a long long
+// holds in thousandths.
+constexpr double largestCoordinate = 1e9;
 
 bool contains(int pageCount, int page)
 {
@@ -117,17 +121,34 @@ QPDFObjectHandle destination(const QPDFObjectHandle &page)
     return dest;
 }
 
+// A coordinate in points to three decimals, without trailing zeros. Written here rather than
+// by qpdf's number formatting, which goes through a string stream and took longer than all
+// the rest of a planner's links; integer digits also keep the locale out of the file.
+QPDFObjectHandle pdfCoordinate(double points)
+{
+    const double bounded = std::clamp(points, -largestCoordinate, largestCoordinate);
+    const long long units = std::llround(bounded * coordinateUnits);
+    const long long magnitude = units < 0 ? -units : units;
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / 1000);
+    int fraction = int(magnitude % 1000);
+    if (fraction != 0) {
+        text += '.';
+        for (int digit = 100; fraction != 0; digit /= 10) {
+            text += char('0' + fraction / digit);
+            fraction %= digit;
+        }
+    }
+    return QPDFObjectHandle::newReal(text);
+}
+
 // Page coordinates in dots from the top-left corner, y down, become PDF user space: points
 // from the media box's lower-left corner, y up.
 QPDFObjectHandle pdfRectangle(const QRectF &dots, const QPDFObjectHandle::Rectangle &mediaBox)
 {
     const QRectF rect = dots.normalized();
-    const auto x = [&](double v) {
-        return QPDFObjectHandle::newReal(mediaBox.llx + v * pointsPerDot, coordinateDecimals);
-    };
-    const auto y = [&](double v) {
-        return QPDFObjectHandle::newReal(mediaBox.ury - v * pointsPerDot, coordinateDecimals);
-    };
+    const auto x = [&](double v) { return pdfCoordinate(mediaBox.llx + v * pointsPerDot); };
+    const auto y = [&](double v) { return pdfCoordinate(mediaBox.ury - v * pointsPerDot); };
     QPDFObjectHandle array = QPDFObjectHandle::newArray();
     array.appendItem(x(rect.left()));
     array.appendItem(y(rect.bottom()));
