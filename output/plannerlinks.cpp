@@ -15,6 +15,13 @@ constexpr int YearSpan = 3;
 // Rectangles of items drawn side by side meet exactly; a dot (1/1200 inch) absorbs rounding.
 constexpr qreal slack = 1.0;
 
+// Whether a and b share more than an edge. Inline: a page's items are compared pairwise.
+bool overlap(const QRectF &a, const QRectF &b)
+{
+    return b.left() < a.right() && b.right() > a.left() && b.top() < a.bottom()
+            && b.bottom() > a.top();
+}
+
 // Cuts a back to what b leaves of it when b covers a whole side of a; true when b covers all.
 bool cutBack(QRectF &a, const QRectF &b)
 {
@@ -121,7 +128,7 @@ void trimCoveredLinks(std::vector<ReportedLink> &links)
             QRectF &earlier = links[i].rect;
             for (size_t j = i + 1; j < pageEnd && !earlier.isEmpty(); ++j) {
                 const QRectF &later = links[j].rect;
-                if (later.isEmpty() || !earlier.intersects(later))
+                if (later.isEmpty() || !overlap(earlier, later))
                     continue;
                 if (cutBack(earlier, later))
                     earlier = QRectF();
