@@ -48,16 +48,16 @@ const std::vector<PaperSize> &euroPaperSizes()
 const std::vector<DevicePaper> &devicePaperSizes()
 {
     static const std::vector<DevicePaper> devices = {
-        // Toolbar along the left edge, about 11 mm.
+        // Toolbar along the left edge, about 11 mm (12 mm on the Paper Pro).
         { "remarkable2", QT_TRANSLATE_NOOP("MyWindow", "reMarkable 2"), QSizeF(157.8, 210.4),
           6, 6, 12, 12 },
         { "remarkable-paper-pro", QT_TRANSLATE_NOOP("MyWindow", "reMarkable Paper Pro"),
           QSizeF(179.7, 239.6), 6, 6, 13, 13 },
-        // Sidebar at either side, about 10 mm; a status line at the top.
+        // Sidebar at either side, about 10 mm (8 mm on the A6 X); a status line at the top.
         { "supernote-a5x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A5 X"), QSizeF(157.8, 210.4),
           8, 6, 11, 11 },
         { "supernote-a6x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A6 X"), QSizeF(118.9, 158.5),
-          7, 5, 9, 9 },
+          7, 6, 9, 9 },
         // Reader toolbar over the top edge, about 9 mm.
         { "boox-note-air", QT_TRANSLATE_NOOP("MyWindow", "Boox Note Air"), QSizeF(157.1, 209.5),
           10, 6, 6, 6 },

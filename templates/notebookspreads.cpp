@@ -103,7 +103,8 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
         reportTextLink(painter, QRectF(x, top, w, ls / 2), formatDate(day, QStringLiteral(" dddd")),
                        flagsLeft, 0.75, LinkTarget::Day, day);
         reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
-                       formatDate(day, QStringLiteral(" d")), flagsLeft, 0.75, LinkTarget::Day, day);
+                       formatDate(day, QStringLiteral(" d")), flagsLeft, 0.75, LinkTarget::Day,
+                       day);
         painter.drawLine(QPointF(x, top), QPointF(x + w, top));
         if (k <= 4)
             painter.drawLine(QPointF(x, top + b), QPointF(x + w, top + b));

@@ -595,7 +595,8 @@ void TestPdfLinks::partsPutTogether_data()
             << std::vector<PdfPageSource> { { 1, 0 }, { 0, 0 }, { 0, 2 }, { 1, 1 }, { 0, 1 } }
             << QList<QSizeF> { letter, statement, statement, letter, statement };
     QTest::newRow("second part only")
-            << std::vector<PdfPageSource> { { 1, 1 }, { 1, 0 } } << QList<QSizeF> { letter, letter };
+            << std::vector<PdfPageSource> { { 1, 1 }, { 1, 0 } }
+            << QList<QSizeF> { letter, letter };
 }
 
 void TestPdfLinks::partsPutTogether()

@@ -260,8 +260,9 @@ std::vector<Word> dayNumberOnYearPage(const std::vector<Word> &words, const QDat
     };
     const QRectF title = titleOf(date.month());
     const qreal column = titleOf(2).center().x() - titleOf(1).center().x();
-    const qreal bottom = date.month() <= 9 ? titleOf(date.month() + 3).top()
-                                           : wordsNamed(words, QStringLiteral("Special")).front().box.top();
+    const std::vector<Word> special = wordsNamed(words, QStringLiteral("Special"));
+    const qreal specialTop = special.empty() ? 0 : special.front().box.top();
+    const qreal bottom = date.month() <= 9 ? titleOf(date.month() + 3).top() : specialTop;
     std::vector<Word> result;
     for (const Word &word : wordsNamed(words, QString::number(date.day()))) {
         const QPointF middle = word.box.center();
@@ -944,7 +945,7 @@ void TestPlanner::devicePapers_data()
     QTest::newRow("supernote-a5x") << "supernote-a5x" << QStringList() << QSizeF(157.8, 210.4)
                                    << QList<double> { 8, 6, 11, 11 };
     QTest::newRow("supernote-a6x") << "Supernote-A6X" << QStringList() << QSizeF(118.9, 158.5)
-                                   << QList<double> { 7, 5, 9, 9 };
+                                   << QList<double> { 7, 6, 9, 9 };
     QTest::newRow("boox-note-air") << "boox-note-air" << QStringList() << QSizeF(157.1, 209.5)
                                    << QList<double> { 10, 6, 6, 6 };
     QTest::newRow("kindle-scribe") << "kindle-scribe" << QStringList() << QSizeF(157.5, 210.0)
