@@ -103,6 +103,8 @@ int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) con
     if (fromPage < 0 || fromPage >= plan.size())
         return -1;
     const PlannedPage &from = plan.at(fromPage);
+    if (from.section < 0 || size_t(from.section) >= plan.sections().size())
+        return -1;
     const int ownSpan = plan.sections()[size_t(from.section)].span;
     // A week's heading names its first day, which may lie before the month or year it
     // mostly belongs to: its last day then finds the page.
