@@ -300,6 +300,7 @@ private Q_SLOTS:
 
     void targets_data();
     void targets();
+    void plainRangeHasNoTargets();
     void coveredLinksAreCutBack_data();
     void coveredLinksAreCutBack();
 
@@ -584,6 +585,20 @@ void TestPlanner::targets()
             PagePlan::forSections(engine, std::vector<int>(sections.begin(), sections.end()));
     const PlannerIndex index(plan);
     QCOMPARE(index.target(fromPage, LinkTarget(target), date), expected);
+}
+
+void TestPlanner::plainRangeHasNoTargets()
+{
+    PageEngine engine;
+    setUpCanvas(engine, QDate(2028, 3, 1), 0);
+    engine.stopDateChanged(QDate(2028, 3, 31));
+    const PagePlan plan = PagePlan::forRange(engine);
+    QCOMPARE(plan.size(), 31);
+    QVERIFY(plan.sections().empty());
+    const PlannerIndex index(plan);
+    for (const LinkTarget target : { LinkTarget::Day, LinkTarget::Month, LinkTarget::Up })
+        QCOMPARE(index.target(3, target, QDate(2028, 3, 14)), -1);
+    QVERIFY(PlannerOutline::bookmarks(plan).empty());
 }
 
 void TestPlanner::coveredLinksAreCutBack_data()
