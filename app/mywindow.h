@@ -124,6 +124,8 @@ private Q_SLOTS:
     void customLineChanged(double value);
     void notesComboBoxChanged(int index);
     void pageLanguageComboChanged(int index);
+    void tabletSizeComboChanged(int index);
+    void saveLinkedPlanner();
 
 private:
     void createActions();
@@ -246,6 +248,7 @@ private:
     QComboBox *pageTypeCombo = nullptr;
     QComboBox *usSizeCombo = nullptr;
     QComboBox *euroSizeCombo = nullptr;
+    QComboBox *tabletSizeCombo = nullptr;
     QDoubleSpinBox *customWidthSpin = nullptr;
     QDoubleSpinBox *customHeightSpin = nullptr;
     QDoubleSpinBox *topMarginSpin = nullptr;
@@ -290,6 +293,7 @@ private:
     QAction *savePdfAct = nullptr;
     QAction *saveSvgAct = nullptr;
     QAction *saveSvgOutlinesAct = nullptr;
+    QAction *saveLinkedPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *aboutQtAct = nullptr;
     QAction *quitAct = nullptr;

@@ -41,6 +41,7 @@ void PageEngine::drawDatedJournalPage(QPainter &painter, bool leftPage, int styl
         drawHeaderBandLeft(painter, header, date);
     else
         drawHeaderBandRight(painter, header, date);
+    reportLink(painter, header, LinkTarget::Up, currentDate);
 
     switch (style) {
     case Lined:

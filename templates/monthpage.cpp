@@ -39,6 +39,7 @@ void PageEngine::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &
     painter.drawRect(numberBox);
 
     drawFittedText(numberBox, QString::number(date.day()), painter, Qt::AlignCenter, 0.95);
+    reportLink(painter, r, LinkTarget::Day, date);
 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r);
@@ -72,6 +73,9 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
         painter.setFont(font);
         drawWholeText(QRectF(r.x(), r.y(), width, titleSize),
                       formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter, flags);
+        reportTextLink(painter, QRectF(r.x(), r.y(), width, titleSize),
+                       formatDate(currentDate, QStringLiteral("MMMM yyyy")), flags, 1.0,
+                       LinkTarget::Up, currentDate);
     }
 
     pen.setColor(greyPalette[2]);

@@ -76,6 +76,9 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
         else
             drawWholeText(titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
                           painter, flagsRight);
+        if (!leftPage)
+            reportTextLink(painter, titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
+                           flagsRight, 1.0, LinkTarget::Up, currentDate);
     }
 
     setPenAndSolidBrush(painter, greyPalette[2]);
@@ -152,6 +155,8 @@ void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
         const QRectF band(X, Y, W, b);
         drawFittedText(band, formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter,
                        flagsRight, 0.85);
+        reportTextLink(painter, band, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
+                       flagsRight, 0.85, LinkTarget::Up, currentDate);
         drawFittedText(band, tr("Monthly Planning:"), painter, flagsLeft, 0.85);
     }
 
