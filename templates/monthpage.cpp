@@ -71,7 +71,10 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
     if (titleSize >= 1) {
         font.setPixelSize(titleSize);
         painter.setFont(font);
-        drawWholeText(QRectF(r.x(), r.y(), width, titleSize),
+        // The weekday band reaches up into the title's line: the title's glyphs end a
+        // twentieth of its size above the band.
+        const qreal titleBottom = gridTop - d / 7 - penWidth / 2 - titleSize / 20.0;
+        drawWholeText(QRectF(r.x(), r.y(), width, qMin<qreal>(titleSize, titleBottom - r.y())),
                       formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter, flags);
         reportTextLink(painter, QRectF(r.x(), r.y(), width, titleSize),
                        formatDate(currentDate, QStringLiteral("MMMM yyyy")), flags, 1.0,

@@ -70,7 +70,9 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
     setPenColour(painter, Qt::black);
     painter.setBrush(Qt::NoBrush);
     if (setPixelSize(painter, t)) {
-        const QRectF titleRect(X, Y, W, t);
+        // The weekday band reaches up into the title's line: the title's glyphs end a
+        // twentieth of its size above the band.
+        const QRectF titleRect(X, Y, W, qMin<qreal>(t, Yb - penWidth / 2 - t / 20.0 - Y));
         if (leftPage)
             drawWholeText(titleRect, tr("Monthly Planning:"), painter, flagsLeft);
         else
