@@ -232,12 +232,12 @@ double processCpuMs()
 }
 
 // A year of day pages (template 0) on Statement as one PDF in each sheet layout, on Letter
-// for the sheets: the median processor time of the runs, interleaved, and each layout's cost
-// over single pages. Processor time, as the layouts are compared with each other on machines
-// whose other work would blur the clock.
+// for the sheets: the least processor time of the runs, interleaved, and each layout's cost
+// over single pages. The least processor time, as the layouts are compared with each other on
+// machines whose other work only adds to the clock and to the processor's time.
 void measureLayouts(bool quick, std::vector<Figure> &figures)
 {
-    const int runs = quick ? 1 : 5;
+    const int runs = quick ? 1 : 7;
     const std::vector<SheetLayout> layouts = { SheetLayout::Single, SheetLayout::TwoUp,
                                                SheetLayout::CutStack, SheetLayout::Booklet };
     std::vector<std::vector<double>> times(layouts.size());
@@ -261,10 +261,13 @@ void measureLayouts(bool quick, std::vector<Figure> &figures)
             times[i].push_back(processCpuMs() - start);
         }
     }
-    const double single = median(times[0]);
+    const auto least = [](const std::vector<double> &values) {
+        return *std::min_element(values.begin(), values.end());
+    };
+    const double single = least(times[0]);
     for (size_t i = 0; i < layouts.size(); ++i) {
         const QString name = sheetLayoutName(layouts[i]);
-        const double ms = median(times[i]);
+        const double ms = least(times[i]);
         figures.push_back({ 0, QStringLiteral("pdf %1 cpu").arg(name), ms, "ms" });
         if (i > 0)
             figures.push_back({ 0, QStringLiteral("pdf %1 over single").arg(name),
