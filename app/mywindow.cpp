@@ -91,6 +91,11 @@ void MyWindow::createActions()
             tr("Save as SVG with every text as outlines, which look the same without fonts"));
     connect(saveSvgOutlinesAct, &QAction::triggered, renderArea,
             &RenderArea::outputSVGOutlines);
+    saveLinkedPlannerAct = new QAction(tr("Save &Linked Planner..."), this);
+    saveLinkedPlannerAct->setObjectName(QStringLiteral("actionSaveLinkedPlanner"));
+    saveLinkedPlannerAct->setStatusTip(
+            tr("Save year, month, week and day pages as one PDF with links between them"));
+    connect(saveLinkedPlannerAct, &QAction::triggered, this, &MyWindow::saveLinkedPlanner);
 
     aboutAct = new QAction(tr("&About"), this);
     aboutAct->setStatusTip(tr("Show the application's About box"));
@@ -114,6 +119,7 @@ void MyWindow::createMenus()
     fileMenu->addAction(savePdfAct);
     fileMenu->addAction(saveSvgAct);
     fileMenu->addAction(saveSvgOutlinesAct);
+    fileMenu->addAction(saveLinkedPlannerAct);
     fileMenu->addSeparator();
     fileMenu->addAction(openSettingsAct);
     fileMenu->addAction(saveSettingsAct);

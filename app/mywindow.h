@@ -137,6 +137,8 @@ private Q_SLOTS:
     void customLineChanged(double value);
     void notesComboBoxChanged(int index);
     void pageLanguageComboChanged(int index);
+    void tabletSizeComboChanged(int index);
+    void saveLinkedPlanner();
     void addCalendarFilesClicked();
     void removeCalendarFilesClicked();
     void calendarFileChanged(QListWidgetItem *item);
@@ -262,6 +264,7 @@ private:
     QComboBox *pageTypeCombo = nullptr;
     QComboBox *usSizeCombo = nullptr;
     QComboBox *euroSizeCombo = nullptr;
+    QComboBox *tabletSizeCombo = nullptr;
     QDoubleSpinBox *customWidthSpin = nullptr;
     QDoubleSpinBox *customHeightSpin = nullptr;
     QDoubleSpinBox *topMarginSpin = nullptr;
@@ -316,6 +319,7 @@ private:
     QAction *savePdfAct = nullptr;
     QAction *saveSvgAct = nullptr;
     QAction *saveSvgOutlinesAct = nullptr;
+    QAction *saveLinkedPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *aboutQtAct = nullptr;
     QAction *quitAct = nullptr;

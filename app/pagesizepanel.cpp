@@ -20,6 +20,7 @@ constexpr int wideStretch = 999;
 constexpr int usSizesType = 0;
 constexpr int euroSizesType = 1;
 constexpr int customType = 2;
+constexpr int tabletType = 3;
 constexpr int portraitIndex = 1;
 constexpr double startMarginInches = 0.25;
 
@@ -69,6 +70,7 @@ QWidget *MyWindow::buildPageSizePanel()
     pageTypeCombo = new QComboBox;
     pageTypeCombo->setObjectName(QStringLiteral("pageTypeCombo"));
     pageTypeCombo->addItems({ tr("US Sizes"), tr("Euro Sizes"), tr("Custom") });
+    pageTypeCombo->addItem(tr("Tablets"));
     connect(pageTypeCombo, &QComboBox::currentIndexChanged, this,
             &MyWindow::majorTypeSizeComboChanged);
 
@@ -83,6 +85,13 @@ QWidget *MyWindow::buildPageSizePanel()
     for (const PaperSize &size : euroPaperSizes())
         euroSizeCombo->addItem(tr(size.name));
     connect(euroSizeCombo, &QComboBox::currentIndexChanged, this, &MyWindow::euroSizeComboChanged);
+
+    tabletSizeCombo = new QComboBox;
+    tabletSizeCombo->setObjectName(QStringLiteral("tabletSizeCombo"));
+    for (const DevicePaper &device : devicePaperSizes())
+        tabletSizeCombo->addItem(tr(device.name));
+    connect(tabletSizeCombo, &QComboBox::currentIndexChanged, this,
+            &MyWindow::tabletSizeComboChanged);
 
     customHeightSpin = lengthSpinBox("customHeightSpin", 99.9999, 1);
     connect(customHeightSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::customHeightChanged);
@@ -118,6 +127,7 @@ QWidget *MyWindow::buildPageSizePanel()
     auto *sizeCell = new QGridLayout;
     sizeCell->addWidget(usSizeCombo, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
     sizeCell->addWidget(euroSizeCombo, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
+    sizeCell->addWidget(tabletSizeCombo, 0, 0, Qt::AlignTop | Qt::AlignHCenter);
     auto *sizeListRow = new QHBoxLayout;
     sizeListRow->addStretch(wideStretch);
     sizeListRow->addWidget(sizeListLabel);
@@ -177,6 +187,7 @@ void MyWindow::majorTypeSizeComboChanged(int index)
 {
     usSizeCombo->hide();
     euroSizeCombo->hide();
+    tabletSizeCombo->hide();
     sizeListLabel->show();
     customWidthSpin->hide();
     byLabel->hide();
@@ -192,6 +203,11 @@ void MyWindow::majorTypeSizeComboChanged(int index)
         customSize = false;
         euroSizeCombo->show();
         euroSizeComboChanged(euroSizeCombo->currentIndex());
+        break;
+    case tabletType:
+        customSize = false;
+        tabletSizeCombo->show();
+        tabletSizeComboChanged(tabletSizeCombo->currentIndex());
         break;
     case customType:
         // The page keeps its size; the boxes already show it.
@@ -222,6 +238,19 @@ void MyWindow::euroSizeComboChanged(int index)
     const QSizeF size = euroPaperSize(index);
     pageWidth = size.width();
     pageHeight = size.height();
+    refreshPageSettings();
+}
+
+// A tablet brings its margins along with its writing area.
+void MyWindow::tabletSizeComboChanged(int index)
+{
+    const DevicePaper &device = devicePaper(index);
+    pageWidth = device.sizeMm.width();
+    pageHeight = device.sizeMm.height();
+    topMargin = device.topMm;
+    bottomMargin = device.bottomMm;
+    innerMargin = device.innerMm;
+    outerMargin = device.outerMm;
     refreshPageSettings();
 }
 

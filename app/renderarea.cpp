@@ -2,6 +2,9 @@
 
 #include "output/pageplan.h"
 #include "output/sheetsink.h"
+#include "output/pdfsink.h"
+#include "output/plannersink.h"
+#include "output/svgseriessink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -227,7 +230,11 @@ void RenderArea::save(const QString &title, const QString &progressText, FileKin
         return;
     }
     const std::unique_ptr<PageSink> sink = fileSink(kind, name, *sheets, textMode);
-    const ExportResult result = runWithProgress(plan, *sink, progressText);
+    report(title, runWithProgress(plan, *sink, progressText), name);
+}
+
+void RenderArea::report(const QString &title, const ExportResult &result, const QString &name)
+{
     if (result.status == ExportResult::Failed) {
         QMessageBox::warning(this, title,
                              tr("The file %1 could not be written: %2")
@@ -238,6 +245,23 @@ void RenderArea::save(const QString &title, const QString &progressText, FileKin
     if (result.status == ExportResult::Complete)
         Q_EMIT saved(tr("Wrote %n page(s) to %1", nullptr, result.pages)
                              .arg(QDir::toNativeSeparators(name)));
+}
+
+void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
+{
+    const QString defaultFile = QDir(lastFolder).filePath(QStringLiteral("Planner.pdf"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Linked Planner"), defaultFile,
+                                                    tr("Images (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    lastFolder = QFileInfo(fileName).absolutePath();
+    PlannerSink sink(fileName);
+    report(tr("Save Linked Planner"),
+           runWithProgress(PagePlan::forSections(pageEngine, templateNumbers), sink,
+                           tr("Making the planner")),
+           fileName);
 }
 
 ExportResult RenderArea::runWithProgress(const PagePlan &plan, PageSink &sink,

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 enum class FileKind;
 struct ExportResult;
 class PagePlan;
@@ -69,6 +71,8 @@ public Q_SLOTS:
     void setPrintSettings(const PrintSettings &settings);
     void print();
     void printPreview();
+    // Asks for a file name and saves a linked planner of the sections' templates.
+    void outputLinkedPlanner(const std::vector<int> &templateNumbers);
     void setText(const QString &text);
 
 protected:
@@ -93,6 +97,8 @@ private:
     void preparePrinter(QPrinter &printer) const;
     // Prints the range on the printer; the sheet sides printed, 0 when nothing was.
     int printSheets(QPrinter &printer);
+    // Tells the user of a failed save, or the status bar of the pages written.
+    void report(const QString &title, const ExportResult &result, const QString &name);
 
     PageEngine pageEngine;
     PrintSettings printSettings;

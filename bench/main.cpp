@@ -6,11 +6,14 @@
 #include "app/mywindow.h"
 #include "app/renderarea.h"
 #include "canvas/templatetable.h"
+#include "cli/batchexport.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
+#include "output/plannersink.h"
 #include "output/sheetsink.h"
+
 #include "output/svgseriessink.h"
 #include "output/svgwriter.h"
 
@@ -35,6 +38,8 @@
 #include <ctime>
 #include <vector>
 
+#include <ctime>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +58,8 @@ constexpr int linkedPdfGroup = -3;
 constexpr int eventsGroup = -4;
 // The group of the designer's figures.
 constexpr int designerGroup = -5;
+// The group of the linked planner's figures.
+constexpr int plannerGroup = -6;
 
 struct Figure
 {
@@ -225,12 +232,12 @@ double processCpuMs()
 }
 
 // A year of day pages (template 0) on Statement as one PDF in each sheet layout, on Letter
-// for the sheets: the median processor time of the runs, interleaved, and each layout's cost
-// over single pages. Processor time, as the layouts are compared with each other on machines
-// whose other work would blur the clock.
+// for the sheets: the least processor time of the runs, interleaved, and each layout's cost
+// over single pages. The least processor time, as the layouts are compared with each other on
+// machines whose other work only adds to the clock and to the processor's time.
 void measureLayouts(bool quick, std::vector<Figure> &figures)
 {
-    const int runs = quick ? 1 : 5;
+    const int runs = quick ? 1 : 7;
     const std::vector<SheetLayout> layouts = { SheetLayout::Single, SheetLayout::TwoUp,
                                                SheetLayout::CutStack, SheetLayout::Booklet };
     std::vector<std::vector<double>> times(layouts.size());
@@ -254,10 +261,13 @@ void measureLayouts(bool quick, std::vector<Figure> &figures)
             times[i].push_back(processCpuMs() - start);
         }
     }
-    const double single = median(times[0]);
+    const auto least = [](const std::vector<double> &values) {
+        return *std::min_element(values.begin(), values.end());
+    };
+    const double single = least(times[0]);
     for (size_t i = 0; i < layouts.size(); ++i) {
         const QString name = sheetLayoutName(layouts[i]);
-        const double ms = median(times[i]);
+        const double ms = least(times[i]);
         figures.push_back({ 0, QStringLiteral("pdf %1 cpu").arg(name), ms, "ms" });
         if (i > 0)
             figures.push_back({ 0, QStringLiteral("pdf %1 over single").arg(name),
@@ -561,6 +571,108 @@ void measureDesigner(bool quick, std::vector<Figure> &figures)
             { designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
 }
 
+// The command line of the planner the benchmark measures: 2027 in year, month, week and day
+// pages (1 + 12 + 53 + 365 = 431) on a reMarkable 2; January only for a quick run.
+QStringList plannerArguments(const QString &file, bool quick)
+{
+    return { QStringLiteral("tessarays"), QStringLiteral("--export"), file,
+             QStringLiteral("--planner"), QStringLiteral("30,20,10,0"),
+             QStringLiteral("--paper"), QStringLiteral("remarkable2"),
+             QStringLiteral("--from"), QStringLiteral("2027-01-01"),
+             QStringLiteral("--to"), quick ? QStringLiteral("2027-01-31")
+                                           : QStringLiteral("2027-12-31") };
+}
+
+struct PlannerRun
+{
+    ExportResult result;
+    int links = 0;
+    double drawMs = 0;  // the pages drawn into memory
+    double totalMs = 0; // from the command line's settings to the file in place
+    double cpuMs = 0;   // processor time of the same, on all threads
+    double drawCpuMs = 0;
+};
+
+// Sets the engine up from the planner's command line and writes the planner as it does.
+PlannerRun writePlanner(const QString &file, bool quick)
+{
+    PlannerRun run;
+    QString messages;
+    QTextStream out(&messages);
+    PageEngine engine;
+    BatchExport command(out, out, false);
+    if (!command.configure(plannerArguments(file, quick), engine)) {
+        run.result.status = ExportResult::Failed;
+        run.result.reason = messages;
+        return run;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = processCpuMs();
+    const PagePlan plan = PagePlan::forSections(engine, { 30, 20, 10, 0 });
+    PlannerSink sink(file);
+    // Called before each page and once after the links are added and the file is written.
+    const ExportProgress progress = [&](int done, int total) {
+        if (done == total - 1) {
+            run.drawMs = timer.nsecsElapsed() / 1e6;
+            run.drawCpuMs = processCpuMs() - cpuStart;
+        }
+        return true;
+    };
+    run.result = runPlan(engine, plan, sink, progress);
+    run.totalMs = timer.nsecsElapsed() / 1e6;
+    run.cpuMs = processCpuMs() - cpuStart;
+    run.links = sink.linkCount();
+    return run;
+}
+
+// The planner's time, size and links, and its peak memory in a child process.
+QString measurePlanner(const QString &program, bool quick, std::vector<Figure> &figures)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("planner.pdf"));
+    const PlannerRun run = writePlanner(file, quick);
+    if (run.result.status != ExportResult::Complete)
+        return run.result.reason;
+    const int pages = qMax(1, run.result.pages);
+    const double kb = QFileInfo(file).size() / 1024.0;
+    figures.push_back({ plannerGroup, QStringLiteral("pages"), double(run.result.pages), "" });
+    figures.push_back({ plannerGroup, QStringLiteral("links"), double(run.links), "" });
+    figures.push_back({ plannerGroup, QStringLiteral("total"), run.totalMs, "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("per page"), run.totalMs / pages, "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("processor time"), run.cpuMs, "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("pages drawn"), run.drawMs, "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("links and file"), run.totalMs - run.drawMs,
+                        "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("pages drawn, processor"), run.drawCpuMs,
+                        "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("links and file, processor"),
+                        run.cpuMs - run.drawCpuMs, "ms" });
+    figures.push_back({ plannerGroup, QStringLiteral("size per page"), kb / pages, "KB" });
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const QByteArray path = program.toLocal8Bit();
+        const char *mode = quick ? "--planner-child-quick" : "--planner-child";
+        execl(path.constData(), path.constData(), mode, nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the planner's memory run failed");
+    figures.push_back({ plannerGroup, QStringLiteral("peak RSS"), usage.ru_maxrss / 1024.0, "MB" });
+    return QString();
+}
+
+int plannerChild(bool quick)
+{
+    QTemporaryDir folder;
+    const PlannerRun run = writePlanner(folder.filePath(QStringLiteral("planner.pdf")), quick);
+    return run.result.status == ExportResult::Complete ? 0 : 1;
+}
+
 void print(const std::vector<Figure> &figures, bool tsv)
 {
     QTextStream out(stdout);
@@ -580,6 +692,8 @@ void print(const std::vector<Figure> &figures, bool tsv)
                           : f.number == linkedPdfGroup ? QStringLiteral("linked PDF")
                           : f.number == eventsGroup    ? QStringLiteral("calendar file")
                           : f.number == designerGroup  ? QStringLiteral("designer")
+                          : f.number == plannerGroup
+                                  ? QStringLiteral("planner 30,20,10,0 on remarkable2")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';
@@ -602,6 +716,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--memory-child"))
         return memoryChild(args[2].toInt());
+    if (args.size() == 2 && args[1].startsWith(QStringLiteral("--planner-child")))
+        return plannerChild(args[1].endsWith(QStringLiteral("-quick")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the preview and the exports."));
@@ -610,6 +726,7 @@ int main(int argc, char *argv[])
     parser.addOption({ QStringLiteral("tsv"), QStringLiteral("Tab-separated figures.") });
     parser.addOption({ QStringLiteral("template"), QStringLiteral("Only this template."),
                        QStringLiteral("N") });
+    parser.addOption({ QStringLiteral("planner"), QStringLiteral("Only the linked planner.") });
     parser.process(app);
     Options options;
     options.quick = parser.isSet(QStringLiteral("quick"));
@@ -623,6 +740,9 @@ int main(int argc, char *argv[])
     numbers.push_back(47); // the placeholder page
     if (parser.isSet(QStringLiteral("template")))
         numbers = { parser.value(QStringLiteral("template")).toInt() };
+    const bool plannerOnly = parser.isSet(QStringLiteral("planner"));
+    if (plannerOnly)
+        numbers.clear();
 
     const int runs = options.quick ? 1 : 20;
     std::vector<Figure> figures;
@@ -636,10 +756,11 @@ int main(int argc, char *argv[])
                 measureSvgWriter(number, kind, runs, figures);
         }
     }
-    if (!parser.isSet(QStringLiteral("template"))
-        || parser.value(QStringLiteral("template")) == QLatin1String("0"))
+    if ((!parser.isSet(QStringLiteral("template"))
+         || parser.value(QStringLiteral("template")) == QLatin1String("0"))
+        && !plannerOnly)
         measureLayouts(options.quick, figures);
-    if (!parser.isSet(QStringLiteral("template"))) {
+    if (!parser.isSet(QStringLiteral("template")) && !plannerOnly) {
         const QString self = QCoreApplication::applicationFilePath();
         const int shortRun = options.quick ? 2 : 365;
         const int longRun = options.quick ? 20 : 3650;
@@ -650,15 +771,23 @@ int main(int argc, char *argv[])
         measureDesigner(options.quick, figures);
     }
     QString linksError;
-    if (!parser.isSet(QStringLiteral("template"))) {
+    if (!parser.isSet(QStringLiteral("template")) && !plannerOnly) {
         linksError = measurePdfExtras(options.quick, figures);
         for (const CalendarMix &mix : calendarMixes)
             measureEvents(mix, options.quick, figures);
         measureDayPagesWithEvents(options.quick, figures);
     }
+    QString plannerError;
+    if (!parser.isSet(QStringLiteral("template")))
+        plannerError = measurePlanner(QCoreApplication::applicationFilePath(), options.quick,
+                                      figures);
     print(figures, options.tsv);
     if (!linksError.isEmpty()) {
         QTextStream(stderr) << "linked PDF: " << linksError << '\n';
+        return 1;
+    }
+    if (!plannerError.isEmpty()) {
+        QTextStream(stderr) << "planner: " << plannerError << '\n';
         return 1;
     }
     return 0;

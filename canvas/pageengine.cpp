@@ -172,6 +172,8 @@ void PageEngine::drawPlannedPage(const PlannedPage &page, QPainter &painter)
     const PageLanguage::Scope scope(language.get());
     if (page.date != currentDate)
         setDate(page.date);
+    if (linkCollector)
+        toPageDots = painter.combinedTransform().inverted();
     coverEvents(page.templateNumber, page.date);
     if (page.routine)
         page.routine(*this, painter, page.leftPage);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QTransform>
 
 #include <array>
 #include <functional>
@@ -32,6 +33,10 @@ struct PlannedPage;
 #define TESSARAYS_PAGE_TR_FUNCTIONS(context)                                                       \
 public:                                                                                            \
     static QString tr(const char *sourceText, const char *disambiguation = nullptr, int n = -1);
+
+// What a drawn item leads to in a linked planner: the page of its day, week, month or year,
+// or, for the heading of a page, the page of the next larger span that holds its date.
+enum class LinkTarget { Day, Week, Month, Year, Up };
 
 // The page engine: holds every template parameter, the date grids and the drawing routines,
 // and draws pages on any painter. It needs no widget, so it can be copied for a page and
@@ -74,6 +79,20 @@ public:
     bool leftPageFor(SideRule side) const;
     // The same for the page of a date.
     bool leftPageOn(SideRule side, const QDate &date) const;
+
+    // Receives the items of a page that can link to another page: the item's rectangle in
+    // dots from the page's top-left corner, what it leads to and its date.
+    using LinkCollector =
+            std::function<void(const QRectF &rect, LinkTarget target, const QDate &date)>;
+    // Pages drawn from now on report their items to collector; an empty one stops it.
+    void setLinkCollector(LinkCollector collector);
+    // Tells the collector, when there is one, that rect (in the painter's coordinates) shows
+    // date as a link to target.
+    void reportLink(const QPainter &painter, const QRectF &rect, LinkTarget target,
+                    const QDate &date);
+    // The same for a text drawn with drawFittedText: the rectangle its letters take.
+    void reportTextLink(const QPainter &painter, const QRectF &rect, const QString &text,
+                        int flags, qreal fraction, LinkTarget target, const QDate &date);
 
     // Shared pieces of every page routine.
     QRectF pageFrame(bool leftPage) const;
@@ -257,6 +276,8 @@ private:
     int templateNumber = 0;
     int apptTimeType = 0;
     std::shared_ptr<const PageLanguage> language;
+    LinkCollector linkCollector;
+    QTransform toPageDots; // from the painter's device to the page being drawn
     EventCalendar events;
 };
 

@@ -42,6 +42,35 @@ const std::vector<PaperSize> &euroPaperSizes()
     return sizes;
 }
 
+// Margins: 6 mm from a bare screen edge; along the edge where the device or the usual
+// note-taking app shows its toolbar, the toolbar's width and 1 mm more. A side toolbar's
+// margin goes to both sides, since facing pages swap their inner and outer margins.
+const std::vector<DevicePaper> &devicePaperSizes()
+{
+    static const std::vector<DevicePaper> devices = {
+        // Toolbar along the left edge, about 11 mm (12 mm on the Paper Pro).
+        { "remarkable2", QT_TRANSLATE_NOOP("MyWindow", "reMarkable 2"), QSizeF(157.8, 210.4),
+          6, 6, 12, 12 },
+        { "remarkable-paper-pro", QT_TRANSLATE_NOOP("MyWindow", "reMarkable Paper Pro"),
+          QSizeF(179.7, 239.6), 6, 6, 13, 13 },
+        // Sidebar at either side, about 10 mm (8 mm on the A6 X); a status line at the top.
+        { "supernote-a5x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A5 X"), QSizeF(157.8, 210.4),
+          8, 6, 11, 11 },
+        { "supernote-a6x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A6 X"), QSizeF(118.9, 158.5),
+          7, 6, 9, 9 },
+        // Reader toolbar over the top edge, about 9 mm.
+        { "boox-note-air", QT_TRANSLATE_NOOP("MyWindow", "Boox Note Air"), QSizeF(157.1, 209.5),
+          10, 6, 6, 6 },
+        // Pen toolbar at a side, about 11 mm.
+        { "kindle-scribe", QT_TRANSLATE_NOOP("MyWindow", "Kindle Scribe"), QSizeF(157.5, 210.0),
+          6, 6, 12, 12 },
+        // Note-taking apps' toolbar along the top, about 14 mm.
+        { "ipad-11", QT_TRANSLATE_NOOP("MyWindow", "iPad 11\""), QSizeF(160.5, 229.8), 15, 6, 6,
+          6 },
+    };
+    return devices;
+}
+
 const std::vector<Ruling> &standardRulings()
 {
     static const std::vector<Ruling> rulings = {
@@ -58,6 +87,14 @@ QSizeF usPaperSize(int index)
     if (index < 0 || index >= int(sizes.size()))
         index = statementIndex;
     return sizes[index].sizeMm;
+}
+
+const DevicePaper &devicePaper(int index)
+{
+    const auto &devices = devicePaperSizes();
+    if (index < 0 || index >= int(devices.size()))
+        index = 0;
+    return devices[size_t(index)];
 }
 
 QSizeF euroPaperSize(int index)

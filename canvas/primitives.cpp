@@ -186,6 +186,7 @@ void PageEngine::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
     painter.drawRect(box);
     drawFittedText(box, QString::number(date.day()), painter, flagsCentred, 0.95);
+    reportLink(painter, QRectF(x, y + h / 2, w, h / 2), LinkTarget::Day, date);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPointF(x, y + h / 2), QPointF(x + w, y + h / 2));
     painter.restore();
@@ -260,6 +261,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     const QRectF titleBar(0, 0, w, h / 6);
     setPenAndSolidBrush(painter, greyPalette[1]);
     painter.drawRect(titleBar);
+    reportLink(painter, titleBar, LinkTarget::Month, date);
     setPenAndSolidBrush(painter, Qt::white);
     if (titleSize >= 1)
         drawWholeText(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
@@ -290,6 +292,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
             const BoldWhile bold(painter, hasAllDayEventOn(day));
             drawFittedText(QRectF(cell.x(), cell.y(), cell.width(), numberHeight),
                            QString::number(day.day()), painter, flagsCentred, 0.8);
+            reportLink(painter, cell, LinkTarget::Day, day);
         }
         if (start.addDays(7 * n + 6).month() != date.month())
             break;
@@ -307,6 +310,7 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     drawFittedText(QRectF(0, 0, w, h / 6), formatDate(date, QStringLiteral("MMMM")), painter,
                    flagsLeft, 0.5);
+    reportLink(painter, QRectF(0, 0, w, h / 6), LinkTarget::Month, date);
     for (int k = 0; k < 7; ++k)
         drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
@@ -319,6 +323,9 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
             if (day.month() == date.month())
                 drawFittedText(QRectF(k * w / 7, (n + 2) * h / 8, w / 7, h / 8),
                                QString::number(day.day()), painter, flagsCentred, 0.4);
+            if (day.month() == date.month())
+                reportLink(painter, QRectF(k * w / 7, (n + 2) * h / 8, w / 7, h / 8),
+                           LinkTarget::Day, day);
         }
         if (start.addDays(7 * n + 6).month() != date.month())
             break;

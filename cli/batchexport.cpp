@@ -9,6 +9,8 @@
 #include "cli/printoptions.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
+#include "output/pdfsink.h"
+#include "output/plannersink.h"
 #include "output/safefile.h"
 #include "output/sheetsink.h"
 #include "output/svgseriessink.h"
@@ -57,6 +59,12 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("Template number (see --list-templates). Default: 0."),
           QStringLiteral("N") },
         { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
+        { QStringLiteral("planner"),
+          BatchExport::tr("Write a linked planner: one PDF holding a section for each template number of "
+                "LIST in turn, each over the whole range at its template's span, with links "
+                "between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, "
+                "week and day pages."),
+          QStringLiteral("LIST") },
         { QStringLiteral("from"), BatchExport::tr("First date, yyyy-MM-dd. Default: today."),
           QStringLiteral("DATE") },
         { QStringLiteral("to"), BatchExport::tr("Last date, yyyy-MM-dd. Default: the first date."),
@@ -68,8 +76,10 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("First day of the week, monday to sunday. Default: monday."),
           QStringLiteral("DAY") },
         { QStringLiteral("paper"),
-          BatchExport::tr("Paper size of the US or European list, e.g. statement, letter, a5. "
-                          "Default: statement."),
+          BatchExport::tr("Paper size of the US or European list, e.g. statement, letter, a5, or a "
+                "tablet's writing area with margins clear of its toolbar: remarkable2, "
+                "remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, "
+                "kindle-scribe, ipad-11. Default: statement."),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),
           BatchExport::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
@@ -103,14 +113,13 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("Language of the page texts and dates, a locale name such as de_DE, "
                           "fr_FR or ja_JP. Default: the system language."),
           QStringLiteral("NAME") },
-        { QStringLiteral("quiet"), BatchExport::tr("Print no progress.") },
         { QStringLiteral("preset"),
-          BatchExport::tr("Read the settings from FILE, a settings file the designer or --save-preset "
-                "wrote; options after it override its values."),
+          BatchExport::tr("Read the settings from FILE, a settings file the designer or "
+                          "--save-preset wrote; options after it override its values."),
           QStringLiteral("FILE") },
         { QStringLiteral("save-preset"),
-          BatchExport::tr("Write the settings given by the other options to FILE; without --export no "
-                "pages are written."),
+          BatchExport::tr("Write the settings given by the other options to FILE; without "
+                          "--export no pages are written."),
           QStringLiteral("FILE") },
         { QStringLiteral("events"),
           BatchExport::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
@@ -214,7 +223,18 @@ QStringList paperNames()
                 result << name;
         }
     }
+    for (const DevicePaper &device : devicePaperSizes())
+        result << QString::fromLatin1(device.key);
     return result;
+}
+
+const DevicePaper *deviceNamed(const QString &value)
+{
+    for (const DevicePaper &device : devicePaperSizes()) {
+        if (value.compare(QLatin1String(device.key), Qt::CaseInsensitive) == 0)
+            return &device;
+    }
+    return nullptr;
 }
 
 // The named size of the US list, then of the European list (so "business card" is the US one).
@@ -226,6 +246,8 @@ std::optional<QSizeF> paperMm(const QString &value)
                 return paper.sizeMm;
         }
     }
+    if (const DevicePaper *device = deviceNamed(value))
+        return device->sizeMm;
     return std::nullopt;
 }
 
@@ -233,19 +255,6 @@ std::optional<QSizeF> paperMm(const QString &value)
 QString rulingKey(const Ruling &ruling)
 {
     return QString::fromLatin1(ruling.name).section(QLatin1Char(' '), 0, 0).toLower();
-}
-
-// The date the template chooser shows for a date: the first day of its week in week span,
-// the 1st of its month in month and year span.
-QDate alignedDate(QDate date, int span, int weekStart)
-{
-    if (span == 1) {
-        while (date.dayOfWeek() != weekStart)
-            date = date.addDays(-1);
-    } else if (span == 2 || span == 3) {
-        date = QDate(date.year(), date.month(), 1);
-    }
-    return date;
 }
 
 // The values the command line sets, in the units the designer's panels send to the canvas.
@@ -267,6 +276,7 @@ struct Settings
     double outerMm = 6.35;
     double spacingMm = 0;
     int penWidth = 55; // tenths
+    std::vector<int> planner; // the sections' template numbers, none for plain pages
     QTime firstAppt { 8, 0 };
     int clock = 1;
     std::optional<QString> title;
@@ -330,6 +340,40 @@ QString readOutput(const Options &options, Settings &settings)
     return textError;
 }
 
+// At most one section per span, so the list is at most four numbers long.
+QString readPlanner(const Options &options, Settings &settings)
+{
+    if (!options.isSet("planner"))
+        return QString();
+    if (options.isSet("template"))
+        return BatchExport::tr("--planner and --template cannot be used together: the list "
+                               "names the templates");
+    if (options.isSet("span"))
+        return BatchExport::tr("--planner and --span cannot be used together: each section "
+                               "steps by its template's span");
+    if (settings.svg)
+        return BatchExport::tr("--planner writes a PDF file, since links and bookmarks need "
+                               "one; leave out --format svg and the .svg ending");
+    const QStringList parts = options.value("planner").split(QLatin1Char(','));
+    bool spanTaken[4] = {};
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        const TemplateEntry *entry = ok ? findTemplate(number) : nullptr;
+        if (!entry || entry->family != TemplateFamily::Calendars || !entry->first)
+            return badValue(options, "planner",
+                            BatchExport::tr("calendar template numbers separated by commas, "
+                                            "e.g. 30,20,10,0 (see --list-templates)"));
+        if (spanTaken[entry->span])
+            return badValue(options, "planner",
+                            BatchExport::tr("at most one template for each span (day, week, "
+                                            "month, year)"));
+        spanTaken[entry->span] = true;
+        settings.planner.push_back(number);
+    }
+    return QString();
+}
+
 QString readTemplate(const Options &options, Settings &settings)
 {
     if (options.isSet("template")) {
@@ -385,8 +429,9 @@ QString readDates(const Options &options, Settings &settings)
                                                   "(%1) when not given")
                                           .arg(from));
     }
-    settings.from = alignedDate(settings.from, settings.span, settings.weekStart);
-    settings.to = alignedDate(settings.to, settings.span, settings.weekStart);
+    // The date the template chooser shows; a planner aligns the range for each section.
+    settings.from = PagePlan::alignedDate(settings.from, settings.span, settings.weekStart);
+    settings.to = PagePlan::alignedDate(settings.to, settings.span, settings.weekStart);
     return QString();
 }
 
@@ -400,6 +445,12 @@ QString readPage(const Options &options, Settings &settings)
         if (!paper)
             return badValue(options, "paper", paperNames().join(QStringLiteral(", ")));
         settings.pageMm = *paper;
+        if (const DevicePaper *device = deviceNamed(options.value("paper"))) {
+            settings.topMm = device->topMm;
+            settings.bottomMm = device->bottomMm;
+            settings.innerMm = device->innerMm;
+            settings.outerMm = device->outerMm;
+        }
     }
     const bool customSize = options.isSet("size");
     if (customSize) {
@@ -643,6 +694,7 @@ bool BatchExport::requested(const QStringList &arguments)
 {
     static const QStringList flags = { QStringLiteral("--export"),
                                        QStringLiteral("--list-templates"),
+                                       QStringLiteral("--planner"),
                                        QStringLiteral("--help"),
                                        QStringLiteral("--help-all"),
                                        QStringLiteral("-h"),
@@ -821,6 +873,8 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     const bool output = options.isSet("export") || !options.isSet("save-preset");
     QString error = output ? readOutput(options, settings) : QString();
     if (error.isEmpty())
+        error = readPlanner(options, settings);
+    if (error.isEmpty())
         error = readPageSettings(options, settings);
     if (error.isEmpty())
         error = readEvents(options, settings);
@@ -829,6 +883,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     fileName = settings.fileName;
     svg = settings.svg;
     svgOutline = settings.svgOutline;
+    planner = settings.planner;
     quiet = settings.quiet;
     print = settings.print;
     applySettings(settings, canvas);
@@ -841,6 +896,8 @@ int BatchExport::writePages(PageEngine &canvas)
         showProgress(value, maximum);
         return true;
     };
+    if (!planner.empty())
+        return writePlanner(canvas, progress);
     const PagePlan plan = PagePlan::forRange(canvas);
     QString error;
     const std::optional<SheetPlan> sheets
@@ -871,6 +928,24 @@ int BatchExport::writePages(PageEngine &canvas)
     if (!sheets->plain)
         summary = tr("%1 (sheet sides: %2)").arg(summary).arg(outputPages);
     out << summary << '\n';
+    out.flush();
+    return Success;
+}
+
+int BatchExport::writePlanner(PageEngine &canvas, const ExportProgress &progress)
+{
+    const PagePlan plan = PagePlan::forSections(canvas, planner);
+    PlannerSink sink(fileName);
+    const ExportResult result = runPlan(canvas, plan, sink, progress);
+    if (result.status == ExportResult::Failed) {
+        fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
+        return WriteFailed;
+    }
+    out << tr("Wrote a planner of %1 pages with %2 links to %3")
+                    .arg(result.pages)
+                    .arg(sink.linkCount())
+                    .arg(fileName)
+        << '\n';
     out.flush();
     return Success;
 }

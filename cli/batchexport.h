@@ -2,10 +2,13 @@
 #define BATCHEXPORT_H
 
 #include "output/printsettings.h"
+#include "output/pagesink.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QCommandLineParser;
 class QTextStream;
@@ -51,6 +54,7 @@ private:
     bool parse(QCommandLineParser &parser, const QStringList &arguments);
     bool readOptions(const QCommandLineParser &parser, PageEngine &canvas);
     int writePages(PageEngine &canvas);
+    int writePlanner(PageEngine &canvas, const ExportProgress &progress);
     void listTemplates();
     void showProgress(int value, int maximum);
     bool fail(const QString &message);
@@ -63,6 +67,7 @@ private:
     bool svgOutline = false;
     bool quiet = false;
     PrintSettings print;
+    std::vector<int> planner;
     int shownPercent = -1;
 };
 

@@ -22,6 +22,41 @@ PagePlan PagePlan::forStep(const PageEngine &engine, int templateNumber, const Q
     return plan;
 }
 
+PagePlan PagePlan::forSections(const PageEngine &engine, const std::vector<int> &templateNumbers)
+{
+    PagePlan plan;
+    for (const int number : templateNumbers) {
+        const int span = defaultSpan(number);
+        PageEngine sectionEngine = engine;
+        sectionEngine.setPageSpan(span);
+        sectionEngine.setTemplate(number);
+        sectionEngine.startDateChanged(alignedDate(engine.rangeStart(), span, engine.weekStart()));
+        sectionEngine.stopDateChanged(alignedDate(engine.rangeStop(), span, engine.weekStart()));
+        const PagePlan part = forRange(sectionEngine);
+        const int section = int(plan.planSections.size());
+        const int firstStep = plan.steps();
+        plan.planSections.push_back({ number, span, plan.size(), part.size() });
+        for (PlannedPage page : part.plannedPages) {
+            page.step += firstStep;
+            page.section = section;
+            plan.plannedPages.push_back(page);
+        }
+    }
+    return plan;
+}
+
+QDate PagePlan::alignedDate(QDate date, int span, int weekStart)
+{
+    if (span == 1) {
+        // At most six days back: weekStart is a day of the week.
+        for (int i = 0; i < 6 && date.dayOfWeek() != weekStart; ++i)
+            date = date.addDays(-1);
+    } else if (span == 2 || span == 3) {
+        date = QDate(date.year(), date.month(), 1);
+    }
+    return date;
+}
+
 QDate PagePlan::nextStep(const QDate &date, int span)
 {
     switch (span) {

@@ -3,6 +3,7 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <memory>
 
 namespace {
 
@@ -18,7 +21,10 @@ using Pages = std::vector<QPDFObjectHandle>;
 
 constexpr double pointsPerDot = 72.0 / 1200.0;
 // Thousandths of a point are far below what a finger or a pen can aim at.
-constexpr int coordinateDecimals = 3;
+constexpr double coordinateUnits = 1000;
+// Far beyond any page (a PDF page is at most 14,400 points wide), and inside what a long long
+// holds in thousandths.
+constexpr double largestCoordinate = 1e9;
 
 bool contains(int pageCount, int page)
 {
@@ -115,17 +121,34 @@ QPDFObjectHandle destination(const QPDFObjectHandle &page)
     return dest;
 }
 
+// A coordinate in points to three decimals, without trailing zeros. Written here rather than
+// by qpdf's number formatting, which goes through a string stream and took longer than all
+// the rest of a planner's links; integer digits also keep the locale out of the file.
+QPDFObjectHandle pdfCoordinate(double points)
+{
+    const double bounded = std::clamp(points, -largestCoordinate, largestCoordinate);
+    const long long units = std::llround(bounded * coordinateUnits);
+    const long long magnitude = units < 0 ? -units : units;
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / 1000);
+    int fraction = int(magnitude % 1000);
+    if (fraction != 0) {
+        text += '.';
+        for (int digit = 100; fraction != 0; digit /= 10) {
+            text += char('0' + fraction / digit);
+            fraction %= digit;
+        }
+    }
+    return QPDFObjectHandle::newReal(text);
+}
+
 // Page coordinates in dots from the top-left corner, y down, become PDF user space: points
 // from the media box's lower-left corner, y up.
 QPDFObjectHandle pdfRectangle(const QRectF &dots, const QPDFObjectHandle::Rectangle &mediaBox)
 {
     const QRectF rect = dots.normalized();
-    const auto x = [&](double v) {
-        return QPDFObjectHandle::newReal(mediaBox.llx + v * pointsPerDot, coordinateDecimals);
-    };
-    const auto y = [&](double v) {
-        return QPDFObjectHandle::newReal(mediaBox.ury - v * pointsPerDot, coordinateDecimals);
-    };
+    const auto x = [&](double v) { return pdfCoordinate(mediaBox.llx + v * pointsPerDot); };
+    const auto y = [&](double v) { return pdfCoordinate(mediaBox.ury - v * pointsPerDot); };
     QPDFObjectHandle array = QPDFObjectHandle::newArray();
     array.appendItem(x(rect.left()));
     array.appendItem(y(rect.bottom()));
@@ -134,20 +157,49 @@ QPDFObjectHandle pdfRectangle(const QRectF &dots, const QPDFObjectHandle::Rectan
     return array;
 }
 
-QPDFObjectHandle linkAnnotation(QPDF &pdf, const QPDFObjectHandle &rect,
-                                const QPDFObjectHandle &target)
+// The objects every link shares. A planner has tens of thousands of links, and each object
+// qpdf holds costs time and memory: the links share one border array and one destination
+// array for each page they lead to, as indirect objects, and the same name objects.
+class LinkObjects
 {
-    QPDFObjectHandle border = QPDFObjectHandle::newArray();
-    for (int i = 0; i < 3; ++i)
-        border.appendItem(QPDFObjectHandle::newInteger(0));
-    QPDFObjectHandle annotation = QPDFObjectHandle::newDictionary();
-    annotation.replaceKey("/Type", pdfName("/Annot"));
-    annotation.replaceKey("/Subtype", pdfName("/Link"));
-    annotation.replaceKey("/Rect", rect);
-    annotation.replaceKey("/Border", border);
-    annotation.replaceKey("/Dest", destination(target));
-    return pdf.makeIndirectObject(annotation);
-}
+public:
+    LinkObjects(QPDF &pdf, const Pages &pages)
+        : pdf(pdf), pages(pages), destinations(pages.size())
+    {
+        QPDFObjectHandle noBorder = QPDFObjectHandle::newArray();
+        for (int i = 0; i < 3; ++i)
+            noBorder.appendItem(QPDFObjectHandle::newInteger(0));
+        border = pdf.makeIndirectObject(noBorder);
+    }
+
+    // The destination array that opens page whole.
+    QPDFObjectHandle destinationOf(int page)
+    {
+        QPDFObjectHandle &dest = destinations[size_t(page)];
+        if (!dest.isInitialized())
+            dest = pdf.makeIndirectObject(destination(pages[size_t(page)]));
+        return dest;
+    }
+
+    QPDFObjectHandle annotation(const QPDFObjectHandle &rect, int targetPage)
+    {
+        QPDFObjectHandle annotation = QPDFObjectHandle::newDictionary();
+        annotation.replaceKey("/Type", annotName);
+        annotation.replaceKey("/Subtype", linkName);
+        annotation.replaceKey("/Rect", rect);
+        annotation.replaceKey("/Border", border);
+        annotation.replaceKey("/Dest", destinationOf(targetPage));
+        return pdf.makeIndirectObject(annotation);
+    }
+
+private:
+    QPDF &pdf;
+    const Pages &pages;
+    std::vector<QPDFObjectHandle> destinations;
+    QPDFObjectHandle border;
+    const QPDFObjectHandle annotName = pdfName("/Annot");
+    const QPDFObjectHandle linkName = pdfName("/Link");
+};
 
 // The page's annotation array, made when the page has none.
 QPDFObjectHandle annotationsOf(QPDFObjectHandle page)
@@ -160,7 +212,7 @@ QPDFObjectHandle annotationsOf(QPDFObjectHandle page)
     return annots;
 }
 
-QString addLinks(QPDF &pdf, const Pages &pages, const std::vector<PdfLink> &links)
+QString addLinks(LinkObjects &shared, const Pages &pages, const std::vector<PdfLink> &links)
 {
     struct PageState
     {
@@ -181,15 +233,15 @@ QString addLinks(QPDF &pdf, const Pages &pages, const std::vector<PdfLink> &link
             state.annots = annotationsOf(page);
             state.ready = true;
         }
-        state.annots.appendItem(linkAnnotation(pdf, pdfRectangle(link.rectDots, state.mediaBox),
-                                               pages[link.targetPage]));
+        state.annots.appendItem(
+                shared.annotation(pdfRectangle(link.rectDots, state.mediaBox), link.targetPage));
     }
     return QString();
 }
 
 // Links the items under parent as a chain and returns how many outline entries show below
 // parent when it is unfolded.
-int addOutlineItems(QPDF &pdf, const Pages &pages, QPDFObjectHandle parent,
+int addOutlineItems(QPDF &pdf, LinkObjects &shared, QPDFObjectHandle parent,
                     const std::vector<PdfOutlineItem> &items)
 {
     QPDFObjectHandle previous;
@@ -198,7 +250,7 @@ int addOutlineItems(QPDF &pdf, const Pages &pages, QPDFObjectHandle parent,
         QPDFObjectHandle node = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
         node.replaceKey("/Title", pdfText(item.title));
         node.replaceKey("/Parent", parent);
-        node.replaceKey("/Dest", destination(pages[item.page]));
+        node.replaceKey("/Dest", shared.destinationOf(item.page));
         if (previous.isInitialized()) {
             previous.replaceKey("/Next", node);
             node.replaceKey("/Prev", previous);
@@ -207,7 +259,7 @@ int addOutlineItems(QPDF &pdf, const Pages &pages, QPDFObjectHandle parent,
         }
         shown += 1;
         if (!item.children.empty()) {
-            const int below = addOutlineItems(pdf, pages, node, item.children);
+            const int below = addOutlineItems(pdf, shared, node, item.children);
             node.replaceKey("/Count", QPDFObjectHandle::newInteger(item.open ? below : -below));
             if (item.open)
                 shown += below;
@@ -218,11 +270,11 @@ int addOutlineItems(QPDF &pdf, const Pages &pages, QPDFObjectHandle parent,
     return shown;
 }
 
-void setOutline(QPDF &pdf, const Pages &pages, const std::vector<PdfOutlineItem> &items)
+void setOutline(QPDF &pdf, LinkObjects &shared, const std::vector<PdfOutlineItem> &items)
 {
     QPDFObjectHandle outlines = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
     outlines.replaceKey("/Type", pdfName("/Outlines"));
-    const int shown = addOutlineItems(pdf, pages, outlines, items);
+    const int shown = addOutlineItems(pdf, shared, outlines, items);
     outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(shown));
     pdf.getRoot().replaceKey("/Outlines", outlines);
 }
@@ -312,24 +364,77 @@ QString check(const PdfExtras &extras, int pageCount, std::vector<PdfPageLabel> 
     return reason;
 }
 
-QString extend(QPDF &pdf, const PdfExtras &extras, const std::vector<PdfPageLabel> &labels,
-               QByteArray *result)
+// Where a result's pages come from that is not one whole part: each page is either checked
+// to exist or the reason it does not.
+QString checkSources(const std::vector<PdfPageSource> &sources, const std::vector<int> &counts)
 {
+    std::vector<std::vector<bool>> used(counts.size());
+    for (size_t i = 0; i < counts.size(); ++i)
+        used[i].resize(size_t(counts[i]));
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const PdfPageSource &source = sources[i];
+        if (source.part < 0 || source.part >= int(counts.size())
+            || !contains(counts[size_t(source.part)], source.page))
+            return QCoreApplication::translate("PdfExtras",
+                                               "page %1 comes from a page that is not given")
+                    .arg(i + 1);
+        if (used[size_t(source.part)][size_t(source.page)])
+            return QCoreApplication::translate("PdfExtras",
+                                               "page %1 repeats a page of the document")
+                    .arg(i + 1);
+        used[size_t(source.part)][size_t(source.page)] = true;
+    }
+    return QString();
+}
+
+// Makes the first part's document hold the pages of all parts in the order of sources, or,
+// without sources, every page of every part, part after part.
+void arrangePages(const std::vector<std::unique_ptr<QPDF>> &pdfs,
+                  const std::vector<PdfPageSource> &sources)
+{
+    if (pdfs.size() == 1 && sources.empty())
+        return;
+    std::vector<std::vector<QPDFPageObjectHelper>> partPages;
+    for (const auto &pdf : pdfs)
+        partPages.push_back(QPDFPageDocumentHelper(*pdf).getAllPages());
+    QPDFPageDocumentHelper result(*pdfs.front());
+    if (sources.empty()) {
+        for (size_t part = 1; part < partPages.size(); ++part) {
+            for (QPDFPageObjectHelper &page : partPages[part])
+                result.addPage(page, false);
+        }
+        return;
+    }
+    for (QPDFPageObjectHelper &page : partPages.front())
+        result.removePage(page);
+    for (const PdfPageSource &source : sources)
+        result.addPage(partPages[size_t(source.part)][size_t(source.page)], false);
+}
+
+QString extend(const std::vector<std::unique_ptr<QPDF>> &pdfs,
+               const std::vector<PdfPageSource> &sources, const PdfExtras &extras,
+               const std::vector<PdfPageLabel> &labels, QByteArray *result)
+{
+    QPDF &pdf = *pdfs.front();
     try {
+        arrangePages(pdfs, sources);
         const Pages &pages = pdf.getAllPages();
-        const QString reason = addLinks(pdf, pages, extras.links);
+        LinkObjects shared(pdf, pages);
+        const QString reason = addLinks(shared, pages, extras.links);
         if (!reason.isEmpty())
             return reason;
         if (!extras.outline.empty())
-            setOutline(pdf, pages, extras.outline);
+            setOutline(pdf, shared, extras.outline);
         if (!labels.empty())
             setPageLabels(pdf, labels);
         setDocumentInfo(pdf, extras);
         *result = writeToMemory(pdf);
         // qpdf reads objects as the writer asks for them and only warns about damaged ones,
         // which it writes as null.
-        if (pdf.anyWarnings())
-            return qpdfReason(unreadable, pdf.getWarnings().front());
+        for (const auto &part : pdfs) {
+            if (part->anyWarnings())
+                return qpdfReason(unreadable, part->getWarnings().front());
+        }
     } catch (const std::exception &e) {
         return qpdfReason(QT_TRANSLATE_NOOP("PdfExtras", "the PDF could not be completed (%1)"), e);
     }
@@ -340,18 +445,42 @@ QString extend(QPDF &pdf, const PdfExtras &extras, const std::vector<PdfPageLabe
 
 QByteArray addPdfExtras(const QByteArray &pdfData, const PdfExtras &extras, QString *error)
 {
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    // The input comes from Qt's writer: a damaged file is reported, not patched up.
-    pdf.setAttemptRecovery(false);
+    return addPdfExtras(std::vector<QByteArray> { pdfData }, {}, extras, error);
+}
+
+QByteArray addPdfExtras(const std::vector<QByteArray> &parts,
+                        const std::vector<PdfPageSource> &sources, const PdfExtras &extras,
+                        QString *error)
+{
+    std::vector<std::unique_ptr<QPDF>> pdfs;
+    std::vector<int> counts;
+    QString reason;
+    if (parts.empty())
+        reason = QCoreApplication::translate("PdfExtras", "there is no PDF to add to");
+    for (size_t i = 0; i < parts.size() && reason.isEmpty(); ++i) {
+        pdfs.push_back(std::make_unique<QPDF>());
+        QPDF &pdf = *pdfs.back();
+        pdf.setSuppressWarnings(true);
+        // The input comes from Qt's writer: a damaged file is reported, not patched up.
+        pdf.setAttemptRecovery(false);
+        int count = 0;
+        reason = readPdf(pdf, parts[i], &count);
+        counts.push_back(count);
+    }
     int pageCount = 0;
+    if (reason.isEmpty() && !sources.empty()) {
+        reason = checkSources(sources, counts);
+        pageCount = int(sources.size());
+    } else {
+        for (const int count : counts)
+            pageCount += count;
+    }
     std::vector<PdfPageLabel> labels;
     QByteArray result;
-    QString reason = readPdf(pdf, pdfData, &pageCount);
     if (reason.isEmpty())
         reason = check(extras, pageCount, &labels);
     if (reason.isEmpty())
-        reason = extend(pdf, extras, labels, &result);
+        reason = extend(pdfs, sources, extras, labels, &result);
     if (!reason.isEmpty()) {
         result.clear();
         if (error)

@@ -53,4 +53,18 @@ struct PdfExtras
 // returns an empty array and, when error is given, the reason.
 QByteArray addPdfExtras(const QByteArray &pdf, const PdfExtras &extras, QString *error);
 
+// A page of one of several PDFs: the PDF's index and the page's index in it.
+struct PdfPageSource
+{
+    int part = 0;
+    int page = 0;
+};
+
+// The same for a document put together from the pages of several PDFs written by QPdfWriter
+// (each page used at most once): in the order of sources, or without sources every page of
+// every part, part after part. The extras' pages are those of the result.
+QByteArray addPdfExtras(const std::vector<QByteArray> &parts,
+                        const std::vector<PdfPageSource> &sources, const PdfExtras &extras,
+                        QString *error);
+
 #endif // PDFLINKS_H

@@ -16,6 +16,14 @@ QString mmText(double dots)
     return QString::number(std::round(dots / dotsPerInch * mmPerInch * 10) / 10);
 }
 
+// The page moved to the nearest whole dot: a page at the sheet's corner is then drawn as it
+// is alone, and the files do not repeat a translation by a fraction of a dot.
+QRectF onWholeDots(QRectF page)
+{
+    page.moveTopLeft(QPointF(std::round(page.x()), std::round(page.y())));
+    return page;
+}
+
 SheetPlan sheetsOf(const PrintSettings &settings, const PagePlan &plan, bool blank,
                    const QRectF &sheet, const QRectF &leftPage, const QRectF &rightPage)
 {
@@ -23,8 +31,8 @@ SheetPlan sheetsOf(const PrintSettings &settings, const PagePlan &plan, bool bla
     sheets.plain = false;
     sheets.sides = sheetSides(plan.size(), settings.layout, blank, settings.signatureSheets);
     sheets.sheet = sheet;
-    sheets.leftPage = leftPage;
-    sheets.rightPage = rightPage;
+    sheets.leftPage = onWholeDots(leftPage);
+    sheets.rightPage = rightPage.isEmpty() ? rightPage : onWholeDots(rightPage);
     sheets.cropMarks = settings.cropMarks && twoPagesPerSide(settings.layout);
     return sheets;
 }

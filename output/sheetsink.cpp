@@ -7,6 +7,10 @@
 #include "output/svgseriessink.h"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,15 +19,28 @@ int pagesOn(const SheetSide &side)
     return (side.left != blankPage ? 1 : 0) + (side.right != blankPage ? 1 : 0);
 }
 
-void drawInto(PageEngine &engine, const PagePlan &plan, int index, const QRectF &page,
+void drawInto(PageEngine &engine, const PlannedPage &page, const QRectF &rect, bool clip,
               QPainter &painter)
 {
-    if (index == blankPage || page.isEmpty())
-        return;
     painter.save();
-    painter.translate(page.topLeft());
-    painter.setClipRect(QRectF(QPointF(0, 0), page.size()), Qt::IntersectClip);
-    engine.drawPlannedPage(plan.at(index), painter);
+    painter.translate(rect.topLeft());
+    if (clip)
+        painter.setClipRect(QRectF(QPointF(0, 0), rect.size()), Qt::IntersectClip);
+    engine.drawPlannedPage(page, painter);
+    painter.restore();
+}
+
+// Covers everything on the sheet outside rect with white.
+void paintWhiteAround(const QRectF &sheet, const QRectF &rect, QPainter &painter)
+{
+    QPainterPath around;
+    around.setFillRule(Qt::OddEvenFill);
+    around.addRect(sheet);
+    around.addRect(rect);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPath(around);
     painter.restore();
 }
 
@@ -32,8 +49,20 @@ void drawInto(PageEngine &engine, const PagePlan &plan, int index, const QRectF 
 void drawSheetSide(PageEngine &engine, const PagePlan &plan, const SheetPlan &sheets,
                    const SheetSide &side, QPainter &painter)
 {
-    drawInto(engine, plan, side.left, sheets.leftPage, painter);
-    drawInto(engine, plan, side.right, sheets.rightPage, painter);
+    std::vector<std::pair<int, QRectF>> pages;
+    if (side.left != blankPage)
+        pages.emplace_back(side.left, sheets.leftPage);
+    if (side.right != blankPage && !sheets.rightPage.isEmpty())
+        pages.emplace_back(side.right, sheets.rightPage);
+    // Each page shows only inside its rectangle. The PDF writer repeats every clip at every
+    // change of the painter's state, so only the second page is clipped: what the first draws
+    // outside its rectangle is covered with white before the second is drawn.
+    if (!pages.empty()) {
+        drawInto(engine, plan.at(pages.front().first), pages.front().second, false, painter);
+        paintWhiteAround(sheets.sheet, pages.front().second, painter);
+    }
+    if (pages.size() > 1)
+        drawInto(engine, plan.at(pages.back().first), pages.back().second, true, painter);
     if (sheets.cropMarks)
         drawCropMarks(painter, sheets.sheet, sheets.leftPage, sheets.rightPage);
 }

@@ -12,9 +12,9 @@
 
 class QPainter;
 
-// Draws one side of a sheet: each plan page of the side at 100 % in its rectangle and clipped
-// to it, with its own margins; blank slots stay white; then the crop marks when the sheets
-// have them.
+// Draws one side of a sheet: each plan page of the side at 100 % in its rectangle, with its
+// own margins, and nothing of it outside; blank slots stay white; then the crop marks when
+// the sheets have them.
 void drawSheetSide(PageEngine &engine, const PagePlan &plan, const SheetPlan &sheets,
                    const SheetSide &side, QPainter &painter);
 

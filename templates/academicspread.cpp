@@ -70,6 +70,7 @@ void PageEngine::drawAcademicSpread(QPainter &painter, bool leftPage)
         const QDate month = currentDate.addMonths(leftPage ? i : i + 6);
         drawFittedText(QRectF(0, 0, gh / 6, t), formatDate(month, monthFormat), painter,
                        flagsCentred, 0.9);
+        reportLink(painter, QRectF(0, 0, gh / 6, t), LinkTarget::Month, month);
         painter.restore();
     }
 
@@ -97,6 +98,7 @@ void PageEngine::drawAcademicDayCell(QPainter &painter, const QRectF &r, const Q
     painter.drawRect(r);
     drawFittedText(QRectF(r.x(), r.y(), r.width() / 8, r.height() / 4),
                    QString::number(date.day()), painter, flagsCentred, 0.9);
+    reportLink(painter, r, LinkTarget::Day, date);
     drawEventMark(painter, r, date);
     painter.restore();
 }

@@ -41,6 +41,7 @@ void PageEngine::drawDatedJournalPage(QPainter &painter, bool leftPage, int styl
         drawHeaderBandLeft(painter, header, date);
     else
         drawHeaderBandRight(painter, header, date);
+    reportLink(painter, header, LinkTarget::Up, currentDate);
     drawDayEvents(painter, QRectF(b.x(), r.y() + l, b.width(), l / 2), QString(), 0, currentDate,
                   leftPage ? Qt::AlignLeft : Qt::AlignRight, 1, EventKinds::AllDay,
                   greyPalette[0]);

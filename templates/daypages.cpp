@@ -49,6 +49,9 @@ void drawDateText(PageEngine &canvas, QPainter &painter, const DayLayout &d, con
     canvas.drawFittedText(QRectF(x, r.y(), width, third),
                           PageEngine::formatDate(date, QStringLiteral("d")), painter,
                           side | Qt::AlignTop, 0.9);
+    canvas.reportTextLink(painter, QRectF(x, r.y(), width, third),
+                          PageEngine::formatDate(date, QStringLiteral("d")), side, 0.9,
+                          LinkTarget::Up, date);
 
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     pen.setColor(canvas.greys()[0]);
@@ -57,9 +60,15 @@ void drawDateText(PageEngine &canvas, QPainter &painter, const DayLayout &d, con
     canvas.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
                           side | Qt::AlignVCenter, 0.9);
+    canvas.reportTextLink(painter, QRectF(x, r.y() + third, width, third * 0.4),
+                          PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), side, 0.9,
+                          LinkTarget::Month, date);
     canvas.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
                           PageEngine::formatDate(date, QStringLiteral("dddd")), painter,
                           side | Qt::AlignVCenter, 0.9);
+    canvas.reportTextLink(painter, QRectF(x, r.y() + third * 1.4, width, third * 0.6),
+                          PageEngine::formatDate(date, QStringLiteral("dddd")), side, 0.9,
+                          LinkTarget::Up, date);
     canvas.drawDayEvents(painter, QRectF(x, r.y() + third * 2, width, third), QString(), 0, date,
                          side, 3, PageEngine::EventKinds::AllDay, canvas.greys()[0]);
 }

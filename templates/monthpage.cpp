@@ -39,6 +39,7 @@ void PageEngine::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &
     painter.drawRect(numberBox);
 
     drawFittedText(numberBox, QString::number(date.day()), painter, Qt::AlignCenter, 0.95);
+    reportLink(painter, r, LinkTarget::Day, date);
 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r);
@@ -70,8 +71,14 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
     if (titleSize >= 1) {
         font.setPixelSize(titleSize);
         painter.setFont(font);
-        drawWholeText(QRectF(r.x(), r.y(), width, titleSize),
+        // The weekday band reaches up into the title's line: the title's glyphs end a
+        // twentieth of its size above the band.
+        const qreal titleBottom = gridTop - d / 7 - penWidth / 2 - titleSize / 20.0;
+        drawWholeText(QRectF(r.x(), r.y(), width, qMin<qreal>(titleSize, titleBottom - r.y())),
                       formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter, flags);
+        reportTextLink(painter, QRectF(r.x(), r.y(), width, titleSize),
+                       formatDate(currentDate, QStringLiteral("MMMM yyyy")), flags, 1.0,
+                       LinkTarget::Up, currentDate);
     }
 
     pen.setColor(greyPalette[2]);

@@ -70,12 +70,17 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
     setPenColour(painter, Qt::black);
     painter.setBrush(Qt::NoBrush);
     if (setPixelSize(painter, t)) {
-        const QRectF titleRect(X, Y, W, t);
+        // The weekday band reaches up into the title's line: the title's glyphs end a
+        // twentieth of its size above the band.
+        const QRectF titleRect(X, Y, W, qMin<qreal>(t, Yb - penWidth / 2 - t / 20.0 - Y));
         if (leftPage)
             drawWholeText(titleRect, tr("Monthly Planning:"), painter, flagsLeft);
         else
             drawWholeText(titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
                           painter, flagsRight);
+        if (!leftPage)
+            reportTextLink(painter, titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
+                           flagsRight, 1.0, LinkTarget::Up, currentDate);
     }
 
     setPenAndSolidBrush(painter, greyPalette[2]);
@@ -154,6 +159,8 @@ void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
         const QRectF band(X, Y, W, b);
         drawFittedText(band, formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter,
                        flagsRight, 0.85);
+        reportTextLink(painter, band, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
+                       flagsRight, 0.85, LinkTarget::Up, currentDate);
         drawFittedText(band, tr("Monthly Planning:"), painter, flagsLeft, 0.85);
     }
 

@@ -87,7 +87,11 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
     drawFittedText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
+    reportTextLink(painter, heading, monthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
+                   firstDay);
     drawFittedText(heading, tr("Week %1").arg(firstDay.weekNumber()), painter, flagsRight, 0.75);
+    reportTextLink(painter, heading, tr("Week %1").arg(firstDay.weekNumber()), flagsRight, 0.75,
+                   LinkTarget::Up, firstDay);
 
     for (int k = 0; k <= 5; ++k) {
         const qreal top = y + blocks.offset + (k + 1) * b;
@@ -96,6 +100,11 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
                        painter, flagsLeft, 0.75);
         drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(day, QStringLiteral(" d")),
                        painter, flagsLeft, 0.75);
+        reportTextLink(painter, QRectF(x, top, w, ls / 2), formatDate(day, QStringLiteral(" dddd")),
+                       flagsLeft, 0.75, LinkTarget::Day, day);
+        reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
+                       formatDate(day, QStringLiteral(" d")), flagsLeft, 0.75, LinkTarget::Day,
+                       day);
         drawDayEvents(painter, QRectF(x, top, k == 5 ? w / 2 : w, ls),
                       formatDate(day, QStringLiteral(" dddd")), 0.375, day, flagsLeft, 2,
                       EventKinds::All, greyPalette[0]);
@@ -111,6 +120,11 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
                    painter, flagsRight, 0.75);
     drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(seventh, QStringLiteral("d ")),
                    painter, flagsRight, 0.75);
+    reportTextLink(painter, QRectF(x, top, w, ls / 2), formatDate(seventh, QStringLiteral("dddd ")),
+                   flagsRight, 0.75, LinkTarget::Day, seventh);
+    reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
+                   formatDate(seventh, QStringLiteral("d ")), flagsRight, 0.75, LinkTarget::Day,
+                   seventh);
     drawDayEvents(painter, QRectF(x + w / 2, top, w / 2, ls),
                   formatDate(seventh, QStringLiteral("dddd ")), 0.375, seventh, flagsRight, 2,
                   EventKinds::All, greyPalette[0]);
@@ -154,6 +168,9 @@ void PageEngine::drawThreeDayHeader(QPainter &painter, const QRectF &frame, cons
         drawFittedText(QRectF(x + i * c, y + 2 * ls, c, ls),
                        formatDate(firstDay.addDays(i), QStringLiteral("d")), painter, flagsLeft,
                        0.75);
+    for (int i = 0; i < 3; ++i)
+        reportLink(painter, QRectF(x + i * c, y + ls, c, 2 * ls), LinkTarget::Day,
+                   firstDay.addDays(i));
     painter.drawLine(QPointF(x, y + 3 * ls), QPointF(x + 0.73 * w, y + 3 * ls));
     painter.drawLine(QPointF(x + 0.75 * w, y + 3 * ls), QPointF(x + w, y + 3 * ls));
     drawFittedText(QRectF(x + 0.75 * w, y + 3 * ls, c, ls), label, painter, flagsLeft, 0.5);
@@ -194,6 +211,8 @@ void PageEngine::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
     const qreal h = frame.height();
     const qreal ls = lineSpacingDots;
     drawFittedText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
+    reportTextLink(painter, QRectF(x, y, w, ls), monthTitle(firstDay), flagsRight, 0.75,
+                   LinkTarget::Up, firstDay);
     drawThreeDayHeader(painter, frame, tr("To Do"), firstDay);
     for (int k = 0; k < 3; ++k)
         drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
@@ -227,6 +246,9 @@ void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
     const qreal ls = lineSpacingDots;
     drawFittedText(QRectF(x, y, w, ls), tr("Week %1").arg(firstDay.addDays(-3).weekNumber()),
                    painter, flagsRight, 0.75);
+    reportTextLink(painter, QRectF(x, y, w, ls),
+                   tr("Week %1").arg(firstDay.addDays(-3).weekNumber()), flagsRight, 0.75,
+                   LinkTarget::Up, firstDay.addDays(-3));
     drawThreeDayHeader(painter, frame, tr("Notes"), firstDay);
     for (int k = 0; k < 2; ++k)
         drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
@@ -248,6 +270,7 @@ void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
                            painter, flagsLeft, 0.75);
             drawFittedText(QRectF(x3, top + ls, w4, ls), formatDate(seventh, QStringLiteral("d")),
                            painter, flagsLeft, 0.75);
+            reportLink(painter, QRectF(x3, top, w4, 2 * ls), LinkTarget::Day, seventh);
             drawDayEvents(painter, QRectF(x3, top + ls, 0.92 * w4, ls),
                           formatDate(seventh, QStringLiteral("d")), 0.75, seventh, flagsLeft, 1,
                           EventKinds::All, greyPalette[2]);

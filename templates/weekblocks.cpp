@@ -32,6 +32,9 @@ void PageEngine::drawWeekBlocksSpread(QPainter &painter, bool leftPage)
     const qreal h = frame.height();
     drawFittedText(QRectF(x, y, w, 3 * h / 55), title, painter,
                    (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
+    if (!leftPage)
+        reportTextLink(painter, QRectF(x, y, w, 3 * h / 55), title, flagsRight, 1.0,
+                       LinkTarget::Up, currentDate);
 
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
@@ -74,6 +77,8 @@ void PageEngine::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &
         // The heading ends where the block's frame ends, short of the next block.
         drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading, painter,
                       Qt::AlignVCenter);
+        if (!isNotes)
+            reportLink(painter, QRectF(x, y, w, rowHeight), LinkTarget::Day, date);
     }
 
     painter.drawRect(QRectF(x + 0.02 * w - penWidth, y + rowHeight - penWidth,

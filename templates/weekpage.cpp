@@ -31,6 +31,7 @@ void PageEngine::drawWeekPage(QPainter &painter, bool leftPage, bool lined)
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
     const int flags = (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     drawFittedText(titleBand, title, painter, flags, 1.0);
+    reportTextLink(painter, titleBand, title, flags, 1.0, LinkTarget::Up, currentDate);
 
     pen.setColor(greyPalette[0]);
     painter.setPen(pen);
@@ -41,6 +42,9 @@ void PageEngine::drawWeekPage(QPainter &painter, bool leftPage, bool lined)
         drawFittedText(QRectF(r.x(), top, r.width(), line),
                        formatDate(currentDate.addDays(i), QStringLiteral(" ddd d MMM")), painter,
                        flags, 1.0);
+        reportTextLink(painter, QRectF(r.x(), top, r.width(), line),
+                       formatDate(currentDate.addDays(i), QStringLiteral(" ddd d MMM")), flags,
+                       1.0, LinkTarget::Day, currentDate.addDays(i));
         drawDayEvents(painter, QRectF(r.x(), top, r.width(), line),
                       formatDate(currentDate.addDays(i), QStringLiteral(" ddd d MMM")), 1.0,
                       currentDate.addDays(i), flags, 1, EventKinds::All, greyPalette[0]);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -60,6 +61,8 @@ class TestCli : public QObject
 
 private Q_SLOTS:
     void initTestCase() { initTestEnvironment(); }
+    // A duplicate or malformed option makes Qt warn on every run.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QCommandLineParser"))); }
     void batchRequested_data();
     void batchRequested();
     void validRuns_data();

@@ -69,6 +69,8 @@ class TestMonthPage : public QObject
 
 private Q_SLOTS:
     void initTestCase() { initTestEnvironment(); }
+    void titleClearOfWeekdayBand_data();
+    void titleClearOfWeekdayBand();
     void layoutCase_data();
     void layoutCase();
     void outOfMonthCellsFirst();
@@ -122,7 +124,10 @@ void TestMonthPage::layoutCase()
     const int titleSize = int(g.r.height() / 11 - g.d / 8);
     const auto title = device.texts(QStringLiteral("April 2009"));
     QCOMPARE(title.size(), size_t(1));
-    QCOMPARE(title.front().font.pixelSize(), titleSize);
+    // At the title size, a little smaller where the descender of "April" needs room above the
+    // weekday band.
+    QVERIFY(title.front().font.pixelSize() <= titleSize);
+    QVERIFY(title.front().font.pixelSize() >= 0.9 * titleSize);
     QCOMPARE(title.front().pen.color(), QColor(Qt::black));
 }
 
@@ -301,6 +306,39 @@ void TestMonthPage::rightPage()
     };
     QVERIFY(near(notesLabel(left).x(), g.r.x()));
     QVERIFY(near(notesLabel(right).right(), g.r.right()));
+}
+
+void TestMonthPage::titleClearOfWeekdayBand_data()
+{
+    QTest::addColumn<QDate>("month");
+    QTest::addColumn<bool>("leftPage");
+    QTest::newRow("March, no descender") << QDate(2027, 3, 1) << true;
+    QTest::newRow("May, on the right") << QDate(2027, 5, 1) << false;
+    QTest::newRow("July") << QDate(2027, 7, 1) << true;
+    QTest::newRow("August") << QDate(2027, 8, 1) << true;
+}
+
+// The title's glyphs lie whole inside the content and end a visible gap above the weekday
+// band, which reaches up into the title's line.
+void TestMonthPage::titleClearOfWeekdayBand()
+{
+    QFETCH(QDate, month);
+    QFETCH(bool, leftPage);
+    PageEngine canvas;
+    setUpCanvas(canvas, month, 20);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, leftPage); });
+
+    const Grid g = gridOf(canvas);
+    const auto titles = device.texts(PageEngine::formatDate(month, QStringLiteral("MMMM yyyy")));
+    QCOMPARE(titles.size(), size_t(1));
+    const QRectF ink = device.inkRect(titles.front());
+    const qreal titleSize = int(g.r.height() / 11 - g.d / 8);
+    const qreal bandTop = g.top - g.d / 7 - canvas.pen() / 2;
+    QVERIFY(ink.top() >= g.r.top() - 0.5);
+    QVERIFY2(ink.bottom() <= bandTop - titleSize / 20 + 0.5,
+             qPrintable(QStringLiteral("%1 above %2").arg(ink.bottom()).arg(bandTop)));
+    QVERIFY(!titles.front().clipped);
 }
 
 QTEST_MAIN(TestMonthPage)

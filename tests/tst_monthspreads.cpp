@@ -74,6 +74,8 @@ class TestMonthSpreads : public QObject
 private Q_SLOTS:
     void initTestCase() { initTestEnvironment(); }
 
+    void portraitTitleClearOfBand_data();
+    void portraitTitleClearOfBand();
     void portraitSixthRow_data();
     void portraitSixthRow();
     void portraitFifthRow_data();
@@ -85,6 +87,37 @@ private Q_SLOTS:
     void notesBlock_data();
     void notesBlock();
 };
+
+void TestMonthSpreads::portraitTitleClearOfBand_data()
+{
+    QTest::addColumn<bool>("leftPage");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("left") << true << QStringLiteral("Monthly Planning:");
+    QTest::newRow("right") << false << QStringLiteral("July 2027");
+}
+
+// The title's glyphs lie whole inside the content and end a visible gap above the day band,
+// which reaches up into the title's line.
+void TestMonthSpreads::portraitTitleClearOfBand()
+{
+    QFETCH(bool, leftPage);
+    QFETCH(QString, title);
+    PageEngine canvas;
+    setUpCanvas(canvas, QDate(2027, 7, 1), 120);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.drawMonthSpreadPortrait(p, leftPage); });
+
+    const QRectF f = frameOf(canvas, leftPage);
+    const qreal d = 2 * f.height() / 11;
+    const qreal t = int(f.height() / 11 - d / 8);
+    const qreal bandTop = f.y() + f.height() / 11 - d / 7 - canvas.pen() / 2;
+    const auto titles = device.texts(title);
+    QCOMPARE(titles.size(), size_t(1));
+    const QRectF ink = device.inkRect(titles.front());
+    QVERIFY(ink.top() >= f.top() - 0.5);
+    QVERIFY(ink.bottom() <= bandTop - t / 20 + 0.5);
+    QVERIFY(!titles.front().clipped);
+}
 
 void TestMonthSpreads::portraitSixthRow_data()
 {

@@ -213,6 +213,10 @@ private Q_SLOTS:
     void refusesLinksOnAPageWithoutSize();
     void reasonsInTheCatalogues_data();
     void reasonsInTheCatalogues();
+    void partsPutTogether_data();
+    void partsPutTogether();
+    void refusesSourcesThatAreNotGiven_data();
+    void refusesSourcesThatAreNotGiven();
 
 private:
     QByteArray sixPages;
@@ -574,6 +578,85 @@ void TestPdfLinks::reasonsInTheCatalogues()
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(result.isEmpty());
     QCOMPARE(error, expected);
+}
+
+Q_DECLARE_METATYPE(std::vector<PdfPageSource>)
+
+void TestPdfLinks::partsPutTogether_data()
+{
+    QTest::addColumn<std::vector<PdfPageSource>>("sources");
+    QTest::addColumn<QList<QSizeF>>("sizes"); // of the result's pages, in points
+
+    // Part 0 has three Statement pages, part 1 two Letter pages and a landscape one.
+    QTest::newRow("part after part")
+            << std::vector<PdfPageSource>()
+            << QList<QSizeF> { statement, statement, statement, letter, letter, letter };
+    QTest::newRow("interleaved")
+            << std::vector<PdfPageSource> { { 1, 0 }, { 0, 0 }, { 0, 2 }, { 1, 1 }, { 0, 1 } }
+            << QList<QSizeF> { letter, statement, statement, letter, statement };
+    QTest::newRow("second part only")
+            << std::vector<PdfPageSource> { { 1, 1 }, { 1, 0 } }
+            << QList<QSizeF> { letter, letter };
+}
+
+void TestPdfLinks::partsPutTogether()
+{
+    QFETCH(std::vector<PdfPageSource>, sources);
+    QFETCH(QList<QSizeF>, sizes);
+
+    const std::vector<QByteArray> parts = {
+        makePdf(3), makePdf({ { letter }, { letter }, { letter, QPageLayout::Landscape } })
+    };
+    const int pageCount = int(sizes.size());
+    PdfExtras extras;
+    for (int page = 0; page < pageCount; ++page)
+        extras.links.push_back({ page, QRectF(600, 600, 1200, 1200), pageCount - 1 - page });
+    extras.outline = { { QStringLiteral("last"), pageCount - 1, {}, false } };
+    QString error;
+    Readback result(addPdfExtras(parts, sources, extras, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    QCOMPARE(int(result.pages().size()), pageCount);
+    for (int page = 0; page < pageCount; ++page) {
+        QPDFObjectHandle object = result.pages()[size_t(page)];
+        QPDFObjectHandle::Rectangle box = object.getKey("/MediaBox").getArrayAsRectangle();
+        // The landscape page is the only one wider than high.
+        QSizeF size(box.urx - box.llx, box.ury - box.lly);
+        if (size.width() > size.height())
+            size.transpose();
+        QCOMPARE(size, sizes[page]);
+        std::vector<QPDFObjectHandle> links = result.linkAnnotations(page);
+        QCOMPARE(links.size(), size_t(1));
+        QCOMPARE(result.fitDestination(links.front().getKey("/Dest")), pageCount - 1 - page);
+    }
+}
+
+void TestPdfLinks::refusesSourcesThatAreNotGiven_data()
+{
+    QTest::addColumn<std::vector<PdfPageSource>>("sources");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no such part") << std::vector<PdfPageSource> { { 0, 0 }, { 2, 0 } }
+                                  << QStringLiteral("page 2 comes from a page that is not given");
+    QTest::newRow("no such page") << std::vector<PdfPageSource> { { 1, 2 } }
+                                  << QStringLiteral("page 1 comes from a page that is not given");
+    QTest::newRow("negative page") << std::vector<PdfPageSource> { { 0, -1 } }
+                                   << QStringLiteral("page 1 comes from a page that is not given");
+    QTest::newRow("a page twice")
+            << std::vector<PdfPageSource> { { 1, 0 }, { 0, 1 }, { 1, 0 } }
+            << QStringLiteral("page 3 repeats a page of the document");
+}
+
+void TestPdfLinks::refusesSourcesThatAreNotGiven()
+{
+    QFETCH(std::vector<PdfPageSource>, sources);
+    QFETCH(QString, expected);
+
+    QString error;
+    QVERIFY(addPdfExtras({ makePdf(2), makePdf(2) }, sources, PdfExtras(), &error).isEmpty());
+    QCOMPARE(error, expected);
+    QVERIFY(addPdfExtras(std::vector<QByteArray>(), {}, PdfExtras(), &error).isEmpty());
+    QCOMPARE(error, QStringLiteral("there is no PDF to add to"));
 }
 
 QTEST_MAIN(TestPdfLinks)

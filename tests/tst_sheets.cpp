@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,15 @@ QStringList describe(const std::vector<DrawCall> &calls, const QPointF &offset =
     for (const DrawCall &call : calls)
         lines << describe(call, offset);
     return lines;
+}
+
+// The white that covers the sheet around the first page of a side, as describe writes it.
+QString whiteAround(const QRectF &sheet)
+{
+    DrawCall call;
+    call.kind = DrawCall::Path;
+    call.path.addRect(sheet);
+    return describe(call, QPointF());
 }
 
 // The calls of a plan page drawn alone, at the page's own origin.
@@ -165,6 +175,10 @@ RecordedSheets drawSheets(const PageEngine &engine, const PrintSettings &setting
                     expected << atLeft[size_t(left)];
                 if (right >= 0)
                     expected << atRight[size_t(right)];
+                if (left >= 0 || right >= 0)
+                    expected.insert(left >= 0 ? atLeft[size_t(left)].size()
+                                              : atRight[size_t(right)].size(),
+                                    whiteAround(sheets->sheet));
                 if (expected == side) {
                     found = two ? number(left) + QLatin1Char('/') + number(right) : number(left);
                     pages = (left >= 0) + (right >= 0);
@@ -239,6 +253,7 @@ private Q_SLOTS:
     void pagesGoToTheirHalves();
     void twoUpSheetGeometry();
     void cropMarksOnlyInTheMargin();
+    void nothingOfAPageOutsideItsRectangle();
     void layoutsWriteFiles_data();
     void layoutsWriteFiles();
     void cancelledSheetsLeaveTheOldFile();
@@ -375,12 +390,18 @@ void TestSheets::twoUpSheetGeometry()
         drawSheetSide(sideEngine, plan, *sheets, sheets->sides.at(0), painter);
     });
 
-    // Each half holds its plan page as drawn alone, only moved: at 100 %, with its margins.
+    // Each half holds its plan page as drawn alone, only moved: at 100 %, with its margins;
+    // between them the sheet around the left page is covered with white.
     const std::vector<DrawCall> left = pageAlone(engine, plan, 0);
     const std::vector<DrawCall> right = pageAlone(engine, plan, 1);
     QCOMPARE(describe(device.calls()),
-             describe(left, sheets->leftPage.topLeft())
+             describe(left, sheets->leftPage.topLeft()) + QStringList { whiteAround(sheets->sheet) }
                      + describe(right, sheets->rightPage.topLeft()));
+    const DrawCall &cover = device.calls().at(left.size());
+    QVERIFY(!cover.hasPen());
+    QCOMPARE(cover.brush.color(), QColor(Qt::white));
+    QVERIFY(!cover.path.contains(sheets->leftPage.center()));
+    QVERIFY(cover.path.contains(sheets->rightPage.center()));
 
     // The white page fill is the page's own rectangle in its half.
     const auto fills = device.select([](const DrawCall &call) {
@@ -469,6 +490,65 @@ void TestSheets::cropMarksOnlyInTheMargin()
         QVERIFY(sheets->sheet.contains(box));
         QVERIFY(!box.intersects(sheets->leftPage));
         QVERIFY(!box.intersects(sheets->rightPage));
+    }
+}
+
+void TestSheets::nothingOfAPageOutsideItsRectangle()
+{
+    // Day pages on a business card with a 30 mm ruling run far past their page; on a sheet
+    // nothing of them may reach the other page or the sheet margin.
+    PageEngine engine;
+    setUpDays(engine, 2, 3);
+    const QSizeF cardMm(85.6, 53.98);
+    engine.setPageSize(QRectF(QPointF(0, 0), cardMm));
+    engine.setMarginSize(QRectF(1, 1, cardMm.width() - 2, cardMm.height() - 2));
+    engine.setLineSpacing(30);
+    PrintSettings settings = layoutOf(SheetLayout::TwoUp);
+    settings.sheetMm = QSizeF(250, 100);
+    const PagePlan plan = PagePlan::forRange(engine);
+    const std::optional<SheetPlan> sheets
+            = SheetPlan::forFile(settings, plan, engine.page().size());
+    QVERIFY(sheets);
+    QCOMPARE(sheets->sides.size(), size_t(2)); // 1/2 and 3/-
+
+    RecordingDevice overflow;
+    PageEngine pageEngine = engine;
+    record(overflow, [&](QPainter &painter) { pageEngine.drawPlannedPage(plan.at(0), painter); });
+    const QRectF page = engine.page();
+    const bool runsOver = std::any_of(
+            overflow.calls().begin(), overflow.calls().end(), [&](const DrawCall &call) {
+                return call.kind == DrawCall::Line && !page.contains(call.line.p2());
+            });
+    QVERIFY(runsOver);
+
+    constexpr double scale = 0.05; // a pixel is 20 dots
+    for (const SheetSide &side : sheets->sides) {
+        QImage image(sheets->sheet.size().toSize() * scale, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(scale, scale);
+            PageEngine sideEngine = engine;
+            drawSheetSide(sideEngine, plan, *sheets, side, painter);
+        }
+        // One pixel of slack for antialiasing at the pages' edges.
+        const auto inside = [&](const QRectF &rect, int x, int y) {
+            return !rect.isEmpty()
+                    && rect.adjusted(-20, -20, 20, 20).contains(x / scale, y / scale);
+        };
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool onLeft = inside(sheets->leftPage, x, y);
+                const bool onRight = side.right != blankPage && inside(sheets->rightPage, x, y);
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    QVERIFY2(onLeft || onRight,
+                             qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+                    ++inked;
+                }
+            }
+        }
+        QVERIFY(inked > 100);
     }
 }
 

@@ -70,6 +70,9 @@ void TestWindow::menusAndActions_data()
     QTest::newRow("save svg, outlined text")
             << 0 << 2 << "Save SVG with &Outlined Text" << ""
             << "Save as SVG with every text as outlines, which look the same without fonts";
+    QTest::newRow("save linked planner")
+            << 0 << 3 << "Save &Linked Planner..." << ""
+            << "Save year, month, week and day pages as one PDF with links between them";
     // The settings entries and the print commands each stand in their own group before the
     // separator that precedes Quit.
     QTest::newRow("open settings") << 0 << -8 << "&Open Settings..." << ""

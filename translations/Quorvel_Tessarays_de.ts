@@ -116,10 +116,6 @@
             <translation>ein Datum nicht vor --from, das ohne Angabe heute (%1) ist</translation>
         </message>
         <message>
-            <source>cannot write --export %1: %2</source>
-            <translation>kann --export %1 nicht schreiben: %2</translation>
-        </message>
-        <message>
             <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
             <translation>Wie SVG-Dateien ihre Texte enthalten: text, oder outline (die Umrisse der Zeichen, die ohne jede Schrift gleich aussehen). Vorgabe: text.</translation>
         </message>
@@ -278,6 +274,34 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>kann --export %1 nicht schreiben: %2</translation>
+        </message>
+        <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner und --template können nicht zusammen verwendet werden: die Liste nennt die Vorlagen</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner und --span können nicht zusammen verwendet werden: jeder Abschnitt schreitet in der Spanne seiner Vorlage fort</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner schreibt eine PDF-Datei, da Verweise und Lesezeichen eine brauchen; lassen Sie --format svg und die Endung .svg weg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>durch Kommas getrennte Nummern von Kalendervorlagen, z. B. 30,20,10,0 (siehe --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>höchstens eine Vorlage für jede Spanne (Tag, Woche, Monat, Jahr)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
         </message>
         <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
@@ -798,10 +822,6 @@
             <translation>Erster Monat:</translation>
         </message>
         <message>
-            <source>Last Month:</source>
-            <translation>Letzter Monat:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>SVG mit Text als &amp;Umrissen speichern</translation>
         </message>
@@ -1049,6 +1069,50 @@
             <translation>Drucken</translation>
         </message>
         <message>
+            <source>Last Month:</source>
+            <translation>Letzter Monat:</translation>
+        </message>
+        <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>&amp;Verlinkten Planer speichern...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Jahres-, Monats-, Wochen- und Tagesseiten als eine PDF-Datei mit Verweisen zwischen ihnen speichern</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Besondere Tage</translation>
         </message>
@@ -1119,6 +1183,18 @@
             <source>the PDF could not be completed (%1)</source>
             <translation>das PDF konnte nicht fertiggestellt werden (%1)</translation>
         </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>Seite %1 stammt von einer Seite, die nicht vorliegt</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>Seite %1 wiederholt eine Seite des Dokuments</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>es gibt kein PDF, zu dem etwas hinzugefügt werden kann</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -1165,13 +1241,6 @@
             <source>Save SVG Files</source>
             <translation>SVG-Dateien speichern</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n Seite nach %1 geschrieben</numerusform>
-                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Wird gedruckt</translation>
@@ -1191,6 +1260,21 @@
         <message>
             <source>Planner pages</source>
             <translation>Planerseiten</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n Seite nach %1 geschrieben</numerusform>
+                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Verlinkten Planer speichern</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Planer wird erstellt</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Jedes Blatt: %1, %2 x %3 mm, Querformat, zwei Seiten in voller Größe.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>Keinen Fortschritt ausgeben.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>der PDF-Schreiber hat angehalten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>der PDF-Schreiber konnte die Datei nicht fertigstellen</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>die Seite gehört nicht zum Planer</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Woche %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd, d. MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Planer %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d. MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Verlinkter Planer vom %1 bis %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Verlinkten Planer speichern</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Jahresseiten:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Monatsseiten:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Wochenseiten:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Tagesseiten:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Eine PDF-Datei mit einem Abschnitt für jede Art von Seite über den Zeitraum vom ersten bis zum letzten Tag, mit den aktuellen Seiteneinstellungen. Daten, Monatsnamen und Überschriften führen zu ihren Seiten; Lesezeichen listen das Jahr, die Monate, Wochen und Tage auf.</translation>
         </message>
     </context>
 </TS>

@@ -280,6 +280,30 @@
             <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
         </message>
         <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner y --template no pueden usarse juntas: la lista indica las plantillas</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner y --span no pueden usarse juntas: cada sección avanza con el paso de su plantilla</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner escribe un archivo PDF, ya que los enlaces y los marcadores lo necesitan; omita --format svg y la extensión .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>números de plantillas de calendario separados por comas, p. ej. 30,20,10,0 (véase --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>como máximo una plantilla para cada paso (day, week, month, year)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Se escribió una agenda de %1 páginas con %2 enlaces en %3</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Muestra en las páginas los eventos del archivo iCalendar ARCHIVO (festivos, cumpleaños, citas); puede darse varias veces.</translation>
         </message>
@@ -1049,6 +1073,46 @@
             <translation>Impresión</translation>
         </message>
         <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Guardar agenda en&amp;lazada...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Guarda las páginas de año, mes, semana y día en un solo PDF con enlaces entre ellas</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tabletas</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Fechas especiales</translation>
         </message>
@@ -1118,6 +1182,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>no se pudo completar el PDF (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>la página %1 procede de una página que no se ha dado</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>la página %1 repite una página del documento</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>no hay ningún PDF al que añadir</translation>
         </message>
     </context>
     <context>
@@ -1191,6 +1267,14 @@
         <message>
             <source>Planner pages</source>
             <translation>Páginas de agenda</translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Guardar agenda enlazada</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Creando la agenda</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Cada hoja: %1, %2 x %3 mm, apaisada, dos páginas a tamaño real.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>No muestra el progreso.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>el escritor de PDF no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>el escritor de PDF no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>el escritor de PDF se detuvo</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>el escritor de PDF no pudo terminar el archivo</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>la página no está en la agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM 'de' yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semana %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd d 'de' MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Agenda %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d 'de' MMMM 'de' yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Agenda enlazada del %1 al %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Guardar agenda enlazada</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Páginas de año:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Páginas de mes:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Páginas de semana:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Páginas de día:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Un PDF con una sección para cada tipo de página en el intervalo del primer al último día, con los ajustes de página actuales. Las fechas, los nombres de los meses y los encabezados llevan a sus páginas; los marcadores enumeran el año, los meses, las semanas y los días.</translation>
         </message>
     </context>
 </TS>

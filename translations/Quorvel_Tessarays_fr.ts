@@ -116,10 +116,6 @@
             <translation>une date non antérieure à --from, qui vaut aujourd'hui (%1) si elle n'est pas donnée</translation>
         </message>
         <message>
-            <source>cannot write --export %1: %2</source>
-            <translation>impossible d'écrire --export %1 : %2</translation>
-        </message>
-        <message>
             <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
             <translation>Comment les fichiers SVG contiennent leurs textes : text, ou outline (les contours des glyphes, identiques sans aucune police). Par défaut : text.</translation>
         </message>
@@ -278,6 +274,34 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
+        </message>
+        <message>
+            <source>cannot write --export %1: %2</source>
+            <translation>impossible d'écrire --export %1 : %2</translation>
+        </message>
+        <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner et --template ne peuvent pas être utilisés ensemble : la liste désigne les modèles</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner et --span ne peuvent pas être utilisés ensemble : chaque section avance au pas de son modèle</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner écrit un fichier PDF, car les liens et les signets en ont besoin ; omettez --format svg et l'extension .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>des numéros de modèles de calendrier séparés par des virgules, p. ex. 30,20,10,0 (voir --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>au plus un modèle pour chaque pas (jour, semaine, mois, année)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
         </message>
         <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
@@ -798,10 +822,6 @@
             <translation>Premier mois :</translation>
         </message>
         <message>
-            <source>Last Month:</source>
-            <translation>Dernier mois :</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
         </message>
@@ -1049,6 +1069,50 @@
             <translation>Impression</translation>
         </message>
         <message>
+            <source>Last Month:</source>
+            <translation>Dernier mois :</translation>
+        </message>
+        <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Enregistrer un agenda &amp;lié...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Enregistrer des pages d'année, de mois, de semaine et de jour dans un seul PDF avec des liens entre elles</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablettes</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Dates spéciales</translation>
         </message>
@@ -1119,6 +1183,18 @@
             <source>the PDF could not be completed (%1)</source>
             <translation>le PDF n'a pas pu être complété (%1)</translation>
         </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>la page %1 provient d'une page qui n'est pas fournie</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>la page %1 répète une page du document</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>il n'y a aucun PDF auquel ajouter</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
@@ -1165,13 +1241,6 @@
             <source>Save SVG Files</source>
             <translation>Enregistrer les fichiers SVG</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n page écrite dans %1</numerusform>
-                <numerusform>%n pages écrites dans %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Impression en cours</translation>
@@ -1191,6 +1260,21 @@
         <message>
             <source>Planner pages</source>
             <translation>Pages d'agenda</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n page(s) to %1</source>
+            <translation>
+                <numerusform>%n page écrite dans %1</numerusform>
+                <numerusform>%n pages écrites dans %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Enregistrer un agenda lié</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Création de l'agenda</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Chaque feuille : %1, %2 x %3 mm, paysage, deux pages en taille réelle.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>N'affiche pas la progression.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>le générateur PDF s'est arrêté</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>la page ne fait pas partie de l'agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semaine %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd d MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Agenda %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Agenda lié du %1 au %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Enregistrer un agenda lié</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Pages d'année :</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Pages de mois :</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Pages de semaine :</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Pages de jour :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Un seul PDF avec une section pour chaque type de page sur la période du premier au dernier jour, avec les réglages de page actuels. Les dates, les noms de mois et les titres mènent à leurs pages ; les signets listent l'année, les mois, les semaines et les jours.</translation>
         </message>
     </context>
 </TS>

@@ -280,6 +280,30 @@
             <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
         </message>
         <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner e --template non possono essere usate insieme: l'elenco indica i modelli</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner e --span non possono essere usate insieme: ogni sezione avanza con il passo del suo modello</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner scrive un file PDF, poiché i collegamenti e i segnalibri ne hanno bisogno; ometti --format svg e l'estensione .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>numeri di modelli di calendario separati da virgole, ad es. 30,20,10,0 (vedi --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>al massimo un modello per ogni passo (day, week, month, year)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Scritta un'agenda di %1 pagine con %2 collegamenti in %3</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Mostra sulle pagine gli eventi del file iCalendar FILE (festività, compleanni, appuntamenti); può essere indicato più volte.</translation>
         </message>
@@ -1049,6 +1073,46 @@
             <translation>Stampa</translation>
         </message>
         <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Salva agenda co&amp;llegata...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Salva le pagine di anno, mese, settimana e giorno in un unico PDF con collegamenti tra di esse</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablet</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Date speciali</translation>
         </message>
@@ -1118,6 +1182,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>impossibile completare il PDF (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>la pagina %1 proviene da una pagina che non è data</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>la pagina %1 ripete una pagina del documento</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>non c'è alcun PDF a cui aggiungere</translation>
         </message>
     </context>
     <context>
@@ -1191,6 +1267,14 @@
         <message>
             <source>Planner pages</source>
             <translation>Pagine dell'agenda</translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Salva agenda collegata</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Creazione dell'agenda</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Ogni foglio: %1, %2 x %3 mm, orizzontale, due pagine a grandezza naturale.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>Non mostra l'avanzamento.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>il writer PDF non è riuscito ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>il writer PDF non è riuscito a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>il writer PDF si è fermato</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>il writer PDF non è riuscito a completare il file</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>la pagina non è nell'agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Settimana %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd d MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Agenda %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Agenda collegata dal %1 al %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Salva agenda collegata</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Pagine dell'anno:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Pagine del mese:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Pagine della settimana:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Pagine del giorno:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Un PDF con una sezione per ogni tipo di pagina sull'intervallo dal primo all'ultimo giorno, con le impostazioni di pagina correnti. Date, nomi dei mesi e intestazioni portano alle loro pagine; i segnalibri elencano l'anno, i mesi, le settimane e i giorni.</translation>
         </message>
     </context>
 </TS>

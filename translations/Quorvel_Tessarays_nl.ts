@@ -280,6 +280,30 @@
             <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
         </message>
         <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner en --template kunnen niet samen worden gebruikt: de lijst noemt de sjablonen</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner en --span kunnen niet samen worden gebruikt: elke sectie gaat vooruit met de stap van haar sjabloon</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner schrijft een PDF-bestand, omdat koppelingen en bladwijzers er een nodig hebben; laat --format svg en de extensie .svg weg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>door komma's gescheiden nummers van kalendersjablonen, bijv. 30,20,10,0 (zie --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>hoogstens één sjabloon voor elke stap (day, week, month, year)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Agenda van %1 pagina's met %2 koppelingen geschreven naar %3</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Toont de afspraken uit het iCalendar-bestand BESTAND (feestdagen, verjaardagen, afspraken) op de pagina's; mag meermaals worden opgegeven.</translation>
         </message>
@@ -1049,6 +1073,46 @@
             <translation>Afdrukken</translation>
         </message>
         <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Ge&amp;koppelde agenda opslaan...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Jaar-, maand-, week- en dagpagina's opslaan als één PDF met koppelingen ertussen</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Bijzondere dagen</translation>
         </message>
@@ -1118,6 +1182,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>de PDF kon niet worden voltooid (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>pagina %1 komt van een pagina die niet is opgegeven</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>pagina %1 herhaalt een pagina van het document</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>er is geen PDF om aan toe te voegen</translation>
         </message>
     </context>
     <context>
@@ -1191,6 +1267,14 @@
         <message>
             <source>Planner pages</source>
             <translation>Agendapagina's</translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Gekoppelde agenda opslaan</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Agenda wordt gemaakt</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Elk vel: %1, %2 x %3 mm, liggend, twee pagina's op ware grootte.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>Toont geen voortgang.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>de PDF-schrijver kon niet starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>de PDF-schrijver is gestopt</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>de PDF-schrijver kon het bestand niet voltooien</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>de pagina staat niet in de agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Week %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd d MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Agenda %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Gekoppelde agenda van %1 tot %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Gekoppelde agenda opslaan</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Jaarpagina's:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Maandpagina's:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Weekpagina's:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Dagpagina's:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Eén PDF met een sectie voor elk soort pagina over het bereik van de eerste tot de laatste dag, met de huidige pagina-instellingen. Datums, maandnamen en koppen leiden naar hun pagina's; bladwijzers tonen het jaar, de maanden, weken en dagen.</translation>
         </message>
     </context>
 </TS>

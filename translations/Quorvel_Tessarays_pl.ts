@@ -280,6 +280,30 @@
             <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
         </message>
         <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner i --template nie mogą być użyte razem: lista podaje szablony</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner i --span nie mogą być użyte razem: każda sekcja postępuje krokiem swojego szablonu</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner zapisuje plik PDF, ponieważ odnośniki i zakładki go wymagają; pomiń --format svg i rozszerzenie .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>numery szablonów kalendarza oddzielone przecinkami, np. 30,20,10,0 (zob. --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>co najwyżej jeden szablon dla każdego kroku (day, week, month, year)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Zapisano kalendarz z %1 stronami i %2 odnośnikami do %3</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Pokazuje na stronach wydarzenia z pliku iCalendar PLIK (święta, urodziny, spotkania); można podać wielokrotnie.</translation>
         </message>
@@ -1050,6 +1074,46 @@
             <translation>Drukowanie</translation>
         </message>
         <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Zapisz kalendarz z &amp;odnośnikami...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Zapisuje strony roku, miesięcy, tygodni i dni jako jeden plik PDF z odnośnikami między nimi</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablety</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Ważne daty</translation>
         </message>
@@ -1119,6 +1183,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>nie można było dokończyć pliku PDF (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>strona %1 pochodzi ze strony, której nie podano</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>strona %1 powtarza stronę dokumentu</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>nie ma pliku PDF, do którego można by dodać</translation>
         </message>
     </context>
     <context>
@@ -1193,6 +1269,14 @@
         <message>
             <source>Planner pages</source>
             <translation>Strony kalendarza</translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Zapisz kalendarz z odnośnikami</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Tworzenie kalendarza</translation>
         </message>
     </context>
     <context>
@@ -1550,6 +1634,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Każdy arkusz: %1, %2 x %3 mm, poziomo, dwie strony w rzeczywistym rozmiarze.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>Nie pokazuje postępu.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>nie udało się uruchomić modułu zapisu PDF</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>moduł zapisu PDF nie mógł rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>moduł zapisu PDF zatrzymał się</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>moduł zapisu PDF nie mógł dokończyć pliku</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>tej strony nie ma w kalendarzu</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Tydzień %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd, d MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Kalendarz %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Kalendarz z odnośnikami od %1 do %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Zapisz kalendarz z odnośnikami</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Strony roku:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Strony miesięcy:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Strony tygodni:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Strony dni:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Jeden plik PDF z sekcją dla każdego rodzaju strony w zakresie od pierwszego do ostatniego dnia, z bieżącymi ustawieniami strony. Daty, nazwy miesięcy i nagłówki prowadzą do swoich stron; zakładki wymieniają rok, miesiące, tygodnie i dni.</translation>
         </message>
     </context>
 </TS>

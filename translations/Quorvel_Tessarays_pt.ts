@@ -280,6 +280,30 @@
             <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
         </message>
         <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner e --template não podem ser usadas juntas: a lista indica os modelos</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner e --span não podem ser usadas juntas: cada seção avança com o passo do seu modelo</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner grava um arquivo PDF, já que os links e os marcadores precisam de um; omita --format svg e a extensão .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>números de modelos de calendário separados por vírgulas, p. ex. 30,20,10,0 (veja --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>no máximo um modelo para cada passo (day, week, month, year)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Agenda de %1 páginas com %2 links gravada em %3</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Mostra nas páginas os eventos do arquivo iCalendar ARQUIVO (feriados, aniversários, compromissos); pode ser indicado várias vezes.</translation>
         </message>
@@ -1049,6 +1073,46 @@
             <translation>Impressão</translation>
         </message>
         <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Salvar agenda com &amp;links...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Salva as páginas de ano, mês, semana e dia em um único PDF com links entre elas</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Datas especiais</translation>
         </message>
@@ -1118,6 +1182,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>não foi possível concluir o PDF (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>a página %1 vem de uma página que não foi fornecida</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>a página %1 repete uma página do documento</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>não há nenhum PDF ao qual adicionar</translation>
         </message>
     </context>
     <context>
@@ -1191,6 +1267,14 @@
         <message>
             <source>Planner pages</source>
             <translation>Páginas de agenda</translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Salvar agenda com links</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Criando a agenda</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Cada folha: %1, %2 x %3 mm, paisagem, duas páginas em tamanho real.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>Não mostra o progresso.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>o gravador de PDF não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>o gravador de PDF não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>o gravador de PDF parou</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>o gravador de PDF não pôde concluir o arquivo</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>a página não está na agenda</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM 'de' yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Semana %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd, d 'de' MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Agenda %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d 'de' MMMM 'de' yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Agenda com links de %1 a %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Salvar agenda com links</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Páginas de ano:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Páginas de mês:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Páginas de semana:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Páginas de dia:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhuma</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>Um PDF com uma seção para cada tipo de página no intervalo do primeiro ao último dia, com as configurações de página atuais. Datas, nomes dos meses e títulos levam às suas páginas; os marcadores listam o ano, os meses, as semanas e os dias.</translation>
         </message>
     </context>
 </TS>

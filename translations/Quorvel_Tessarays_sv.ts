@@ -280,6 +280,30 @@
             <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
         </message>
         <message>
+            <source>--planner and --template cannot be used together: the list names the templates</source>
+            <translation>--planner och --template kan inte användas tillsammans: listan anger mallarna</translation>
+        </message>
+        <message>
+            <source>--planner and --span cannot be used together: each section steps by its template's span</source>
+            <translation>--planner och --span kan inte användas tillsammans: varje avsnitt stegar med sin malls steg</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
+            <translation>--planner skriver en PDF-fil, eftersom länkar och bokmärken behöver en; utelämna --format svg och filändelsen .svg</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>kommaseparerade nummer på kalendermallar, t.ex. 30,20,10,0 (se --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>högst en mall för varje steg (day, week, month, year)</translation>
+        </message>
+        <message>
+            <source>Wrote a planner of %1 pages with %2 links to %3</source>
+            <translation>Skrev en kalender på %1 sidor med %2 länkar till %3</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Visar händelserna i iCalendar-filen FIL (helgdagar, födelsedagar, möten) på sidorna; kan anges flera gånger.</translation>
         </message>
@@ -1049,6 +1073,46 @@
             <translation>Utskrift</translation>
         </message>
         <message>
+            <source>reMarkable 2</source>
+            <translation>reMarkable 2</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro</source>
+            <translation>reMarkable Paper Pro</translation>
+        </message>
+        <message>
+            <source>Supernote A5 X</source>
+            <translation>Supernote A5 X</translation>
+        </message>
+        <message>
+            <source>Supernote A6 X</source>
+            <translation>Supernote A6 X</translation>
+        </message>
+        <message>
+            <source>Boox Note Air</source>
+            <translation>Boox Note Air</translation>
+        </message>
+        <message>
+            <source>Kindle Scribe</source>
+            <translation>Kindle Scribe</translation>
+        </message>
+        <message>
+            <source>iPad 11"</source>
+            <translation>iPad 11"</translation>
+        </message>
+        <message>
+            <source>Save &amp;Linked Planner...</source>
+            <translation>Spara &amp;länkad kalender...</translation>
+        </message>
+        <message>
+            <source>Save year, month, week and day pages as one PDF with links between them</source>
+            <translation>Sparar års-, månads-, vecko- och dagsidor som en PDF med länkar mellan dem</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Surfplattor</translation>
+        </message>
+        <message>
             <source>Special Dates</source>
             <translation>Viktiga datum</translation>
         </message>
@@ -1118,6 +1182,18 @@
         <message>
             <source>the PDF could not be completed (%1)</source>
             <translation>PDF-filen kunde inte göras klar (%1)</translation>
+        </message>
+        <message>
+            <source>page %1 comes from a page that is not given</source>
+            <translation>sida %1 kommer från en sida som inte är angiven</translation>
+        </message>
+        <message>
+            <source>page %1 repeats a page of the document</source>
+            <translation>sida %1 upprepar en sida i dokumentet</translation>
+        </message>
+        <message>
+            <source>there is no PDF to add to</source>
+            <translation>det finns ingen PDF att lägga till i</translation>
         </message>
     </context>
     <context>
@@ -1191,6 +1267,14 @@
         <message>
             <source>Planner pages</source>
             <translation>Kalendersidor</translation>
+        </message>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Spara länkad kalender</translation>
+        </message>
+        <message>
+            <source>Making the planner</source>
+            <translation>Kalendern skapas</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1631,102 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Varje ark: %1, %2 x %3 mm, liggande, två sidor i full storlek.</translation>
+        </message>
+    </context>
+    <context>
+        <name />
+        <message>
+            <source>Print no progress.</source>
+            <translation>Visar inget förlopp.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSink</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>PDF-skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the PDF writer stopped</source>
+            <translation>PDF-skrivaren stannade</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>PDF-skrivaren kunde inte slutföra filen</translation>
+        </message>
+        <message>
+            <source>the page is not in the planner</source>
+            <translation>sidan finns inte i kalendern</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerOutline</name>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Week %1</source>
+            <translation>Vecka %1</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM</source>
+            <translation>dddd d MMMM</translation>
+        </message>
+        <message>
+            <source>Planner %1</source>
+            <translation>Kalender %1</translation>
+        </message>
+        <message>
+            <source>d MMMM yyyy</source>
+            <translation>d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Linked planner from %1 to %2</source>
+            <translation>Länkad kalender från %1 till %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerDialog</name>
+        <message>
+            <source>Save Linked Planner</source>
+            <translation>Spara länkad kalender</translation>
+        </message>
+        <message>
+            <source>Year pages:</source>
+            <translation>Årssidor:</translation>
+        </message>
+        <message>
+            <source>Month pages:</source>
+            <translation>Månadssidor:</translation>
+        </message>
+        <message>
+            <source>Week pages:</source>
+            <translation>Veckosidor:</translation>
+        </message>
+        <message>
+            <source>Day pages:</source>
+            <translation>Dagsidor:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
+            <translation>En PDF med ett avsnitt för varje sorts sida över intervallet från den första till den sista dagen, med de aktuella sidinställningarna. Datum, månadsnamn och rubriker leder till sina sidor; bokmärken listar året, månaderna, veckorna och dagarna.</translation>
         </message>
     </context>
 </TS>

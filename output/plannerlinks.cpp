@@ -1,0 +1,303 @@
+#include "output/plannerlinks.h"
+
+#include "output/pageplan.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int DaySpan = 0;
+constexpr int WeekSpan = 1;
+constexpr int MonthSpan = 2;
+constexpr int YearSpan = 3;
+
+// Rectangles of items drawn side by side meet exactly; a dot (1/1200 inch) absorbs rounding.
+constexpr qreal slack = 1.0;
+
+// Whether a and b share more than an edge. Inline: a page's items are compared pairwise.
+bool overlap(const QRectF &a, const QRectF &b)
+{
+    return b.left() < a.right() && b.right() > a.left() && b.top() < a.bottom()
+            && b.bottom() > a.top();
+}
+
+// Cuts a back to what b leaves of it when b covers a whole side of a; true when b covers all.
+bool cutBack(QRectF &a, const QRectF &b)
+{
+    const bool spansWidth = b.left() <= a.left() + slack && b.right() >= a.right() - slack;
+    const bool spansHeight = b.top() <= a.top() + slack && b.bottom() >= a.bottom() - slack;
+    if (spansWidth && spansHeight)
+        return true;
+    if (spansWidth) {
+        if (b.top() > a.top() + slack && b.bottom() >= a.bottom() - slack)
+            a.setBottom(b.top());
+        else if (b.top() <= a.top() + slack && b.bottom() < a.bottom() - slack)
+            a.setTop(b.bottom());
+    } else if (spansHeight) {
+        if (b.left() > a.left() + slack && b.right() >= a.right() - slack)
+            a.setRight(b.left());
+        else if (b.left() <= a.left() + slack && b.right() < a.right() - slack)
+            a.setLeft(b.right());
+    }
+    return false;
+}
+
+} // namespace
+
+PlannerIndex::PlannerIndex(const PagePlan &plan) : plan(plan)
+{
+    sectionOfSpan.fill(-1);
+    for (const PlanSection &section : plan.sections()) {
+        Steps steps;
+        steps.span = section.span;
+        for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
+            if (i == section.firstPage || plan.at(i).step != plan.at(i - 1).step) {
+                steps.starts.push_back(plan.at(i).date);
+                steps.pages.push_back(i);
+            }
+        }
+        if (section.span >= DaySpan && section.span <= YearSpan
+            && sectionOfSpan[size_t(section.span)] < 0)
+            sectionOfSpan[size_t(section.span)] = int(sections.size());
+        sections.push_back(std::move(steps));
+    }
+}
+
+int PlannerIndex::pageHolding(int span, const QDate &date) const
+{
+    if (span < DaySpan || span > YearSpan || !date.isValid())
+        return -1;
+    const int section = sectionOfSpan[size_t(span)];
+    if (section < 0)
+        return -1;
+    const Steps &steps = sections[size_t(section)];
+    const auto after = std::upper_bound(steps.starts.begin(), steps.starts.end(), date);
+    if (after == steps.starts.begin())
+        return -1;
+    const size_t step = size_t(after - steps.starts.begin()) - 1;
+    if (date >= PagePlan::nextStep(steps.starts[step], span))
+        return -1;
+    return steps.pages[step];
+}
+
+int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) const
+{
+    switch (target) {
+    case LinkTarget::Day:
+        for (const int span : { DaySpan, WeekSpan, MonthSpan }) {
+            const int page = pageHolding(span, date);
+            if (page >= 0)
+                return page;
+        }
+        return -1;
+    case LinkTarget::Week:
+        return pageHolding(WeekSpan, date);
+    case LinkTarget::Month:
+        return pageHolding(MonthSpan, date);
+    case LinkTarget::Year:
+        return pageHolding(YearSpan, date);
+    case LinkTarget::Up:
+        break;
+    }
+    if (fromPage < 0 || fromPage >= plan.size())
+        return -1;
+    const PlannedPage &from = plan.at(fromPage);
+    if (from.section < 0 || size_t(from.section) >= plan.sections().size())
+        return -1;
+    const int ownSpan = plan.sections()[size_t(from.section)].span;
+    // A week's heading names its first day, which may lie before the month or year it
+    // mostly belongs to: its last day then finds the page.
+    const QDate lastDay = PagePlan::nextStep(from.date, ownSpan).addDays(-1);
+    for (int span = ownSpan + 1; span <= YearSpan; ++span) {
+        for (const QDate &day : { date, lastDay }) {
+            const int page = pageHolding(span, day);
+            if (page >= 0)
+                return page;
+        }
+    }
+    return -1;
+}
+
+void trimCoveredLinks(std::vector<ReportedLink> &links)
+{
+    size_t pageStart = 0;
+    while (pageStart < links.size()) {
+        size_t pageEnd = pageStart;
+        while (pageEnd < links.size() && links[pageEnd].page == links[pageStart].page)
+            ++pageEnd;
+        for (size_t i = pageStart; i < pageEnd; ++i) {
+            QRectF &earlier = links[i].rect;
+            for (size_t j = i + 1; j < pageEnd && !earlier.isEmpty(); ++j) {
+                const QRectF &later = links[j].rect;
+                if (later.isEmpty() || !overlap(earlier, later))
+                    continue;
+                if (cutBack(earlier, later))
+                    earlier = QRectF();
+            }
+        }
+        pageStart = pageEnd;
+    }
+}
+
+std::vector<PdfLink> resolveLinks(const PagePlan &plan, std::vector<ReportedLink> links)
+{
+    trimCoveredLinks(links);
+    const PlannerIndex index(plan);
+    std::vector<PdfLink> result;
+    result.reserve(links.size());
+    for (const ReportedLink &link : links) {
+        if (link.rect.isEmpty())
+            continue;
+        const int to = index.target(link.page, link.target, link.date);
+        if (to >= 0 && to != link.page)
+            result.push_back({ link.page, link.rect, to });
+    }
+    return result;
+}
+
+namespace {
+
+struct OutlineNode
+{
+    int span = 0;
+    QDate date;
+    int page = 0;
+    int parent = -1;
+    std::vector<int> children;
+};
+
+// The spans whose bookmarks may hold one of span, nearest first.
+std::vector<int> parentSpans(int span)
+{
+    switch (span) {
+    case DaySpan:
+        return { MonthSpan, YearSpan, WeekSpan };
+    case WeekSpan:
+        return { MonthSpan, YearSpan };
+    case MonthSpan:
+        return { YearSpan };
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
+{
+    const PlannerIndex index(plan);
+    std::vector<OutlineNode> nodes;
+    std::vector<int> nodeOfPage(size_t(plan.size()), -1);
+    for (const PlanSection &section : plan.sections()) {
+        for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
+            if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
+                continue;
+            nodeOfPage[size_t(i)] = int(nodes.size());
+            nodes.push_back({ section.span, plan.at(i).date, i, -1, {} });
+        }
+    }
+    for (OutlineNode &node : nodes) {
+        const QDate lastDay = PagePlan::nextStep(node.date, node.span).addDays(-1);
+        for (const int span : parentSpans(node.span)) {
+            int page = index.pageHolding(span, node.date);
+            if (page < 0)
+                page = index.pageHolding(span, lastDay);
+            if (page >= 0) {
+                node.parent = nodeOfPage[size_t(page)];
+                break;
+            }
+        }
+    }
+
+    // Date order, and a larger span before a smaller one that starts on the same day.
+    std::vector<int> order(nodes.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&nodes](int a, int b) {
+        const OutlineNode &x = nodes[size_t(a)];
+        const OutlineNode &y = nodes[size_t(b)];
+        return x.date != y.date ? x.date < y.date : x.span > y.span;
+    });
+    std::vector<int> roots;
+    for (const int i : order) {
+        const int parent = nodes[size_t(i)].parent;
+        (parent < 0 ? roots : nodes[size_t(parent)].children).push_back(i);
+    }
+
+    const std::function<PdfOutlineItem(int)> item = [&](int i) {
+        const OutlineNode &node = nodes[size_t(i)];
+        PdfOutlineItem result;
+        switch (node.span) {
+        case YearSpan:
+            result.title = PageEngine::formatDate(node.date, QStringLiteral("yyyy"));
+            result.open = true;
+            break;
+        case MonthSpan:
+            result.title = PageEngine::formatDate(node.date, tr("MMMM yyyy"));
+            break;
+        case WeekSpan:
+            result.title = tr("Week %1").arg(node.date.weekNumber());
+            break;
+        default:
+            result.title = PageEngine::formatDate(node.date, tr("dddd d MMMM"));
+            break;
+        }
+        result.page = node.page;
+        for (const int child : node.children)
+            result.children.push_back(item(child));
+        return result;
+    };
+    std::vector<PdfOutlineItem> outline;
+    outline.reserve(roots.size());
+    for (const int root : roots)
+        outline.push_back(item(root));
+    return outline;
+}
+
+std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
+{
+    std::vector<PdfPageLabel> labels;
+    for (const PlanSection &section : plan.sections()) {
+        for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
+            if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
+                continue;
+            const QDate &date = plan.at(i).date;
+            QString label;
+            switch (section.span) {
+            case YearSpan:
+                label = date.toString(QStringLiteral("yyyy"));
+                break;
+            case MonthSpan:
+                label = date.toString(QStringLiteral("yyyy-MM"));
+                break;
+            case WeekSpan: {
+                int year = 0;
+                const int week = date.weekNumber(&year);
+                label = QStringLiteral("%1-W%2").arg(year).arg(week, 2, 10, QLatin1Char('0'));
+                break;
+            }
+            default:
+                label = date.toString(QStringLiteral("yyyy-MM-dd"));
+                break;
+            }
+            labels.push_back({ i, label });
+        }
+    }
+    return labels;
+}
+
+QString PlannerOutline::title(const QDate &first, const QDate &last)
+{
+    QString years = QString::number(first.year());
+    if (last.year() != first.year())
+        years += QStringLiteral("\u2013") + QString::number(last.year());
+    return tr("Planner %1").arg(years);
+}
+
+QString PlannerOutline::subject(const QDate &first, const QDate &last)
+{
+    const QString format = tr("d MMMM yyyy");
+    return tr("Linked planner from %1 to %2")
+            .arg(PageEngine::formatDate(first, format), PageEngine::formatDate(last, format));
+}

@@ -1,0 +1,1088 @@
+#include "app/mywindow.h"
+#include "app/plannerdialog.h"
+#include "app/renderarea.h"
+#include "app/translation.h"
+#include "canvas/pageengine.h"
+#include "canvas/pagetables.h"
+#include "canvasfixture.h"
+#include "cli/batchexport.h"
+#include "output/pageplan.h"
+#include "output/plannerlinks.h"
+#include "output/plannersink.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+struct CliRun
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    BatchExport command(outStream, errStream, false);
+    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
+    return { code, out, err };
+}
+
+// The engine as the command line sets it up for a planner of first to last on a device.
+PageEngine plannerEngine(const QDate &first, const QDate &last,
+                         const QString &paper = QStringLiteral("remarkable2"))
+{
+    PageEngine engine;
+    QString messages;
+    QTextStream stream(&messages);
+    BatchExport command(stream, stream, false);
+    const bool ok = command.configure(
+            { QStringLiteral("tessarays"), QStringLiteral("--export"), QStringLiteral("x.pdf"),
+              QStringLiteral("--paper"), paper, QStringLiteral("--from"),
+              first.toString(Qt::ISODate), QStringLiteral("--to"), last.toString(Qt::ISODate) },
+            engine);
+    if (!ok)
+        qWarning("%s", qPrintable(messages));
+    return engine;
+}
+
+struct Reported
+{
+    QRectF rect;
+    LinkTarget target;
+    QDate date;
+};
+
+// The items the page of a template on date reports, drawn with the painter's transform.
+std::vector<Reported> reportedItems(PageEngine engine, int templateNumber, const QDate &date,
+                                    const QTransform &transform = QTransform(), int pageIndex = 0)
+{
+    std::vector<Reported> items;
+    engine.setLinkCollector([&items](const QRectF &rect, LinkTarget target, const QDate &day) {
+        items.push_back({ rect, target, day });
+    });
+    const PagePlan plan = PagePlan::forStep(engine, templateNumber, date);
+    RecordingDevice device;
+    record(device, [&](QPainter &painter) {
+        painter.setTransform(transform);
+        engine.drawPlannedPage(plan.at(pageIndex), painter);
+    });
+    return items;
+}
+
+int countOf(const std::vector<Reported> &items, LinkTarget target)
+{
+    return int(std::count_if(items.begin(), items.end(),
+                             [target](const Reported &item) { return item.target == target; }));
+}
+
+// Pages of the 2028 planner "30,20,10,0" with weeks from Monday: the year page, twelve month
+// pages, 53 week pages from Monday 27 December 2027, then a page for each of the 366 days.
+constexpr int firstMonthPage = 1;
+constexpr int firstWeekPage = 13;
+constexpr int firstDayPage = 66;
+const QDate firstWeek2028(2027, 12, 27);
+
+int monthPage(const QDate &date)
+{
+    return firstMonthPage + date.month() - 1;
+}
+
+int weekPage(const QDate &date)
+{
+    return firstWeekPage + int(firstWeek2028.daysTo(date) / 7);
+}
+
+int dayPage(const QDate &date)
+{
+    return firstDayPage + date.dayOfYear() - 1;
+}
+
+// A word of a page as pdftotext finds it, in points from the page's top-left corner.
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+
+// The planner file read back: its link annotations with qpdf, its words with pdftotext.
+class PlannerFile
+{
+public:
+    bool load(const QString &fileName)
+    {
+        name = fileName;
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        data = file.readAll();
+        pdf.processMemoryFile("planner", data.constData(), size_t(data.size()));
+        pages = pdf.getAllPages();
+        return true;
+    }
+
+    int pageCount() const { return int(pages.size()); }
+
+    int pageIndex(QPDFObjectHandle object) const
+    {
+        if (!object.isIndirect())
+            return -1;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].getObjGen() == object.getObjGen())
+                return int(i);
+        }
+        return -1;
+    }
+
+    double pageHeight(int page) const
+    {
+        QPDFObjectHandle object = pages[size_t(page)];
+        return object.getKey("/MediaBox").getArrayAsRectangle().ury;
+    }
+
+    // Each link of a page: its rectangle in points (x, y up from the bottom-left corner,
+    // normalised) and the page its destination opens whole, -1 for anything else.
+    std::vector<std::pair<QRectF, int>> links(int page) const
+    {
+        std::vector<std::pair<QRectF, int>> result;
+        QPDFObjectHandle object = pages[size_t(page)];
+        QPDFObjectHandle annots = object.getKey("/Annots");
+        if (!annots.isArray())
+            return result;
+        for (QPDFObjectHandle annotation : annots.getArrayAsVector()) {
+            if (!annotation.getKey("/Subtype").isNameAndEquals("/Link"))
+                continue;
+            const QPDFObjectHandle::Rectangle r = annotation.getKey("/Rect").getArrayAsRectangle();
+            QPDFObjectHandle dest = annotation.getKey("/Dest");
+            int target = -1;
+            if (dest.isArray() && dest.getArrayNItems() == 2
+                && dest.getArrayItem(1).isNameAndEquals("/Fit"))
+                target = pageIndex(dest.getArrayItem(0));
+            result.emplace_back(QRectF(QPointF(r.llx, r.lly), QPointF(r.urx, r.ury)).normalized(),
+                                target);
+        }
+        return result;
+    }
+
+    // The page the link under the middle of a word leads to; -1 without one, -2 for two.
+    int linkUnder(int page, const Word &word) const
+    {
+        const QPointF middle(word.box.center().x(), pageHeight(page) - word.box.center().y());
+        int found = -1;
+        for (const auto &[rect, target] : links(page)) {
+            if (rect.contains(middle))
+                found = found == -1 ? target : -2;
+        }
+        return found;
+    }
+
+    std::vector<Word> words(int page) const
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      { QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page + 1),
+                        QStringLiteral("-l"), QString::number(page + 1), name,
+                        QStringLiteral("-") });
+        process.waitForFinished();
+        const QString html = QString::fromUtf8(process.readAllStandardOutput());
+        static const QRegularExpression pattern(
+                QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                               "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::vector<Word> result;
+        for (const QRegularExpressionMatch &match : pattern.globalMatch(html)) {
+            result.push_back({ match.captured(5),
+                               QRectF(QPointF(match.captured(1).toDouble(),
+                                              match.captured(2).toDouble()),
+                                      QPointF(match.captured(3).toDouble(),
+                                              match.captured(4).toDouble())) });
+        }
+        return result;
+    }
+
+    QString text(int page) const
+    {
+        QStringList all;
+        for (const Word &word : words(page))
+            all << word.text;
+        return all.join(QLatin1Char(' '));
+    }
+
+private:
+    QString name;
+    QByteArray data;
+    QPDF pdf;
+    std::vector<QPDFObjectHandle> pages;
+};
+
+std::vector<Word> wordsNamed(const std::vector<Word> &words, const QString &text)
+{
+    std::vector<Word> result;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(result),
+                 [&text](const Word &word) { return word.text == text; });
+    return result;
+}
+
+// The day number of date in its small calendar on the one-year page: below the month's title,
+// in its column (the distance between the titles of two neighbouring months), above the next
+// row of calendars or the "Special Dates" header.
+std::vector<Word> dayNumberOnYearPage(const std::vector<Word> &words, const QDate &date)
+{
+    const auto titleOf = [&words](int month) {
+        const std::vector<Word> found
+                = wordsNamed(words, QLocale().monthName(month, QLocale::LongFormat));
+        return found.size() == 1 ? found.front().box : QRectF();
+    };
+    const QRectF title = titleOf(date.month());
+    const qreal column = titleOf(2).center().x() - titleOf(1).center().x();
+    const std::vector<Word> special = wordsNamed(words, QStringLiteral("Special"));
+    const qreal specialTop = special.empty() ? 0 : special.front().box.top();
+    const qreal bottom = date.month() <= 9 ? titleOf(date.month() + 3).top() : specialTop;
+    std::vector<Word> result;
+    for (const Word &word : wordsNamed(words, QString::number(date.day()))) {
+        const QPointF middle = word.box.center();
+        if (std::abs(middle.x() - title.center().x()) < column / 2 && middle.y() > title.bottom()
+            && middle.y() < bottom)
+            result.push_back(word);
+    }
+    return result;
+}
+
+bool qpdfAvailable()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+} // namespace
+
+class TestPlanner : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void sectionsOfThePlan();
+    void spreadsKeepTwoPages();
+    void sidesCountFromTheSectionStart();
+
+    void yearPageReportsEveryDayAndMonth();
+    void reportsFollowThePainter_data();
+    void reportsFollowThePainter();
+    void headingsLinkUp_data();
+    void headingsLinkUp();
+
+    void targets_data();
+    void targets();
+    void plainRangeHasNoTargets();
+    void coveredLinksAreCutBack_data();
+    void coveredLinksAreCutBack();
+
+    void bookmarks();
+    void bookmarksInThePageLanguage();
+    void pageLabels();
+
+    void fileWritten();
+    void plannerPassesQpdfCheck();
+    void everyLinkLeadsToAnotherPageOfTheFile();
+    void datesLeadToTheirPages_data();
+    void datesLeadToTheirPages();
+    void headingsLeadToTheLargerSpan();
+    void threadsMakeTheSameLinks();
+    void cancelledPlannerLeavesNoFile();
+
+    void refusedOptions_data();
+    void refusedOptions();
+    void devicePapers_data();
+    void devicePapers();
+
+    void dialogSections();
+    void windowOffersThePlanner();
+    void tabletsInThePageTypeList_data();
+    void tabletsInThePageTypeList();
+
+private:
+    QTemporaryDir folder;
+    QString planner2028;
+    PlannerFile file2028;
+};
+
+void TestPlanner::initTestCase()
+{
+    initTestEnvironment();
+    QVERIFY(folder.isValid());
+    planner2028 = folder.filePath(QStringLiteral("planner-2028.pdf"));
+    const CliRun run = runCli({ QStringLiteral("--export"), planner2028,
+                                QStringLiteral("--planner"), QStringLiteral("30,20,10,0"),
+                                QStringLiteral("--paper"), QStringLiteral("remarkable2"),
+                                QStringLiteral("--from"), QStringLiteral("2028-01-01"),
+                                QStringLiteral("--to"), QStringLiteral("2028-12-31") });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QVERIFY(run.out.startsWith(QStringLiteral("Wrote a planner of 432 pages with ")));
+    QVERIFY(file2028.load(planner2028));
+}
+
+void TestPlanner::sectionsOfThePlan()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const PagePlan plan = PagePlan::forSections(engine, { 30, 20, 10, 0 });
+    QCOMPARE(plan.size(), 1 + 12 + 53 + 365);
+    QCOMPARE(plan.steps(), plan.size());
+    const int firstPages[4] = { 0, 1, 13, 66 };
+    const int counts[4] = { 1, 12, 53, 365 };
+    const int numbers[4] = { 30, 20, 10, 0 };
+    QCOMPARE(plan.sections().size(), size_t(4));
+    for (int s = 0; s < 4; ++s) {
+        const PlanSection &section = plan.sections()[size_t(s)];
+        QCOMPARE(section.templateNumber, numbers[s]);
+        QCOMPARE(section.span, 3 - s);
+        QCOMPARE(section.firstPage, firstPages[s]);
+        QCOMPARE(section.pageCount, counts[s]);
+        for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
+            QCOMPARE(plan.at(i).section, s);
+            QCOMPARE(plan.at(i).templateNumber, numbers[s]);
+        }
+    }
+    QCOMPARE(plan.at(0).date, QDate(2027, 1, 1));
+    QCOMPARE(plan.at(12).date, QDate(2027, 12, 1));
+    // The weeks run from the Monday before the first day to the week of the last day.
+    QCOMPARE(plan.at(13).date, QDate(2026, 12, 28));
+    QCOMPARE(plan.at(65).date, QDate(2027, 12, 27));
+    QCOMPARE(plan.at(66).date, QDate(2027, 1, 1));
+    QCOMPARE(plan.at(430).date, QDate(2027, 12, 31));
+}
+
+void TestPlanner::spreadsKeepTwoPages()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 3, 10), QDate(2027, 4, 20));
+    const PagePlan plan = PagePlan::forSections(engine, { 130, 120, 110, 100 });
+    // One academic year, March and April, 7 weeks from Monday 8 March, 42 days: two pages each.
+    QCOMPARE(plan.size(), 2 * (1 + 2 + 7 + 42));
+    for (int i = 0; i < plan.size(); i += 2) {
+        QCOMPARE(plan.at(i).date, plan.at(i + 1).date);
+        QVERIFY(plan.at(i).leftPage);
+        QVERIFY(!plan.at(i + 1).leftPage);
+        QCOMPARE(plan.at(i).step, plan.at(i + 1).step);
+    }
+    QCOMPARE(plan.at(2).date, QDate(2027, 3, 1));
+    QCOMPARE(plan.at(6).date, QDate(2027, 3, 8));
+}
+
+void TestPlanner::sidesCountFromTheSectionStart()
+{
+    // Alternating day pages start on a left-hand page whatever the other sections.
+    const PageEngine engine = plannerEngine(QDate(2027, 5, 5), QDate(2027, 5, 9));
+    const PagePlan plan = PagePlan::forSections(engine, { 11, 2 });
+    QCOMPARE(plan.sections()[1].firstPage, 1);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(plan.at(1 + i).leftPage, i % 2 == 0);
+    // The week section starts on Monday 3 May, its first page left-hand.
+    QCOMPARE(plan.at(0).date, QDate(2027, 5, 3));
+    QVERIFY(plan.at(0).leftPage);
+}
+
+void TestPlanner::yearPageReportsEveryDayAndMonth()
+{
+    PageEngine engine;
+    setUpCanvas(engine, QDate(2028, 1, 1), 30);
+    const std::vector<Reported> items = reportedItems(engine, 30, QDate(2028, 1, 1));
+    QCOMPARE(countOf(items, LinkTarget::Day), 366);
+    QCOMPARE(countOf(items, LinkTarget::Month), 12);
+    QCOMPARE(int(items.size()), 366 + 12);
+
+    // Each day's rectangle holds the number drawn for it, and every day has its own.
+    RecordingDevice device;
+    PageEngine drawing = engine;
+    record(device, [&](QPainter &painter) {
+        drawing.drawPlannedPage(PagePlan::forStep(engine, 30, QDate(2028, 1, 1)).at(0), painter);
+    });
+    std::set<QDate> days;
+    for (const Reported &item : items) {
+        QVERIFY(engine.page().contains(item.rect));
+        if (item.target != LinkTarget::Day)
+            continue;
+        QCOMPARE(item.date.year(), 2028);
+        days.insert(item.date);
+        const std::vector<DrawCall> numbers = device.select([&item](const DrawCall &call) {
+            return call.kind == DrawCall::Text && call.text == QString::number(item.date.day())
+                    && item.rect.contains(call.baseline);
+        });
+        QVERIFY2(numbers.size() == 1, qPrintable(item.date.toString(Qt::ISODate)));
+    }
+    QCOMPARE(int(days.size()), 366);
+}
+
+void TestPlanner::reportsFollowThePainter_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("pageIndex");
+
+    QTest::newRow("one year page") << 30 << QDate(2027, 1, 1) << 0;
+    QTest::newRow("two years page") << 31 << QDate(2027, 1, 1) << 0;
+    QTest::newRow("month page") << 20 << QDate(2027, 5, 1) << 0;
+    QTest::newRow("week page") << 10 << QDate(2027, 5, 3) << 0;
+    QTest::newRow("day page") << 0 << QDate(2027, 5, 4) << 0;
+    QTest::newRow("month spread, right page") << 120 << QDate(2027, 5, 1) << 1;
+    QTest::newRow("landscape month spread, left") << 121 << QDate(2027, 5, 1) << 0;
+    QTest::newRow("academic spread, right page") << 130 << QDate(2027, 9, 1) << 1;
+    QTest::newRow("notebook week, left page") << 113 << QDate(2027, 5, 3) << 0;
+    QTest::newRow("landscape week, right page") << 114 << QDate(2027, 5, 3) << 1;
+}
+
+void TestPlanner::reportsFollowThePainter()
+{
+    QFETCH(int, templateNumber);
+    QFETCH(QDate, date);
+    QFETCH(int, pageIndex);
+
+    PageEngine engine;
+    setUpCanvas(engine, date, templateNumber);
+    const std::vector<Reported> plain =
+            reportedItems(engine, templateNumber, date, QTransform(), pageIndex);
+    QVERIFY(!plain.empty());
+    for (const Reported &item : plain)
+        QVERIFY(engine.page().adjusted(-1, -1, 1, 1).contains(item.rect));
+    // As on screen: the right-hand page of a spread beside the left one, zoomed to 25 %.
+    QTransform screen;
+    screen.scale(0.25, 0.25);
+    screen.translate(engine.page().width(), 0);
+    const std::vector<Reported> moved =
+            reportedItems(engine, templateNumber, date, screen, pageIndex);
+    QCOMPARE(moved.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i) {
+        QVERIFY(near(moved[i].rect.x(), plain[i].rect.x(), 1e-6 * engine.page().width()));
+        QVERIFY(near(moved[i].rect.y(), plain[i].rect.y(), 1e-6 * engine.page().height()));
+        QVERIFY(near(moved[i].rect.width(), plain[i].rect.width(), 1e-6 * engine.page().width()));
+        QVERIFY(near(moved[i].rect.height(), plain[i].rect.height(),
+                     1e-6 * engine.page().height()));
+        QCOMPARE(moved[i].target, plain[i].target);
+        QCOMPARE(moved[i].date, plain[i].date);
+    }
+}
+
+void TestPlanner::headingsLinkUp_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<int>("headings");
+
+    QTest::newRow("day page: day number and weekday") << 0 << 0 << 2;
+    QTest::newRow("dated journal") << 3 << 0 << 1;
+    QTest::newRow("week page") << 10 << 0 << 1;
+    QTest::newRow("week blocks, right page") << 110 << 1 << 1;
+    QTest::newRow("notebook week: month and week number") << 113 << 0 << 2;
+    QTest::newRow("month page") << 20 << 0 << 1;
+    QTest::newRow("month spread, right page") << 120 << 1 << 1;
+    QTest::newRow("year page") << 30 << 0 << 0;
+}
+
+void TestPlanner::headingsLinkUp()
+{
+    QFETCH(int, templateNumber);
+    QFETCH(int, pageIndex);
+    QFETCH(int, headings);
+
+    const QDate date(2027, 5, 3);
+    PageEngine engine;
+    setUpCanvas(engine, date, templateNumber);
+    const std::vector<Reported> items =
+            reportedItems(engine, templateNumber, date, QTransform(), pageIndex);
+    QCOMPARE(countOf(items, LinkTarget::Up), headings);
+    for (const Reported &item : items) {
+        if (item.target == LinkTarget::Up)
+            QCOMPARE(item.date, date);
+    }
+}
+
+void TestPlanner::targets_data()
+{
+    QTest::addColumn<QList<int>>("sections");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("expected");
+
+    const QList<int> full { 30, 20, 10, 0 };
+    const int day = int(LinkTarget::Day);
+    const int week = int(LinkTarget::Week);
+    const int month = int(LinkTarget::Month);
+    const int year = int(LinkTarget::Year);
+    const int up = int(LinkTarget::Up);
+    const QDate march14(2028, 3, 14);
+    const QDate leapDay(2028, 2, 29);
+
+    QTest::newRow("day") << full << 0 << day << march14 << dayPage(march14);
+    QTest::newRow("leap day") << full << 0 << day << leapDay << dayPage(leapDay);
+    QTest::newRow("first day") << full << 0 << day << QDate(2028, 1, 1) << firstDayPage;
+    QTest::newRow("last day") << full << 0 << day << QDate(2028, 12, 31) << 431;
+    QTest::newRow("day before the range: its week page")
+            << full << 1 << day << QDate(2027, 12, 30) << firstWeekPage;
+    QTest::newRow("day without day pages: its week")
+            << QList<int> { 30, 20, 10 } << 0 << day << march14 << weekPage(march14);
+    QTest::newRow("day without day and week pages: its month")
+            << QList<int> { 30, 20 } << 0 << day << march14 << monthPage(march14);
+    QTest::newRow("day with year pages only") << QList<int> { 30 } << 0 << day << march14 << -1;
+    QTest::newRow("day after the range") << full << 0 << day << QDate(2029, 1, 1) << -1;
+    QTest::newRow("week crossing the new year")
+            << full << 0 << week << QDate(2028, 1, 2) << firstWeekPage;
+    QTest::newRow("week") << full << 0 << week << march14 << weekPage(march14);
+    QTest::newRow("month") << full << 0 << month << leapDay << monthPage(leapDay);
+    QTest::newRow("year") << full << 5 << year << march14 << 0;
+    QTest::newRow("month without month pages") << QList<int> { 30, 0 } << 0 << month << march14
+                                               << -1;
+    QTest::newRow("day heading: its week")
+            << full << dayPage(march14) << up << march14 << weekPage(march14);
+    QTest::newRow("day heading without weeks: its month")
+            << QList<int> { 30, 20, 0 } << 13 + 73 << up << march14 << monthPage(march14);
+    QTest::newRow("week heading: its month") << full << weekPage(march14) << up
+                                             << QDate(2028, 3, 13) << monthPage(march14);
+    QTest::newRow("heading of the week crossing the new year: January")
+            << full << firstWeekPage << up << firstWeek2028 << firstMonthPage;
+    QTest::newRow("month heading: the year") << full << monthPage(leapDay) << up
+                                             << QDate(2028, 2, 1) << 0;
+    QTest::newRow("year heading: nothing larger") << full << 0 << up << QDate(2028, 1, 1) << -1;
+    QTest::newRow("day heading, day pages first")
+            << QList<int> { 0, 10 } << 73 << up << march14 << 366 + 11;
+}
+
+void TestPlanner::targets()
+{
+    QFETCH(QList<int>, sections);
+    QFETCH(int, fromPage);
+    QFETCH(int, target);
+    QFETCH(QDate, date);
+    QFETCH(int, expected);
+
+    const PageEngine engine = plannerEngine(QDate(2028, 1, 1), QDate(2028, 12, 31));
+    const PagePlan plan =
+            PagePlan::forSections(engine, std::vector<int>(sections.begin(), sections.end()));
+    const PlannerIndex index(plan);
+    QCOMPARE(index.target(fromPage, LinkTarget(target), date), expected);
+}
+
+void TestPlanner::plainRangeHasNoTargets()
+{
+    PageEngine engine;
+    setUpCanvas(engine, QDate(2028, 3, 1), 0);
+    engine.stopDateChanged(QDate(2028, 3, 31));
+    const PagePlan plan = PagePlan::forRange(engine);
+    QCOMPARE(plan.size(), 31);
+    QVERIFY(plan.sections().empty());
+    const PlannerIndex index(plan);
+    for (const LinkTarget target : { LinkTarget::Day, LinkTarget::Month, LinkTarget::Up })
+        QCOMPARE(index.target(3, target, QDate(2028, 3, 14)), -1);
+    QVERIFY(PlannerOutline::bookmarks(plan).empty());
+}
+
+void TestPlanner::coveredLinksAreCutBack_data()
+{
+    QTest::addColumn<QRectF>("earlier");
+    QTest::addColumn<QRectF>("later");
+    QTest::addColumn<int>("laterPage");
+    QTest::addColumn<QRectF>("expected");
+
+    const QRectF cell(1000, 2000, 700, 600);
+    QTest::newRow("lower half taken") << cell << QRectF(1000, 2300, 700, 300) << 0
+                                      << QRectF(1000, 2000, 700, 300);
+    QTest::newRow("upper part taken") << cell << QRectF(1000, 1900, 700, 200) << 0
+                                      << QRectF(1000, 2100, 700, 500);
+    QTest::newRow("right side taken") << cell << QRectF(1500, 1900, 400, 800) << 0
+                                      << QRectF(1000, 2000, 500, 600);
+    QTest::newRow("all taken") << cell << cell.adjusted(-0.5, -0.5, 0.5, 0.5) << 0 << QRectF();
+    QTest::newRow("a corner only") << cell << QRectF(1500, 2400, 400, 400) << 0 << cell;
+    QTest::newRow("inside only") << cell << QRectF(1100, 2100, 100, 100) << 0 << cell;
+    QTest::newRow("another page") << cell << QRectF(1000, 2300, 700, 300) << 1 << cell;
+}
+
+void TestPlanner::coveredLinksAreCutBack()
+{
+    QFETCH(QRectF, earlier);
+    QFETCH(QRectF, later);
+    QFETCH(int, laterPage);
+    QFETCH(QRectF, expected);
+
+    std::vector<ReportedLink> links { { 0, earlier, LinkTarget::Day, QDate(2028, 1, 1) },
+                                      { laterPage, later, LinkTarget::Day, QDate(2028, 1, 2) } };
+    trimCoveredLinks(links);
+    QCOMPARE(links[0].rect, expected);
+    QCOMPARE(links[1].rect, later);
+}
+
+void TestPlanner::bookmarks()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const PagePlan plan = PagePlan::forSections(engine, { 30, 20, 10, 0 });
+    const std::vector<PdfOutlineItem> outline = PlannerOutline::bookmarks(plan);
+    QCOMPARE(outline.size(), size_t(1));
+    const PdfOutlineItem &year = outline.front();
+    QCOMPARE(year.title, QStringLiteral("2027"));
+    QCOMPARE(year.page, 0);
+    QVERIFY(year.open);
+    QCOMPARE(year.children.size(), size_t(12));
+
+    int weeks = 0;
+    int days = 0;
+    for (int m = 0; m < 12; ++m) {
+        const PdfOutlineItem &month = year.children[size_t(m)];
+        QCOMPARE(month.title, QDate(2027, m + 1, 1).toString(QStringLiteral("MMMM yyyy")));
+        QCOMPARE(month.page, 1 + m);
+        QVERIFY(!month.open);
+        int lastPage = -1;
+        QDate lastDay;
+        for (const PdfOutlineItem &child : month.children) {
+            QVERIFY(child.children.empty());
+            if (child.title.startsWith(QStringLiteral("Week "))) {
+                ++weeks;
+                QVERIFY(child.page >= 13 && child.page < 66);
+                continue;
+            }
+            ++days;
+            const QDate date = QDate(2027, 1, 1).addDays(child.page - 66);
+            QCOMPARE(date.month(), m + 1);
+            QCOMPARE(child.title, date.toString(QStringLiteral("dddd d MMMM")));
+            QVERIFY(child.page > lastPage);
+            if (lastDay.isValid())
+                QCOMPARE(lastDay.daysTo(date), qint64(1));
+            lastPage = child.page;
+            lastDay = date;
+        }
+    }
+    QCOMPARE(weeks, 53);
+    QCOMPARE(days, 365);
+    // The week that crosses the new year opens January, before its days.
+    const PdfOutlineItem &january = year.children.front();
+    QCOMPARE(january.children.front().title, QStringLiteral("Week 53"));
+    QCOMPARE(january.children.front().page, 13);
+    QCOMPARE(january.children[1].title, QStringLiteral("Friday 1 January"));
+    QCOMPARE(january.children[4].title, QStringLiteral("Week 1"));
+}
+
+void TestPlanner::bookmarksInThePageLanguage()
+{
+    QTranslator translator;
+    QVERIFY(loadCatalogue(translator, QStringLiteral("de_DE"),
+                          QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const PageEngine engine = plannerEngine(QDate(2027, 3, 1), QDate(2027, 3, 31));
+    const PagePlan plan = PagePlan::forSections(engine, { 20, 10, 0 });
+    const std::vector<PdfOutlineItem> outline = PlannerOutline::bookmarks(plan);
+    const QString subject =
+            PlannerOutline::subject(engine.rangeStart(), engine.rangeStop());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(outline.size(), size_t(1));
+    QCOMPARE(outline.front().title, QStringLiteral("März 2027"));
+    QCOMPARE(outline.front().children.front().title, QStringLiteral("Woche 9"));
+    QCOMPARE(outline.front().children[1].title, QStringLiteral("Montag, 1. März"));
+    QCOMPARE(subject, QStringLiteral("Verlinkter Planer vom 1. März 2027 bis 31. März 2027"));
+}
+
+void TestPlanner::pageLabels()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const PagePlan plan = PagePlan::forSections(engine, { 30, 120, 10, 0 });
+    const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
+    // One label for each step; a month spread's two pages share theirs.
+    QCOMPARE(labels.size(), size_t(1 + 12 + 53 + 365));
+    const std::map<int, QString> expected {
+        { 0, QStringLiteral("2027") },        { 1, QStringLiteral("2027-01") },
+        { 3, QStringLiteral("2027-02") },     { 25, QStringLiteral("2026-W53") },
+        { 26, QStringLiteral("2027-W01") },   { 78, QStringLiteral("2027-01-01") },
+        { 442, QStringLiteral("2027-12-31") },
+    };
+    for (const auto &[page, prefix] : expected) {
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [page = page](const PdfPageLabel &label) {
+                                            return label.firstPage == page;
+                                        });
+        QVERIFY2(found != labels.end(), qPrintable(prefix));
+        QCOMPARE(found->prefix, prefix);
+    }
+}
+
+void TestPlanner::fileWritten()
+{
+    QCOMPARE(file2028.pageCount(), 1 + 12 + 53 + 366);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { planner2028 });
+    QVERIFY(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Title: +Planner 2028\\n"))),
+             qPrintable(text));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Creator: +Quorvel Tessarays"))));
+    QVERIFY(text.contains(QRegularExpression(
+            QStringLiteral("Subject: +Linked planner from 1 January 2028 to 31 December 2028"))));
+    // The reMarkable 2's writing area, 157.8 x 210.4 mm, in whole points.
+    QVERIFY2(text.contains(QStringLiteral("Page size:       447 x 596 pts")), qPrintable(text));
+}
+
+void TestPlanner::plannerPassesQpdfCheck()
+{
+    if (!qpdfAvailable())
+        QSKIP("qpdf or pdftotext is not installed");
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), { QStringLiteral("--check"), planner2028 });
+    QVERIFY(check.waitForFinished(60000));
+    const QByteArray report = check.readAllStandardOutput() + check.readAllStandardError();
+    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+             report.constData());
+    QVERIFY2(report.contains("No syntax or stream encoding errors found"), report.constData());
+}
+
+void TestPlanner::everyLinkLeadsToAnotherPageOfTheFile()
+{
+    int total = 0;
+    for (int page = 0; page < file2028.pageCount(); ++page) {
+        for (const auto &[rect, target] : file2028.links(page)) {
+            QVERIFY2(target >= 0 && target < file2028.pageCount(),
+                     qPrintable(QStringLiteral("page %1").arg(page + 1)));
+            QVERIFY(target != page);
+            QVERIFY(rect.width() > 0 && rect.height() > 0);
+            ++total;
+        }
+    }
+    // Each day page links its two smaller calendars' days and its headings at least.
+    QVERIFY2(total > 366 * 60, qPrintable(QString::number(total)));
+}
+
+void TestPlanner::datesLeadToTheirPages_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("first day of the range, in the week from 2027") << QDate(2028, 1, 1);
+    QTest::newRow("second day, Sunday of the same week") << QDate(2028, 1, 2);
+    QTest::newRow("leap day") << QDate(2028, 2, 29);
+    QTest::newRow("14 March") << QDate(2028, 3, 14);
+    QTest::newRow("summer") << QDate(2028, 7, 4);
+    QTest::newRow("last day of the range") << QDate(2028, 12, 31);
+}
+
+void TestPlanner::datesLeadToTheirPages()
+{
+    QFETCH(QDate, date);
+    if (!qpdfAvailable())
+        QSKIP("qpdf or pdftotext is not installed");
+    const QString monthYear = date.toString(QStringLiteral("MMMM yyyy"));
+    const QString weekday = date.toString(QStringLiteral("dddd"));
+
+    // The day number on the year page leads to the day's page.
+    const std::vector<Word> yearWords = file2028.words(0);
+    const std::vector<Word> number = dayNumberOnYearPage(yearWords, date);
+    QCOMPARE(number.size(), size_t(1));
+    const int day = file2028.linkUnder(0, number.front());
+    QCOMPARE(day, dayPage(date));
+    const QString dayText = file2028.text(day);
+    QVERIFY2(dayText.contains(QStringLiteral("Daily Tasks")) && dayText.contains(monthYear)
+                     && dayText.contains(weekday),
+             qPrintable(dayText.left(200)));
+
+    // The month's name on the year page leads to the month's page.
+    const std::vector<Word> name = wordsNamed(yearWords, date.toString(QStringLiteral("MMMM")));
+    QCOMPARE(name.size(), size_t(1));
+    const int month = file2028.linkUnder(0, name.front());
+    QCOMPARE(month, monthPage(date));
+    const QString monthText = file2028.text(month);
+    QVERIFY(monthText.contains(QStringLiteral("Monthly Notes")) && monthText.contains(monthYear));
+
+    // The day's cell on the month page leads to the day's page.
+    std::vector<Word> cells = wordsNamed(file2028.words(month), QString::number(date.day()));
+    const auto inMonth = std::find_if(cells.begin(), cells.end(), [&](const Word &word) {
+        return file2028.linkUnder(month, word) == dayPage(date);
+    });
+    QVERIFY(inMonth != cells.end());
+
+    // The weekday heading of the day's page leads to the page of its week.
+    const std::vector<Word> heading = wordsNamed(file2028.words(day), weekday);
+    QCOMPARE(heading.size(), size_t(1));
+    const int week = file2028.linkUnder(day, heading.front());
+    QCOMPARE(week, weekPage(date));
+    const QString weekText = file2028.text(week);
+    QVERIFY2(weekText.contains(QStringLiteral("Weekly Planning"))
+                     && weekText.contains(date.toString(QStringLiteral("ddd d MMM"))),
+             qPrintable(weekText.left(200)));
+
+    // That week page's label for the day leads back to the day.
+    const QString label = date.toString(QStringLiteral("MMM"));
+    std::vector<Word> labels = wordsNamed(file2028.words(week), QString::number(date.day()));
+    const auto back = std::find_if(labels.begin(), labels.end(), [&](const Word &word) {
+        return file2028.linkUnder(week, word) == dayPage(date);
+    });
+    QVERIFY2(back != labels.end(), qPrintable(label));
+}
+
+void TestPlanner::headingsLeadToTheLargerSpan()
+{
+    // The first week begins in 2027: its heading leads to January.
+    const std::vector<Word> first = wordsNamed(file2028.words(firstWeekPage),
+                                               QStringLiteral("Planning:"));
+    QCOMPARE(first.size(), size_t(1));
+    QCOMPARE(file2028.linkUnder(firstWeekPage, first.front()), firstMonthPage);
+    const QString firstWeekText = file2028.text(firstWeekPage);
+    QVERIFY(firstWeekText.contains(QStringLiteral("Mon 27 Dec")));
+    QVERIFY(firstWeekText.contains(QStringLiteral("Sat 1 Jan")));
+
+    // A month's title leads to the year page.
+    const int june = monthPage(QDate(2028, 6, 1));
+    const std::vector<Word> title = wordsNamed(file2028.words(june), QStringLiteral("June"));
+    QCOMPARE(title.size(), size_t(1));
+    QCOMPARE(file2028.linkUnder(june, title.front()), 0);
+
+    // A day page's month and year lead to the month page.
+    const QDate date(2028, 8, 9);
+    const std::vector<Word> month =
+            wordsNamed(file2028.words(dayPage(date)), QStringLiteral("August"));
+    QVERIFY(!month.empty());
+    const auto toMonth = std::count_if(month.begin(), month.end(), [&](const Word &word) {
+        return file2028.linkUnder(dayPage(date), word) == monthPage(date);
+    });
+    QVERIFY(toMonth >= 1);
+}
+
+void TestPlanner::threadsMakeTheSameLinks()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 2, 20), QDate(2027, 3, 10));
+    const PagePlan plan = PagePlan::forSections(engine, { 30, 121, 113, 0 });
+    using Link = std::tuple<int, qreal, qreal, qreal, qreal, int>;
+    std::vector<std::vector<Link>> results;
+    for (const int threads : { 1, 3 }) {
+        const QString name = folder.filePath(QStringLiteral("threads-%1.pdf").arg(threads));
+        PlannerSink sink(name, threads);
+        const ExportResult result = runPlan(engine, plan, sink);
+        QCOMPARE(result.status, ExportResult::Complete);
+        QCOMPARE(result.pages, plan.size());
+        PlannerFile readBack;
+        QVERIFY(readBack.load(name));
+        QCOMPARE(readBack.pageCount(), plan.size());
+        std::vector<Link> links;
+        for (int page = 0; page < readBack.pageCount(); ++page) {
+            for (const auto &[rect, target] : readBack.links(page))
+                links.emplace_back(page, rect.x(), rect.y(), rect.width(), rect.height(), target);
+        }
+        QCOMPARE(int(links.size()), sink.linkCount());
+        results.push_back(links);
+    }
+    QVERIFY(!results.front().empty());
+    QVERIFY(results[0] == results[1]);
+}
+
+void TestPlanner::cancelledPlannerLeavesNoFile()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 3, 31));
+    const PagePlan plan = PagePlan::forSections(engine, { 20, 0 });
+    const QString name = folder.filePath(QStringLiteral("cancelled.pdf"));
+    PlannerSink sink(name, 2);
+    const ExportResult result =
+            runPlan(engine, plan, sink, [](int done, int) { return done < 10; });
+    QCOMPARE(result.status, ExportResult::Cancelled);
+    QVERIFY(!QFile::exists(name));
+
+    PlannerSink folderSink(folder.path(), 2);
+    QCOMPARE(runPlan(engine, plan, folderSink).status, ExportResult::Failed);
+}
+
+void TestPlanner::refusedOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("svg format") << QStringList { "--planner", "30,20,10,0", "--format", "svg" }
+                                << "--planner writes a PDF file";
+    QTest::newRow("svg file name") << QStringList { "--planner", "20,0" } << "--planner writes";
+    QTest::newRow("two year templates")
+            << QStringList { "--planner", "30,31" } << "at most one template for each span";
+    QTest::newRow("notes page") << QStringList { "--planner", "30,40" } << "calendar template";
+    QTest::newRow("placeholder template")
+            << QStringList { "--planner", "111" } << "calendar template";
+    QTest::newRow("not a number") << QStringList { "--planner", "30,x" } << "calendar template";
+    QTest::newRow("empty list") << QStringList { "--planner", "" } << "calendar template";
+    QTest::newRow("with a template")
+            << QStringList { "--planner", "30", "--template", "0" } << "--template";
+    QTest::newRow("with a span") << QStringList { "--planner", "30", "--span", "day" }
+                                 << "--span";
+}
+
+void TestPlanner::refusedOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const bool svgName = QTest::currentDataTag() == QLatin1String("svg file name");
+    const QString target = folder.filePath(svgName ? QStringLiteral("refused.svg")
+                                                   : QStringLiteral("refused.pdf"));
+    const CliRun run = runCli(QStringList { QStringLiteral("--export"), target } + arguments);
+    QCOMPARE(run.code, int(BatchExport::BadInput));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".000.svg")));
+}
+
+void TestPlanner::devicePapers_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<QList<double>>("marginsMm"); // top, bottom, inner, outer
+
+    const QList<double> sideToolbar { 6, 6, 12, 12 };
+    QTest::newRow("remarkable2") << "remarkable2" << QStringList() << QSizeF(157.8, 210.4)
+                                 << sideToolbar;
+    QTest::newRow("remarkable-paper-pro") << "remarkable-paper-pro" << QStringList()
+                                          << QSizeF(179.7, 239.6) << QList<double> { 6, 6, 13, 13 };
+    QTest::newRow("supernote-a5x") << "supernote-a5x" << QStringList() << QSizeF(157.8, 210.4)
+                                   << QList<double> { 8, 6, 11, 11 };
+    QTest::newRow("supernote-a6x") << "Supernote-A6X" << QStringList() << QSizeF(118.9, 158.5)
+                                   << QList<double> { 7, 6, 9, 9 };
+    QTest::newRow("boox-note-air") << "boox-note-air" << QStringList() << QSizeF(157.1, 209.5)
+                                   << QList<double> { 10, 6, 6, 6 };
+    QTest::newRow("kindle-scribe") << "kindle-scribe" << QStringList() << QSizeF(157.5, 210.0)
+                                   << sideToolbar;
+    QTest::newRow("ipad-11") << "ipad-11" << QStringList() << QSizeF(160.5, 229.8)
+                             << QList<double> { 15, 6, 6, 6 };
+    QTest::newRow("margins given win")
+            << "remarkable2" << QStringList { "--margins", "5mm" } << QSizeF(157.8, 210.4)
+            << QList<double> { 5, 5, 5, 5 };
+    QTest::newRow("landscape") << "kindle-scribe" << QStringList { "--orientation", "landscape" }
+                               << QSizeF(210.0, 157.5) << sideToolbar;
+}
+
+void TestPlanner::devicePapers()
+{
+    QFETCH(QString, paper);
+    QFETCH(QStringList, options);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(QList<double>, marginsMm);
+
+    PageEngine engine;
+    QString messages;
+    QTextStream stream(&messages);
+    BatchExport command(stream, stream, false);
+    QVERIFY2(command.configure(QStringList { QStringLiteral("tessarays"),
+                                             QStringLiteral("--export"),
+                                             QStringLiteral("device.pdf"),
+                                             QStringLiteral("--paper"), paper }
+                                       + options,
+                               engine),
+             qPrintable(messages));
+    const qreal k = PageEngine::dotsPerMm;
+    QVERIFY(near(engine.page().width(), pageMm.width() * k));
+    QVERIFY(near(engine.page().height(), pageMm.height() * k));
+    const double top = marginsMm[0];
+    const double bottom = marginsMm[1];
+    const double inner = marginsMm[2];
+    const double outer = marginsMm[3];
+    QVERIFY(near(engine.margins().x(), outer * k));
+    QVERIFY(near(engine.margins().y(), top * k));
+    QVERIFY(near(engine.margins().width(), (pageMm.width() - outer - inner) * k, 1e-6 * k));
+    QVERIFY(near(engine.margins().height(), (pageMm.height() - top - bottom) * k, 1e-6 * k));
+}
+
+void TestPlanner::dialogSections()
+{
+    PlannerDialog dialog;
+    QCOMPARE(dialog.templateNumbers(), std::vector<int>({ 30, 20, 10, 0 }));
+    const char *const names[4] = { "plannerYearCombo", "plannerMonthCombo", "plannerWeekCombo",
+                                   "plannerDayCombo" };
+    for (int i = 0; i < 4; ++i) {
+        auto *combo = dialog.findChild<QComboBox *>(QLatin1String(names[i]));
+        QVERIFY(combo);
+        // "None", then the calendar templates of the span that draw pages.
+        QCOMPARE(combo->itemData(0).toInt(), -1);
+        for (int item = 1; item < combo->count(); ++item) {
+            const TemplateEntry *entry = findTemplate(combo->itemData(item).toInt());
+            QVERIFY(entry && entry->first);
+            QCOMPARE(entry->span, 3 - i);
+            QCOMPARE(entry->family, TemplateFamily::Calendars);
+        }
+        combo->setCurrentIndex(0);
+    }
+    QPushButton *save =
+            dialog.findChild<QDialogButtonBox *>(QStringLiteral("plannerButtons"))
+                    ->button(QDialogButtonBox::Save);
+    QVERIFY(dialog.templateNumbers().empty());
+    QVERIFY(!save->isEnabled());
+    auto *months = dialog.findChild<QComboBox *>(QStringLiteral("plannerMonthCombo"));
+    months->setCurrentIndex(months->findData(121));
+    auto *days = dialog.findChild<QComboBox *>(QStringLiteral("plannerDayCombo"));
+    days->setCurrentIndex(days->findData(100));
+    QCOMPARE(dialog.templateNumbers(), std::vector<int>({ 121, 100 }));
+    QVERIFY(save->isEnabled());
+}
+
+void TestPlanner::windowOffersThePlanner()
+{
+    MyWindow window;
+    auto *action = window.findChild<QAction *>(QStringLiteral("actionSaveLinkedPlanner"));
+    QVERIFY(action);
+    QMenu *file = window.menuBar()->actions().at(0)->menu();
+    QVERIFY(file->actions().contains(action));
+    QVERIFY(action->isEnabled());
+}
+
+void TestPlanner::tabletsInThePageTypeList_data()
+{
+    QTest::addColumn<int>("device");
+    for (size_t i = 0; i < devicePaperSizes().size(); ++i)
+        QTest::newRow(devicePaperSizes()[i].key) << int(i);
+}
+
+void TestPlanner::tabletsInThePageTypeList()
+{
+    QFETCH(int, device);
+    const DevicePaper &paper = devicePaperSizes()[size_t(device)];
+    MyWindow window;
+    auto *pageType = window.findChild<QComboBox *>(QStringLiteral("pageTypeCombo"));
+    auto *tablets = window.findChild<QComboBox *>(QStringLiteral("tabletSizeCombo"));
+    QVERIFY(pageType && tablets);
+    QCOMPARE(pageType->itemText(3), QStringLiteral("Tablets"));
+    QCOMPARE(tablets->count(), int(devicePaperSizes().size()));
+    pageType->setCurrentIndex(3);
+    Q_EMIT pageType->activated(3);
+    tablets->setCurrentIndex(device);
+    Q_EMIT tablets->activated(device);
+    QCOMPARE(tablets->itemText(device), QString::fromLatin1(paper.name));
+
+    // The spin boxes hold inches to four decimals: a length comes back within 0.00005 in.
+    const PageEngine &engine = window.canvas()->engine();
+    const qreal k = PageEngine::dotsPerMm;
+    const qreal tolerance = 0.00005 * 25.4 * k * 2;
+    QVERIFY(near(engine.page().width(), paper.sizeMm.width() * k, tolerance));
+    QVERIFY(near(engine.page().height(), paper.sizeMm.height() * k, tolerance));
+    QVERIFY(near(engine.margins().x(), paper.outerMm * k, tolerance));
+    QVERIFY(near(engine.margins().y(), paper.topMm * k, tolerance));
+    QVERIFY(near(engine.margins().width(),
+                 (paper.sizeMm.width() - paper.outerMm - paper.innerMm) * k, tolerance));
+    QVERIFY(near(engine.margins().height(),
+                 (paper.sizeMm.height() - paper.topMm - paper.bottomMm) * k, tolerance));
+}
+
+QTEST_MAIN(TestPlanner)
+#include "tst_planner.moc"
