@@ -20,7 +20,7 @@
 
 namespace {
 
-struct PageSpec
+struct TestPage
 {
     QSizeF points;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -29,14 +29,14 @@ struct PageSpec
 const QSizeF letter(612, 792);
 const QSizeF statement(396, 612);
 
-QPageLayout layoutFor(const PageSpec &spec)
+QPageLayout layoutFor(const TestPage &page)
 {
-    return QPageLayout(QPageSize(spec.points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                       spec.orientation, QMarginsF());
+    return QPageLayout(QPageSize(page.points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                       page.orientation, QMarginsF());
 }
 
 // A PDF from Qt's writer at 1200 dpi with a frame and the page number on every page.
-QByteArray makePdf(const std::vector<PageSpec> &pages)
+QByteArray makePdf(const std::vector<TestPage> &pages)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -60,7 +60,7 @@ QByteArray makePdf(const std::vector<PageSpec> &pages)
 
 QByteArray makePdf(int pageCount)
 {
-    return makePdf(std::vector<PageSpec>(size_t(pageCount), PageSpec { statement }));
+    return makePdf(std::vector<TestPage>(size_t(pageCount), TestPage { statement }));
 }
 
 // The result read back with qpdf, independently of the code under test.
@@ -321,7 +321,7 @@ void TestPdfLinks::rectanglesInPoints()
     QFETCH(QRectF, expected);
 
     // The measured page sits between pages of other sizes and orientations.
-    const PageSpec measured { pagePoints,
+    const TestPage measured { pagePoints,
                               landscape ? QPageLayout::Landscape : QPageLayout::Portrait };
     const QByteArray pdf = makePdf({ { statement }, measured, { letter, QPageLayout::Landscape } });
     PdfExtras extras;

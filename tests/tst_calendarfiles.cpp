@@ -90,7 +90,7 @@ QString takeErrorBox(MyWindow &window)
 
 } // namespace
 
-class TestSpecialDates : public QObject
+class TestCalendarFiles : public QObject
 {
     Q_OBJECT
 
@@ -112,7 +112,7 @@ private:
     QTemporaryDir settingsDir;
 };
 
-void TestSpecialDates::initTestCase()
+void TestCalendarFiles::initTestCase()
 {
     initTestEnvironment();
     // The kept settings go to a folder of the test's own.
@@ -122,7 +122,7 @@ void TestSpecialDates::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 }
 
-void TestSpecialDates::badInput_data()
+void TestCalendarFiles::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -156,7 +156,7 @@ void TestSpecialDates::badInput_data()
 }
 
 // Exit 2 with one line naming the file (and line), and nothing written.
-void TestSpecialDates::badInput()
+void TestCalendarFiles::badInput()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
@@ -172,7 +172,7 @@ void TestSpecialDates::badInput()
     QCOMPARE(filesIn(dir.path()), QStringList());
 }
 
-void TestSpecialDates::eventsOnExportedPages_data()
+void TestCalendarFiles::eventsOnExportedPages_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("shown");
@@ -194,7 +194,7 @@ void TestSpecialDates::eventsOnExportedPages_data()
 }
 
 // The events reach the written pages: SVG pages hold their texts.
-void TestSpecialDates::eventsOnExportedPages()
+void TestCalendarFiles::eventsOnExportedPages()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, shown);
@@ -211,7 +211,7 @@ void TestSpecialDates::eventsOnExportedPages()
         QVERIFY2(!svg.contains(text), qPrintable(text));
 }
 
-void TestSpecialDates::configure()
+void TestCalendarFiles::configure()
 {
     PageEngine canvas;
     QString err;
@@ -232,7 +232,7 @@ void TestSpecialDates::configure()
     QVERIFY(!plain.showsEvents());
 }
 
-void TestSpecialDates::panelControls()
+void TestCalendarFiles::panelControls()
 {
     MyWindow window;
     QVERIFY(control<QListWidget>(window, "calendarList"));
@@ -244,7 +244,7 @@ void TestSpecialDates::panelControls()
     QVERIFY(!window.canvas()->engine().showsEvents());
 }
 
-void TestSpecialDates::addTickUntickRemove()
+void TestCalendarFiles::addTickUntickRemove()
 {
     MyWindow window;
     auto *list = control<QListWidget>(window, "calendarList");
@@ -281,7 +281,7 @@ void TestSpecialDates::addTickUntickRemove()
 
 // A file that cannot be read gives a message naming it and its line, and stays unticked; the
 // other files stay shown.
-void TestSpecialDates::unreadableFileStaysUnticked()
+void TestCalendarFiles::unreadableFileStaysUnticked()
 {
     MyWindow window;
     auto *list = control<QListWidget>(window, "calendarList");
@@ -300,7 +300,7 @@ void TestSpecialDates::unreadableFileStaysUnticked()
     QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
 }
 
-void TestSpecialDates::settingRoundTrip()
+void TestCalendarFiles::settingRoundTrip()
 {
     const QStringList setting { "+" + fixtures + "allday.ics", "-" + fixtures + "birthday.ics",
                                 "+" + fixtures + "multiday.ics" };
@@ -321,7 +321,7 @@ void TestSpecialDates::settingRoundTrip()
     QVERIFY(!next.canvas()->engine().showsEvents());
 }
 
-void TestSpecialDates::restoredFileThatIsGone()
+void TestCalendarFiles::restoredFileThatIsGone()
 {
     QTemporaryDir dir;
     const QString gone = dir.filePath(QStringLiteral("gone.ics"));
@@ -335,7 +335,7 @@ void TestSpecialDates::restoredFileThatIsGone()
 
 // The list is kept when the window closes and comes back at the next start; resetting the
 // settings empties it.
-void TestSpecialDates::keptWithTheOtherSettings()
+void TestCalendarFiles::keptWithTheOtherSettings()
 {
     const QStringList setting { "+" + fixtures + "allday.ics", "-" + fixtures + "birthday.ics" };
     {
@@ -358,5 +358,5 @@ void TestSpecialDates::keptWithTheOtherSettings()
     QCOMPARE(third.specialDatesSetting(), QStringList());
 }
 
-QTEST_MAIN(TestSpecialDates)
-#include "tst_specialdates.moc"
+QTEST_MAIN(TestCalendarFiles)
+#include "tst_calendarfiles.moc"
