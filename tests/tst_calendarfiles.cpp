@@ -2,6 +2,7 @@
 #include "app/renderarea.h"
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "clirun.h"
 #include "cli/batchexport.h"
 #include "events/eventcalendar.h"
 #include "exportfiles.h"
@@ -23,26 +24,11 @@ namespace {
 
 const QString fixtures = QStringLiteral(TESSARAYS_FIXTURES "/events/");
 
-struct CliRun
+// The command line with "{fixtures}/" standing for the calendar fixtures.
+CliRun runWithCalendars(QStringList arguments, const QString &folder)
 {
-    int code;
-    QString out;
-    QString err;
-};
-
-// Runs the command line in this process; "{dir}" stands for the output folder and
-// "{fixtures}/" for the calendar fixtures.
-CliRun runCli(QStringList arguments, const QString &folder)
-{
-    arguments.replaceInStrings(QStringLiteral("{dir}"), folder);
     arguments.replaceInStrings(QStringLiteral("{fixtures}/"), fixtures);
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    BatchExport command(outStream, errStream, false);
-    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
-    return { code, out, err };
+    return runCli(arguments, folder);
 }
 
 QStringList filesIn(const QString &folder)
@@ -161,7 +147,7 @@ void TestCalendarFiles::badInput()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    const CliRun run = runCli(QStringList { "--export", "{dir}/plan.pdf", "--from", "2027-03-01",
+    const CliRun run = runWithCalendars(QStringList { "--export", "{dir}/plan.pdf", "--from", "2027-03-01",
                                             "--to", "2027-03-31" }
                                       + arguments,
                               dir.path());
@@ -201,7 +187,7 @@ void TestCalendarFiles::eventsOnExportedPages()
     QFETCH(QStringList, absent);
     QTemporaryDir dir;
     const CliRun run =
-            runCli(QStringList { "--export", "{dir}/plan.svg", "--quiet" } + arguments, dir.path());
+            runWithCalendars(QStringList { "--export", "{dir}/plan.svg", "--quiet" } + arguments, dir.path());
     QCOMPARE(run.code, int(BatchExport::Success));
     QCOMPARE(filesIn(dir.path()), QStringList { "plan.svg.000.svg" });
     const QString svg = QString::fromUtf8(contents(dir.filePath(QStringLiteral("plan.svg.000.svg"))));

@@ -5,6 +5,7 @@
 #include "canvas/templatetable.h"
 #include "output/pageplan.h"
 #include "canvasfixture.h"
+#include "clirun.h"
 #include "cli/batchexport.h"
 #include "cli/manpage.h"
 #include "exportfiles.h"
@@ -22,26 +23,6 @@
 #include <filesystem>
 
 namespace {
-
-struct CliRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-// Runs the command line in this process; "{dir}" in an argument stands for the folder.
-CliRun runCli(QStringList arguments, const QString &folder, bool terminal = false)
-{
-    arguments.replaceInStrings(QStringLiteral("{dir}"), folder);
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    BatchExport command(outStream, errStream, terminal);
-    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
-    return { code, out, err };
-}
 
 QStringList filesIn(const QTemporaryDir &dir)
 {

@@ -5,6 +5,7 @@
 #include "canvas/pageengine.h"
 #include "canvas/pagetables.h"
 #include "canvasfixture.h"
+#include "clirun.h"
 #include "cli/batchexport.h"
 #include "output/pageplan.h"
 #include "output/plannerlinks.h"
@@ -35,24 +36,6 @@
 #include <tuple>
 
 namespace {
-
-struct CliRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    BatchExport command(outStream, errStream, false);
-    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
-    return { code, out, err };
-}
 
 // The engine as the command line sets it up for a planner of first to last on a device.
 PageEngine plannerEngine(const QDate &first, const QDate &last,

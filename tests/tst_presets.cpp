@@ -2,6 +2,7 @@
 #include "app/renderarea.h"
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "clirun.h"
 #include "cli/batchexport.h"
 #include "cli/preset.h"
 #include "dockdriver.h"
@@ -26,24 +27,6 @@
 #include <memory>
 
 namespace {
-
-struct CliRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    BatchExport command(outStream, errStream, false);
-    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
-    return { code, out, err };
-}
 
 // Sets the canvas up as the command line would from arguments (an export file is added).
 bool configure(const QStringList &arguments, PageEngine &canvas, QString &err)

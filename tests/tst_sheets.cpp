@@ -1,6 +1,7 @@
 #include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
+#include "clirun.h"
 #include "cli/batchexport.h"
 #include "exportfiles.h"
 #include "output/documentinfo.h"
@@ -207,26 +208,6 @@ PrintSettings layoutOf(SheetLayout layout, bool duplex = false, int signatureShe
     settings.duplex = duplex;
     settings.signatureSheets = signatureSheets;
     return settings;
-}
-
-struct CliRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-// Runs the command line in this process; "{dir}" in an argument stands for the folder.
-CliRun runCli(QStringList arguments, const QString &folder)
-{
-    arguments.replaceInStrings(QStringLiteral("{dir}"), folder);
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    BatchExport command(outStream, errStream, false);
-    const int code = command.run(QStringList { QStringLiteral("tessarays") } + arguments);
-    return { code, out, err };
 }
 
 QStringList filesIn(const QString &folder)
