@@ -152,10 +152,6 @@
             <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5. Vorgabe: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>ein IANA-Zeitzonenname wie Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Jedes Blatt: %1, %2 x %3 mm, Querformat, zwei Seiten in voller Größe.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>Keinen Fortschritt ausgeben.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
         </message>
     </context>
     <context>

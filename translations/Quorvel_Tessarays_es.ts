@@ -156,10 +156,6 @@
             <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5. Predeterminado: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Tamaño de papel personalizado con unidad, p. ej. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>un nombre de zona horaria IANA como Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Cada hoja: %1, %2 x %3 mm, apaisada, dos páginas a tamaño real.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>No muestra el progreso.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predeterminado: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
         </message>
     </context>
     <context>

@@ -152,10 +152,6 @@
             <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5. Par défaut : statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>un nom de fuseau horaire IANA tel que Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Chaque feuille : %1, %2 x %3 mm, paysage, deux pages en taille réelle.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>N'affiche pas la progression.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
         </message>
     </context>
     <context>

@@ -156,10 +156,6 @@
             <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5. Predefinito: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>un nome di fuso orario IANA come Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Ogni foglio: %1, %2 x %3 mm, orizzontale, due pagine a grandezza naturale.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>Non mostra l'avanzamento.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predefinito: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
         </message>
     </context>
     <context>

@@ -156,10 +156,6 @@
             <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5. Standaard: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Eigen papierformaat met een eenheid, bijv. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>een IANA-tijdzonenaam zoals Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Elk vel: %1, %2 x %3 mm, liggend, twee pagina's op ware grootte.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>Toont geen voortgang.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standaard: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
         </message>
     </context>
     <context>

@@ -156,10 +156,6 @@
             <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5. Domyślnie: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>nazwa strefy czasowej IANA, np. Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
         </message>
     </context>
     <context>
@@ -1634,21 +1638,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Każdy arkusz: %1, %2 x %3 mm, poziomo, dwie strony w rzeczywistym rozmiarze.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>Nie pokazuje postępu.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
         </message>
     </context>
     <context>

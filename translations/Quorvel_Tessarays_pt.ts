@@ -156,10 +156,6 @@
             <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5. Padrão: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>um nome de fuso horário IANA como Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Cada folha: %1, %2 x %3 mm, paisagem, duas páginas em tamanho real.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>Não mostra o progresso.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Padrão: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
         </message>
     </context>
     <context>

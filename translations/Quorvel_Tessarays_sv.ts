@@ -156,10 +156,6 @@
             <translation>Veckans första dag, monday till sunday. Standard: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5. Default: statement.</source>
-            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5. Standard: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Egen pappersstorlek med enhet, t.ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -314,6 +310,14 @@
         <message>
             <source>an IANA time zone name such as Europe/Berlin</source>
             <translation>ett IANA-tidszonsnamn som Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
         </message>
     </context>
     <context>
@@ -1631,21 +1635,6 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Varje ark: %1, %2 x %3 mm, liggande, två sidor i full storlek.</translation>
-        </message>
-    </context>
-    <context>
-        <name />
-        <message>
-            <source>Print no progress.</source>
-            <translation>Visar inget förlopp.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standard: statement.</translation>
-        </message>
-        <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
         </message>
     </context>
     <context>
