@@ -51,6 +51,18 @@ void setUpTranslation(QTranslator &translator)
     QCoreApplication::installTranslator(&translator);
 }
 
+// "tessarays --preset FILE" alone opens the designer with that settings file.
+QString designerSettingsFile(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--preset");
+    const QStringList given = arguments.mid(1);
+    if (given.size() == 2 && given.at(0) == option)
+        return given.at(1);
+    if (given.size() == 1 && given.at(0).startsWith(option + QLatin1Char('=')))
+        return given.at(0).mid(option.size() + 1);
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,7 +74,8 @@ int main(int argc, char *argv[])
     QTranslator translator;
 
     // The command line draws no window: it needs no display unless a platform is asked for.
-    if (BatchExport::requested(arguments)) {
+    const QString settingsFile = designerSettingsFile(arguments);
+    if (settingsFile.isEmpty() && BatchExport::requested(arguments)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
@@ -91,5 +104,7 @@ int main(int argc, char *argv[])
     MyWindow window;
     window.restoreSettings();
     window.show();
+    if (!settingsFile.isEmpty())
+        window.loadSettings(settingsFile);
     return app.exec();
 }

@@ -59,6 +59,8 @@ public:
     bool saveSettingsFile(const QString &fileName, QString &error) const;
     // Opens a settings file; ignoredKeys names what in it is not a setting.
     bool openSettingsFile(const QString &fileName, QStringList &ignoredKeys, QString &error);
+    // Opens a settings file as File > Open Settings does, with its messages.
+    void loadSettings(const QString &fileName);
 
     // The settings of the last session, kept by closing the window.
     void restoreSettings();

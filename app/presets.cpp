@@ -419,8 +419,12 @@ void MyWindow::openSettings()
     const QString fileName
             = QFileDialog::getOpenFileName(this, tr("Open Settings"), settingsFolder,
                                            tr("Settings files (*.json);;All files (*)"));
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        loadSettings(fileName);
+}
+
+void MyWindow::loadSettings(const QString &fileName)
+{
     settingsFolder = QFileInfo(fileName).absolutePath();
     QStringList ignored;
     QString error;

@@ -115,7 +115,8 @@ QList<QCommandLineOption> optionTable()
           QStringLiteral("NAME") },
         { QStringLiteral("preset"),
           BatchExport::tr("Read the settings from FILE, a settings file the designer or "
-                          "--save-preset wrote; options after it override its values."),
+                          "--save-preset wrote; options after it override its values. Given alone, it "
+                          "opens the designer with them."),
           QStringLiteral("FILE") },
         { QStringLiteral("save-preset"),
           BatchExport::tr("Write the settings given by the other options to FILE; without "

@@ -208,8 +208,8 @@
             <translation>Keinen Fortschritt ausgeben.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Liest die Einstellungen aus FILE, einer Einstellungsdatei, die der Designer oder --save-preset geschrieben hat; Optionen danach ersetzen ihre Werte.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Liest die Einstellungen aus FILE, einer Einstellungsdatei, die der Designer oder --save-preset geschrieben hat; Optionen danach ersetzen ihre Werte. Allein angegeben, öffnet es den Designer mit ihnen.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

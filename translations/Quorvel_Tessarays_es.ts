@@ -212,8 +212,8 @@
             <translation>Idioma de los textos y las fechas de las páginas, un nombre de configuración regional como de_DE, fr_FR o ja_JP. Predeterminado: el idioma del sistema.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Lee la configuración de ARCHIVO, un archivo de configuración escrito por el diseñador o por --save-preset; las opciones posteriores sustituyen sus valores.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Lee la configuración de ARCHIVO, un archivo de configuración escrito por el diseñador o por --save-preset; las opciones posteriores sustituyen sus valores. Si se da sola, abre el diseñador con ella.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

@@ -208,8 +208,8 @@
             <translation>N'affiche pas la progression.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Lit les réglages dans FILE, un fichier de réglages écrit par le concepteur ou par --save-preset ; les options placées après remplacent ses valeurs.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Lit les réglages dans FILE, un fichier de réglages écrit par le concepteur ou par --save-preset ; les options placées après remplacent ses valeurs. Donnée seule, elle ouvre le concepteur avec ces réglages.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

@@ -212,8 +212,8 @@
             <translation>Lingua dei testi e delle date delle pagine, un nome di impostazione locale come de_DE, fr_FR o ja_JP. Predefinito: la lingua del sistema.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Legge le impostazioni da FILE, un file di impostazioni scritto dal designer o da --save-preset; le opzioni successive ne sostituiscono i valori.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Legge le impostazioni da FILE, un file di impostazioni scritto dal designer o da --save-preset; le opzioni successive ne sostituiscono i valori. Se data da sola, apre il designer con esse.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

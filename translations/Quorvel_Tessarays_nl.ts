@@ -212,8 +212,8 @@
             <translation>Taal van de teksten en datums op de pagina's, een localenaam zoals de_DE, fr_FR of ja_JP. Standaard: de systeemtaal.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Leest de instellingen uit BESTAND, een instellingenbestand dat de ontwerper of --save-preset heeft geschreven; opties erna vervangen de waarden ervan.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Leest de instellingen uit BESTAND, een instellingenbestand dat de ontwerper of --save-preset heeft geschreven; opties erna vervangen de waarden ervan. Alleen gegeven opent het de ontwerper ermee.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

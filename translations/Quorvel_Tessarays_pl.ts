@@ -212,8 +212,8 @@
             <translation>Język tekstów i dat na stronach, nazwa ustawień regionalnych, np. de_DE, fr_FR lub ja_JP. Domyślnie: język systemu.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Wczytuje ustawienia z PLIKU, pliku ustawień zapisanego przez projektanta lub przez --save-preset; opcje podane po nim zastępują jego wartości.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Wczytuje ustawienia z PLIKU, pliku ustawień zapisanego przez projektanta lub przez --save-preset; opcje podane po nim zastępują jego wartości. Podana sama, otwiera projektanta z tymi ustawieniami.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

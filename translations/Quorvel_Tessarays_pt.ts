@@ -212,8 +212,8 @@
             <translation>Idioma dos textos e das datas das páginas, um nome de localidade como de_DE, fr_FR ou ja_JP. Padrão: o idioma do sistema.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Lê as configurações de ARQUIVO, um arquivo de configurações gravado pelo editor ou por --save-preset; as opções depois dele substituem seus valores.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Lê as configurações de ARQUIVO, um arquivo de configurações gravado pelo editor ou por --save-preset; as opções depois dele substituem seus valores. Dada sozinha, abre o editor com elas.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>

@@ -212,8 +212,8 @@
             <translation>Språk för sidornas texter och datum, ett språkområdesnamn som de_DE, fr_FR eller ja_JP. Standard: systemets språk.</translation>
         </message>
         <message>
-            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values.</source>
-            <translation>Läser inställningarna från FIL, en inställningsfil som formgivaren eller --save-preset har skrivit; flaggor efter den ersätter dess värden.</translation>
+            <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
+            <translation>Läser inställningarna från FIL, en inställningsfil som formgivaren eller --save-preset har skrivit; flaggor efter den ersätter dess värden. Ensam öppnar den formgivaren med dem.</translation>
         </message>
         <message>
             <source>Write the settings given by the other options to FILE; without --export no pages are written.</source>
