@@ -20,8 +20,13 @@ public:
     static QString pageTitle(const PageEngine &engine, const PlannedPage &page);
     // A whole plan: its template's name and its first and last dates.
     static QString planTitle(const PageEngine &engine, const PagePlan &plan);
+    // A whole plan's subject: its first and last dates.
+    static QString planSubject(const PageEngine &engine, const PagePlan &plan);
     // The program and its version.
     static QString creator();
+    // The document's XMP metadata: title, subject (dc:description) and creating program.
+    static QByteArray xmpMetadata(const QString &title, const QString &subject,
+                                  const QString &creator);
 };
 
 #endif // DOCUMENTINFO_H

@@ -17,7 +17,7 @@ PdfFile::~PdfFile()
     discard();
 }
 
-bool PdfFile::open(const QSizeF &pageMm, const QString &title)
+bool PdfFile::open(const QSizeF &pageMm, const QString &title, const QString &subject)
 {
     if (!file.open())
         return fail(file.errorString());
@@ -25,6 +25,9 @@ bool PdfFile::open(const QSizeF &pageMm, const QString &title)
     writer->setResolution(1200);
     writer->setTitle(title);
     writer->setCreator(DocumentInfo::creator());
+    // Qt's writer has no subject field in the document information; the XMP metadata holds
+    // it, beside the title and the creator.
+    writer->setDocumentXmpMetadata(DocumentInfo::xmpMetadata(title, subject, DocumentInfo::creator()));
     writer->setPageLayout(
             QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF()));

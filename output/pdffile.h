@@ -22,9 +22,9 @@ public:
     explicit PdfFile(const QString &fileName);
     ~PdfFile();
 
-    // Opens the file for pages of pageMm, with the document's title and this program as its
-    // creator.
-    bool open(const QSizeF &pageMm, const QString &title);
+    // Opens the file for pages of pageMm, with the document's title and subject and this
+    // program as its creator.
+    bool open(const QSizeF &pageMm, const QString &title, const QString &subject);
     // Adds a page drawn by draw, with the page's top left corner at the origin.
     bool drawPage(const std::function<void(QPainter &)> &draw);
     bool finish();

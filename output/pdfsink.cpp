@@ -17,7 +17,8 @@ PdfSink::~PdfSink()
 bool PdfSink::open(const PageEngine &engine, const PagePlan &plan)
 {
     return file.open(engine.page().size() / PageEngine::dotsPerMm,
-                     DocumentInfo::planTitle(engine, plan))
+                     DocumentInfo::planTitle(engine, plan),
+                     DocumentInfo::planSubject(engine, plan))
             || failed();
 }
 

@@ -120,7 +120,8 @@ PdfSheetSink::~PdfSheetSink()
 bool PdfSheetSink::openSheets(const PageEngine &engine, const PagePlan &plan)
 {
     return file.open(sheetPlan().sheet.size() / PageEngine::dotsPerMm,
-                     DocumentInfo::planTitle(engine, plan))
+                     DocumentInfo::planTitle(engine, plan),
+                     DocumentInfo::planSubject(engine, plan))
             || failed();
 }
 

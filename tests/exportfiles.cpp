@@ -7,14 +7,54 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-PdfInfo readPdfInfo(const QString &fileName)
+namespace {
+
+QString pdfinfoOutput(const QStringList &arguments)
 {
     QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), { fileName });
+    pdfinfo.start(QStringLiteral("pdfinfo"), arguments);
     if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+QString infoField(const QString &text, const QString &name)
+{
+    return QRegularExpression(QStringLiteral("^%1:\\s+(.*)$").arg(name),
+                              QRegularExpression::MultilineOption)
+            .match(text)
+            .captured(1);
+}
+
+// The default entry of the XMP metadata's dc:description.
+QString xmpDescription(const QString &xmp)
+{
+    QXmlStreamReader xml(xmp);
+    bool inDescription = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const bool dc = xml.namespaceUri() == QLatin1String("http://purl.org/dc/elements/1.1/");
+        if (xml.isStartElement() && dc && xml.name() == QLatin1String("description"))
+            inDescription = true;
+        else if (xml.isEndElement() && dc && xml.name() == QLatin1String("description"))
+            inDescription = false;
+        else if (inDescription && xml.isStartElement() && xml.name() == QLatin1String("li"))
+            return xml.readElementText();
+    }
+    return QString();
+}
+
+} // namespace
+
+PdfInfo readPdfInfo(const QString &fileName)
+{
+    const QString text = pdfinfoOutput({ fileName });
+    if (text.isEmpty())
         return {};
-    const QString text = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
     PdfInfo info;
+    info.title = infoField(text, QStringLiteral("Title"));
+    info.creator = infoField(text, QStringLiteral("Creator"));
+    info.subject = xmpDescription(pdfinfoOutput({ QStringLiteral("-meta"), fileName }));
     const QRegularExpressionMatch pages =
             QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
                                QRegularExpression::MultilineOption)

@@ -5,12 +5,16 @@
 #include <QSizeF>
 #include <QString>
 
-// What pdfinfo reports about a PDF: the page count (0 when it cannot read the file) and the
-// size of the first page in points.
+// What pdfinfo reports about a PDF: the page count (0 when it cannot read the file), the
+// size of the first page in points, the document's title and creator, and the subject its XMP
+// metadata holds.
 struct PdfInfo
 {
     int pages = 0;
     QSizeF pageSizePt;
+    QString title;
+    QString creator;
+    QString subject;
 };
 
 PdfInfo readPdfInfo(const QString &fileName);

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void batchRequested();
     void validRuns_data();
     void validRuns();
+    void documentFields_data();
+    void documentFields();
     void defaults();
     void settings();
     void pageGeometry_data();
@@ -153,6 +155,41 @@ void TestCli::validRuns()
         QVERIFY(near(box.width(), mmToDots(pageMm.width()), 0.05));
         QVERIFY(near(box.height(), mmToDots(pageMm.height()), 0.05));
     }
+}
+
+void TestCli::documentFields_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subject");
+
+    QTest::newRow("a range of day pages")
+            << QStringList { "--from", "2025-03-03", "--to", "2025-03-05" }
+            << "Quorvel3 Left Hand Style, 3 March 2025 to 5 March 2025"
+            << "Planner pages from 3 March 2025 to 5 March 2025";
+    QTest::newRow("one month page")
+            << QStringList { "--template", "20", "--from", "2025-03-01" }
+            << "1 March 2025, Block" << "Planner pages of 1 March 2025";
+    QTest::newRow("a name with a markup character")
+            << QStringList { "--template", "44", "--from", "2025-03-03" }
+            << "3 March 2025, Cornell w/Grid & Lines" << "Planner pages of 3 March 2025";
+}
+
+// The PDF says what it holds and what made it, as the SVG files' title and description do.
+void TestCli::documentFields()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QString, subject);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli(QStringList { "--export", "{dir}/plan.pdf" } + arguments, dir.path());
+    QCOMPARE(run.code, 0);
+    const PdfInfo info = readPdfInfo(dir.filePath("plan.pdf"));
+    QCOMPARE(info.title, title);
+    QCOMPARE(info.subject, subject);
+    QVERIFY2(info.creator.startsWith("Quorvel Tessarays " + QCoreApplication::applicationVersion()),
+             qPrintable(info.creator));
 }
 
 void TestCli::defaults()

@@ -1442,6 +1442,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, ein Designer für druckbare Planerseiten</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Planerseiten vom %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Planerseiten vom %1 bis %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>

@@ -1442,6 +1442,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, un concepteur de pages de planificateur imprimables</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Pages de planning du %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Pages de planning du %1 au %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>

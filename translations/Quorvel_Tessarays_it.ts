@@ -1442,6 +1442,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, un programma per progettare pagine di agenda stampabili</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Pagine di agenda del %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Pagine di agenda dal %1 al %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>

@@ -1442,6 +1442,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, een ontwerper van afdrukbare agendapagina's</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Plannerpagina's van %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Plannerpagina's van %1 tot en met %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>

@@ -1445,6 +1445,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, projektant stron kalendarza do druku</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Strony planera z dnia %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Strony planera od %1 do %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>

@@ -1442,6 +1442,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, um editor de páginas de agenda para imprimir</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Páginas de agenda de %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Páginas de agenda de %1 a %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>

@@ -1442,6 +1442,14 @@
             <source>Quorvel Tessarays %1, a designer of printable planner pages</source>
             <translation>Quorvel Tessarays %1, en formgivare för utskrivbara kalendersidor</translation>
         </message>
+        <message>
+            <source>Planner pages of %1</source>
+            <translation>Planerarsidor för %1</translation>
+        </message>
+        <message>
+            <source>Planner pages from %1 to %2</source>
+            <translation>Planerarsidor från %1 till %2</translation>
+        </message>
     </context>
     <context>
         <name>ManPage</name>
