@@ -1,7 +1,6 @@
 #include "canvas/painting.h"
 #include "canvas/pageengine.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -170,22 +169,16 @@ void PageEngine::drawNotesPage(QPainter &painter)
     if (ts >= 1) {
         font.setPixelSize(ts);
         painter.setFont(font);
-        // The line is taller than ts: unclipped, so descenders are not cut off. A title wider
-        // than the content is condensed to its width, as fitted texts are.
-        const int flags = titleAlignment | Qt::AlignVCenter | Qt::TextDontClip;
-        const qreal width = QFontMetricsF(font).horizontalAdvance(titleText);
-        if (width > m.width() && m.width() > 0) {
-            const qreal factor = m.width() / width;
-            painter.save();
-            painter.translate(m.x(), m.y());
-            painter.scale(factor, 1);
-            painter.drawText(QRectF(0, 0, m.width() / factor, ts), flags, titleText, &br);
-            painter.restore();
-            br = QRectF(m.x() + br.x() * factor, m.y() + br.y(), br.width() * factor,
-                        br.height());
-        } else {
-            painter.drawText(QRectF(m.x(), m.y(), m.width(), ts), flags, titleText, &br);
-        }
+        // The header bar goes under the line where Qt places it; the title is drawn whole
+        // between the content's top and that line's bottom, condensed to the content's width
+        // when wider, so that tall accents and long titles stay inside the content.
+        br = painter.boundingRect(QRectF(m.x(), m.y(), m.width(), ts),
+                                  titleAlignment | Qt::AlignVCenter | Qt::TextDontClip,
+                                  titleText);
+        const qreal bottom = br.y() + br.height();
+        if (bottom > m.y())
+            drawWholeText(QRectF(m.x(), m.y(), m.width(), bottom - m.y()), titleText, painter,
+                          titleAlignment | Qt::AlignBottom);
     }
 
     const QRectF bar(m.x(), br.y() + br.height() + br.height() / 20, m.width(), m.height() / 44);

@@ -42,7 +42,7 @@ const QDate dates[]
 // The notes pages' title for each of those dates: the short default, then one wider than any
 // page, with descenders, at each alignment.
 const QString longTitle = QStringLiteral(
-        "Quarterly planning: budgets, July and August journeys, everything agreed in Kyoto");
+        "Équipe quarterly planning: budgets, July and August journeys, everything agreed in Kyoto");
 const std::pair<QString, int> titles[] = { { QStringLiteral("Title"), Qt::AlignLeft },
                                            { longTitle, Qt::AlignLeft },
                                            { longTitle, Qt::AlignHCenter },
