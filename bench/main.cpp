@@ -34,6 +34,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -178,6 +179,28 @@ void measureExport(int number, bool svg, bool quick, std::vector<Figure> &figure
     figures.push_back({ number, kind + QStringLiteral(" size per page"),
                         outputBytes(folder.path()) / 1024.0 / pages, "KB" });
     figures.push_back({ number, kind + QStringLiteral(" pages"), double(result.pages), "" });
+    if (quick || result.pages < 2)
+        return;
+
+    // The same split into what a file costs whatever its length (for a PDF, Qt embedding the
+    // fonts; for an SVG series, each worker thread loading them) and what each further page
+    // adds: the fastest of two alternating runs of the first page alone and of the range.
+    const QDate stop = canvas.engine().rangeStop();
+    double onePage = std::numeric_limits<double>::max();
+    double range = std::numeric_limits<double>::max();
+    for (int run = 0; run < 2; ++run) {
+        for (const bool whole : { false, true }) {
+            canvas.stopDateChanged(whole ? stop : canvas.engine().rangeStart());
+            QTemporaryDir again;
+            timer.restart();
+            exportRange(canvas.engine(), svg, again.filePath(QStringLiteral("bench")));
+            double &best = whole ? range : onePage;
+            best = std::min(best, timer.nsecsElapsed() / 1e6);
+        }
+    }
+    figures.push_back({ number, kind + QStringLiteral(" one-page file"), onePage, "ms" });
+    figures.push_back({ number, kind + QStringLiteral(" per further page"),
+                        (range - onePage) / (result.pages - 1), "ms" });
 }
 
 // One page drawn into memory by the compact SVG writer (with text or outlines) or by Qt's
