@@ -51,11 +51,41 @@ QLocale pageLocale()
     return active ? active->locale() : QLocale();
 }
 
+// Whether a date format shows the day of the month ("d" or "dd" outside quotes).
+bool showsDayOfMonth(const QString &format)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        if (!quoted && c == QLatin1Char('d') && run <= 2)
+            return true;
+        i += run;
+    }
+    return false;
+}
+
 } // namespace
 
 QString PageEngine::formatDate(const QDate &date, const QString &format)
 {
-    return pageLocale().toString(date, format);
+    const QLocale locale = pageLocale();
+    // Qt names every long month in the form that goes with a day ("1 stycznia"); a month named
+    // without its day, as in a heading, takes the form that stands alone ("styczeń 2027").
+    if (!format.contains(QLatin1String("MMMM")) || showsDayOfMonth(format))
+        return locale.toString(date, format);
+    QString name = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+    name.replace(QLatin1Char('\''), QLatin1String("''"));
+    QString standalone = format;
+    standalone.replace(QLatin1String("MMMM"), QLatin1Char('\'') + name + QLatin1Char('\''));
+    return locale.toString(date, standalone);
 }
 
 QString PageEngine::formatTime(const QTime &time, const QString &format)

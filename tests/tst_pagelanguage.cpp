@@ -89,6 +89,8 @@ private Q_SLOTS:
     void pluralForms();
     void copiesShareTheLanguage();
     void threadsDrawTheirOwnLanguage();
+    void monthNames_data();
+    void monthNames();
     void knownLocales_data();
     void knownLocales();
 };
@@ -149,6 +151,36 @@ void TestPageLanguage::pageTexts()
 }
 
 // Each catalogue beside the program gives the page texts of its language.
+void TestPageLanguage::monthNames_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+
+    // Polish, Czech and Russian name a month differently with a day and standing alone.
+    QTest::newRow("Polish heading") << "pl_PL" << "MMMM" << "styczeń";
+    QTest::newRow("Polish month and year") << "pl_PL" << "MMMM yyyy" << "styczeń 2027";
+    QTest::newRow("Polish date") << "pl_PL" << "d MMMM yyyy" << "14 stycznia 2027";
+    QTest::newRow("Polish weekday and date") << "pl_PL" << "dddd d MMMM" << "czwartek 14 stycznia";
+    QTest::newRow("a quoted d is no day") << "pl_PL" << "MMMM '(d)'" << "styczeń (d)";
+    QTest::newRow("Czech heading") << "cs_CZ" << " MMMM" << " leden";
+    QTest::newRow("Russian date") << "ru_RU" << "d MMMM" << "14 января";
+    QTest::newRow("Russian heading") << "ru_RU" << "MMMM yyyy" << "январь 2027";
+    QTest::newRow("English") << "en_GB" << "MMMM yyyy" << "January 2027";
+    QTest::newRow("German date") << "de_DE" << "dddd d MMMM" << "Donnerstag 14 Januar";
+}
+
+void TestPageLanguage::monthNames()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+
+    const auto pages = language(locale);
+    const PageLanguage::Scope scope(pages.get());
+    QCOMPARE(PageEngine::formatDate(QDate(2027, 1, 14), format), text);
+}
+
 void TestPageLanguage::catalogues_data()
 {
     QTest::addColumn<QString>("locale");
