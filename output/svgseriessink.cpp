@@ -7,10 +7,17 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
-SvgSeriesSink::SvgSeriesSink(const QString &baseName)
-    : files(baseName)
+#include <algorithm>
+
+namespace {
+
+constexpr int mostThreads = 4;
+
+} // namespace
+
+SvgSeriesSink::SvgSeriesSink(const QString &baseName, int threads)
+    : files(baseName), threadCount(threads)
 {
 }
 
@@ -24,48 +31,99 @@ QString SvgSeriesSink::pageFileName(const QString &baseName, int number, int pag
     return SvgSeriesFiles::fileName(baseName, number, pageCount);
 }
 
-bool SvgSeriesSink::open(const PageEngine &, const PagePlan &plan)
+bool SvgSeriesSink::open(const PageEngine &engine, const PagePlan &plan)
 {
+    stopThreads();
+    if (!files.start(plan.size()))
+        return failed();
+    pagePlan = &plan;
+    nextPage = 0;
     written = 0;
-    // Enough pages in flight to keep every core busy, few enough to bound the memory.
-    maximumDrawing = 2 * qMax(1, QThread::idealThreadCount());
-    return files.start(plan.size()) || failed();
+    stopping = false;
+    drawn.clear();
+
+    int count = threadCount;
+    if (count <= 0)
+        count = plan.size() < shortestSharedSeries ? 1 : QThread::idealThreadCount();
+    count = std::clamp(count, 1, mostThreads);
+    if (count == 1)
+        return true;
+    // Enough pages ahead to keep every thread busy, few enough to bound the memory.
+    ahead = 2 * count;
+    engines.assign(size_t(count), engine);
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back(&SvgSeriesSink::drawPages, this, i);
+    return true;
+}
+
+void SvgSeriesSink::drawPages(int thread)
+{
+    PageEngine &engine = engines[size_t(thread)];
+    for (;;) {
+        int index = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [this] {
+                return stopping || nextPage >= pagePlan->size() || nextPage < written + ahead;
+            });
+            if (stopping || nextPage >= pagePlan->size())
+                return;
+            index = nextPage++;
+        }
+        QByteArray bytes = svgPage(engine, pagePlan->at(index), textMode);
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            drawn.emplace(index, std::move(bytes));
+        }
+        changed.notify_all();
+    }
 }
 
 bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index)
 {
-    const PageEngine pageEngine = engine;
-    const PlannedPage page = plan.at(index);
-    const SvgWriter::TextMode mode = textMode;
-    drawing.push_back(QtConcurrent::run([pageEngine, page, mode] {
-        PageEngine copy = pageEngine;
-        return svgPage(copy, page, mode);
-    }));
-    return int(drawing.size()) < maximumDrawing || writeNext();
-}
-
-bool SvgSeriesSink::writeNext()
-{
-    const QByteArray bytes = drawing.front().result();
-    drawing.pop_front();
-    return files.write(written++, bytes) || failed();
+    if (threads.empty())
+        return files.write(index, svgPage(engine, plan.at(index), textMode)) || failed();
+    QByteArray bytes;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this, index] { return drawn.count(index) > 0; });
+        const auto page = drawn.find(index);
+        bytes = std::move(page->second);
+        drawn.erase(page);
+    }
+    const bool saved = files.write(index, bytes);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ++written;
+    }
+    changed.notify_all();
+    return saved || failed();
 }
 
 bool SvgSeriesSink::finish()
 {
-    while (!drawing.empty()) {
-        if (!writeNext())
-            return false;
-    }
+    stopThreads();
     return files.commit() || failed();
 }
 
 void SvgSeriesSink::discard()
 {
-    for (QFuture<QByteArray> &page : drawing)
-        page.waitForFinished();
-    drawing.clear();
+    stopThreads();
     files.discard();
+}
+
+void SvgSeriesSink::stopThreads()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    for (std::thread &thread : threads)
+        thread.join();
+    threads.clear();
+    engines.clear();
+    drawn.clear();
 }
 
 bool SvgSeriesSink::failed()

@@ -6,23 +6,32 @@
 #include "output/svgwriter.h"
 
 #include <QByteArray>
-#include <QFuture>
 #include <QSizeF>
 
-#include <deque>
+#include <condition_variable>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 class QPainter;
 struct PlannedPage;
 
 // One SVG file per plan page, BASE.000.svg, BASE.001.svg, ...: every page is written to a
 // temporary file beside its target, and the series replaces the old files only when all its
-// pages are written. Pages are drawn on all cores, each by its own copy of the engine, and
-// written in page order.
+// pages are written. The pages of a long series are drawn on all cores: open() starts
+// threads, each with its own copy of the engine kept from page to page (and so its shaped
+// texts and fonts), each taking the next page not yet drawn a few pages ahead of the writing;
+// drawPage() waits for its page and writes it, so files are written in page order and
+// progress and cancelling work as for any sink. A short series is drawn by the calling
+// thread: a new thread loads its own fonts, which costs more than a few pages.
 class SvgSeriesSink : public PageSink
 {
 public:
-    explicit SvgSeriesSink(const QString &baseName);
+    // threads: how many threads draw; 0 for one per processor core, at most four, or the
+    // calling thread alone for a short series; 1 for the calling thread alone.
+    explicit SvgSeriesSink(const QString &baseName, int threads = 0);
     ~SvgSeriesSink() override;
 
     // The file of page number (from 0) in a series of pageCount pages: as many digits as the
@@ -37,16 +46,29 @@ public:
     bool finish() override;
     void discard() override;
 
+    // The fewest pages drawn on other threads when the count is left to the sink.
+    static constexpr int shortestSharedSeries = 8;
+
 private:
-    // Writes the oldest drawn page to its temporary file.
-    bool writeNext();
+    void drawPages(int thread);
+    void stopThreads();
     bool failed();
 
     SvgSeriesFiles files;
-    int written = 0;
-    std::deque<QFuture<QByteArray>> drawing;
-    int maximumDrawing = 2;
+    int threadCount;
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
+    const PagePlan *pagePlan = nullptr;
+    std::vector<PageEngine> engines; // one per drawing thread
+    std::vector<std::thread> threads;
+
+    // Shared with the drawing threads, under mutex.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int nextPage = 0; // the next page a thread takes
+    int written = 0; // the pages written to their files
+    int ahead = 0; // how far the drawing may run ahead of the writing
+    bool stopping = false;
+    std::map<int, QByteArray> drawn; // drawn pages not yet written
 };
 
 // An SVG document of sizeDots with its title, this program as its description and what draw

@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -44,9 +43,10 @@ struct ProgressCall
 };
 
 // Exports the range with a progress report that records every call, and cancels when asked
-// before page cancelAt + 1.
+// before page cancelAt + 1; an SVG series on svgThreads threads (0: as many as the sink
+// chooses).
 Result exportTo(PageEngine &canvas, bool svg, const QString &path, QList<ProgressCall> &calls,
-                int cancelAt = -1)
+                int cancelAt = -1, int svgThreads = 0)
 {
     const ExportProgress progress = [&](int value, int maximum) {
         calls << ProgressCall { value, maximum };
@@ -54,17 +54,17 @@ Result exportTo(PageEngine &canvas, bool svg, const QString &path, QList<Progres
     };
     const PagePlan plan = PagePlan::forRange(canvas);
     if (svg) {
-        SvgSeriesSink sink(path);
+        SvgSeriesSink sink(path, svgThreads);
         return runPlan(canvas, plan, sink, progress);
     }
     PdfSink sink(path);
     return runPlan(canvas, plan, sink, progress);
 }
 
-Result exportTo(PageEngine &canvas, bool svg, const QString &path)
+Result exportTo(PageEngine &canvas, bool svg, const QString &path, int svgThreads = 0)
 {
     QList<ProgressCall> calls;
-    return exportTo(canvas, svg, path, calls);
+    return exportTo(canvas, svg, path, calls, -1, svgThreads);
 }
 
 void setUpRange(PageEngine &canvas, int number, const QDate &from, const QDate &to,
@@ -365,17 +365,21 @@ void TestExport::cancel_data()
 {
     QTest::addColumn<bool>("svg");
     QTest::addColumn<int>("cancelAt"); // pages drawn before the cancel
+    QTest::addColumn<int>("svgThreads");
 
-    QTest::newRow("pdf after 3 of 7 pages") << false << 3;
-    QTest::newRow("svg after 3 of 7 pages") << true << 3;
-    QTest::newRow("pdf before the first page") << false << 0;
-    QTest::newRow("svg before the first page") << true << 0;
+    QTest::newRow("pdf after 3 of 7 pages") << false << 3 << 0;
+    QTest::newRow("svg after 3 of 7 pages") << true << 3 << 0;
+    QTest::newRow("svg on four threads after 3 of 7 pages") << true << 3 << 4;
+    QTest::newRow("pdf before the first page") << false << 0 << 0;
+    QTest::newRow("svg before the first page") << true << 0 << 0;
+    QTest::newRow("svg on four threads before the first page") << true << 0 << 4;
 }
 
 void TestExport::cancel()
 {
     QFETCH(bool, svg);
     QFETCH(int, cancelAt);
+    QFETCH(int, svgThreads);
 
     PageEngine canvas;
     QTemporaryDir dir;
@@ -387,7 +391,7 @@ void TestExport::cancel()
 
     setUpRange(canvas, 0, monday, monday.addDays(6));
     QList<ProgressCall> calls;
-    const Result result = exportTo(canvas, svg, dir.filePath(base), calls, cancelAt);
+    const Result result = exportTo(canvas, svg, dir.filePath(base), calls, cancelAt, svgThreads);
 
     QCOMPARE(result.status, Result::Cancelled);
     QCOMPARE(calls.size(), cancelAt + 1);
@@ -424,22 +428,18 @@ void TestExport::pageSizeFollowsEachExport()
     }
 }
 
-// Pages of a series are drawn on worker threads; the files are those of a one-thread run.
+// Pages of a series are drawn on worker threads, each keeping its engine from page to page;
+// the files are those of a one-thread run, whatever thread drew them.
 void TestExport::seriesOnAllCoresMatchesOneThread()
 {
     PageEngine canvas;
-    setUpRange(canvas, 2, monday, monday.addDays(9));
+    setUpRange(canvas, 2, monday, monday.addDays(19));
     QTemporaryDir dir;
     const QString parallel = dir.filePath(QStringLiteral("parallel"));
     const QString serial = dir.filePath(QStringLiteral("serial"));
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(4);
-    QCOMPARE(exportTo(canvas, true, parallel).status, Result::Complete);
-    pool->setMaxThreadCount(1);
-    QCOMPARE(exportTo(canvas, true, serial).status, Result::Complete);
-    pool->setMaxThreadCount(threads);
-    for (int i = 0; i < 10; ++i) {
+    QCOMPARE(exportTo(canvas, true, parallel, 4).status, Result::Complete);
+    QCOMPARE(exportTo(canvas, true, serial, 1).status, Result::Complete);
+    for (int i = 0; i < 20; ++i) {
         const QString suffix = QStringLiteral(".%1.svg").arg(i, 3, 10, QLatin1Char('0'));
         const QByteArray bytes = fileBytes(parallel + suffix);
         QVERIFY(!bytes.isEmpty());
