@@ -800,7 +800,13 @@ void TestEventPages::expansionCoversThePlan_data()
     QTest::newRow("months of a spread") << 120 << QDate(2027, 1, 1) << QDate(2027, 12, 1)
                                         << QDate(2026, 12, 1) << QDate(2028, 1, 31);
     QTest::newRow("two-years page") << 31 << QDate(2027, 1, 1) << QDate(2027, 1, 1)
-                                    << QDate(2026, 12, 26) << QDate(2028, 12, 31);
+                                    << QDate(2027, 1, 1) << QDate(2028, 12, 31);
+    QTest::newRow("one-year page: its own year only")
+            << 30 << QDate(2027, 1, 1) << QDate(2027, 1, 1) << QDate(2027, 1, 1)
+            << QDate(2027, 12, 31);
+    QTest::newRow("academic year: 54 weeks from the week of the month's 1st")
+            << 130 << QDate(2026, 9, 1) << QDate(2026, 9, 1) << QDate(2026, 8, 26)
+            << QDate(2027, 9, 14);
 }
 
 void TestEventPages::expansionCoversThePlan()
@@ -815,8 +821,9 @@ void TestEventPages::expansionCoversThePlan()
     engine.stopDateChanged(to);
     engine.prepareEvents(PagePlan::forRange(engine));
     const EventCalendar &calendar = engine.eventCalendar();
-    QVERIFY(calendar.expandedFrom() <= first);
-    QVERIFY(calendar.expandedTo() >= last);
+    // Every date the pages show, and no more: expanding costs time for each date.
+    QCOMPARE(calendar.expandedFrom(), first);
+    QCOMPARE(calendar.expandedTo(), last);
     // Prepared once, the plan's pages expand no more.
     const QDate expandedFrom = calendar.expandedFrom();
     const QDate expandedTo = calendar.expandedTo();
