@@ -61,10 +61,10 @@ Result exportTo(PageEngine &canvas, bool svg, const QString &path, QList<Progres
     return runPlan(canvas, plan, sink, progress);
 }
 
-Result exportTo(PageEngine &canvas, bool svg, const QString &path, int svgThreads = 0)
+Result exportTo(PageEngine &canvas, bool svg, const QString &path)
 {
     QList<ProgressCall> calls;
-    return exportTo(canvas, svg, path, calls, -1, svgThreads);
+    return exportTo(canvas, svg, path, calls);
 }
 
 void setUpRange(PageEngine &canvas, int number, const QDate &from, const QDate &to,
@@ -176,6 +176,7 @@ private Q_SLOTS:
     void cancel();
     void writeErrorsReported();
     void pageSizeFollowsEachExport();
+    void seriesOnAllCoresMatchesOneThread_data();
     void seriesOnAllCoresMatchesOneThread();
     void designerCommands_data();
     void designerCommands();
@@ -428,21 +429,34 @@ void TestExport::pageSizeFollowsEachExport()
     }
 }
 
+void TestExport::seriesOnAllCoresMatchesOneThread_data()
+{
+    QTest::addColumn<bool>("outlines");
+    QTest::newRow("texts") << false;
+    QTest::newRow("outlined texts") << true;
+}
+
 // Pages of a series are drawn on worker threads, each keeping its engine from page to page;
 // the files are those of a one-thread run, whatever thread drew them.
 void TestExport::seriesOnAllCoresMatchesOneThread()
 {
+    QFETCH(bool, outlines);
     PageEngine canvas;
     setUpRange(canvas, 2, monday, monday.addDays(19));
+    const PagePlan plan = PagePlan::forRange(canvas);
     QTemporaryDir dir;
     const QString parallel = dir.filePath(QStringLiteral("parallel"));
     const QString serial = dir.filePath(QStringLiteral("serial"));
-    QCOMPARE(exportTo(canvas, true, parallel, 4).status, Result::Complete);
-    QCOMPARE(exportTo(canvas, true, serial, 1).status, Result::Complete);
+    for (const auto &[base, threads] : { std::pair(parallel, 4), std::pair(serial, 1) }) {
+        SvgSeriesSink sink(base, threads);
+        sink.setTextMode(outlines ? SvgWriter::TextMode::Outline : SvgWriter::TextMode::Text);
+        QCOMPARE(runPlan(canvas, plan, sink).status, Result::Complete);
+    }
     for (int i = 0; i < 20; ++i) {
         const QString suffix = QStringLiteral(".%1.svg").arg(i, 3, 10, QLatin1Char('0'));
         const QByteArray bytes = fileBytes(parallel + suffix);
         QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes.contains("<text"), !outlines);
         QCOMPARE(bytes, fileBytes(serial + suffix));
     }
 }
