@@ -1,6 +1,7 @@
 #include "output/plannersink.h"
 
 #include "canvas/pageengine.h"
+#include "output/documentinfo.h"
 #include "output/pageplan.h"
 
 #include <QBuffer>
@@ -15,13 +16,6 @@
 namespace {
 
 constexpr int mostThreads = 4;
-
-QString creatorName()
-{
-    const QString version = QCoreApplication::applicationVersion();
-    const QString name = QStringLiteral("Quorvel Tessarays");
-    return version.isEmpty() ? name : name + QLatin1Char(' ') + version;
-}
 
 } // namespace
 
@@ -39,7 +33,7 @@ struct PlannerSink::Part
             buffer->open(QIODevice::WriteOnly);
             writer = std::make_unique<QPdfWriter>(buffer.get());
             writer->setResolution(1200);
-            writer->setCreator(creatorName());
+            writer->setCreator(DocumentInfo::creator());
             const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
             writer->setPageLayout(QPageLayout(
                     QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
@@ -205,7 +199,7 @@ bool PlannerSink::finish()
     extras.labels = PlannerOutline::labels(*pagePlan);
     extras.title = PlannerOutline::title(firstDay, lastDay);
     extras.subject = PlannerOutline::subject(firstDay, lastDay);
-    extras.creator = creatorName();
+    extras.creator = DocumentInfo::creator();
     QString error;
     const QByteArray linked = addPdfExtras(pdfs, sources, extras, &error);
     pdfs.clear();
