@@ -239,16 +239,24 @@ const DevicePaper *deviceNamed(const QString &value)
 }
 
 // The named size of the US list, then of the European list (so "business card" is the US one).
+// A paper by its whole name, or by the first word of its name when no other paper's name
+// starts with that word ("a6" for "A6 Postcard").
 std::optional<QSizeF> paperMm(const QString &value)
 {
+    std::vector<QSizeF> byFirstWord;
     for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
         for (const PaperSize &paper : *list) {
-            if (value.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0)
+            const QString name = QLatin1String(paper.name);
+            if (value.compare(name, Qt::CaseInsensitive) == 0)
                 return paper.sizeMm;
+            if (value.compare(name.section(QLatin1Char(' '), 0, 0), Qt::CaseInsensitive) == 0)
+                byFirstWord.push_back(paper.sizeMm);
         }
     }
     if (const DevicePaper *device = deviceNamed(value))
         return device->sizeMm;
+    if (byFirstWord.size() == 1)
+        return byFirstWord.front();
     return std::nullopt;
 }
 

@@ -273,6 +273,9 @@ void TestCli::pageGeometry_data()
     QTest::newRow("four margins")
             << QStringList { "--paper", "a5", "--margins", "1cm,2cm,0.5in,3mm" }
             << QSizeF(148, 210) << QRectF(3, 10, 148 - 3 - 12.7, 210 - 10 - 20);
+    QTest::newRow("a paper by the first word of its name")
+            << QStringList { "--paper", "a6", "--margins", "5mm" } << QSizeF(105, 148)
+            << QRectF(5, 5, 95, 138);
     QTest::newRow("margins larger than the page")
             << QStringList { "--paper", "a8", "--margins", "40mm" } << QSizeF(52, 74)
             << QRectF(40, 40, 52 - 80, 74 - 80);
