@@ -253,9 +253,15 @@ QString MyWindow::applyPreset(const PresetValues &values)
     showNotesAndClock(settings, choiceIndex(key("title-align"), values.value(key("title-align"))));
     showTemplate(settings);
     showRange(settings);
-    // A language without a catalogue of its own pages in English with its dates: the
-    // designer lists only the languages it has catalogues for.
-    const int language = pageLanguageCombo->findData(values.value(key("locale")));
+    // The designer lists the languages it has catalogues for, by language ("pl" for
+    // "pl_PL"); a language without one pages in English with its dates.
+    const QString locale = values.value(key("locale"));
+    int language = pageLanguageCombo->findData(locale);
+    for (int i = 1; language < 0 && !locale.isEmpty() && i < pageLanguageCombo->count(); ++i) {
+        if (QLocale(pageLanguageCombo->itemData(i).toString()).language()
+            == QLocale(locale).language())
+            language = i;
+    }
     pageLanguageCombo->setCurrentIndex(qMax(0, language));
     return QString();
 }

@@ -765,6 +765,7 @@ QString BatchExport::readSettings(const QStringList &options, PageEngine &canvas
 {
     QCommandLineParser parser;
     parser.addOptions(optionTable());
+    parser.addOptions(printOptionTable());
     if (!parser.parse(QStringList { QCoreApplication::applicationName() } + options))
         return parser.errorText();
     Settings settings;

@@ -83,6 +83,7 @@ class TestPresets : public QObject
 
 private Q_SLOTS:
     void initTestCase() { initTestEnvironment(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QCommandLineParser"))); }
 
     void fileRoundTrip();
     void numbersAreTaken();
@@ -401,7 +402,8 @@ void TestPresets::commandLineToDesigner()
             = { "--template",    "45",       "--paper", "letter",       "--orientation",
                 "Landscape",     "--ruling", "narrow",  "--title",      "Ideas",
                 "--title-align", "right",    "--from",  "2025-03-03",   "--to",
-                "2025-03-05",    "--span",   "week",    "--week-start", "sunday" };
+                "2025-03-05",    "--span",   "week",    "--week-start", "sunday",
+                "--locale",      "pl_PL" };
     QCOMPARE(runCli(settings + QStringList { "--save-preset", presetFile }).code, 0);
 
     MyWindow window;
@@ -424,6 +426,9 @@ void TestPresets::commandLineToDesigner()
     QCOMPARE(dock.control<QLineEdit>("titleEdit")->text(), QStringLiteral("Ideas"));
     QCOMPARE(dock.control<QComboBox>("spanCombo")->currentText(), QStringLiteral("Week"));
     QCOMPARE(dock.control<QComboBox>("weekStartCombo")->currentText(), QStringLiteral("Sunday"));
+    // The page language by its language: the designer lists "pl".
+    QCOMPARE(dock.control<QComboBox>("pageLanguageComboBox")->currentData().toString(),
+             QStringLiteral("pl"));
     // The dates start their weeks, Sundays, as the command line takes them.
     QCOMPARE(dock.control<QDateEdit>("startDateEdit")->date(), QDate(2025, 3, 2));
     QCOMPARE(dock.control<QDateEdit>("stopDateEdit")->date(), QDate(2025, 3, 2));
