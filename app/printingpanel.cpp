@@ -156,6 +156,8 @@ void MyWindow::createPrinting()
 {
     printAct = new QAction(tr("&Print..."), this);
     printAct->setObjectName(QStringLiteral("actionPrint"));
+    // Ctrl+P saves SVG files, as it always has.
+    printAct->setShortcut(QKeySequence(tr("Ctrl+Shift+P")));
     printAct->setStatusTip(tr("Print the pages as laid out on the Printing page"));
     connect(printAct, &QAction::triggered, renderArea, &RenderArea::print);
 

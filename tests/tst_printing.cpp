@@ -4,11 +4,14 @@
 #include "exportfiles.h"
 #include "output/pageplan.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -113,6 +116,7 @@ private Q_SLOTS:
     void paperTooSmallForThePrint();
     void printDialogGetsTheSheet();
     void printPreviewShowsTheSheets();
+    void shortcutsAreDistinct();
 };
 
 void TestPrinting::printingPage()
@@ -378,6 +382,27 @@ void TestPrinting::printPreviewShowsTheSheets()
     QCOMPARE(answer.answered, 1);
     QCOMPARE(pages, 4);
     QCOMPARE(orientation, QPageLayout::Landscape);
+}
+
+
+// Every action of the window that has a shortcut has its own; Print has one.
+void TestPrinting::shortcutsAreDistinct()
+{
+    MyWindow window;
+    QMap<QKeySequence, QString> owners;
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        const QKeySequence shortcut = action->shortcut();
+        if (shortcut.isEmpty())
+            continue;
+        QVERIFY2(!owners.contains(shortcut),
+                 qPrintable(QStringLiteral("%1 is the shortcut of %2 and of %3")
+                                    .arg(shortcut.toString(), owners.value(shortcut),
+                                         action->text())));
+        owners.insert(shortcut, action->text());
+    }
+    const auto *print = window.findChild<QAction *>(QStringLiteral("actionPrint"));
+    QVERIFY(print);
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
 }
 
 QTEST_MAIN(TestPrinting)

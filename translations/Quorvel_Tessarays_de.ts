@@ -1148,6 +1148,10 @@
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Kalenderdateien (*.ics);;Alle Dateien (*)</translation>
         </message>
+        <message>
+            <source>Ctrl+Shift+P</source>
+            <translation>Ctrl+Shift+P</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>

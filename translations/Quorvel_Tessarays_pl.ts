@@ -1149,6 +1149,10 @@
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Pliki kalendarza (*.ics);;Wszystkie pliki (*)</translation>
         </message>
+        <message>
+            <source>Ctrl+Shift+P</source>
+            <translation>Ctrl+Shift+P</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
