@@ -82,7 +82,7 @@ void TestWindow::menusAndActions_data()
             << "Save the settings in a file for the designer or the command line";
     QTest::newRow("reset settings") << 0 << -6 << "&Reset Settings" << ""
                                     << "Return every setting to its start-up value";
-    QTest::newRow("print") << 0 << -4 << "&Print..." << ""
+    QTest::newRow("print") << 0 << -4 << "&Print..." << "Ctrl+Shift+P"
                            << "Print the pages as laid out on the Printing page";
     QTest::newRow("print preview") << 0 << -3 << "Print Pre&view..." << ""
                                    << "Show the sheets as they will be printed";
