@@ -163,15 +163,21 @@ void RenderArea::outputPDF()
 {
     if (!sheetsFit(tr("Save PDF File")))
         return;
-    const QString defaultFile = QDir(lastFolder).filePath(QStringLiteral("Tessaray.pdf"));
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save PDF File"), defaultFile,
+    const QString fileName = askPdfFile(tr("Save PDF File"), QStringLiteral("Tessaray.pdf"));
+    if (!fileName.isEmpty())
+        writePdf(fileName);
+}
+
+QString RenderArea::askPdfFile(const QString &caption, const QString &name)
+{
+    QString fileName = QFileDialog::getSaveFileName(this, caption, QDir(lastFolder).filePath(name),
                                                     tr("Images (*.pdf)"));
     if (fileName.isEmpty())
-        return;
+        return fileName;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
     lastFolder = QFileInfo(fileName).absolutePath();
-    writePdf(fileName);
+    return fileName;
 }
 
 void RenderArea::outputSVG()
@@ -249,14 +255,9 @@ void RenderArea::report(const QString &title, const ExportResult &result, const 
 
 void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
 {
-    const QString defaultFile = QDir(lastFolder).filePath(QStringLiteral("Planner.pdf"));
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Linked Planner"), defaultFile,
-                                                    tr("Images (*.pdf)"));
+    const QString fileName = askPdfFile(tr("Save Linked Planner"), QStringLiteral("Planner.pdf"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
-    lastFolder = QFileInfo(fileName).absolutePath();
     PlannerSink sink(fileName);
     report(tr("Save Linked Planner"),
            runWithProgress(PagePlan::forSections(pageEngine, templateNumbers), sink,

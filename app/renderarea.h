@@ -82,6 +82,9 @@ private:
     void applySizeRule();
     // Whether the print settings lay the range out; if not, tells the user why.
     bool sheetsFit(const QString &title);
+    // Asks for a PDF file to save to, proposing name in the last folder, and adds ".pdf" when
+    // the name has no suffix; an empty name when the dialog is cancelled.
+    QString askPdfFile(const QString &caption, const QString &name);
     // Writes the range laid out as the print settings say into a file, then reports a
     // failure or the pages written.
     void save(const QString &title, const QString &progressText, FileKind kind,
