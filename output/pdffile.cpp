@@ -23,11 +23,12 @@ bool PdfFile::open(const QSizeF &pageMm, const QString &title, const QString &su
         return fail(file.errorString());
     writer = std::make_unique<QPdfWriter>(file.device());
     writer->setResolution(1200);
+    const QString creator = DocumentInfo::creator();
     writer->setTitle(title);
-    writer->setCreator(DocumentInfo::creator());
+    writer->setCreator(creator);
     // Qt's writer has no subject field in the document information; the XMP metadata holds
     // it, beside the title and the creator.
-    writer->setDocumentXmpMetadata(DocumentInfo::xmpMetadata(title, subject, DocumentInfo::creator()));
+    writer->setDocumentXmpMetadata(DocumentInfo::xmpMetadata(title, subject, creator));
     writer->setPageLayout(
             QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF()));
