@@ -114,9 +114,35 @@ void MyWindow::calendarFileChanged(QListWidgetItem *)
     applyCalendarFiles();
 }
 
+QStringList MyWindow::shownCalendarFiles() const
+{
+    QStringList files;
+    for (int i = 0; i < calendarList->count(); ++i) {
+        const QListWidgetItem *item = calendarList->item(i);
+        if (item->checkState() == Qt::Checked)
+            files << item->data(pathRole).toString();
+    }
+    return files;
+}
+
+void MyWindow::showCalendarFiles(const QStringList &files)
+{
+    {
+        const QSignalBlocker blocker(calendarList);
+        for (int i = 0; i < calendarList->count(); ++i)
+            calendarList->item(i)->setCheckState(Qt::Unchecked);
+        for (const QString &file : files)
+            calendarItem(file)->setCheckState(Qt::Checked);
+    }
+    applyCalendarFiles();
+}
+
 void MyWindow::applyCalendarFiles()
 {
     EventCalendar calendar;
+    const QString zone = renderArea->engine().settings().timeZone;
+    if (!zone.isEmpty())
+        calendar.setTimeZone(EventCalendar::timeZoneNamed(zone));
     QStringList errors;
     {
         const QSignalBlocker blocker(calendarList);

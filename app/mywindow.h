@@ -3,6 +3,7 @@
 
 #include "cli/preset.h"
 #include "output/pageplan.h"
+#include "output/printsettings.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -52,6 +53,7 @@ public:
     // The dock's settings as a settings file holds them: every value exactly as the canvas
     // has it, so that the command line given them draws the same pages.
     PresetValues presetValues() const;
+    PageSettings designerSettings() const;
     // Shows values in the dock as if the user had chosen them; settings not in values take
     // their start-up values. A value the command line or the designer cannot take leaves
     // everything as it was and gives its message, which names the setting.
@@ -206,13 +208,13 @@ private:
 
     // Settings files and the kept settings.
     void createSettingsActions();
-    QString designerRefusal(const PageEngine &settings) const;
+    QString designerRefusal(const PageSettings &settings, const PrintSettings &print) const;
     QString paperName() const;
-    void showPage(const PageEngine &settings, bool landscape);
-    void showLines(const PageEngine &settings);
-    void showNotesAndClock(const PageEngine &settings, int alignment);
-    void showTemplate(const PageEngine &settings);
-    void showRange(const PageEngine &settings);
+    void showPage(const PageSettings &settings);
+    void showLines(const PageSettings &settings);
+    void showNotesAndClock(const PageSettings &settings);
+    void showTemplate(const PageSettings &settings);
+    void showRange(const PageSettings &settings);
     template<typename Slot>
     void choose(QComboBox *combo, int index, Slot slot);
     template<typename Slot>
@@ -294,6 +296,10 @@ private:
     // Reads the ticked files into the canvas's calendar; those that fail are unticked and
     // reported in a message box.
     void applyCalendarFiles();
+    // The calendar files whose dates are shown.
+    QStringList shownCalendarFiles() const;
+    // Shows the dates of exactly these files, adding those not listed yet.
+    void showCalendarFiles(const QStringList &files);
     QListWidget *calendarList = nullptr;
     QPushButton *removeCalendarButton = nullptr;
     QString lastCalendarFolder;

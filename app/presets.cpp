@@ -3,7 +3,9 @@
 #include "app/renderarea.h"
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
-#include "cli/batchexport.h"
+#include "app/printingpanel.h"
+#include "canvas/settingsoptions.h"
+#include "output/sheetgeometry.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -52,44 +54,6 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
-// A number with at most decimals places and no trailing zeros.
-QString shortNumber(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
-
-// A length as the command line writes it, which it reads back to exactly mm: in the shown
-// unit with at most the boxes' four decimals when that is exact, else in millimetres with
-// as many digits as mm needs.
-QString exactLength(double mm, bool inches)
-{
-    const std::pair<double, const char *> units[] = { { mmPerInch, "in" }, { 10.0, "cm" } };
-    for (int i = 0; i < 2; ++i) {
-        const auto &[perUnit, unit] = units[inches ? i : 1 - i];
-        const QString number = shortNumber(mm / perUnit, 4);
-        if (number.toDouble() * perUnit == mm)
-            return number + QLatin1String(unit);
-    }
-    return QString::number(mm, 'f', QLocale::FloatingPointShortest) + QLatin1String("mm");
-}
-
-QString exactSize(double widthMm, double heightMm, bool inches)
-{
-    const QString width = exactLength(widthMm, inches);
-    const QString height = exactLength(heightMm, inches);
-    // One unit after both numbers when they share it.
-    if (width.right(2) == height.right(2))
-        return width.chopped(2) + QLatin1Char('x') + height;
-    return width + QLatin1Char('x') + height;
-}
-
 // The list (0 US, 1 European) and index of the listed paper a page size is, either way up.
 bool listedPaper(const QSizeF &size, int &list, int &index)
 {
@@ -110,9 +74,14 @@ bool listedPaper(const QSizeF &size, int &list, int &index)
     return false;
 }
 
-int choiceIndex(const QString &option, const QString &value)
+// Whether a sheet is one of the standard sheets the Printing page offers.
+bool standardSheetOf(const QSizeF &sheetMm)
 {
-    return qMax(0, int(BatchExport::choices(option).indexOf(value.toLower())));
+    for (const StandardSheet &sheet : standardSheets()) {
+        if (sheet.sizeMm == sheetMm)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -158,56 +127,32 @@ void MyWindow::createSettingsActions()
     settingsFolder = QDir::homePath();
 }
 
+// The dock's settings as one value: the canvas's, with the lengths exactly as the boxes hold
+// them and what only the dock knows (the paper's name, the orientation of a custom size, the
+// page language, the calendar files shown).
+PageSettings MyWindow::designerSettings() const
+{
+    PageSettings settings = renderArea->engine().settings();
+    settings.pageMm = QSizeF(pageWidth, pageHeight);
+    settings.paper = paperName();
+    settings.orientation = portrait ? PageSettings::Orientation::Portrait
+                                    : PageSettings::Orientation::Landscape;
+    settings.topMm = topMargin;
+    settings.bottomMm = bottomMargin;
+    settings.innerMm = innerMargin;
+    settings.outerMm = outerMargin;
+    settings.penWidth = penWidthSlider->value();
+    settings.locale = pageLanguageCombo->currentData().toString();
+    settings.calendarFiles = shownCalendarFiles();
+    return settings;
+}
+
 // Each key as the command line takes it. A listed paper, a standard ruling and the shown
 // unit are written only where the command line gets exactly the canvas's value from them;
-// otherwise the length itself is written. A new setting is one line here and one in the
-// show step of applyPreset that puts it into its control.
+// otherwise the length itself is written.
 PresetValues MyWindow::presetValues() const
 {
-    const PageEngine &engine = renderArea->engine();
-    PresetValues values;
-    values.insert(key("template"), QString::number(engine.currentTemplate()));
-    values.insert(key("from"), engine.rangeStart().toString(dateFormat));
-    values.insert(key("to"), engine.rangeStop().toString(dateFormat));
-    // Without a span the command line steps a template by its own.
-    if (engine.pageSpanValue() != defaultSpan(engine.currentTemplate()))
-        values.insert(key("span"), BatchExport::choices(key("span")).value(engine.pageSpanValue()));
-    values.insert(key("week-start"),
-                  BatchExport::choices(key("week-start")).value(engine.weekStart() - 1));
-
-    const QString paper = paperName();
-    if (paper.isEmpty())
-        values.insert(key("size"), exactSize(pageWidth, pageHeight, useInches));
-    else
-        values.insert(key("paper"), paper);
-    values.insert(key("orientation"),
-                  BatchExport::choices(key("orientation")).value(portrait ? 0 : 1));
-    QStringList margins;
-    for (const double margin : { topMargin, bottomMargin, innerMargin, outerMargin })
-        margins << exactLength(margin, useInches);
-    // One length stands for four equal margins.
-    if (margins.count(margins.first()) == margins.size())
-        margins = margins.mid(0, 1);
-    values.insert(key("margins"), margins.join(QLatin1Char(',')));
-
-    QString ruling = exactLength(engine.spacingMm(), useInches);
-    const auto &rulings = standardRulings();
-    for (size_t i = 0; i < rulings.size(); ++i) {
-        if (rulings[i].spacingMm == engine.spacingMm())
-            ruling = BatchExport::choices(key("ruling")).value(int(i));
-    }
-    values.insert(key("ruling"), ruling);
-    values.insert(key("line-width"), QString::number(penWidthSlider->value() / 10.0, 'f', 1));
-
-    values.insert(key("first-appt"), engine.firstAppointment().toString(QStringLiteral("HH:mm")));
-    values.insert(key("clock"), BatchExport::choices(key("clock")).value(engine.clockType()));
-    values.insert(key("title"), engine.title());
-    const int alignment = notesAlignmentCombo->currentIndex();
-    values.insert(key("title-align"), BatchExport::choices(key("title-align")).value(alignment));
-    const QString language = pageLanguageCombo->currentData().toString();
-    if (!language.isEmpty())
-        values.insert(key("locale"), language);
-    return values;
+    return SettingsOptions::write(designerSettings(), printingPanel->settings(), useInches);
 }
 
 // The command line's name of the listed paper shown, when the command line gets exactly
@@ -242,20 +187,21 @@ QString MyWindow::paperName() const
 
 QString MyWindow::applyPreset(const PresetValues &values)
 {
-    PageEngine settings;
-    QString error = BatchExport::readSettings(PresetFile::arguments(values), settings);
+    PageSettings settings;
+    PrintSettings print;
+    QString error = SettingsOptions::read(values, settings, print);
     if (error.isEmpty())
-        error = designerRefusal(settings);
+        error = designerRefusal(settings, print);
     if (!error.isEmpty())
         return error;
-    showPage(settings, choiceIndex(key("orientation"), values.value(key("orientation"))) == 1);
+    showPage(settings);
     showLines(settings);
-    showNotesAndClock(settings, choiceIndex(key("title-align"), values.value(key("title-align"))));
+    showNotesAndClock(settings);
     showTemplate(settings);
     showRange(settings);
     // The designer lists the languages it has catalogues for, by language ("pl" for
     // "pl_PL"); a language without one pages in English with its dates.
-    const QString locale = values.value(key("locale"));
+    const QString locale = settings.locale;
     int language = pageLanguageCombo->findData(locale);
     for (int i = 1; language < 0 && !locale.isEmpty() && i < pageLanguageCombo->count(); ++i) {
         if (QLocale(pageLanguageCombo->itemData(i).toString()).language()
@@ -263,37 +209,42 @@ QString MyWindow::applyPreset(const PresetValues &values)
             language = i;
     }
     pageLanguageCombo->setCurrentIndex(qMax(0, language));
+    printingPanel->setSettings(print);
+    renderArea->setTimeZone(settings.timeZone);
+    showCalendarFiles(settings.calendarFiles);
     return QString();
 }
 
 // What the command line takes but the dock cannot show.
-QString MyWindow::designerRefusal(const PageEngine &settings) const
+QString MyWindow::designerRefusal(const PageSettings &settings, const PrintSettings &print) const
 {
-    const int number = settings.currentTemplate();
+    if (print.sheetMm && !standardSheetOf(*print.sheetMm))
+        return tr("sheet %1 x %2 mm: the designer offers the standard sheets only")
+                .arg(print.sheetMm->width())
+                .arg(print.sheetMm->height());
+    const int number = settings.templateNumber;
     int slot = 0;
     int index = 0;
     const bool calendar = findVariant(number, slot, index);
     if (!calendar
         && (number < firstNotesTemplate || number >= firstNotesTemplate + notesStyleCombo->count()))
         return tr("template %1: the designer shows only the templates of its lists").arg(number);
-    const int stepSpan = settings.pageSpanValue();
-    const QStringList spans = BatchExport::choices(key("span"));
+    const int stepSpan = settings.span;
+    const QStringList spans = SettingsOptions::choices(key("span"));
     if (calendar && stepSpan != slot % 4)
         return tr("span %1: the designer steps template %2 by %3")
                 .arg(spans.value(stepSpan), QString::number(number), spans.value(slot % 4));
-    if (stepSpan == yearSpan && settings.rangeStop() >= settings.rangeStart().addYears(1))
+    if (stepSpan == yearSpan && settings.to >= settings.from.addYears(1))
         return tr("to %1: in year span the designer saves the one year from %2")
-                .arg(settings.rangeStop().toString(dateFormat),
-                     settings.rangeStart().toString(dateFormat));
+                .arg(settings.to.toString(dateFormat), settings.from.toString(dateFormat));
     return QString();
 }
 
-void MyWindow::showPage(const PageEngine &settings, bool landscape)
+void MyWindow::showPage(const PageSettings &settings)
 {
-    const double dotsPerMm = PageEngine::dotsPerMm;
-    const QSizeF size = settings.page().size() / dotsPerMm;
-    const QRectF content(settings.margins().topLeft() / dotsPerMm,
-                         settings.margins().size() / dotsPerMm);
+    const bool landscape = settings.orientation == PageSettings::Orientation::Landscape;
+    const QSizeF size = settings.pageMm;
+    const QRectF content = settings.marginRectMm();
     int list = 0;
     int index = 0;
     if (listedPaper(size, list, index)) {
@@ -317,9 +268,9 @@ void MyWindow::showPage(const PageEngine &settings, bool landscape)
     enter(outerMarginSpin, content.left() * f, &MyWindow::outerMarginChanged);
 }
 
-void MyWindow::showLines(const PageEngine &settings)
+void MyWindow::showLines(const PageSettings &settings)
 {
-    const double spacing = settings.spacingMm();
+    const double spacing = settings.spacingMm;
     const auto &rulings = standardRulings();
     int ruling = int(rulings.size()); // custom
     for (size_t i = 0; i < rulings.size(); ++i) {
@@ -329,20 +280,23 @@ void MyWindow::showLines(const PageEngine &settings)
     choose(rulingCombo, ruling, &MyWindow::linesComboBoxChanged);
     if (ruling == int(rulings.size()))
         enter(customSpacingSpin, spacing * displayFactor(), &MyWindow::customLineChanged);
-    penWidthSlider->setValue(qRound(settings.pen() * 10));
+    penWidthSlider->setValue(settings.penWidth);
 }
 
-void MyWindow::showNotesAndClock(const PageEngine &settings, int alignment)
+void MyWindow::showNotesAndClock(const PageSettings &settings)
 {
-    titleEdit->setText(settings.title());
+    titleEdit->setText(settings.title);
+    const int alignment = settings.titleAlignment == Qt::AlignCenter ? 1
+            : settings.titleAlignment == Qt::AlignRight             ? 2
+                                                                    : 0;
     choose(notesAlignmentCombo, alignment, &MyWindow::notesAlignmentComboBoxChanged);
-    apptClockCombo->setCurrentIndex(settings.clockType());
-    firstApptTimeEdit->setTime(settings.firstAppointment());
+    apptClockCombo->setCurrentIndex(settings.clock);
+    firstApptTimeEdit->setTime(settings.firstAppointment);
 }
 
-void MyWindow::showTemplate(const PageEngine &settings)
+void MyWindow::showTemplate(const PageSettings &settings)
 {
-    const int number = settings.currentTemplate();
+    const int number = settings.templateNumber;
     const auto showFamily = [this](int family) {
         {
             const QSignalBlocker blocker(familyCombo);
@@ -365,21 +319,21 @@ void MyWindow::showTemplate(const PageEngine &settings)
         return;
     }
     // A notes page steps by the span the calendar page chose.
-    select(spanCombo, settings.pageSpanValue());
-    spanComboChanged(settings.pageSpanValue());
+    select(spanCombo, settings.span);
+    spanComboChanged(settings.span);
     select(notesStyleCombo, number - firstNotesTemplate);
     showFamily(1);
     notesComboBoxChanged(number - firstNotesTemplate);
 }
 
-void MyWindow::showRange(const PageEngine &settings)
+void MyWindow::showRange(const PageSettings &settings)
 {
-    choose(weekStartCombo, weekStartCombo->findData(settings.weekStart()),
+    choose(weekStartCombo, weekStartCombo->findData(int(settings.weekStart)),
            &MyWindow::firstDayComboChanged);
-    const QDate from = settings.rangeStart();
+    const QDate from = settings.from;
     showNormalisedDate(from, false);
     if (span != yearSpan) {
-        stopDateEdit->setDate(settings.rangeStop());
+        stopDateEdit->setDate(settings.to);
         startDateEdit->setDate(from);
     }
 }
@@ -468,9 +422,13 @@ void MyWindow::storeSettings() const
     QSettings settings(settingsOrganisation, settingsApplication);
     settings.remove(pageGroup);
     settings.beginGroup(pageGroup);
-    const PresetValues values = presetValues();
+    // The calendar files are kept with their ticks under their own key.
+    PresetValues values = presetValues();
+    values.remove(QStringLiteral("events"));
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
+        settings.setValue(it.key(), SettingsOptions::flagKeys().contains(it.key())
+                                  ? QVariant(true)
+                                  : QVariant(it.value().value(0)));
     settings.endGroup();
     settings.setValue(unitKey, useInches ? QStringLiteral("in") : QStringLiteral("cm"));
     settings.setValue(shownKey, renderArea->engine().shownDate().toString(dateFormat));
@@ -493,8 +451,14 @@ void MyWindow::restoreSettings()
     const bool kept = !settings.childKeys().isEmpty();
     PresetValues values;
     for (const QString &name : PresetFile::keys()) {
-        if (settings.contains(name))
-            values.insert(name, settings.value(name).toString());
+        if (name == QLatin1String("events") || !settings.contains(name))
+            continue;
+        if (SettingsOptions::flagKeys().contains(name)) {
+            if (settings.value(name).toBool())
+                values.insert(name, QStringList());
+        } else {
+            values.insert(name, QStringList { settings.value(name).toString() });
+        }
     }
     settings.endGroup();
     if (kept) {

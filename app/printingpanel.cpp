@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolBox>
 
@@ -91,6 +92,28 @@ void PrintingPanel::setPageSize(const QRectF &page)
 {
     pageMm = page.size();
     showSheet();
+}
+
+void PrintingPanel::setSettings(const PrintSettings &settings)
+{
+    {
+        const QSignalBlocker layoutBlocker(layoutCombo);
+        const QSignalBlocker sheetBlocker(sheetCombo);
+        const QSignalBlocker signatureBlocker(signatureSpin);
+        const QSignalBlocker cropBlocker(cropMarksCheck);
+        layoutCombo->setCurrentIndex(int(settings.layout));
+        int sheet = 0;
+        for (size_t i = 0; settings.sheetMm && i < standardSheets().size(); ++i) {
+            if (standardSheets()[i].sizeMm == *settings.sheetMm)
+                sheet = int(i) + 1;
+        }
+        sheetCombo->setCurrentIndex(sheet);
+        signatureSpin->setValue(settings.signatureSheets);
+        cropMarksCheck->setChecked(settings.cropMarks);
+        duplexWanted = settings.duplex;
+    }
+    showLayout();
+    readControls();
 }
 
 PrintSettings PrintingPanel::fromControls() const

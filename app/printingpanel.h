@@ -21,6 +21,9 @@ public:
     explicit PrintingPanel(QWidget *parent = nullptr);
 
     PrintSettings settings() const { return current; }
+    // Shows settings in the controls as if the user had chosen them; a sheet that is not a
+    // standard one shows as the smallest that holds two pages.
+    void setSettings(const PrintSettings &settings);
 
 Q_SIGNALS:
     void settingsChanged(const PrintSettings &settings);

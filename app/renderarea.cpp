@@ -22,9 +22,29 @@ RenderArea::RenderArea(QWidget *parent) : QWidget(parent)
     lastFolder = QCoreApplication::applicationDirPath();
 }
 
+void RenderArea::setSettings(const PageSettings &settings)
+{
+    pageEngine.setSettings(settings);
+    applySizeRule();
+    update();
+}
+
+template<typename Change>
+void RenderArea::changeSettings(Change change)
+{
+    PageSettings settings = pageEngine.settings();
+    change(settings);
+    pageEngine.setSettings(settings);
+}
+
 void RenderArea::setPageSpan(int span)
 {
-    pageEngine.setPageSpan(span);
+    changeSettings([span](PageSettings &s) { s.span = span; });
+}
+
+void RenderArea::setTimeZone(const QString &zone)
+{
+    changeSettings([&zone](PageSettings &s) { s.timeZone = zone; });
 }
 
 void RenderArea::setEventCalendar(const EventCalendar &calendar)
@@ -35,7 +55,7 @@ void RenderArea::setEventCalendar(const EventCalendar &calendar)
 
 void RenderArea::setTitleAlignment(int flags)
 {
-    pageEngine.setTitleAlignment(flags);
+    changeSettings([flags](PageSettings &s) { s.titleAlignment = flags; });
     update();
 }
 
@@ -47,26 +67,28 @@ QSize RenderArea::sizeHint() const
 
 void RenderArea::setFirstDayOfWeek(Qt::DayOfWeek day)
 {
-    pageEngine.setFirstDayOfWeek(day);
+    changeSettings([day](PageSettings &s) { s.weekStart = day; });
     update();
 }
 
 void RenderArea::setMarginSize(const QRectF &marginsMm)
 {
-    pageEngine.setMarginSize(marginsMm);
+    changeSettings([&marginsMm](PageSettings &s) { s.setMarginRectMm(marginsMm); });
     update();
 }
 
 void RenderArea::setPageSize(const QRectF &pageMm)
 {
-    pageEngine.setPageSize(pageMm);
+    // The content keeps its rectangle until the margins are sent again, as they are after
+    // every page size.
+    changeSettings([&pageMm](PageSettings &s) { s.setPageSizeKeepingContent(pageMm.size()); });
     applySizeRule();
     update();
 }
 
 void RenderArea::setPenWidth(int value)
 {
-    pageEngine.setPenWidth(value);
+    changeSettings([value](PageSettings &s) { s.penWidth = value; });
     update();
 }
 
@@ -79,20 +101,20 @@ void RenderArea::setScale(double value)
 
 void RenderArea::setTemplate(int number)
 {
-    pageEngine.setTemplate(number);
+    changeSettings([number](PageSettings &s) { s.templateNumber = number; });
     applySizeRule();
     update();
 }
 
 void RenderArea::setLineSpacing(qreal spacing)
 {
-    pageEngine.setLineSpacing(spacing);
+    changeSettings([spacing](PageSettings &s) { s.spacingMm = spacing; });
     update();
 }
 
 void RenderArea::stopDateChanged(const QDate &date)
 {
-    pageEngine.stopDateChanged(date);
+    changeSettings([&date](PageSettings &s) { s.to = date; });
     update();
 }
 
@@ -104,25 +126,25 @@ void RenderArea::setDate(const QDate &date)
 
 void RenderArea::startDateChanged(const QDate &date)
 {
-    pageEngine.startDateChanged(date);
+    changeSettings([&date](PageSettings &s) { s.from = date; });
     update();
 }
 
 void RenderArea::apptTimeTypeChanged(int type)
 {
-    pageEngine.apptTimeTypeChanged(type);
+    changeSettings([type](PageSettings &s) { s.clock = type; });
     update();
 }
 
 void RenderArea::firstApptTimeChanged(const QTime &time)
 {
-    pageEngine.firstApptTimeChanged(time);
+    changeSettings([&time](PageSettings &s) { s.firstAppointment = time; });
     update();
 }
 
 void RenderArea::setText(const QString &text)
 {
-    pageEngine.setText(text);
+    changeSettings([&text](PageSettings &s) { s.title = text; });
     update();
 }
 

@@ -28,7 +28,11 @@ public:
     PageEngine &engine() { return pageEngine; }
     const PageEngine &engine() const { return pageEngine; }
 
+    // Every page setting at once; the slots below change one of them.
+    void setSettings(const PageSettings &settings);
     void setPageSpan(int span);
+    // The IANA name of the zone the events' times are shown in; empty for the machine's.
+    void setTimeZone(const QString &zone);
     void setEventCalendar(const EventCalendar &calendar);
     void setTitleAlignment(int flags);
     QString text() const { return pageEngine.text(); }
@@ -79,6 +83,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    template<typename Change>
+    void changeSettings(Change change);
     void applySizeRule();
     // Whether the print settings lay the range out; if not, tells the user why.
     bool sheetsFit(const QString &title);

@@ -70,23 +70,17 @@ struct Figure
     QString unit;
 };
 
-// The designer's start-up values: Statement portrait, 0.25 inch margins, college ruling,
-// line width 5.5, week from Monday, 08:00 on the 12-hour clock.
+// The start-up settings with the template's own span, on 4 January 2027.
 void setUpCanvas(RenderArea &canvas, int number, double zoom)
 {
     const QDate start(2027, 1, 4);
-    canvas.setPageSpan(defaultSpan(number));
-    canvas.setFirstDayOfWeek(Qt::Monday);
-    canvas.startDateChanged(start);
-    canvas.stopDateChanged(start);
-    canvas.firstApptTimeChanged(QTime(8, 0));
-    canvas.apptTimeTypeChanged(1);
+    PageSettings settings;
+    settings.templateNumber = number;
+    settings.span = defaultSpan(number);
+    settings.from = start;
+    settings.to = start;
+    canvas.setSettings(settings);
     canvas.setDate(start);
-    canvas.setLineSpacing(7.1);
-    canvas.setPenWidth(55);
-    canvas.setPageSize(QRectF(0, 0, 139.7, 215.9));
-    canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, 203.2));
-    canvas.setTemplate(number);
     canvas.setScale(zoom);
 }
 
@@ -584,10 +578,12 @@ void measureDesigner(bool quick, std::vector<Figure> &figures)
     figures.push_back({ designerGroup, QStringLiteral("range of %1 years").arg(years),
                         timer.nsecsElapsed() / 1e6, "ms" });
 
-    const PresetValues values { { QStringLiteral("template"), QStringLiteral("110") },
-                                { QStringLiteral("paper"), QStringLiteral("a5") },
-                                { QStringLiteral("from"), QStringLiteral("2027-01-04") },
-                                { QStringLiteral("to"), QStringLiteral("2027-12-27") } };
+    const PresetValues values {
+        { QStringLiteral("template"), { QStringLiteral("110") } },
+        { QStringLiteral("paper"), { QStringLiteral("a5") } },
+        { QStringLiteral("from"), { QStringLiteral("2027-01-04") } },
+        { QStringLiteral("to"), { QStringLiteral("2027-12-27") } },
+    };
     timer.restart();
     window.applyPreset(values);
     figures.push_back(

@@ -19,7 +19,7 @@ PageEngine::PageEngine()
     const int levels[7] = { 20, 89, 140, 179, 207, 240, 245 };
     for (int i = 0; i < 7; ++i)
         greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
-    titleText = tr("Title");
+    setSettings(PageSettings());
 }
 
 QString PageEngine::tr(const char *sourceText, const char *disambiguation, int n)
@@ -34,14 +34,38 @@ void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguag
     language = std::move(pageLanguage);
 }
 
-void PageEngine::setPageSpan(int span)
+void PageEngine::setSettings(const PageSettings &settings)
 {
-    pageSpan = span;
-}
-
-void PageEngine::setTitleAlignment(int flags)
-{
-    titleAlignment = flags;
+    const bool newLanguage = settings.locale != current.locale;
+    current = settings;
+    if (current.weekStart < Qt::Monday || current.weekStart > Qt::Sunday)
+        current.weekStart = Qt::Monday;
+    pageSpan = current.span;
+    startDate = current.from;
+    stopDate = current.to;
+    firstApptTime = current.firstAppointment;
+    firstDayOfWeek = current.weekStart;
+    penWidth = current.penWidth / 10.0;
+    lineSpacing = current.spacingMm;
+    lineSpacingDots = current.spacingMm * dotsPerMm;
+    pageRect = QRectF(0, 0, current.pageMm.width() * dotsPerMm,
+                      current.pageMm.height() * dotsPerMm);
+    const QRectF content = current.marginRectMm();
+    marginRect = QRectF(content.x() * dotsPerMm, content.y() * dotsPerMm,
+                        content.width() * dotsPerMm, content.height() * dotsPerMm);
+    titleText = printableText(current.title);
+    titleAlignment = current.titleAlignment;
+    templateNumber = current.templateNumber;
+    apptTimeType = current.clock;
+    if (newLanguage) {
+        const std::optional<QLocale> locale = knownLocale(current.locale);
+        language = current.locale.isEmpty() || !locale
+                ? nullptr
+                : PageLanguage::load(*locale, QCoreApplication::applicationDirPath());
+    }
+    if (!currentDate.isValid())
+        currentDate = startDate;
+    buildDateGrids();
 }
 
 QString PageEngine::text() const
@@ -49,50 +73,19 @@ QString PageEngine::text() const
     return titleText;
 }
 
-void PageEngine::setFirstDayOfWeek(Qt::DayOfWeek day)
-{
-    firstDayOfWeek = (day >= Qt::Monday && day <= Qt::Sunday) ? int(day) : int(Qt::Monday);
-}
-
-void PageEngine::setMarginSize(const QRectF &marginsMm)
-{
-    marginRect = QRectF(marginsMm.x() * dotsPerMm, marginsMm.y() * dotsPerMm,
-                        marginsMm.width() * dotsPerMm, marginsMm.height() * dotsPerMm);
-}
-
-void PageEngine::setPageSize(const QRectF &pageMm)
-{
-    pageRect = QRectF(pageMm.x() * dotsPerMm, pageMm.y() * dotsPerMm,
-                      pageMm.width() * dotsPerMm, pageMm.height() * dotsPerMm);
-}
-
-void PageEngine::setPenWidth(int value)
-{
-    penWidth = value / 10.0;
-}
-
-void PageEngine::setTemplate(int number)
-{
-    templateNumber = number;
-}
-
-void PageEngine::setLineSpacing(qreal spacing)
-{
-    lineSpacing = spacing;
-    lineSpacingDots = spacing * dotsPerMm;
-}
-
-void PageEngine::stopDateChanged(const QDate &date)
-{
-    stopDate = date;
-}
-
 void PageEngine::setDate(const QDate &date)
 {
     if (!date.isValid())
         return;
     currentDate = date;
-    QDate gridStart(date.year(), date.month(), 1);
+    buildDateGrids();
+}
+
+void PageEngine::buildDateGrids()
+{
+    if (!currentDate.isValid())
+        return;
+    QDate gridStart(currentDate.year(), currentDate.month(), 1);
     while (gridStart.dayOfWeek() != firstDayOfWeek)
         gridStart = gridStart.addDays(-1);
     for (int w = 0; w < 6; ++w) {
@@ -103,26 +96,6 @@ void PageEngine::setDate(const QDate &date)
         for (int d = 0; d < 7; ++d)
             yearGrid[d][w] = gridStart.addDays(7 * w + d);
     }
-}
-
-void PageEngine::startDateChanged(const QDate &date)
-{
-    startDate = date;
-}
-
-void PageEngine::apptTimeTypeChanged(int type)
-{
-    apptTimeType = type;
-}
-
-void PageEngine::firstApptTimeChanged(const QTime &time)
-{
-    firstApptTime = time;
-}
-
-void PageEngine::setText(const QString &text)
-{
-    titleText = printableText(text);
 }
 
 bool PageEngine::leftPageFor(SideRule side) const

@@ -1,6 +1,7 @@
 #ifndef PAGEENGINE_H
 #define PAGEENGINE_H
 
+#include "canvas/pagesettings.h"
 #include "canvas/textcache.h"
 #include "events/eventcalendar.h"
 
@@ -55,8 +56,12 @@ public:
     void setPageLanguage(std::shared_ptr<const PageLanguage> language);
     const std::shared_ptr<const PageLanguage> &pageLanguage() const { return language; }
 
-    void setPageSpan(int span);
-    void setTitleAlignment(int flags);
+    // Takes every page setting at once; the date grids follow the week start given with them.
+    // A page language is loaded when the value's locale changes.
+    void setSettings(const PageSettings &settings);
+    const PageSettings &settings() const { return current; }
+    // Shows the page of date (invalid dates are ignored) and builds its date grids.
+    void setDate(const QDate &date);
     QString text() const;
 
     // Draws the page or spread of the shown date with template number. On screen a spread's
@@ -239,20 +244,10 @@ public:
 
     static constexpr qreal dotsPerMm = 47.2440948;
 
-    void setFirstDayOfWeek(Qt::DayOfWeek day);
-    void setMarginSize(const QRectF &marginsMm);
-    void setPageSize(const QRectF &pageMm);
-    void setPenWidth(int value);
-    void setTemplate(int number);
-    void setLineSpacing(qreal spacing);
-    void stopDateChanged(const QDate &date);
-    void setDate(const QDate &date);
-    void startDateChanged(const QDate &date);
-    void apptTimeTypeChanged(int type);
-    void firstApptTimeChanged(const QTime &time);
-    void setText(const QString &text);
-
 private:
+    void buildDateGrids();
+
+    PageSettings current;
     void drawTextLine(const QRectF &rect, const QString &text, QPainter &painter, QFont font,
                       int flags, qreal room);
 

@@ -7,6 +7,7 @@
 #include "cli/manpage.h"
 #include "cli/preset.h"
 #include "cli/printoptions.h"
+#include "canvas/settingsoptions.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
@@ -25,19 +26,8 @@
 namespace {
 
 // Values of the choice options, in the order of the values they stand for.
-const char *const spanNames[] = { "day", "week", "month", "year" };
-const char *const dayNames[] = { "monday", "tuesday", "wednesday", "thursday",
-                                 "friday", "saturday", "sunday" };
-const char *const clockNames[] = { "none", "12", "24" };
-const char *const alignmentNames[] = { "left", "center", "right" };
-const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
-const char *const orientationNames[] = { "portrait", "landscape" };
 const char *const formatNames[] = { "pdf", "svg" };
 const char *const svgTextNames[] = { "text", "outline" };
-
-const QString dateFormat = QStringLiteral("yyyy-MM-dd");
-const QString lengthUnits = QStringLiteral("(mm|cm|in)");
-const QString numberPattern = QStringLiteral("([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)");
 
 QList<QCommandLineOption> optionTable()
 {
@@ -149,150 +139,14 @@ QList<QCommandLineOption> documentedOptions()
     } + optionTable() + printOptionTable();
 }
 
-template<size_t N>
-QStringList names(const char *const (&list)[N])
-{
-    QStringList result;
-    for (const char *name : list)
-        result << QString::fromLatin1(name);
-    return result;
-}
-
-// Index of value in the choices, ignoring case, or -1.
-template<size_t N>
-int choice(const QString &value, const char *const (&list)[N])
-{
-    return int(names(list).indexOf(value.toLower()));
-}
-
-double mmPerUnit(const QString &unit)
-{
-    const QString lower = unit.toLower();
-    if (lower == QLatin1String("in"))
-        return mmPerInch;
-    return lower == QLatin1String("cm") ? 10.0 : 1.0;
-}
-
-// The designer's largest lengths, its boxes' largest numbers in its largest unit, the inch.
-constexpr double largestPageMm = 99.9999 * mmPerInch;
-constexpr double largestMarginMm = 99.99 * mmPerInch;
-// Qt writes PDF page boxes in whole points, so a side under one point would come out as none.
-constexpr double smallestPageMm = mmPerInch / 72;
-
-// A length such as "0.25in", "6.35mm" or "0.635cm", in millimetres, up to largestMm.
-std::optional<double> lengthMm(const QString &text, double largestMm = largestMarginMm)
-{
-    static const QRegularExpression pattern(
-            QLatin1Char('^') + numberPattern + lengthUnits + QLatin1Char('$'),
-            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const double mm = match.captured(1).toDouble() * mmPerUnit(match.captured(2));
-    if (mm > largestMm + 1e-9)
-        return std::nullopt;
-    return mm;
-}
-
-// A size such as "5.5x8.5in" or "148mmx210mm", in millimetres.
-std::optional<QSizeF> sizeMm(const QString &text)
-{
-    static const QRegularExpression pattern(QLatin1Char('^') + numberPattern + lengthUnits
-                                                    + QStringLiteral("?x") + numberPattern
-                                                    + lengthUnits
-                                                    + QLatin1Char('$'),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString heightUnit = match.captured(4);
-    const QString widthUnit = match.captured(2).isEmpty() ? heightUnit : match.captured(2);
-    const QSizeF size(match.captured(1).toDouble() * mmPerUnit(widthUnit),
-                      match.captured(3).toDouble() * mmPerUnit(heightUnit));
-    if (size.width() > largestPageMm + 1e-9 || size.height() > largestPageMm + 1e-9)
-        return std::nullopt;
-    return size;
-}
-
-QStringList paperNames()
-{
-    QStringList result;
-    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
-        for (const PaperSize &paper : *list) {
-            const QString name = QString::fromLatin1(paper.name);
-            if (!result.contains(name, Qt::CaseInsensitive))
-                result << name;
-        }
-    }
-    for (const DevicePaper &device : devicePaperSizes())
-        result << QString::fromLatin1(device.key);
-    return result;
-}
-
-const DevicePaper *deviceNamed(const QString &value)
-{
-    for (const DevicePaper &device : devicePaperSizes()) {
-        if (value.compare(QLatin1String(device.key), Qt::CaseInsensitive) == 0)
-            return &device;
-    }
-    return nullptr;
-}
-
-// The named size of the US list, then of the European list (so "business card" is the US one).
-// A paper by its whole name, or by the first word of its name when no other paper's name
-// starts with that word ("a6" for "A6 Postcard").
-std::optional<QSizeF> paperMm(const QString &value)
-{
-    std::vector<QSizeF> byFirstWord;
-    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
-        for (const PaperSize &paper : *list) {
-            const QString name = QLatin1String(paper.name);
-            if (value.compare(name, Qt::CaseInsensitive) == 0)
-                return paper.sizeMm;
-            if (value.compare(name.section(QLatin1Char(' '), 0, 0), Qt::CaseInsensitive) == 0)
-                byFirstWord.push_back(paper.sizeMm);
-        }
-    }
-    if (const DevicePaper *device = deviceNamed(value))
-        return device->sizeMm;
-    if (byFirstWord.size() == 1)
-        return byFirstWord.front();
-    return std::nullopt;
-}
-
-// The CLI name of a standard ruling is the first word of its name: wide, college, narrow.
-QString rulingKey(const Ruling &ruling)
-{
-    return QString::fromLatin1(ruling.name).section(QLatin1Char(' '), 0, 0).toLower();
-}
-
-// The values the command line sets, in the units the designer's panels send to the canvas.
-struct Settings
+// What the command line does besides the page settings.
+struct Output
 {
     QString fileName;
     bool svg = false;
     bool svgOutline = false;
     bool quiet = false;
-    int templateNumber = 0;
-    int span = 0;
-    int weekStart = Qt::Monday;
-    QDate from;
-    QDate to;
-    QSizeF pageMm;
-    double topMm = 6.35; // 0.25 inch
-    double bottomMm = 6.35;
-    double innerMm = 6.35;
-    double outerMm = 6.35;
-    double spacingMm = 0;
-    int penWidth = 55; // tenths
     std::vector<int> planner; // the sections' template numbers, none for plain pages
-    QTime firstAppt { 8, 0 };
-    int clock = 1;
-    std::optional<QString> title;
-    int titleAlignment = Qt::AlignLeft;
-    std::optional<QLocale> locale;
-    PrintSettings print;
-    EventCalendar events;
 };
 
 struct Options
@@ -300,16 +154,11 @@ struct Options
     const QCommandLineParser &parser;
     bool isSet(const char *name) const { return parser.isSet(QString::fromLatin1(name)); }
     QString value(const char *name) const { return parser.value(QString::fromLatin1(name)); }
-    QStringList values(const char *name) const
-    {
-        return parser.values(QString::fromLatin1(name));
-    }
 };
 
 QString badValue(const Options &options, const char *option, const QString &allowed)
 {
-    return BatchExport::tr("invalid value '%1' for --%2; allowed: %3")
-            .arg(options.value(option), QString::fromLatin1(option), allowed);
+    return SettingsOptions::badValue(QString::fromLatin1(option), options.value(option), allowed);
 }
 
 // Reads a choice option into target (its index in the choices); an error text when the value
@@ -320,14 +169,17 @@ QString readChoice(const Options &options, const char *option, const char *const
 {
     if (!options.isSet(option))
         return QString();
-    const int index = choice(options.value(option), list);
+    QStringList names;
+    for (const char *name : list)
+        names << QString::fromLatin1(name);
+    const int index = int(names.indexOf(options.value(option).toLower()));
     if (index < 0)
-        return badValue(options, option, names(list).join(QStringLiteral(", ")));
+        return badValue(options, option, names.join(QStringLiteral(", ")));
     target = index;
     return QString();
 }
 
-QString readOutput(const Options &options, Settings &settings)
+QString readOutput(const Options &options, Output &settings)
 {
     settings.fileName = options.value("export");
     if (settings.fileName.isEmpty())
@@ -350,7 +202,7 @@ QString readOutput(const Options &options, Settings &settings)
 }
 
 // At most one section per span, so the list is at most four numbers long.
-QString readPlanner(const Options &options, Settings &settings)
+QString readPlanner(const Options &options, Output &settings)
 {
     if (!options.isSet("planner"))
         return QString();
@@ -380,203 +232,6 @@ QString readPlanner(const Options &options, Settings &settings)
         spanTaken[entry->span] = true;
         settings.planner.push_back(number);
     }
-    return QString();
-}
-
-QString readTemplate(const Options &options, Settings &settings)
-{
-    if (options.isSet("template")) {
-        bool ok = false;
-        settings.templateNumber = options.value("template").toInt(&ok);
-        if (!ok)
-            return badValue(options, "template",
-                            BatchExport::tr("an integer (see --list-templates)"));
-    }
-    settings.span = defaultSpan(settings.templateNumber);
-    return readChoice(options, "span", spanNames, settings.span);
-}
-
-// Reads a date option into date; an error text when it is not a date as yyyy-MM-dd or names
-// a day that does not exist, such as 2027-02-30.
-QString readDate(const Options &options, const char *option, QDate &date)
-{
-    if (!options.isSet(option))
-        return QString();
-    const QString value = options.value(option);
-    date = QDate::fromString(value, dateFormat);
-    if (date.isValid())
-        return QString();
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    if (shape.match(value).hasMatch())
-        return BatchExport::tr("the date %1 given for --%2 does not exist")
-                .arg(value, QString::fromLatin1(option));
-    return badValue(options, option, BatchExport::tr("a date as yyyy-MM-dd"));
-}
-
-QString readDates(const Options &options, Settings &settings)
-{
-    int day = 0;
-    QString error = readChoice(options, "week-start", dayNames, day);
-    if (!error.isEmpty())
-        return error;
-    settings.weekStart = Qt::Monday + day;
-
-    settings.from = QDate::currentDate();
-    error = readDate(options, "from", settings.from);
-    if (!error.isEmpty())
-        return error;
-    settings.to = settings.from;
-    error = readDate(options, "to", settings.to);
-    if (!error.isEmpty())
-        return error;
-    if (settings.to < settings.from) {
-        const QString from = settings.from.toString(dateFormat);
-        return badValue(options, "to",
-                        options.isSet("from")
-                                ? BatchExport::tr("a date not before --from (%1)").arg(from)
-                                : BatchExport::tr("a date not before --from, which is today "
-                                                  "(%1) when not given")
-                                          .arg(from));
-    }
-    // The date the template chooser shows; a planner aligns the range for each section.
-    settings.from = PagePlan::alignedDate(settings.from, settings.span, settings.weekStart);
-    settings.to = PagePlan::alignedDate(settings.to, settings.span, settings.weekStart);
-    return QString();
-}
-
-QString readPage(const Options &options, Settings &settings)
-{
-    if (options.isSet("paper") && options.isSet("size"))
-        return BatchExport::tr("--paper and --size cannot be used together");
-    settings.pageMm = usPaperSize(-1); // the list's fallback, Statement
-    if (options.isSet("paper")) {
-        const std::optional<QSizeF> paper = paperMm(options.value("paper"));
-        if (!paper)
-            return badValue(options, "paper", paperNames().join(QStringLiteral(", ")));
-        settings.pageMm = *paper;
-        if (const DevicePaper *device = deviceNamed(options.value("paper"))) {
-            settings.topMm = device->topMm;
-            settings.bottomMm = device->bottomMm;
-            settings.innerMm = device->innerMm;
-            settings.outerMm = device->outerMm;
-        }
-    }
-    const bool customSize = options.isSet("size");
-    if (customSize) {
-        const std::optional<QSizeF> size = sizeMm(options.value("size"));
-        if (!size)
-            return badValue(options, "size",
-                            BatchExport::tr("width x height, each up to 99.9999 in (2540 mm), "
-                                            "with a unit mm, cm or in, e.g. 5.5x8.5in"));
-        if (size->width() < smallestPageMm || size->height() < smallestPageMm)
-            return badValue(options, "size",
-                            BatchExport::tr("a page of at least %1 mm (1 pt) each way, the "
-                                            "smallest a PDF page keeps")
-                                    .arg(smallestPageMm, 0, 'f', 2));
-        settings.pageMm = *size;
-    }
-
-    int orientation = 0;
-    const QString error = readChoice(options, "orientation", orientationNames, orientation);
-    if (!error.isEmpty())
-        return error;
-    // As the page-size panel: a listed size turns to the orientation, a custom one stays.
-    const QSizeF &page = settings.pageMm;
-    const bool portrait = orientation == 0;
-    if (!customSize
-        && ((portrait && page.width() > page.height())
-            || (!portrait && page.height() > page.width())))
-        settings.pageMm.transpose();
-
-    if (options.isSet("margins")) {
-        const QStringList parts = options.value("margins").split(QLatin1Char(','));
-        QList<double> lengths;
-        for (const QString &part : parts) {
-            const std::optional<double> length = lengthMm(part);
-            if (!length)
-                break;
-            lengths << *length;
-        }
-        if ((parts.size() != 1 && parts.size() != 4) || lengths.size() != parts.size())
-            return badValue(options, "margins",
-                            BatchExport::tr("one length or four (top,bottom,inner,outer), each "
-                                            "up to 99.99 in (2539.7 mm) with a unit mm, cm "
-                                            "or in, e.g. 0.25in"));
-        const bool one = lengths.size() == 1;
-        settings.topMm = lengths[0];
-        settings.bottomMm = lengths[one ? 0 : 1];
-        settings.innerMm = lengths[one ? 0 : 2];
-        settings.outerMm = lengths[one ? 0 : 3];
-    }
-    return QString();
-}
-
-constexpr double minimumSpacingMm = 0.01;
-
-QString readLines(const Options &options, Settings &settings)
-{
-    settings.spacingMm = standardRulings()[1].spacingMm; // college
-    if (options.isSet("ruling")) {
-        const QString ruling = options.value("ruling");
-        QStringList keys;
-        bool found = false;
-        for (const Ruling &standard : standardRulings()) {
-            keys << rulingKey(standard);
-            if (ruling.compare(keys.last(), Qt::CaseInsensitive) == 0) {
-                settings.spacingMm = standard.spacingMm;
-                found = true;
-            }
-        }
-        if (!found) {
-            const std::optional<double> length = lengthMm(ruling, largestPageMm);
-            // The designer's smallest spacing; finer rulings would make millions of rows.
-            if (!length || !(*length >= minimumSpacingMm))
-                return badValue(options, "ruling",
-                                BatchExport::tr("%1 or a length from 0.01 mm to 99.9999 in with a "
-                                                "unit mm, cm or in")
-                                        .arg(keys.join(QStringLiteral(", "))));
-            settings.spacingMm = *length;
-        }
-    }
-
-    if (options.isSet("line-width")) {
-        bool ok = false;
-        const double width = options.value("line-width").toDouble(&ok);
-        if (!ok || !(width >= 0.1 && width <= 10.0))
-            return badValue(options, "line-width", BatchExport::tr("a number from 0.1 to 10.0"));
-        settings.penWidth = qRound(width * 10);
-    }
-    return QString();
-}
-
-QString readNotes(const Options &options, Settings &settings)
-{
-    if (options.isSet("first-appt")) {
-        settings.firstAppt =
-                QTime::fromString(options.value("first-appt"), QStringLiteral("HH:mm"));
-        if (!settings.firstAppt.isValid())
-            return badValue(options, "first-appt", BatchExport::tr("a time as HH:mm"));
-    }
-    QString error = readChoice(options, "clock", clockNames, settings.clock);
-    if (!error.isEmpty())
-        return error;
-    if (options.isSet("title"))
-        settings.title = options.value("title");
-    int alignment = 0;
-    error = readChoice(options, "title-align", alignmentNames, alignment);
-    settings.titleAlignment = alignmentFlags[alignment];
-    return error;
-}
-
-QString readLocale(const Options &options, Settings &settings)
-{
-    if (!options.isSet("locale"))
-        return QString();
-    settings.locale = knownLocale(options.value("locale"));
-    if (!settings.locale)
-        return badValue(options, "locale",
-                        BatchExport::tr("a locale name that Qt knows, such as de_DE, fr_FR or "
-                                        "ja_JP"));
     return QString();
 }
 
@@ -625,71 +280,17 @@ void keepLastPageSize(QStringList &arguments)
     }
 }
 
-QString readPrint(const Options &options, Settings &settings)
+// The page and print options given, by name, for the settings value to read.
+OptionValues settingOptions(const QCommandLineParser &parser)
 {
-    return readPrintOptions(options.parser, settings.pageMm, paperMm, sizeMm, settings.print);
-}
-
-// Reads every page setting; the message of the first bad one, or an empty text.
-QString readPageSettings(const Options &options, Settings &settings)
-{
-    // In this order: the dates align to the span that comes with the template.
-    const auto readers
-            = { readTemplate, readDates, readPage, readLines, readNotes, readLocale,
-                readPrint };
-    for (const auto read : readers) {
-        const QString error = read(options, settings);
-        if (!error.isEmpty())
-            return error;
+    OptionValues values;
+    for (const QStringList *keys : { &SettingsOptions::pageKeys(), &SettingsOptions::printKeys() }) {
+        for (const QString &key : *keys) {
+            if (parser.isSet(key))
+                values.insert(key, parser.values(key));
+        }
     }
-    return QString();
-}
-
-// Reads the calendar files in the zone given; the message of the first file that cannot be
-// read names it (and its line).
-QString readEvents(const Options &options, Settings &settings)
-{
-    if (options.isSet("timezone")) {
-        const QTimeZone zone = EventCalendar::timeZoneNamed(options.value("timezone"));
-        if (!zone.isValid())
-            return badValue(options, "timezone",
-                            BatchExport::tr("an IANA time zone name such as Europe/Berlin"));
-        settings.events.setTimeZone(zone);
-    }
-    for (const QString &file : options.values("events")) {
-        QString error;
-        if (!settings.events.addFile(file, &error))
-            return error;
-    }
-    return QString();
-}
-
-// Sends the settings through the canvas's slots as the designer's panels do, the first day
-// of the week before the date so that the date grids use it.
-void applySettings(const Settings &settings, PageEngine &canvas)
-{
-    const QSizeF &page = settings.pageMm;
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(settings.weekStart));
-    canvas.startDateChanged(settings.from);
-    canvas.stopDateChanged(settings.to);
-    canvas.firstApptTimeChanged(settings.firstAppt);
-    canvas.apptTimeTypeChanged(settings.clock);
-    canvas.setPageSpan(settings.span);
-    canvas.setTemplate(settings.templateNumber);
-    canvas.setLineSpacing(settings.spacingMm);
-    canvas.setPenWidth(settings.penWidth);
-    canvas.setPageSize(QRectF(QPointF(0, 0), page));
-    canvas.setMarginSize(QRectF(settings.outerMm, settings.topMm,
-                                page.width() - settings.outerMm - settings.innerMm,
-                                page.height() - settings.topMm - settings.bottomMm));
-    if (settings.title)
-        canvas.setText(*settings.title);
-    canvas.setTitleAlignment(settings.titleAlignment);
-    if (settings.locale)
-        canvas.setPageLanguage(
-                PageLanguage::load(*settings.locale, QCoreApplication::applicationDirPath()));
-    canvas.setEventCalendar(settings.events);
-    canvas.setDate(settings.from);
+    return values;
 }
 
 } // namespace
@@ -761,41 +362,6 @@ int BatchExport::run(const QStringList &givenArguments)
     return writePages(canvas);
 }
 
-QString BatchExport::readSettings(const QStringList &options, PageEngine &canvas)
-{
-    QCommandLineParser parser;
-    parser.addOptions(optionTable());
-    parser.addOptions(printOptionTable());
-    if (!parser.parse(QStringList { QCoreApplication::applicationName() } + options))
-        return parser.errorText();
-    Settings settings;
-    const QString error = readPageSettings(Options { parser }, settings);
-    if (error.isEmpty())
-        applySettings(settings, canvas);
-    return error;
-}
-
-QStringList BatchExport::choices(const QString &option)
-{
-    if (option == QLatin1String("span"))
-        return names(spanNames);
-    if (option == QLatin1String("week-start"))
-        return names(dayNames);
-    if (option == QLatin1String("clock"))
-        return names(clockNames);
-    if (option == QLatin1String("title-align"))
-        return names(alignmentNames);
-    if (option == QLatin1String("orientation"))
-        return names(orientationNames);
-    if (option == QLatin1String("ruling")) {
-        QStringList keys;
-        for (const Ruling &ruling : standardRulings())
-            keys << rulingKey(ruling);
-        return keys;
-    }
-    return QStringList();
-}
-
 // Puts the options of each settings file in place of "--preset FILE", after checking them
 // on their own so that a bad value is reported with the file it comes from.
 bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expanded)
@@ -827,8 +393,9 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
             return fail(error);
         if (!ignored.isEmpty())
             warn(PresetFile::ignoredMessage(file, ignored));
-        PageEngine probe;
-        error = readSettings(PresetFile::arguments(values), probe);
+        PageSettings probe;
+        PrintSettings probePrint;
+        error = SettingsOptions::read(values, probe, probePrint);
         if (!error.isEmpty())
             return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
         expanded << PresetFile::arguments(values);
@@ -878,25 +445,28 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
 bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canvas)
 {
     const Options options { parser };
-    Settings settings;
+    Output output;
     // A settings file can be written without pages.
-    const bool output = options.isSet("export") || !options.isSet("save-preset");
-    QString error = output ? readOutput(options, settings) : QString();
+    const bool pages = options.isSet("export") || !options.isSet("save-preset");
+    QString error = pages ? readOutput(options, output) : QString();
     if (error.isEmpty())
-        error = readPlanner(options, settings);
+        error = readPlanner(options, output);
+    PageSettings settings;
     if (error.isEmpty())
-        error = readPageSettings(options, settings);
+        error = SettingsOptions::read(settingOptions(parser), settings, print);
+    EventCalendar events;
     if (error.isEmpty())
-        error = readEvents(options, settings);
+        error = loadEventCalendar(settings, events);
     if (!error.isEmpty())
         return fail(error);
-    fileName = settings.fileName;
-    svg = settings.svg;
-    svgOutline = settings.svgOutline;
-    planner = settings.planner;
-    quiet = settings.quiet;
-    print = settings.print;
-    applySettings(settings, canvas);
+    fileName = output.fileName;
+    svg = output.svg;
+    svgOutline = output.svgOutline;
+    planner = output.planner;
+    quiet = output.quiet;
+    canvas.setSettings(settings);
+    canvas.setEventCalendar(events);
+    canvas.setDate(settings.from);
     return true;
 }
 
@@ -974,7 +544,7 @@ void BatchExport::listTemplates()
         out << row.arg(entry.number, 6)
                         .arg(family, -9)
                         .arg(entry.pages, 5)
-                        .arg(QString::fromLatin1(spanNames[entry.span]), -5)
+                        .arg(SettingsOptions::choices(QStringLiteral("span")).value(entry.span), -5)
                         .arg(QCoreApplication::translate("MyWindow", entry.name));
     }
     out.flush();
@@ -1002,14 +572,9 @@ void BatchExport::warn(const QString &message)
 
 bool BatchExport::savePreset(const QCommandLineParser &parser)
 {
-    PresetValues values;
-    for (const QString &key : PresetFile::keys()) {
-        if (parser.isSet(key))
-            values.insert(key, parser.value(key));
-    }
     const QString presetFile = parser.value(QStringLiteral("save-preset"));
     QString error;
-    if (!PresetFile::write(presetFile, values, error))
+    if (!PresetFile::write(presetFile, settingOptions(parser), error))
         return fail(error);
     out << tr("Wrote the settings to %1").arg(QDir::toNativeSeparators(presetFile)) << '\n';
     out.flush();

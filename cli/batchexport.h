@@ -39,14 +39,6 @@ public:
     // input prints its one-line message and returns false.
     bool configure(const QStringList &arguments, PageEngine &canvas);
 
-    // Reads page settings given as options (no program name, no output) into canvas as the
-    // command line would; returns the message of the first bad one, or an empty text.
-    static QString readSettings(const QStringList &options, PageEngine &canvas);
-
-    // The values of a choice option ("span", "week-start", "clock", "title-align",
-    // "orientation", the standard "ruling" names) in the order of what they stand for.
-    static QStringList choices(const QString &option);
-
 private:
     bool expandPresets(const QStringList &arguments, QStringList &expanded);
     bool savePreset(const QCommandLineParser &parser);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -27,18 +29,19 @@ QString numberText(double number)
     return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
+QStringList absolutePaths(const QStringList &files)
+{
+    QStringList result;
+    for (const QString &file : files)
+        result << QFileInfo(file).absoluteFilePath();
+    return result;
+}
+
 } // namespace
 
 const QStringList &PresetFile::keys()
 {
-    static const QStringList names = {
-        QStringLiteral("template"), QStringLiteral("from"),        QStringLiteral("to"),
-        QStringLiteral("span"),     QStringLiteral("week-start"),  QStringLiteral("paper"),
-        QStringLiteral("size"),     QStringLiteral("orientation"), QStringLiteral("margins"),
-        QStringLiteral("ruling"),   QStringLiteral("line-width"),  QStringLiteral("first-appt"),
-        QStringLiteral("clock"),    QStringLiteral("title"),       QStringLiteral("title-align"),
-        QStringLiteral("locale"),
-    };
+    static const QStringList names = SettingsOptions::pageKeys() + SettingsOptions::printKeys();
     return names;
 }
 
@@ -62,6 +65,11 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
         return false;
     }
 
+    const auto refuse = [&values, &error](const QString &message) {
+        error = message;
+        values.clear();
+        return false;
+    };
     const QJsonObject object = document.object();
     const QJsonValue fileVersion = object.value(versionKey);
     const double number = fileVersion.toDouble(-1);
@@ -83,15 +91,35 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
             ignoredKeys << it.key();
             continue;
         }
-        if (it.value().isString()) {
-            values.insert(it.key(), it.value().toString());
-        } else if (it.value().isDouble()) {
-            values.insert(it.key(), numberText(it.value().toDouble()));
+        const bool flag = SettingsOptions::flagKeys().contains(it.key());
+        const bool list = it.key() == QLatin1String("events");
+        if (flag && it.value().isBool()) {
+            if (it.value().toBool())
+                values.insert(it.key(), QStringList());
+        } else if (list && it.value().isArray()) {
+            QStringList texts;
+            for (const QJsonValue &item : it.value().toArray()) {
+                if (!item.isString())
+                    break;
+                texts << item.toString();
+            }
+            if (texts.size() != it.value().toArray().size())
+                return refuse(tr("%1: the value of \"%2\" is not a list of texts")
+                                      .arg(shownName(fileName), it.key()));
+            // Calendar files named without a folder are beside the settings file.
+            const QDir folder = QFileInfo(fileName).absoluteDir();
+            for (QString &text : texts)
+                text = folder.filePath(text);
+            values.insert(it.key(), texts);
+        } else if (!flag && it.value().isString()) {
+            values.insert(it.key(), QStringList { it.value().toString() });
+        } else if (!flag && it.value().isDouble()) {
+            values.insert(it.key(), QStringList { numberText(it.value().toDouble()) });
         } else {
-            error = tr("%1: the value of \"%2\" is not text or a number")
-                            .arg(shownName(fileName), it.key());
-            values.clear();
-            return false;
+            return refuse(flag ? tr("%1: the value of \"%2\" is not true or false")
+                                         .arg(shownName(fileName), it.key())
+                               : tr("%1: the value of \"%2\" is not text or a number")
+                                         .arg(shownName(fileName), it.key()));
         }
     }
     return true;
@@ -102,8 +130,15 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
     QJsonObject object;
     object.insert(versionKey, version);
     for (const QString &key : keys()) {
-        if (values.contains(key))
-            object.insert(key, values.value(key));
+        const auto found = values.constFind(key);
+        if (found == values.cend())
+            continue;
+        if (SettingsOptions::flagKeys().contains(key))
+            object.insert(key, true);
+        else if (key == QLatin1String("events"))
+            object.insert(key, QJsonArray::fromStringList(absolutePaths(*found)));
+        else if (!found->isEmpty())
+            object.insert(key, found->last());
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -120,14 +155,7 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
 
 QStringList PresetFile::arguments(const PresetValues &values)
 {
-    // One argument per setting, the value joined by "=": whatever the value holds, it
-    // cannot become another option.
-    QStringList result;
-    for (const QString &key : keys()) {
-        if (values.contains(key))
-            result << QStringLiteral("--%1=%2").arg(key, values.value(key));
-    }
-    return result;
+    return SettingsOptions::arguments(values);
 }
 
 QString PresetFile::ignoredMessage(const QString &fileName, const QStringList &ignoredKeys)

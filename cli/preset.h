@@ -1,40 +1,42 @@
 #ifndef PRESET_H
 #define PRESET_H
 
+#include "canvas/settingsoptions.h"
+
 #include <QCoreApplication>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
-// The page settings by the command line's option names, each value written as the command
-// line takes it ("paper" -> "a5", "margins" -> "0.25in").
-using PresetValues = QMap<QString, QString>;
+// The page and print settings by the command line's option names, each value written as the
+// command line takes it ("paper" -> "a5", "margins" -> "0.25in").
+using PresetValues = OptionValues;
 
-// A settings file: a JSON object with a version number and one text value per setting. The
+// A settings file: a JSON object with a version number and one value per setting: text (or a
+// number) for most, a list of texts for the calendar files, true for a print flag. The
 // designer saves and opens it, and the command line reads it as options (--preset FILE) and
-// writes it (--save-preset FILE).
+// writes it (--save-preset FILE). Version 1 files, which hold page settings only, still open.
 class PresetFile
 {
     Q_DECLARE_TR_FUNCTIONS(PresetFile)
 
 public:
-    static constexpr int version = 1;
+    static constexpr int version = 2;
 
-    // The option names a settings file holds. A new setting is one more name here, after its
-    // command-line option exists; the designer writes and applies it in app/presets.cpp.
+    // The option names a settings file holds: every page and print setting of
+    // SettingsOptions.
     static const QStringList &keys();
 
     // Reads fileName into values. Keys that are not settings are left out and named in
     // ignoredKeys. A file that cannot be read, is not a settings file, has a version this
-    // program does not know, or a value that is not text or a number gives the message in
-    // error and false.
+    // program does not know, or a value of the wrong kind gives the message in error and
+    // false.
     static bool read(const QString &fileName, PresetValues &values, QStringList &ignoredKeys,
                      QString &error);
 
     // Writes the settings of values to fileName, replacing it only when complete.
     static bool write(const QString &fileName, const PresetValues &values, QString &error);
 
-    // The values as options "--key=value", in the order of keys().
+    // The values as options "--key=value" (or "--key" for a flag), in the order of keys().
     static QStringList arguments(const PresetValues &values);
 
     // The message for keys left out of a file.

@@ -27,11 +27,13 @@ PagePlan PagePlan::forSections(const PageEngine &engine, const std::vector<int> 
     PagePlan plan;
     for (const int number : templateNumbers) {
         const int span = defaultSpan(number);
+        PageSettings settings = engine.settings();
+        settings.span = span;
+        settings.templateNumber = number;
+        settings.from = alignedDate(engine.rangeStart(), span, engine.weekStart());
+        settings.to = alignedDate(engine.rangeStop(), span, engine.weekStart());
         PageEngine sectionEngine = engine;
-        sectionEngine.setPageSpan(span);
-        sectionEngine.setTemplate(number);
-        sectionEngine.startDateChanged(alignedDate(engine.rangeStart(), span, engine.weekStart()));
-        sectionEngine.stopDateChanged(alignedDate(engine.rangeStop(), span, engine.weekStart()));
+        sectionEngine.setSettings(settings);
         const PagePlan part = forRange(sectionEngine);
         const int section = int(plan.planSections.size());
         const int firstStep = plan.steps();

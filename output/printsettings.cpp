@@ -1,5 +1,7 @@
 #include "output/printsettings.h"
 
+#include "canvas/settingsoptions.h"
+
 #include "canvas/pagetables.h"
 #include "output/pageplan.h"
 
@@ -78,6 +80,19 @@ std::optional<SheetGeometry> twoPageSheet(const PrintSettings &settings, const Q
         sheetMm = sheet->sizeMm;
     }
     return SheetGeometry::twoPages(pageDots, dotsFromMm(*sheetMm), error);
+}
+
+QString PrintSettings::verify(const QSizeF &pageDots) const
+{
+    if (!twoPagesPerSide(layout) && (cropMarks || sheetMm))
+        return SettingsOptions::tr("--%1 needs --layout 2up, cut-stack or booklet")
+                .arg(cropMarks ? QStringLiteral("crop-marks") : QStringLiteral("sheet"));
+    if (signatureSheets > 0 && layout != SheetLayout::Booklet)
+        return SettingsOptions::tr("--signature needs --layout booklet");
+    QString error;
+    if (twoPagesPerSide(layout))
+        twoPageSheet(*this, pageDots, &error);
+    return error;
 }
 
 int SheetPlan::outputPages(const PagePlan &plan) const

@@ -27,6 +27,10 @@ struct PrintSettings
     // sheet that holds them.
     std::optional<QSizeF> sheetMm;
 
+    // Why pages of pageDots cannot be put on paper this way, or an empty text: crop marks, a
+    // sheet and signatures need a layout that takes them, and two pages must fit the sheet.
+    QString verify(const QSizeF &pageDots) const;
+
     bool operator==(const PrintSettings &other) const
     {
         return layout == other.layout && duplex == other.duplex && cropMarks == other.cropMarks

@@ -94,7 +94,7 @@ void TestAcademicSpread::title()
     QFETCH(QString, title);
     PageEngine canvas;
     setUpCanvas(canvas, date, 130);
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
     canvas.setDate(date);
     RecordingDevice device;
     record(device, [&](QPainter &painter) { canvas.templateDispatcher(130, 0, painter); });
@@ -135,7 +135,7 @@ void TestAcademicSpread::cells()
     QFETCH(QStringList, row26);
     PageEngine canvas;
     setUpCanvas(canvas, date, 130);
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
     canvas.setDate(date);
     const auto &greys = canvas.greys();
     RecordingDevice device;

@@ -20,7 +20,7 @@ private Q_SLOTS:
     void monthGrid_data();
     void monthGrid();
     void yearGridContinuesMonthGrid();
-    void gridsKeepFirstDayUntilNextDate();
+    void gridsFollowWeekStartAtOnce();
     void invalidInputLeavesGridsSound();
 
     void sizeRule_data();
@@ -62,7 +62,7 @@ void TestCanvas::monthGrid()
     QFETCH(QDate, topLeft);
 
     PageEngine canvas;
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(firstDay));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(firstDay); });
     canvas.setDate(date);
     QCOMPARE(canvas.shownDate(), date);
     for (int w = 0; w < 6; ++w) {
@@ -78,7 +78,7 @@ void TestCanvas::monthGrid()
 void TestCanvas::yearGridContinuesMonthGrid()
 {
     PageEngine canvas;
-    canvas.setFirstDayOfWeek(Qt::Monday);
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::Monday; });
     canvas.setDate(QDate(2009, 9, 15));
     const QDate start = canvas.monthGridDate(0, 0);
     QCOMPARE(start, QDate(2009, 8, 31));
@@ -90,29 +90,31 @@ void TestCanvas::yearGridContinuesMonthGrid()
     QVERIFY(canvas.yearGridDate(6, 53) >= QDate(2010, 8, 31));
 }
 
-void TestCanvas::gridsKeepFirstDayUntilNextDate()
+// The settings are taken whole: a new week start rebuilds the grids of the shown date, in
+// whatever order the settings and the date arrive.
+void TestCanvas::gridsFollowWeekStartAtOnce()
 {
     PageEngine canvas;
-    canvas.setFirstDayOfWeek(Qt::Sunday);
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::Sunday; });
     canvas.setDate(QDate(2009, 6, 3));
-    canvas.setFirstDayOfWeek(Qt::Monday);
     QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 5, 31));
-    canvas.setDate(QDate(2009, 6, 3));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::Monday; });
     QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 6, 1));
+    QCOMPARE(canvas.yearGridDate(0, 0), QDate(2009, 6, 1));
 }
 
 void TestCanvas::invalidInputLeavesGridsSound()
 {
     PageEngine canvas;
-    canvas.setFirstDayOfWeek(Qt::Sunday);
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::Sunday; });
     canvas.setDate(QDate(2009, 6, 3));
     canvas.setDate(QDate(2009, 2, 30));
     QCOMPARE(canvas.shownDate(), QDate(2009, 6, 3));
     QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 5, 31));
 
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(0));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(0); });
     QCOMPARE(canvas.weekStart(), int(Qt::Monday));
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(9));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(9); });
     QCOMPARE(canvas.weekStart(), int(Qt::Monday));
     canvas.setDate(QDate(2009, 6, 3));
     QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 6, 1));
@@ -184,7 +186,7 @@ void TestCanvas::sideRules()
     QFETCH(bool, left);
 
     PageEngine canvas;
-    canvas.startDateChanged(start);
+    changeSettings(canvas, [&](PageSettings &s) { s.from = start; });
     canvas.setDate(current);
     QCOMPARE(canvas.leftPageFor(SideRule(rule)), left);
 }

@@ -15,7 +15,7 @@ void setUpJournal(PageEngine &canvas, int number, int dayOffset)
 {
     setUpCanvas(canvas, startDay, number);
     canvas.setDate(startDay.addDays(dayOffset));
-    canvas.setMarginSize(QRectF(20, 10, 139.7 - 30, 190));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(20, 10, 139.7 - 30, 190)); });
 }
 
 // The content rectangle: the margins, mirrored about the page's centre line on a right page.
@@ -233,8 +233,8 @@ void TestDatedJournal::linedLastRow()
 
     PageEngine canvas;
     setUpJournal(canvas, 3, 0);
-    canvas.setLineSpacing(8);
-    canvas.setMarginSize(QRectF(10, 10, 119.7, heightMm));
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = 8; });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(10, 10, 119.7, heightMm)); });
     const qreal l = canvas.spacingDots();
     const QRectF r = canvas.margins();
     const QColor grey3 = canvas.greys()[3];
@@ -266,7 +266,7 @@ void TestDatedJournal::unusableSpacingLeavesPageWhite()
 
     PageEngine canvas;
     setUpJournal(canvas, number, 0);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     const auto calls = recordPage(canvas);
     const auto shapes = select(calls, [](const DrawCall &call) {
         return call.kind != DrawCall::Text;

@@ -154,12 +154,12 @@ void TestDayPages::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     setUpCanvas(canvas, day);
-    canvas.setMarginSize(QRectF(outerMm, topMm, widthMm, heightMm));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(outerMm, topMm, widthMm, heightMm)); });
 }
 
 void TestDayPages::setContentHeight(qreal lines)
 {
-    canvas.setMarginSize(QRectF(outerMm, topMm, widthMm, lines * spacingMm));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(outerMm, topMm, widthMm, lines * spacingMm)); });
 }
 
 void TestDayPages::draw(int templateNumber)
@@ -186,7 +186,7 @@ void TestDayPages::mirroredSides()
     QFETCH(int, templateNumber);
     QFETCH(bool, leftPage);
     QFETCH(bool, secondPage);
-    canvas.setTemplate(templateNumber);
+    changeSettings(canvas, [&](PageSettings &s) { s.templateNumber = templateNumber; });
     QBrush brushAfter;
     record(device, [&](QPainter &painter) {
         canvas.drawDayPage(painter, leftPage);
@@ -346,8 +346,8 @@ void TestDayPages::hourLabels()
     QFETCH(int, clock);
     QFETCH(QTime, first);
     QFETCH(QStringList, labels);
-    canvas.apptTimeTypeChanged(clock);
-    canvas.firstApptTimeChanged(first);
+    changeSettings(canvas, [&](PageSettings &s) { s.clock = clock; });
+    changeSettings(canvas, [&](PageSettings &s) { s.firstAppointment = first; });
     const Layout d = layoutOf(canvas, true);
 
     draw(0);
@@ -388,8 +388,8 @@ void TestDayPages::journalRows()
     QFETCH(qreal, heightLines);
     QFETCH(int, rows);
     QFETCH(bool, onEdge);
-    canvas.setMarginSize(QRectF(outerMm, topMm, widthMm, heightLines * spacingMm));
-    canvas.setTemplate(100);
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(outerMm, topMm, widthMm, heightLines * spacingMm)); });
+    changeSettings(canvas, [&](PageSettings &s) { s.templateNumber = 100; });
     const qreal pageWidth = canvas.page().width();
     const Layout d = layoutOf(canvas, false, pageWidth);
 
@@ -433,7 +433,7 @@ void TestDayPages::alternatingSides()
 {
     QFETCH(int, offset);
     QFETCH(bool, leftPage);
-    canvas.setTemplate(2);
+    changeSettings(canvas, [&](PageSettings &s) { s.templateNumber = 2; });
     canvas.setDate(day.addDays(offset));
 
     draw(2);
@@ -469,8 +469,8 @@ void TestDayPages::unusableSpacing()
 {
     QFETCH(qreal, spacing);
     QFETCH(int, templateNumber);
-    canvas.setTemplate(templateNumber);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.templateNumber = templateNumber; });
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
 
     draw(templateNumber);
 
@@ -508,8 +508,8 @@ void TestDayPages::degenerateFrame()
 {
     QFETCH(QRectF, marginsMm);
     QFETCH(int, templateNumber);
-    canvas.setTemplate(templateNumber);
-    canvas.setMarginSize(marginsMm);
+    changeSettings(canvas, [&](PageSettings &s) { s.templateNumber = templateNumber; });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(marginsMm); });
 
     draw(templateNumber);
 

@@ -75,9 +75,9 @@ void TestDegenerate::everyTemplate()
 
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2028, 2, 29), number);
-    canvas.setPageSize(page);
-    canvas.setMarginSize(margins);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.setPageSizeKeepingContent((page).size()); });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(margins); });
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
 
     RecordingDevice device;
     warnings.clear();

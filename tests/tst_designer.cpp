@@ -543,7 +543,7 @@ void TestDesigner::settingsSurviveRestart()
     control<QDoubleSpinBox>("scaleSpinBox")->setValue(33.33);
     control<QToolBox>("toolBox")->setCurrentIndex(1);
     const PresetValues before = window->presetValues();
-    QCOMPARE(before.value(QStringLiteral("paper")), QStringLiteral("a4"));
+    QCOMPARE(before.value(QStringLiteral("paper")), QStringList { QStringLiteral("a4") });
     window->close();
     window.reset();
 

@@ -44,10 +44,10 @@ EventCalendar calendarOf(const QStringList &files, const QByteArray &zone = "Eur
 void setUp(PageEngine &engine, const QDate &date, int number, const EventCalendar &calendar)
 {
     setUpCanvas(engine, date, number);
-    engine.setPageSpan(defaultSpan(number));
+    changeSettings(engine, [&](PageSettings &s) { s.span = defaultSpan(number); });
     if (number == 114 || number == 121) {
-        engine.setPageSize(QRectF(0, 0, 215.9, 139.7));
-        engine.setMarginSize(QRectF(6.35, 6.35, 203.2, 127.0));
+        changeSettings(engine, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(0, 0, 215.9, 139.7)).size()); });
+        changeSettings(engine, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, 203.2, 127.0)); });
     }
     engine.setEventCalendar(calendar);
 }
@@ -479,7 +479,7 @@ void TestEventPages::eventTexts()
     QFETCH(QStringList, expected);
     PageEngine engine;
     setUp(engine, QDate(2027, 1, 1), 0, calendarOf({ "multiday.ics" }));
-    engine.apptTimeTypeChanged(clock);
+    changeSettings(engine, [&](PageSettings &s) { s.clock = clock; });
     engine.coverEvents(0, QDate(2027, 1, 31));
     engine.coverEvents(0, QDate(2027, 4, 30));
     QStringList texts;
@@ -604,9 +604,9 @@ void TestEventPages::everyPaper()
     for (const QDate &date : { QDate(2026, 8, 31), QDate(2027, 2, 28), QDate(2027, 12, 27) }) {
         PageEngine engine;
         setUp(engine, pageDate(number, date), number, calendar);
-        engine.setLineSpacing(spacingMm);
-        engine.setPageSize(QRectF(QPointF(0, 0), paperMm));
-        engine.setMarginSize(QRectF(6.35, 6.35, paperMm.width() - 12.7, paperMm.height() - 12.7));
+        changeSettings(engine, [&](PageSettings &s) { s.spacingMm = spacingMm; });
+        changeSettings(engine, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(QPointF(0, 0), paperMm)).size()); });
+        changeSettings(engine, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, paperMm.width() - 12.7, paperMm.height() - 12.7)); });
         const PagePlan plan = PagePlan::forStep(engine, number, engine.shownDate());
         for (const PlannedPage &page : plan.pages()) {
             RecordingDevice device;
@@ -818,7 +818,7 @@ void TestEventPages::expansionCoversThePlan()
     QFETCH(QDate, last);
     PageEngine engine;
     setUp(engine, from, number, calendarOf({ "birthday.ics" }));
-    engine.stopDateChanged(to);
+    changeSettings(engine, [&](PageSettings &s) { s.to = to; });
     engine.prepareEvents(PagePlan::forRange(engine));
     const EventCalendar &calendar = engine.eventCalendar();
     // Every date the pages show, and no more: expanding costs time for each date.

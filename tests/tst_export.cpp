@@ -71,9 +71,9 @@ void setUpRange(PageEngine &canvas, int number, const QDate &from, const QDate &
                 const QSizeF &pageMm = statementMm)
 {
     setUpCanvas(canvas, from, number);
-    canvas.stopDateChanged(to);
-    canvas.setPageSize(QRectF(QPointF(0, 0), pageMm));
-    canvas.setMarginSize(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7));
+    changeSettings(canvas, [&](PageSettings &s) { s.to = to; });
+    changeSettings(canvas, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(QPointF(0, 0), pageMm)).size()); });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7)); });
     canvas.setDate(shownBefore);
 }
 
@@ -235,7 +235,7 @@ void TestExport::pagesOfTheRange()
 
     PageEngine canvas;
     setUpRange(canvas, number, from, to, pageMm);
-    canvas.setPageSpan(span);
+    changeSettings(canvas, [&](PageSettings &s) { s.span = span; });
     const QDate gridBefore = canvas.monthGridDate(0, 0);
     QTemporaryDir dir;
     const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");

@@ -98,8 +98,8 @@ void TestMonthPage::layoutCase()
     QFETCH(bool, tall);
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 1), 20);
-    canvas.setPageSize(QRectF(0, 0, 215.9, 215.9));
-    canvas.setMarginSize(QRectF(6.35, 6.35, contentMm.width(), contentMm.height()));
+    changeSettings(canvas, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(0, 0, 215.9, 215.9)).size()); });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, contentMm.width(), contentMm.height())); });
     const Grid g = gridOf(canvas);
     if (QByteArray(QTest::currentDataTag()) == "exactly at the limit")
         QVERIFY(5.5 * g.r.width() / 7 == g.r.height());
@@ -267,7 +267,7 @@ void TestMonthPage::rightPage()
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 1), 20);
     // Unequal margins: a mirrored page would move the grid.
-    canvas.setMarginSize(QRectF(15.0, 6.35, 115.0, 200.0));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(15.0, 6.35, 115.0, 200.0)); });
     const Grid g = gridOf(canvas);
     const qreal line = canvas.spacingDots();
     RecordingDevice left;

@@ -69,7 +69,7 @@ std::vector<double> ruleHeights(const std::vector<DrawCall> &lines, double x, do
 
 void setFrameHeight(PageEngine &canvas, double heightMm)
 {
-    canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, heightMm));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, 127.0, heightMm)); });
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void TestNotebookSpreads::notebookBlockRules()
     QFETCH(double, offMm);
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     setFrameHeight(canvas, height);
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(113, 0, p); });
@@ -164,7 +164,7 @@ void TestNotebookSpreads::notebookTooFewSpacings()
 {
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
-    canvas.setLineSpacing(30);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = 30; });
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(113, 0, p); });
 
@@ -431,8 +431,8 @@ void TestNotebookSpreads::hourColumn()
     QFETCH(int, lastRule);
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 114);
-    canvas.apptTimeTypeChanged(clock);
-    canvas.firstApptTimeChanged(start);
+    changeSettings(canvas, [&](PageSettings &s) { s.clock = clock; });
+    changeSettings(canvas, [&](PageSettings &s) { s.firstAppointment = start; });
     const double ls = canvas.spacingDots();
     const QRectF column(1000, 2000, 1500, rows * ls);
     RecordingDevice device;
@@ -470,7 +470,7 @@ void TestNotebookSpreads::unusableSpacingDrawsNoRules()
     QFETCH(double, spacing);
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), number);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
     QVERIFY(device.select(DrawCall::Line).empty());

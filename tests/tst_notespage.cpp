@@ -245,7 +245,7 @@ void TestNotesPage::exactMultipleLeavesBottomToOutline()
     setUpCanvas(canvas, someDay, 40);
     const Head head = expectedHead(canvas, Qt::AlignLeft | Qt::AlignVCenter);
     const int spaces = 16;
-    canvas.setLineSpacing(head.c.height() / spaces / PageEngine::dotsPerMm);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = head.c.height() / spaces / PageEngine::dotsPerMm; });
     const qreal ls = canvas.spacingDots();
     QVERIFY2(std::floor(head.c.height() / ls) * ls == head.c.height(),
              "the body must be a whole number of spaces in floating point");
@@ -262,7 +262,7 @@ void TestNotesPage::gridOfTenAndAHalfSpaces()
 {
     PageEngine canvas;
     setUpCanvas(canvas, someDay, 45);
-    canvas.setLineSpacing(canvas.margins().width() / 10.5 / PageEngine::dotsPerMm);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = canvas.margins().width() / 10.5 / PageEngine::dotsPerMm; });
     const qreal ls = canvas.spacingDots();
     const QRectF m = canvas.margins();
 
@@ -286,9 +286,9 @@ void TestNotesPage::dotsWiderThanContent()
 {
     PageEngine canvas;
     setUpCanvas(canvas, someDay, 46);
-    canvas.setPageSize(QRectF(0, 0, 100, 300));
-    canvas.setMarginSize(QRectF(10, 10, 80, 280));
-    canvas.setLineSpacing(85);
+    changeSettings(canvas, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(0, 0, 100, 300)).size()); });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(10, 10, 80, 280)); });
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = 85; });
     const qreal ls = canvas.spacingDots();
     const Head head = expectedHead(canvas, Qt::AlignLeft | Qt::AlignVCenter);
     const int rows = int(std::floor(head.c.height() / ls));
@@ -319,7 +319,7 @@ void TestNotesPage::cornellFinePen()
 
     PageEngine canvas;
     setUpCanvas(canvas, someDay, 44);
-    canvas.setPenWidth(tenths);
+    changeSettings(canvas, [&](PageSettings &s) { s.penWidth = tenths; });
     const QColor grey2 = canvas.greys()[2];
     const auto calls = recordPage(canvas);
 
@@ -359,8 +359,8 @@ void TestNotesPage::titleAlignment()
 
     PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
-    canvas.setText(QStringLiteral("Lecture notes, week 3"));
-    canvas.setTitleAlignment(alignment);
+    changeSettings(canvas, [&](PageSettings &s) { s.title = QStringLiteral("Lecture notes, week 3"); });
+    changeSettings(canvas, [&](PageSettings &s) { s.titleAlignment = alignment; });
     const Head head = expectedHead(canvas, flags);
     const auto calls = recordPage(canvas);
 
@@ -398,7 +398,7 @@ void TestNotesPage::emptyTitleKeepsBarInContent()
 {
     PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
-    canvas.setText(QString());
+    changeSettings(canvas, [&](PageSettings &s) { s.title = QString(); });
     const auto rects = callsOf(recordPage(canvas), DrawCall::Rect);
     const auto bar = std::find_if(rects.begin(), rects.end(), [](const DrawCall &call) {
         return call.brush.style() == Qt::LinearGradientPattern;
@@ -427,7 +427,7 @@ void TestNotesPage::unusableSpacingDrawsHeadOnly()
 
     PageEngine canvas;
     setUpCanvas(canvas, someDay, number);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     const auto calls = recordPage(canvas);
     QVERIFY(callsOf(calls, DrawCall::Line).empty());
     QVERIFY(callsOf(calls, DrawCall::Points).empty());
@@ -469,10 +469,10 @@ void TestNotesPage::fineSpacingPrintsAsGrey()
 
     PageEngine canvas;
     setUpCanvas(canvas, someDay, number);
-    canvas.setPenWidth(penTenths);
-    canvas.setPageSize(QRectF(QPointF(0, 0), pageMm));
-    canvas.setMarginSize(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7));
-    canvas.setLineSpacing(spacingMm);
+    changeSettings(canvas, [&](PageSettings &s) { s.penWidth = penTenths; });
+    changeSettings(canvas, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(QPointF(0, 0), pageMm)).size()); });
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, pageMm.width() - 12.7, pageMm.height() - 12.7)); });
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacingMm; });
     const auto calls = recordPage(canvas);
 
     QVERIFY2(calls.size() < 200, qPrintable(QString::number(calls.size())));
@@ -491,7 +491,7 @@ void TestNotesPage::longTitleStaysInContent()
 {
     PageEngine canvas;
     setUpCanvas(canvas, someDay, 40);
-    canvas.setText(QString(300, QLatin1Char('W')));
+    changeSettings(canvas, [&](PageSettings &s) { s.title = QString(300, QLatin1Char('W')); });
     const auto calls = recordPage(canvas);
     const auto title = std::find_if(calls.begin(), calls.end(), [&](const DrawCall &call) {
         return call.kind == DrawCall::Text && call.text == canvas.title();

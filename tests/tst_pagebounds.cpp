@@ -198,13 +198,13 @@ QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int 
     const QDate start = alignedDate(dates[0], span, weekStart);
     PageEngine engine;
     setUpCanvas(engine, start, number);
-    engine.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
-    engine.setPageSpan(span);
-    engine.setLineSpacing(spacingMm);
+    changeSettings(engine, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
+    changeSettings(engine, [&](PageSettings &s) { s.span = span; });
+    changeSettings(engine, [&](PageSettings &s) { s.spacingMm = spacingMm; });
     const double margin = 6.35;
-    engine.setPageSize(QRectF(QPointF(0, 0), paperMm));
-    engine.setMarginSize(
-            QRectF(margin, margin, paperMm.width() - 2 * margin, paperMm.height() - 2 * margin));
+    changeSettings(engine, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(QPointF(0, 0), paperMm)).size()); });
+    changeSettings(engine, [&](PageSettings &s) { s.setMarginRectMm(
+            QRectF(margin, margin, paperMm.width() - 2 * margin, paperMm.height() - 2 * margin)); });
     engine.setPageLanguage(language);
 
     RecordingDevice device;
@@ -212,8 +212,8 @@ QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int 
     for (int i = 0; i < 4; ++i) {
         const QDate shown = alignedDate(dates[i], span, weekStart);
         engine.setDate(shown);
-        engine.setText(titles[i].first);
-        engine.setTitleAlignment(titles[i].second);
+        changeSettings(engine, [&](PageSettings &s) { s.title = titles[i].first; });
+        changeSettings(engine, [&](PageSettings &s) { s.titleAlignment = titles[i].second; });
         const PagePlan plan = PagePlan::forStep(engine, number, shown);
         for (const PlannedPage &page : plan.pages()) {
             size_t creditStart = 0;

@@ -574,7 +574,7 @@ void TestPlanner::plainRangeHasNoTargets()
 {
     PageEngine engine;
     setUpCanvas(engine, QDate(2028, 3, 1), 0);
-    engine.stopDateChanged(QDate(2028, 3, 31));
+    changeSettings(engine, [&](PageSettings &s) { s.to = QDate(2028, 3, 31); });
     const PagePlan plan = PagePlan::forRange(engine);
     QCOMPARE(plan.size(), 31);
     QVERIFY(plan.sections().empty());

@@ -5,11 +5,15 @@
 #include "clirun.h"
 #include "cli/batchexport.h"
 #include "cli/preset.h"
+#include "canvas/settingsoptions.h"
+#include "output/printsettings.h"
 #include "dockdriver.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -86,6 +90,9 @@ private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QCommandLineParser"))); }
 
     void fileRoundTrip();
+    void settingsValueRoundTrip_data();
+    void settingsValueRoundTrip();
+    void printAndCalendarsKept();
     void numbersAreTaken();
     void badFiles_data();
     void badFiles();
@@ -109,11 +116,11 @@ void TestPresets::fileRoundTrip()
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("week.json"));
-    const PresetValues values { { "template", "10" },
-                                { "paper", "a5" },
-                                { "margins", "0.5in" },
-                                { "title", "Plans \"%1\"\n" },
-                                { "from", "2025-03-03" } };
+    const PresetValues values { { "template", { "10" } },
+                                { "paper", { "a5" } },
+                                { "margins", { "0.5in" } },
+                                { "title", { "Plans \"%1\"\n" } },
+                                { "from", { "2025-03-03" } } };
     QString error;
     QVERIFY2(PresetFile::write(fileName, values, error), qPrintable(error));
 
@@ -133,6 +140,95 @@ void TestPresets::fileRoundTrip()
                            "--title=Plans \"%1\"\n" }));
 }
 
+void TestPresets::settingsValueRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("inches");
+
+    QTest::newRow("start-up") << QStringList { "--from=2025-03-03" } << true;
+    QTest::newRow("custom page in cm")
+            << QStringList { "--size=12.3x17.1cm", "--orientation=landscape",
+                             "--margins=0.5in,1cm,3mm,0.1in", "--ruling=4.2mm", "--from=2024-02-29",
+                             "--to=2024-03-30", "--week-start=sunday", "--clock=24",
+                             "--title-align=right", "--title=Week \"1\"", "--locale=de_DE" }
+            << false;
+    QTest::newRow("tablet, spread, booklet")
+            << QStringList { "--paper=remarkable2", "--template=120", "--from=2025-01-01",
+                             "--to=2025-06-01", "--layout=booklet", "--signature=2",
+                             "--sheet=tabloid", "--crop-marks", "--timezone=Europe/Berlin" }
+            << true;
+    QTest::newRow("2-up on a custom sheet, first appointment")
+            << QStringList { "--paper=a6", "--layout=2up", "--sheet-size=300x200mm",
+                             "--first-appt=06:30", "--span=week", "--line-width=0.1",
+                             "--from=2025-01-06" }
+            << true;
+}
+
+// Whatever the options set, the settings written as options read back to the same value.
+void TestPresets::settingsValueRoundTrip()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, inches);
+    PageSettings settings;
+    PrintSettings print;
+    QString error = SettingsOptions::read(SettingsOptions::fromArguments(options), settings, print);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const OptionValues written = SettingsOptions::write(settings, print, inches);
+    PageSettings again;
+    PrintSettings printAgain;
+    error = SettingsOptions::read(written, again, printAgain);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(SettingsOptions::arguments(SettingsOptions::write(again, printAgain, inches)),
+             SettingsOptions::arguments(written));
+    QVERIFY(again == settings);
+    QVERIFY(printAgain == print);
+}
+
+// Print settings and calendar files go into a settings file and come back out of it, on the
+// command line and in the designer.
+void TestPresets::printAndCalendarsKept()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("print.json"));
+    const QString calendar = QStringLiteral(TESSARAYS_FIXTURES "/events/allday.ics");
+    const CliRun run = runCli({ "--template", "20", "--layout", "2up", "--crop-marks", "--events",
+                                calendar, "--save-preset", fileName });
+    QCOMPARE(run.code, 0);
+
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
+    PageSettings settings;
+    PrintSettings print;
+    error = SettingsOptions::read(values, settings, print);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(print.layout, SheetLayout::TwoUp);
+    QVERIFY(print.cropMarks);
+    QCOMPARE(settings.calendarFiles, QStringList { calendar });
+
+    const QString pdf = dir.filePath(QStringLiteral("month.pdf"));
+    const CliRun exported = runCli({ "--preset", fileName, "--from", "2025-01-01", "--to",
+                                     "2025-02-01", "--export", pdf });
+    QCOMPARE(exported.code, 0);
+    QVERIFY2(exported.out.contains(QStringLiteral("sheet sides")), qPrintable(exported.out));
+
+    MyWindow window;
+    QVERIFY2(window.openSettingsFile(fileName, ignored, error), qPrintable(error));
+    const DockDriver dock(window);
+    QCOMPARE(dock.control<QComboBox>("layoutCombo")->currentIndex(), int(SheetLayout::TwoUp));
+    QVERIFY(dock.control<QCheckBox>("cropMarksCheck")->isChecked());
+    const auto *list = dock.control<QListWidget>("calendarList");
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(window.canvas()->printing().layout, SheetLayout::TwoUp);
+    const PresetValues again = window.presetValues();
+    QCOMPARE(again.value(QStringLiteral("layout")), QStringList { "2up" });
+    QVERIFY(again.contains(QStringLiteral("crop-marks")));
+    QCOMPARE(again.value(QStringLiteral("events")), QStringList { calendar });
+}
+
 void TestPresets::numbersAreTaken()
 {
     QTemporaryDir dir;
@@ -142,8 +238,8 @@ void TestPresets::numbersAreTaken()
     QStringList ignored;
     QString error;
     QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
-    QCOMPARE(values.value(QStringLiteral("template")), QStringLiteral("110"));
-    QCOMPARE(values.value(QStringLiteral("line-width")), QStringLiteral("2.5"));
+    QCOMPARE(values.value(QStringLiteral("template")), QStringList { "110" });
+    QCOMPARE(values.value(QStringLiteral("line-width")), QStringList { "2.5" });
 }
 
 void TestPresets::badFiles_data()
@@ -157,8 +253,8 @@ void TestPresets::badFiles_data()
     QTest::newRow("version as text")
             << QByteArray(R"({"version": "1", "template": "3"})") << "no version number";
     QTest::newRow("newer version")
-            << QByteArray(R"({"version": 2, "template": "3"})")
-            << "is a settings file of version 2; this program reads version 1";
+            << QByteArray(R"({"version": 3, "template": "3"})")
+            << "is a settings file of version 3; this program reads version 2";
     QTest::newRow("value not text") << QByteArray(R"({"version": 1, "ruling": ["wide"]})")
                                     << "the value of \"ruling\" is not text or a number";
 }
@@ -195,7 +291,7 @@ void TestPresets::unknownKeysLeftOut()
     QStringList ignored;
     QString error;
     QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
-    QCOMPARE(values, PresetValues({ { "ruling", "wide" } }));
+    QCOMPARE(values, PresetValues({ { "ruling", { "wide" } } }));
     QCOMPARE(ignored, QStringList({ "colour", "export" }));
 }
 
@@ -219,7 +315,9 @@ void TestPresets::savePresetWritesGivenOptions()
     QString error;
     QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
     QCOMPARE(values,
-             PresetValues({ { "template", "10" }, { "paper", "A5" }, { "margins", "0.5in" } }));
+             PresetValues({ { "template", { "10" } },
+                            { "paper", { "A5" } },
+                            { "margins", { "0.5in" } } }));
 
     // A bad value writes nothing.
     const CliRun bad = runCli(

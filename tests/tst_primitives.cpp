@@ -527,7 +527,7 @@ void TestPrimitives::miniMonth()
     const QRectF r(1000, 2000, 1400, 1200);
     const qreal w = r.width(), h = r.height();
     canvas.setDate(current);
-    canvas.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
 
     QPen penAfter;
     record(device, [&](QPainter &painter) {

@@ -33,8 +33,8 @@ const QSizeF statementPt(396, 612);
 void setUpDays(PageEngine &engine, int number, int days)
 {
     setUpCanvas(engine, friday, number);
-    engine.setPageSpan(defaultSpan(number));
-    engine.stopDateChanged(friday.addDays(days - 1));
+    changeSettings(engine, [&](PageSettings &s) { s.span = defaultSpan(number); });
+    changeSettings(engine, [&](PageSettings &s) { s.to = friday.addDays(days - 1); });
 }
 
 // A recorded call as text, its geometry moved by offset and rounded, so that a page drawn on
@@ -346,8 +346,8 @@ void TestSheets::twoUpSheetGeometry()
     setUpDays(engine, 2, 2);
     const double innerMm = 19.05;
     const double outerMm = 6.35;
-    engine.setMarginSize(QRectF(outerMm, 6.35, statementMm.width() - innerMm - outerMm,
-                                statementMm.height() - 12.7));
+    changeSettings(engine, [&](PageSettings &s) { s.setMarginRectMm(QRectF(outerMm, 6.35, statementMm.width() - innerMm - outerMm,
+                                statementMm.height() - 12.7)); });
     const PagePlan plan = PagePlan::forRange(engine);
     QVERIFY(plan.at(0).leftPage);
     QVERIFY(!plan.at(1).leftPage);
@@ -481,9 +481,9 @@ void TestSheets::nothingOfAPageOutsideItsRectangle()
     PageEngine engine;
     setUpDays(engine, 2, 3);
     const QSizeF cardMm(85.6, 53.98);
-    engine.setPageSize(QRectF(QPointF(0, 0), cardMm));
-    engine.setMarginSize(QRectF(1, 1, cardMm.width() - 2, cardMm.height() - 2));
-    engine.setLineSpacing(30);
+    changeSettings(engine, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(QPointF(0, 0), cardMm)).size()); });
+    changeSettings(engine, [&](PageSettings &s) { s.setMarginRectMm(QRectF(1, 1, cardMm.width() - 2, cardMm.height() - 2)); });
+    changeSettings(engine, [&](PageSettings &s) { s.spacingMm = 30; });
     PrintSettings settings = layoutOf(SheetLayout::TwoUp);
     settings.sheetMm = QSizeF(250, 100);
     const PagePlan plan = PagePlan::forRange(engine);

@@ -594,7 +594,7 @@ void TestTemplatePanel::familyChoice()
     QCOMPARE(canvas->currentTemplate(), 11);
 
     // Back to calendars: the page returns and the calendar template is sent again.
-    canvas->setTemplate(0);
+    changeSettings(*canvas, [&](PageSettings &s) { s.templateNumber = 0; });
     choose(QStringLiteral("familyCombo"), 0);
     QVERIFY(control<QWidget>(QStringLiteral("calendarPage"))->isVisible());
     QVERIFY(!sent.isEmpty());

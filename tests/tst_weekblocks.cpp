@@ -111,7 +111,7 @@ void TestWeekBlocks::eighthBlockIsNotes()
     QFETCH(double, spacing);
     PageEngine canvas;
     setUpCanvas(canvas, date, 110);
-    canvas.setLineSpacing(spacing);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
 
@@ -174,9 +174,9 @@ void TestWeekBlocks::hourRows()
     QFETCH(QStringList, leadingLabels);
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 110);
-    canvas.setLineSpacing(spacing);
-    canvas.apptTimeTypeChanged(clock);
-    canvas.firstApptTimeChanged(start);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
+    changeSettings(canvas, [&](PageSettings &s) { s.clock = clock; });
+    changeSettings(canvas, [&](PageSettings &s) { s.firstAppointment = start; });
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
 
@@ -265,7 +265,7 @@ void TestWeekBlocks::weekStartsAtShownDate()
     setUpCanvas(canvas, date, 110);
     RecordingDevice monday;
     record(monday, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
-    canvas.setFirstDayOfWeek(Qt::Sunday);
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::Sunday; });
     canvas.setDate(date);
     RecordingDevice sunday;
     record(sunday, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
@@ -286,7 +286,7 @@ void TestWeekBlocks::unusableSpacingKeepsTitles()
 {
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 110);
-    canvas.setLineSpacing(0);
+    changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = 0; });
     RecordingDevice device;
     record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
     QCOMPARE(int(device.texts(QStringLiteral("Weekly Planning:")).size()), 1);

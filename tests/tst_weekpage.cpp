@@ -14,7 +14,7 @@ constexpr qreal textTolerance = 1.0 / 32;
 // A content rectangle holding nLines whole lines and a fraction of one more.
 void setLines(PageEngine &canvas, int nLines)
 {
-    canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, nLines * spacingMm + 3.0));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, 127.0, nLines * spacingMm + 3.0)); });
 }
 
 bool isGrey0Outline(const DrawCall &call, const PageEngine &canvas)
@@ -172,7 +172,7 @@ void TestWeekPage::sides()
     setUpCanvas(canvas, start, templateNumber);
     canvas.setDate(date);
     // Unequal margins, so that the mirrored frame differs from the left-hand one.
-    canvas.setMarginSize(QRectF(15.0, 6.35, 115.0, 200.0));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(15.0, 6.35, 115.0, 200.0)); });
     const QRectF frame = canvas.pageFrame(leftPage);
     QVERIFY(!near(frame.x(), canvas.pageFrame(!leftPage).x()));
 

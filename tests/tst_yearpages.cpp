@@ -106,7 +106,7 @@ void TestYearPages::oneYear()
     QFETCH(qreal, contentHeightMm);
     PageEngine canvas;
     setUpCanvas(canvas, date, 30);
-    canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, contentHeightMm));
+    changeSettings(canvas, [&](PageSettings &s) { s.setMarginRectMm(QRectF(6.35, 6.35, 127.0, contentHeightMm)); });
     const QRectF r = canvas.margins();
     const qreal line = canvas.spacingDots();
     RecordingDevice page;

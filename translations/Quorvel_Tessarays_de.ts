@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>ungültiger Wert '%1' für --%2; erlaubt: %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>ein Dateiname</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>--export DATEI fehlt; --help zeigt die Optionen</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>eine ganze Zahl (siehe --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>ein Datum als yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>ein Datum nicht vor --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper und --size können nicht zusammen verwendet werden</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>eine Zahl von 0.1 bis 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>eine Uhrzeit als HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>kein Bildschirm, um den Designer zu öffnen; um Seiten ohne ihn zu schreiben, --export DATEI angeben</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>Breite x Höhe, je bis 99,9999 in (2540 mm), mit einer Einheit mm, cm oder in, z. B. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>eine Seite von mindestens %1 mm (1 pt) in jeder Richtung, die kleinste, die eine PDF-Seite behält</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>eine Länge oder vier (oben,unten,innen,außen), je bis 99,99 in (2539,7 mm) mit einer Einheit mm, cm oder in, z. B. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 oder eine Länge von 0,01 mm bis 99,9999 in mit einer Einheit mm, cm oder in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>das für --%2 angegebene Datum %1 gibt es nicht</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>ein Datum nicht vor --from, das ohne Angabe heute (%1) ist</translation>
         </message>
         <message>
             <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
@@ -220,30 +168,6 @@
             <translation>Einstellungen nach %1 geschrieben</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 braucht --layout 2up, cut-stack oder booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature braucht --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>eine ganze Zahl von Blättern, 1 oder mehr</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet und --sheet-size können nicht zusammen verwendet werden</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1 oder ein Papiername von --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (Bogenseiten: %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Zeitzone, in der die Uhrzeiten der Termine gezeigt werden, ein IANA-Name wie Europe/Berlin. Vorgabe: die des Rechners.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>ein IANA-Zeitzonenname wie Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1152,6 +1072,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>Bogen %1 x %2 mm: der Designer bietet nur die Standardbögen an</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1397,9 +1321,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1413,9 +1334,6 @@
             <source>the file is not open</source>
             <translation>die Datei ist nicht geöffnet</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1532,6 +1450,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: unbekannte Einstellungen übergangen: %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1: der Wert von "%2" ist keine Liste von Texten</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1: der Wert von "%2" ist nicht true oder false</translation>
         </message>
     </context>
     <context>
@@ -1728,6 +1654,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Eine PDF-Datei mit einem Abschnitt für jede Art von Seite über den Zeitraum vom ersten bis zum letzten Tag, mit den aktuellen Seiteneinstellungen. Daten, Monatsnamen und Überschriften führen zu ihren Seiten; Lesezeichen listen das Jahr, die Monate, Wochen und Tage auf.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>eine ganze Zahl (siehe --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>das für --%2 angegebene Datum %1 gibt es nicht</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>ein Datum als yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>ein Datum nicht vor --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>ein Datum nicht vor --from, das ohne Angabe heute (%1) ist</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper und --size können nicht zusammen verwendet werden</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>Breite x Höhe, je bis 99,9999 in (2540 mm), mit einer Einheit mm, cm oder in, z. B. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>eine Seite von mindestens %1 mm (1 pt) in jeder Richtung, die kleinste, die eine PDF-Seite behält</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>eine Länge oder vier (oben,unten,innen,außen), je bis 99,99 in (2539,7 mm) mit einer Einheit mm, cm oder in, z. B. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 oder eine Länge von 0,01 mm bis 99,9999 in mit einer Einheit mm, cm oder in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>eine Zahl von 0.1 bis 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>eine Uhrzeit als HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ein Locale-Name, den Qt kennt, wie de_DE, fr_FR oder ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>ein IANA-Zeitzonenname wie Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 braucht --layout 2up, cut-stack oder booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature braucht --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>eine ganze Zahl von Blättern, 1 oder mehr</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet und --sheet-size können nicht zusammen verwendet werden</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 oder ein Papiername von --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ungültiger Wert '%1' für --%2; erlaubt: %3</translation>
         </message>
     </context>
 </TS>

@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>valor '%1' no válido para --%2; permitido: %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>un nombre de archivo</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>falta --export ARCHIVO; ejecute con --help para ver las opciones</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>un número entero (véase --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>una fecha como yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>una fecha no anterior a --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper y --size no pueden usarse juntos</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>un número de 0.1 a 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>una hora como HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>no hay pantalla en la que abrir el diseñador; para escribir páginas sin ella, añada --export ARCHIVO</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>ancho x alto, cada uno hasta 99,9999 in (2540 mm), con una unidad mm, cm o in, p. ej. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>una página de al menos %1 mm (1 pt) en cada sentido, la más pequeña que conserva una página PDF</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>una longitud o cuatro (superior,inferior,interior,exterior), cada una hasta 99,99 in (2539,7 mm) con una unidad mm, cm o in, p. ej. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 o una longitud de 0,01 mm a 99,9999 in con una unidad mm, cm o in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>la fecha %1 indicada para --%2 no existe</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>una fecha no anterior a --from, que es hoy (%1) si no se indica</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -224,30 +172,6 @@
             <translation>Se escribió la configuración en %1</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 requiere --layout 2up, cut-stack o booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature requiere --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>un número entero de hojas, 1 o más</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet y --sheet-size no pueden usarse juntos</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1, o un nombre de papel de --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (caras de hoja: %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Zona horaria en la que se muestran las horas de los eventos, un nombre IANA como Europe/Berlin. Predeterminado: la del equipo.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>un nombre de zona horaria IANA como Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1152,6 +1072,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>hoja %1 x %2 mm: el diseñador solo ofrece las hojas estándar</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1397,9 +1321,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1413,9 +1334,6 @@
             <source>the file is not open</source>
             <translation>el archivo no está abierto</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1532,6 +1450,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: se ignoraron ajustes desconocidos: %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1: el valor de "%2" no es una lista de textos</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1: el valor de "%2" no es true ni false</translation>
         </message>
     </context>
     <context>
@@ -1728,6 +1654,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Un PDF con una sección para cada tipo de página en el intervalo del primer al último día, con los ajustes de página actuales. Las fechas, los nombres de los meses y los encabezados llevan a sus páginas; los marcadores enumeran el año, los meses, las semanas y los días.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un número entero (véase --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la fecha %1 indicada para --%2 no existe</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>una fecha como yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>una fecha no anterior a --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>una fecha no anterior a --from, que es hoy (%1) si no se indica</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper y --size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>ancho x alto, cada uno hasta 99,9999 in (2540 mm), con una unidad mm, cm o in, p. ej. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>una página de al menos %1 mm (1 pt) en cada sentido, la más pequeña que conserva una página PDF</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>una longitud o cuatro (superior,inferior,interior,exterior), cada una hasta 99,99 in (2539,7 mm) con una unidad mm, cm o in, p. ej. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 o una longitud de 0,01 mm a 99,9999 in con una unidad mm, cm o in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un número de 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>una hora como HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nombre de configuración regional que Qt conozca, como de_DE, fr_FR o ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>un nombre de zona horaria IANA como Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 requiere --layout 2up, cut-stack o booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature requiere --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un número entero de hojas, 1 o más</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet y --sheet-size no pueden usarse juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, o un nombre de papel de --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valor '%1' no válido para --%2; permitido: %3</translation>
         </message>
     </context>
 </TS>

@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>valeur '%1' invalide pour --%2 ; permis : %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>un nom de fichier</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>--export FICHIER manque ; --help affiche les options</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>un entier (voir --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>une date au format yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>une date qui n'est pas avant --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper et --size ne peuvent pas être utilisés ensemble</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>un nombre de 0.1 à 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>une heure au format HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>pas d'écran pour ouvrir le concepteur ; pour écrire les pages sans écran, ajoutez --export FICHIER</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>largeur x hauteur, chacune jusqu'à 99,9999 in (2540 mm), avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>une page d'au moins %1 mm (1 pt) dans chaque sens, la plus petite qu'une page PDF conserve</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune jusqu'à 99,99 in (2539,7 mm) avec une unité mm, cm ou in, p. ex. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 ou une longueur de 0,01 mm à 99,9999 in avec une unité mm, cm ou in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>la date %1 donnée pour --%2 n'existe pas</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>une date non antérieure à --from, qui vaut aujourd'hui (%1) si elle n'est pas donnée</translation>
         </message>
         <message>
             <source>How SVG files hold their texts: text, or outline (the glyphs' outlines, which look the same without any font). Default: text.</source>
@@ -220,30 +168,6 @@
             <translation>Réglages écrits dans %1</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 demande --layout 2up, cut-stack ou booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature demande --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>un nombre entier de feuilles, 1 ou plus</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet et --sheet-size ne peuvent pas être utilisés ensemble</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1, ou un nom de papier de --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (faces de feuille : %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Fuseau horaire dans lequel les heures des événements sont affichées, un nom IANA tel que Europe/Berlin. Par défaut : celui de la machine.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>un nom de fuseau horaire IANA tel que Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1152,6 +1072,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>feuille %1 x %2 mm : le concepteur ne propose que les feuilles standard</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1397,9 +1321,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1413,9 +1334,6 @@
             <source>the file is not open</source>
             <translation>le fichier n'est pas ouvert</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1532,6 +1450,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1 : réglages inconnus ignorés : %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1 : la valeur de « %2 » n'est pas une liste de textes</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1 : la valeur de « %2 » n'est ni true ni false</translation>
         </message>
     </context>
     <context>
@@ -1728,6 +1654,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Un seul PDF avec une section pour chaque type de page sur la période du premier au dernier jour, avec les réglages de page actuels. Les dates, les noms de mois et les titres mènent à leurs pages ; les signets listent l'année, les mois, les semaines et les jours.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>un entier (voir --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>la date %1 donnée pour --%2 n'existe pas</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>une date au format yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>une date qui n'est pas avant --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>une date non antérieure à --from, qui vaut aujourd'hui (%1) si elle n'est pas donnée</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper et --size ne peuvent pas être utilisés ensemble</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largeur x hauteur, chacune jusqu'à 99,9999 in (2540 mm), avec une unité mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>une page d'au moins %1 mm (1 pt) dans chaque sens, la plus petite qu'une page PDF conserve</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>une longueur ou quatre (haut,bas,intérieur,extérieur), chacune jusqu'à 99,99 in (2539,7 mm) avec une unité mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 ou une longueur de 0,01 mm à 99,9999 in avec une unité mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>un nombre de 0.1 à 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>une heure au format HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>un nom de locale connu de Qt, tel que de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>un nom de fuseau horaire IANA tel que Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 demande --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature demande --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>un nombre entier de feuilles, 1 ou plus</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet et --sheet-size ne peuvent pas être utilisés ensemble</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou un nom de papier de --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valeur '%1' invalide pour --%2 ; permis : %3</translation>
         </message>
     </context>
 </TS>

@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>ongeldige waarde '%1' voor --%2; toegestaan: %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>een bestandsnaam</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>--export BESTAND ontbreekt; start met --help om de opties te zien</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>een geheel getal (zie --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>een datum als yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>een datum niet vóór --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper en --size kunnen niet samen worden gebruikt</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>een getal van 0.1 tot 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>een tijd als HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>geen scherm om de ontwerper op te openen; voeg --export BESTAND toe om pagina's zonder scherm te schrijven</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>breedte x hoogte, elk tot 99,9999 in (2540 mm), met een eenheid mm, cm of in, bijv. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>een pagina van ten minste %1 mm (1 pt) in elke richting, de kleinste die een PDF-pagina behoudt</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>één lengte of vier (boven,onder,binnen,buiten), elk tot 99,99 in (2539,7 mm) met een eenheid mm, cm of in, bijv. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 of een lengte van 0,01 mm tot 99,9999 in met een eenheid mm, cm of in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>de datum %1 die voor --%2 is opgegeven bestaat niet</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>een datum niet vóór --from, dat vandaag (%1) is als het niet is opgegeven</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -224,30 +172,6 @@
             <translation>Instellingen naar %1 geschreven</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 vereist --layout 2up, cut-stack of booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature vereist --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>een geheel aantal vellen, 1 of meer</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet en --sheet-size kunnen niet samen worden gebruikt</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1, of een papiernaam van --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (velzijden: %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Tijdzone waarin de tijden van de afspraken worden getoond, een IANA-naam zoals Europe/Berlin. Standaard: die van de computer.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>een IANA-tijdzonenaam zoals Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1152,6 +1072,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>vel %1 x %2 mm: de ontwerper biedt alleen de standaardvellen aan</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1397,9 +1321,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1413,9 +1334,6 @@
             <source>the file is not open</source>
             <translation>het bestand is niet geopend</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1532,6 +1450,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: onbekende instellingen genegeerd: %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1: de waarde van "%2" is geen lijst van teksten</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1: de waarde van "%2" is niet true of false</translation>
         </message>
     </context>
     <context>
@@ -1728,6 +1654,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Eén PDF met een sectie voor elk soort pagina over het bereik van de eerste tot de laatste dag, met de huidige pagina-instellingen. Datums, maandnamen en koppen leiden naar hun pagina's; bladwijzers tonen het jaar, de maanden, weken en dagen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>een geheel getal (zie --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>de datum %1 die voor --%2 is opgegeven bestaat niet</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>een datum als yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>een datum niet vóór --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>een datum niet vóór --from, dat vandaag (%1) is als het niet is opgegeven</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper en --size kunnen niet samen worden gebruikt</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>breedte x hoogte, elk tot 99,9999 in (2540 mm), met een eenheid mm, cm of in, bijv. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>een pagina van ten minste %1 mm (1 pt) in elke richting, de kleinste die een PDF-pagina behoudt</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>één lengte of vier (boven,onder,binnen,buiten), elk tot 99,99 in (2539,7 mm) met een eenheid mm, cm of in, bijv. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 of een lengte van 0,01 mm tot 99,9999 in met een eenheid mm, cm of in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>een getal van 0.1 tot 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>een tijd als HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>een localenaam die Qt kent, zoals de_DE, fr_FR of ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>een IANA-tijdzonenaam zoals Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 vereist --layout 2up, cut-stack of booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature vereist --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>een geheel aantal vellen, 1 of meer</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet en --sheet-size kunnen niet samen worden gebruikt</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, of een papiernaam van --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ongeldige waarde '%1' voor --%2; toegestaan: %3</translation>
         </message>
     </context>
 </TS>

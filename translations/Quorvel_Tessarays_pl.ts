@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>nieprawidłowa wartość '%1' dla --%2; dozwolone: %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>nazwa pliku</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>brak --export PLIK; uruchom z --help, aby zobaczyć opcje</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>liczba całkowita (zob. --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>data w postaci yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>data nie wcześniejsza niż --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper i --size nie mogą być użyte razem</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>liczba od 0.1 do 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>godzina w postaci HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>brak ekranu, na którym można otworzyć projektanta; aby zapisać strony bez niego, dodaj --export PLIK</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>szerokość x wysokość, każda do 99,9999 in (2540 mm), z jednostką mm, cm lub in, np. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>strona o wymiarach co najmniej %1 mm (1 pt) w każdym kierunku, najmniejsza, jaką zachowuje strona PDF</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>jedna długość lub cztery (górny,dolny,wewnętrzny,zewnętrzny), każda do 99,99 in (2539,7 mm) z jednostką mm, cm lub in, np. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 lub długość od 0,01 mm do 99,9999 in z jednostką mm, cm lub in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>data %1 podana dla --%2 nie istnieje</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>data nie wcześniejsza niż --from, czyli dzisiaj (%1), gdy go nie podano</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -224,30 +172,6 @@
             <translation>Zapisano ustawienia do %1</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 wymaga --layout 2up, cut-stack lub booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature wymaga --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>całkowita liczba arkuszy, 1 lub więcej</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet i --sheet-size nie mogą być użyte razem</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1 albo nazwa papieru z --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (strony arkuszy: %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Strefa czasowa, w której pokazywane są godziny wydarzeń, nazwa IANA, np. Europe/Berlin. Domyślnie: strefa komputera.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>nazwa strefy czasowej IANA, np. Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1153,6 +1073,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>arkusz %1 x %2 mm: projektant oferuje tylko standardowe arkusze</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1400,9 +1324,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1416,9 +1337,6 @@
             <source>the file is not open</source>
             <translation>plik nie jest otwarty</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1535,6 +1453,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: pominięto nieznane ustawienia: %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1: wartość "%2" nie jest listą tekstów</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1: wartość "%2" nie jest true ani false</translation>
         </message>
     </context>
     <context>
@@ -1731,6 +1657,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Jeden plik PDF z sekcją dla każdego rodzaju strony w zakresie od pierwszego do ostatniego dnia, z bieżącymi ustawieniami strony. Daty, nazwy miesięcy i nagłówki prowadzą do swoich stron; zakładki wymieniają rok, miesiące, tygodnie i dni.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>liczba całkowita (zob. --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>data %1 podana dla --%2 nie istnieje</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>data w postaci yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>data nie wcześniejsza niż --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>data nie wcześniejsza niż --from, czyli dzisiaj (%1), gdy go nie podano</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper i --size nie mogą być użyte razem</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>szerokość x wysokość, każda do 99,9999 in (2540 mm), z jednostką mm, cm lub in, np. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>strona o wymiarach co najmniej %1 mm (1 pt) w każdym kierunku, najmniejsza, jaką zachowuje strona PDF</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>jedna długość lub cztery (górny,dolny,wewnętrzny,zewnętrzny), każda do 99,99 in (2539,7 mm) z jednostką mm, cm lub in, np. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 lub długość od 0,01 mm do 99,9999 in z jednostką mm, cm lub in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>liczba od 0.1 do 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>godzina w postaci HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>nazwa ustawień regionalnych znana Qt, np. de_DE, fr_FR lub ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>nazwa strefy czasowej IANA, np. Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 wymaga --layout 2up, cut-stack lub booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature wymaga --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>całkowita liczba arkuszy, 1 lub więcej</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet i --sheet-size nie mogą być użyte razem</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1 albo nazwa papieru z --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>nieprawidłowa wartość '%1' dla --%2; dozwolone: %3</translation>
         </message>
     </context>
 </TS>

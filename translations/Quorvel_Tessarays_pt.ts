@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>valor '%1' inválido para --%2; permitido: %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>um nome de arquivo</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>falta --export ARQUIVO; execute com --help para ver as opções</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>um número inteiro (veja --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>uma data como yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>uma data não anterior a --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper e --size não podem ser usados juntos</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>um número de 0.1 a 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>uma hora como HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>não há tela para abrir o editor; para gravar páginas sem ela, acrescente --export ARQUIVO</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>largura x altura, cada uma até 99,9999 in (2540 mm), com uma unidade mm, cm ou in, p. ex. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>uma página de pelo menos %1 mm (1 pt) em cada direção, a menor que uma página PDF mantém</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>um comprimento ou quatro (superior,inferior,interna,externa), cada um até 99,99 in (2539,7 mm) com uma unidade mm, cm ou in, p. ex. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 ou um comprimento de 0,01 mm a 99,9999 in com uma unidade mm, cm ou in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>a data %1 dada para --%2 não existe</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>uma data não anterior a --from, que é hoje (%1) quando não for dado</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -224,30 +172,6 @@
             <translation>Configurações gravadas em %1</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 exige --layout 2up, cut-stack ou booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature exige --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>um número inteiro de folhas, 1 ou mais</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet e --sheet-size não podem ser usados juntos</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1, ou um nome de papel de --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (faces de folha: %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Fuso horário em que os horários dos eventos são mostrados, um nome IANA como Europe/Berlin. Padrão: o do computador.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>um nome de fuso horário IANA como Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1152,6 +1072,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>folha %1 x %2 mm: o designer oferece apenas as folhas padrão</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1397,9 +1321,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1413,9 +1334,6 @@
             <source>the file is not open</source>
             <translation>o arquivo não está aberto</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1532,6 +1450,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: configurações desconhecidas ignoradas: %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1: o valor de "%2" não é uma lista de textos</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1: o valor de "%2" não é true nem false</translation>
         </message>
     </context>
     <context>
@@ -1728,6 +1654,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Um PDF com uma seção para cada tipo de página no intervalo do primeiro ao último dia, com as configurações de página atuais. Datas, nomes dos meses e títulos levam às suas páginas; os marcadores listam o ano, os meses, as semanas e os dias.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>um número inteiro (veja --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>a data %1 dada para --%2 não existe</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>uma data como yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>uma data não anterior a --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>uma data não anterior a --from, que é hoje (%1) quando não for dado</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper e --size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>largura x altura, cada uma até 99,9999 in (2540 mm), com uma unidade mm, cm ou in, p. ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>uma página de pelo menos %1 mm (1 pt) em cada direção, a menor que uma página PDF mantém</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>um comprimento ou quatro (superior,inferior,interna,externa), cada um até 99,99 in (2539,7 mm) com uma unidade mm, cm ou in, p. ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 ou um comprimento de 0,01 mm a 99,9999 in com uma unidade mm, cm ou in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>um número de 0.1 a 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>uma hora como HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>um nome de localidade que o Qt conheça, como de_DE, fr_FR ou ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>um nome de fuso horário IANA como Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 exige --layout 2up, cut-stack ou booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature exige --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>um número inteiro de folhas, 1 ou mais</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet e --sheet-size não podem ser usados juntos</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, ou um nome de papel de --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>valor '%1' inválido para --%2; permitido: %3</translation>
         </message>
     </context>
 </TS>

@@ -4,40 +4,12 @@
     <context>
         <name>BatchExport</name>
         <message>
-            <source>invalid value '%1' for --%2; allowed: %3</source>
-            <translation>ogiltigt värde '%1' för --%2; tillåtet: %3</translation>
-        </message>
-        <message>
             <source>a file name</source>
             <translation>ett filnamn</translation>
         </message>
         <message>
             <source>--export FILE is missing; run with --help to see the options</source>
             <translation>--export FIL saknas; kör med --help för att se flaggorna</translation>
-        </message>
-        <message>
-            <source>an integer (see --list-templates)</source>
-            <translation>ett heltal (se --list-templates)</translation>
-        </message>
-        <message>
-            <source>a date as yyyy-MM-dd</source>
-            <translation>ett datum som yyyy-MM-dd</translation>
-        </message>
-        <message>
-            <source>a date not before --from (%1)</source>
-            <translation>ett datum som inte är före --from (%1)</translation>
-        </message>
-        <message>
-            <source>--paper and --size cannot be used together</source>
-            <translation>--paper och --size kan inte användas tillsammans</translation>
-        </message>
-        <message>
-            <source>a number from 0.1 to 10.0</source>
-            <translation>ett tal från 0.1 till 10.0</translation>
-        </message>
-        <message>
-            <source>a time as HH:mm</source>
-            <translation>en tid som HH:mm</translation>
         </message>
         <message>
             <source>Designs printable planner pages. With --export it writes the pages of a date range without opening a window; without it the designer starts.</source>
@@ -90,30 +62,6 @@
         <message>
             <source>no display to open the designer on; to write pages without one, add --export FILE</source>
             <translation>ingen skärm att öppna formgivaren på; lägg till --export FIL för att skriva sidor utan skärm</translation>
-        </message>
-        <message>
-            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
-            <translation>bredd x höjd, var och en upp till 99,9999 in (2540 mm), med en enhet mm, cm eller in, t.ex. 5.5x8.5in</translation>
-        </message>
-        <message>
-            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
-            <translation>en sida på minst %1 mm (1 pt) åt varje håll, den minsta som en PDF-sida behåller</translation>
-        </message>
-        <message>
-            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
-            <translation>en längd eller fyra (övre,nedre,inre,yttre), var och en upp till 99,99 in (2539,7 mm) med en enhet mm, cm eller in, t.ex. 0.25in</translation>
-        </message>
-        <message>
-            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
-            <translation>%1 eller en längd från 0,01 mm till 99,9999 in med en enhet mm, cm eller in</translation>
-        </message>
-        <message>
-            <source>the date %1 given for --%2 does not exist</source>
-            <translation>datumet %1 som angavs för --%2 finns inte</translation>
-        </message>
-        <message>
-            <source>a date not before --from, which is today (%1) when not given</source>
-            <translation>ett datum som inte är före --from, som är i dag (%1) när det inte anges</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -224,30 +172,6 @@
             <translation>Skrev inställningarna till %1</translation>
         </message>
         <message>
-            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
-            <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
-        </message>
-        <message>
-            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
-            <translation>--%1 kräver --layout 2up, cut-stack eller booklet</translation>
-        </message>
-        <message>
-            <source>--signature needs --layout booklet</source>
-            <translation>--signature kräver --layout booklet</translation>
-        </message>
-        <message>
-            <source>a whole number of sheets, 1 or more</source>
-            <translation>ett helt antal ark, 1 eller fler</translation>
-        </message>
-        <message>
-            <source>--sheet and --sheet-size cannot be used together</source>
-            <translation>--sheet och --sheet-size kan inte användas tillsammans</translation>
-        </message>
-        <message>
-            <source>%1, or a paper name of --paper</source>
-            <translation>%1, eller ett pappersnamn från --paper</translation>
-        </message>
-        <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (arksidor: %2)</translation>
         </message>
@@ -306,10 +230,6 @@
         <message>
             <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
             <translation>Tidszon som händelsernas tider visas i, ett IANA-namn som Europe/Berlin. Standard: datorns.</translation>
-        </message>
-        <message>
-            <source>an IANA time zone name such as Europe/Berlin</source>
-            <translation>ett IANA-tidszonsnamn som Europe/Berlin</translation>
         </message>
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
@@ -1152,6 +1072,10 @@
             <source>Ctrl+Shift+P</source>
             <translation>Ctrl+Shift+P</translation>
         </message>
+        <message>
+            <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
+            <translation>ark %1 x %2 mm: designern erbjuder bara standardarken</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1397,9 +1321,6 @@
         </message>
     </context>
     <context>
-        <name>PdfSink</name>
-    </context>
-    <context>
         <name>SafeOutputFile</name>
         <message>
             <source>no file name</source>
@@ -1413,9 +1334,6 @@
             <source>the file is not open</source>
             <translation>filen är inte öppen</translation>
         </message>
-    </context>
-    <context>
-        <name>SvgSeriesSink</name>
     </context>
     <context>
         <name>SheetGeometry</name>
@@ -1532,6 +1450,14 @@
         <message>
             <source>%1: unknown settings ignored: %2</source>
             <translation>%1: okända inställningar ignorerades: %2</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not a list of texts</source>
+            <translation>%1: värdet för "%2" är inte en lista med texter</translation>
+        </message>
+        <message>
+            <source>%1: the value of "%2" is not true or false</source>
+            <translation>%1: värdet för "%2" är inte true eller false</translation>
         </message>
     </context>
     <context>
@@ -1728,6 +1654,89 @@
         <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>En PDF med ett avsnitt för varje sorts sida över intervallet från den första till den sista dagen, med de aktuella sidinställningarna. Datum, månadsnamn och rubriker leder till sina sidor; bokmärken listar året, månaderna, veckorna och dagarna.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsOptions</name>
+        <message>
+            <source>an integer (see --list-templates)</source>
+            <translation>ett heltal (se --list-templates)</translation>
+        </message>
+        <message>
+            <source>the date %1 given for --%2 does not exist</source>
+            <translation>datumet %1 som angavs för --%2 finns inte</translation>
+        </message>
+        <message>
+            <source>a date as yyyy-MM-dd</source>
+            <translation>ett datum som yyyy-MM-dd</translation>
+        </message>
+        <message>
+            <source>a date not before --from (%1)</source>
+            <translation>ett datum som inte är före --from (%1)</translation>
+        </message>
+        <message>
+            <source>a date not before --from, which is today (%1) when not given</source>
+            <translation>ett datum som inte är före --from, som är i dag (%1) när det inte anges</translation>
+        </message>
+        <message>
+            <source>--paper and --size cannot be used together</source>
+            <translation>--paper och --size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>width x height, each up to 99.9999 in (2540 mm), with a unit mm, cm or in, e.g. 5.5x8.5in</source>
+            <translation>bredd x höjd, var och en upp till 99,9999 in (2540 mm), med en enhet mm, cm eller in, t.ex. 5.5x8.5in</translation>
+        </message>
+        <message>
+            <source>a page of at least %1 mm (1 pt) each way, the smallest a PDF page keeps</source>
+            <translation>en sida på minst %1 mm (1 pt) åt varje håll, den minsta som en PDF-sida behåller</translation>
+        </message>
+        <message>
+            <source>one length or four (top,bottom,inner,outer), each up to 99.99 in (2539.7 mm) with a unit mm, cm or in, e.g. 0.25in</source>
+            <translation>en längd eller fyra (övre,nedre,inre,yttre), var och en upp till 99,99 in (2539,7 mm) med en enhet mm, cm eller in, t.ex. 0.25in</translation>
+        </message>
+        <message>
+            <source>%1 or a length from 0.01 mm to 99.9999 in with a unit mm, cm or in</source>
+            <translation>%1 eller en längd från 0,01 mm till 99,9999 in med en enhet mm, cm eller in</translation>
+        </message>
+        <message>
+            <source>a number from 0.1 to 10.0</source>
+            <translation>ett tal från 0.1 till 10.0</translation>
+        </message>
+        <message>
+            <source>a time as HH:mm</source>
+            <translation>en tid som HH:mm</translation>
+        </message>
+        <message>
+            <source>a locale name that Qt knows, such as de_DE, fr_FR or ja_JP</source>
+            <translation>ett språkområdesnamn som Qt känner till, som de_DE, fr_FR eller ja_JP</translation>
+        </message>
+        <message>
+            <source>an IANA time zone name such as Europe/Berlin</source>
+            <translation>ett IANA-tidszonsnamn som Europe/Berlin</translation>
+        </message>
+        <message>
+            <source>--%1 needs --layout 2up, cut-stack or booklet</source>
+            <translation>--%1 kräver --layout 2up, cut-stack eller booklet</translation>
+        </message>
+        <message>
+            <source>--signature needs --layout booklet</source>
+            <translation>--signature kräver --layout booklet</translation>
+        </message>
+        <message>
+            <source>a whole number of sheets, 1 or more</source>
+            <translation>ett helt antal ark, 1 eller fler</translation>
+        </message>
+        <message>
+            <source>--sheet and --sheet-size cannot be used together</source>
+            <translation>--sheet och --sheet-size kan inte användas tillsammans</translation>
+        </message>
+        <message>
+            <source>%1, or a paper name of --paper</source>
+            <translation>%1, eller ett pappersnamn från --paper</translation>
+        </message>
+        <message>
+            <source>invalid value '%1' for --%2; allowed: %3</source>
+            <translation>ogiltigt värde '%1' för --%2; tillåtet: %3</translation>
         </message>
     </context>
 </TS>

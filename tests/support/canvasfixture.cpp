@@ -17,34 +17,35 @@ void initTestEnvironment()
 
 namespace {
 
-template<class Canvas>
-void sendStartUpValues(Canvas &canvas, const QDate &date, int templateNumber)
+PageSettings startUpSettings(const QDate &date, int templateNumber)
 {
-    canvas.startDateChanged(date);
-    canvas.stopDateChanged(date);
-    canvas.firstApptTimeChanged(QTime(8, 0));
-    canvas.setFirstDayOfWeek(Qt::Monday);
-    canvas.apptTimeTypeChanged(1);
-    canvas.setPageSpan(0);
-    canvas.setDate(date);
-    canvas.setTemplate(templateNumber);
-    canvas.setLineSpacing(7.1);
-    canvas.setPenWidth(55);
-    canvas.setPageSize(QRectF(0, 0, 139.7, 215.9));
-    canvas.setMarginSize(QRectF(6.35, 6.35, 127.0, 203.2));
+    PageSettings settings;
+    settings.templateNumber = templateNumber;
+    settings.from = date;
+    settings.to = date;
+    return settings;
 }
 
 } // namespace
 
 void setUpCanvas(PageEngine &canvas, const QDate &date, int templateNumber)
 {
-    sendStartUpValues(canvas, date, templateNumber);
+    canvas.setSettings(startUpSettings(date, templateNumber));
+    canvas.setDate(date);
 }
 
 void setUpCanvas(RenderArea &canvas, const QDate &date, int templateNumber)
 {
     canvas.setScale(25);
-    sendStartUpValues(canvas, date, templateNumber);
+    canvas.setSettings(startUpSettings(date, templateNumber));
+    canvas.setDate(date);
+}
+
+void changeSettings(PageEngine &canvas, const std::function<void(PageSettings &)> &change)
+{
+    PageSettings settings = canvas.settings();
+    change(settings);
+    canvas.setSettings(settings);
 }
 
 void record(RecordingDevice &device, const std::function<void(QPainter &)> &draw)

@@ -9,16 +9,20 @@
 
 class QPainter;
 class PageEngine;
+struct PageSettings;
 class RenderArea;
 
 // English page texts and the open fallback fonts, as every test expects them.
 void initTestEnvironment();
 
-// The designer's start-up values sent through the canvas's slots: Statement portrait
-// (139.7 x 215.9 mm), 0.25 inch margins, college ruling 7.1 mm, line width 5.5, week from
-// Monday, 08:00 on the 12-hour clock, scale 25 %, the given date as shown, start and stop.
+// The start-up settings (Statement portrait, 139.7 x 215.9 mm, 0.25 inch margins, college
+// ruling 7.1 mm, line width 5.5, week from Monday, 08:00 on the 12-hour clock; scale 25 %) with
+// the given date as shown, start and stop.
 void setUpCanvas(PageEngine &canvas, const QDate &date, int templateNumber = 0);
 void setUpCanvas(RenderArea &canvas, const QDate &date, int templateNumber = 0);
+
+// Changes settings of the engine as a panel would, the others staying as they are.
+void changeSettings(PageEngine &canvas, const std::function<void(PageSettings &)> &change);
 
 // Runs draw with a painter on a fresh recording device and returns the device.
 void record(RecordingDevice &device, const std::function<void(QPainter &)> &draw);

@@ -1,0 +1,88 @@
+#ifndef PAGESETTINGS_H
+#define PAGESETTINGS_H
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+// Everything that decides the pages, as one plain value: the designer's panels, the command
+// line, settings files and the tests all fill one in, and the page engine draws from it.
+// Each field's start-up value is written here once; its range and its option text are in
+// canvas/settingsoptions.cpp, next to the option that sets it. Lengths are in millimetres.
+struct PageSettings
+{
+    Q_DECLARE_TR_FUNCTIONS(PageEngine)
+
+public:
+    enum class Orientation { Portrait, Landscape };
+
+    // Statement paper, 5.5 x 8.5 in; a listed paper is turned to the orientation, a custom
+    // size is used as given and only remembers the orientation chosen for it.
+    QSizeF pageMm { 139.7, 215.9 };
+    // The name of the listed paper or tablet the size was chosen by, as the options take it;
+    // empty for a custom size.
+    QString paper;
+    Orientation orientation = Orientation::Portrait;
+    double topMm = 6.35; // 0.25 inch each
+    double bottomMm = 6.35;
+    double innerMm = 6.35;
+    double outerMm = 6.35;
+    double spacingMm = 7.1; // college ruling
+    int penWidth = 55; // tenths of the pen width unit, 1 to 100
+
+    int templateNumber = 0;
+    int span = 0; // 0 day, 1 week, 2 month, 3 year
+    QDate from; // the range of pages; invalid until a caller sets it (today, on start-up)
+    QDate to;
+    Qt::DayOfWeek weekStart = Qt::Monday;
+
+    QTime firstAppointment { 8, 0 };
+    int clock = 1; // 0 none, 1 12-hour, 2 24-hour
+    QString title = defaultTitle();
+    int titleAlignment = Qt::AlignLeft; // AlignLeft, AlignCenter or AlignRight
+
+    QString locale; // the page language's locale name; empty follows the application's
+    QStringList calendarFiles; // iCalendar files whose events the pages show
+    QString timeZone; // IANA name the events' times are shown in; empty is the machine's
+
+    // The notes pages' title when none is given, in the application's language.
+    static QString defaultTitle() { return tr("Title"); }
+
+    // The content rectangle in millimetres, its left edge at the outer margin.
+    QRectF marginRectMm() const
+    {
+        return QRectF(outerMm, topMm, pageMm.width() - outerMm - innerMm,
+                      pageMm.height() - topMm - bottomMm);
+    }
+    // Sets the margins from a content rectangle on the page, its left edge at the outer margin.
+    void setMarginRectMm(const QRectF &content)
+    {
+        outerMm = content.x();
+        topMm = content.y();
+        innerMm = pageMm.width() - content.x() - content.width();
+        bottomMm = pageMm.height() - content.y() - content.height();
+    }
+
+    // Sets the page size, keeping the content rectangle where it is (the margins change).
+    void setPageSizeKeepingContent(const QSizeF &size)
+    {
+        const QRectF content = marginRectMm();
+        pageMm = size;
+        setMarginRectMm(content);
+    }
+
+    bool operator==(const PageSettings &other) const;
+    bool operator!=(const PageSettings &other) const { return !(*this == other); }
+};
+
+class EventCalendar;
+
+// Reads the settings' calendar files into calendar, in their time zone; the message of the
+// first file that cannot be read (naming it), or an empty text.
+QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar);
+
+#endif // PAGESETTINGS_H

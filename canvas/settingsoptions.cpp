@@ -1,0 +1,687 @@
+#include "canvas/settingsoptions.h"
+
+#include "canvas/pagelanguage.h"
+#include "canvas/pagetables.h"
+#include "canvas/templatetable.h"
+#include "events/eventcalendar.h"
+#include "output/pageplan.h"
+#include "output/printsettings.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Values of the choice options, in the order of the values they stand for.
+const char *const spanNames[] = { "day", "week", "month", "year" };
+const char *const dayNames[] = { "monday", "tuesday", "wednesday", "thursday",
+                                 "friday", "saturday", "sunday" };
+const char *const clockNames[] = { "none", "12", "24" };
+const char *const alignmentNames[] = { "left", "center", "right" };
+const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
+const char *const orientationNames[] = { "portrait", "landscape" };
+
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString lengthUnits = QStringLiteral("(mm|cm|in)");
+const QString numberPattern = QStringLiteral("([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)");
+
+template<size_t N>
+QStringList names(const char *const (&list)[N])
+{
+    QStringList result;
+    for (const char *name : list)
+        result << QString::fromLatin1(name);
+    return result;
+}
+
+// Index of value in the choices, ignoring case, or -1.
+template<size_t N>
+int choice(const QString &value, const char *const (&list)[N])
+{
+    return int(names(list).indexOf(value.toLower()));
+}
+
+double mmPerUnit(const QString &unit)
+{
+    const QString lower = unit.toLower();
+    if (lower == QLatin1String("in"))
+        return mmPerInch;
+    return lower == QLatin1String("cm") ? 10.0 : 1.0;
+}
+
+// The designer's largest lengths, its boxes' largest numbers in its largest unit, the inch.
+constexpr double largestPageMm = 99.9999 * mmPerInch;
+constexpr double largestMarginMm = 99.99 * mmPerInch;
+// Qt writes PDF page boxes in whole points, so a side under one point would come out as none.
+constexpr double smallestPageMm = mmPerInch / 72;
+// The designer's smallest spacing; finer rulings would make millions of rows.
+constexpr double minimumSpacingMm = 0.01;
+
+// A length such as "0.25in", "6.35mm" or "0.635cm", in millimetres, up to largestMm.
+std::optional<double> lengthMm(const QString &text, double largestMm = largestMarginMm)
+{
+    static const QRegularExpression pattern(
+            QLatin1Char('^') + numberPattern + lengthUnits + QLatin1Char('$'),
+            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double mm = match.captured(1).toDouble() * mmPerUnit(match.captured(2));
+    if (mm > largestMm + 1e-9)
+        return std::nullopt;
+    return mm;
+}
+
+// A size such as "5.5x8.5in" or "148mmx210mm", in millimetres.
+std::optional<QSizeF> sizeMm(const QString &text)
+{
+    static const QRegularExpression pattern(QLatin1Char('^') + numberPattern + lengthUnits
+                                                    + QStringLiteral("?x") + numberPattern
+                                                    + lengthUnits + QLatin1Char('$'),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString heightUnit = match.captured(4);
+    const QString widthUnit = match.captured(2).isEmpty() ? heightUnit : match.captured(2);
+    const QSizeF size(match.captured(1).toDouble() * mmPerUnit(widthUnit),
+                      match.captured(3).toDouble() * mmPerUnit(heightUnit));
+    if (size.width() > largestPageMm + 1e-9 || size.height() > largestPageMm + 1e-9)
+        return std::nullopt;
+    return size;
+}
+
+QStringList paperNames()
+{
+    QStringList result;
+    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &paper : *list) {
+            const QString name = QString::fromLatin1(paper.name);
+            if (!result.contains(name, Qt::CaseInsensitive))
+                result << name;
+        }
+    }
+    for (const DevicePaper &device : devicePaperSizes())
+        result << QString::fromLatin1(device.key);
+    return result;
+}
+
+const DevicePaper *deviceNamed(const QString &value)
+{
+    for (const DevicePaper &device : devicePaperSizes()) {
+        if (value.compare(QLatin1String(device.key), Qt::CaseInsensitive) == 0)
+            return &device;
+    }
+    return nullptr;
+}
+
+// The named size of the US list, then of the European list (so "business card" is the US one).
+// A paper by its whole name, or by the first word of its name when no other paper's name
+// starts with that word ("a6" for "A6 Postcard").
+std::optional<QSizeF> paperMm(const QString &value)
+{
+    std::vector<QSizeF> byFirstWord;
+    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &paper : *list) {
+            const QString name = QLatin1String(paper.name);
+            if (value.compare(name, Qt::CaseInsensitive) == 0)
+                return paper.sizeMm;
+            if (value.compare(name.section(QLatin1Char(' '), 0, 0), Qt::CaseInsensitive) == 0)
+                byFirstWord.push_back(paper.sizeMm);
+        }
+    }
+    if (const DevicePaper *device = deviceNamed(value))
+        return device->sizeMm;
+    if (byFirstWord.size() == 1)
+        return byFirstWord.front();
+    return std::nullopt;
+}
+
+// The CLI name of a standard ruling is the first word of its name: wide, college, narrow.
+QString rulingKey(const Ruling &ruling)
+{
+    return QString::fromLatin1(ruling.name).section(QLatin1Char(' '), 0, 0).toLower();
+}
+
+struct Options
+{
+    const OptionValues &values;
+    bool isSet(const char *name) const { return values.contains(QString::fromLatin1(name)); }
+    QString value(const char *name) const
+    {
+        const QStringList given = values.value(QString::fromLatin1(name));
+        return given.isEmpty() ? QString() : given.last();
+    }
+    QString badValue(const char *option, const QString &allowed) const
+    {
+        return SettingsOptions::badValue(QString::fromLatin1(option), value(option), allowed);
+    }
+};
+
+// Reads a choice option into target (its index in the choices); an error text when the value
+// is not one of them.
+template<size_t N>
+QString readChoice(const Options &options, const char *option, const char *const (&list)[N],
+                   int &target)
+{
+    if (!options.isSet(option))
+        return QString();
+    const int index = choice(options.value(option), list);
+    if (index < 0)
+        return options.badValue(option, names(list).join(QStringLiteral(", ")));
+    target = index;
+    return QString();
+}
+
+QString readTemplate(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (options.isSet("template")) {
+        bool ok = false;
+        settings.templateNumber = options.value("template").toInt(&ok);
+        if (!ok)
+            return options.badValue("template",
+                                    SettingsOptions::tr("an integer (see --list-templates)"));
+    }
+    settings.span = defaultSpan(settings.templateNumber);
+    return readChoice(options, "span", spanNames, settings.span);
+}
+
+// Reads a date option into date; an error text when it is not a date as yyyy-MM-dd or names
+// a day that does not exist, such as 2027-02-30.
+QString readDate(const Options &options, const char *option, QDate &date)
+{
+    if (!options.isSet(option))
+        return QString();
+    const QString value = options.value(option);
+    date = QDate::fromString(value, dateFormat);
+    if (date.isValid())
+        return QString();
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (shape.match(value).hasMatch())
+        return SettingsOptions::tr("the date %1 given for --%2 does not exist")
+                .arg(value, QString::fromLatin1(option));
+    return options.badValue(option, SettingsOptions::tr("a date as yyyy-MM-dd"));
+}
+
+QString readDates(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    int day = 0;
+    QString error = readChoice(options, "week-start", dayNames, day);
+    if (!error.isEmpty())
+        return error;
+    settings.weekStart = Qt::DayOfWeek(Qt::Monday + day);
+
+    settings.from = QDate::currentDate();
+    error = readDate(options, "from", settings.from);
+    if (!error.isEmpty())
+        return error;
+    settings.to = settings.from;
+    error = readDate(options, "to", settings.to);
+    if (!error.isEmpty())
+        return error;
+    if (settings.to < settings.from) {
+        const QString from = settings.from.toString(dateFormat);
+        return options.badValue(
+                "to",
+                options.isSet("from")
+                        ? SettingsOptions::tr("a date not before --from (%1)").arg(from)
+                        : SettingsOptions::tr("a date not before --from, which is today (%1) "
+                                              "when not given")
+                                  .arg(from));
+    }
+    // The date the template chooser shows; a planner aligns the range for each section.
+    settings.from = PagePlan::alignedDate(settings.from, settings.span, settings.weekStart);
+    settings.to = PagePlan::alignedDate(settings.to, settings.span, settings.weekStart);
+    return QString();
+}
+
+QString readPage(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (options.isSet("paper") && options.isSet("size"))
+        return SettingsOptions::tr("--paper and --size cannot be used together");
+    if (options.isSet("paper")) {
+        const std::optional<QSizeF> paper = paperMm(options.value("paper"));
+        if (!paper)
+            return options.badValue("paper", paperNames().join(QStringLiteral(", ")));
+        settings.pageMm = *paper;
+        settings.paper = options.value("paper").toLower();
+        if (const DevicePaper *device = deviceNamed(options.value("paper"))) {
+            settings.topMm = device->topMm;
+            settings.bottomMm = device->bottomMm;
+            settings.innerMm = device->innerMm;
+            settings.outerMm = device->outerMm;
+        }
+    }
+    const bool customSize = options.isSet("size");
+    if (customSize) {
+        const std::optional<QSizeF> size = sizeMm(options.value("size"));
+        if (!size)
+            return options.badValue("size",
+                                    SettingsOptions::tr("width x height, each up to 99.9999 in "
+                                                        "(2540 mm), with a unit mm, cm or in, "
+                                                        "e.g. 5.5x8.5in"));
+        if (size->width() < smallestPageMm || size->height() < smallestPageMm)
+            return options.badValue("size",
+                                    SettingsOptions::tr("a page of at least %1 mm (1 pt) each "
+                                                        "way, the smallest a PDF page keeps")
+                                            .arg(smallestPageMm, 0, 'f', 2));
+        settings.pageMm = *size;
+    }
+
+    int orientation = 0;
+    const QString error = readChoice(options, "orientation", orientationNames, orientation);
+    if (!error.isEmpty())
+        return error;
+    settings.orientation = orientation == 0 ? PageSettings::Orientation::Portrait
+                                            : PageSettings::Orientation::Landscape;
+    // As the page-size panel: a listed size turns to the orientation, a custom one stays.
+    const QSizeF &page = settings.pageMm;
+    const bool portrait = orientation == 0;
+    if (!customSize
+        && ((portrait && page.width() > page.height())
+            || (!portrait && page.height() > page.width())))
+        settings.pageMm.transpose();
+
+    if (options.isSet("margins")) {
+        const QStringList parts = options.value("margins").split(QLatin1Char(','));
+        QList<double> lengths;
+        for (const QString &part : parts) {
+            const std::optional<double> length = lengthMm(part);
+            if (!length)
+                break;
+            lengths << *length;
+        }
+        if ((parts.size() != 1 && parts.size() != 4) || lengths.size() != parts.size())
+            return options.badValue("margins",
+                                    SettingsOptions::tr("one length or four "
+                                                        "(top,bottom,inner,outer), each up to "
+                                                        "99.99 in (2539.7 mm) with a unit mm, "
+                                                        "cm or in, e.g. 0.25in"));
+        const bool one = lengths.size() == 1;
+        settings.topMm = lengths[0];
+        settings.bottomMm = lengths[one ? 0 : 1];
+        settings.innerMm = lengths[one ? 0 : 2];
+        settings.outerMm = lengths[one ? 0 : 3];
+    }
+    return QString();
+}
+
+QString readLines(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (options.isSet("ruling")) {
+        const QString ruling = options.value("ruling");
+        QStringList keys;
+        bool found = false;
+        for (const Ruling &standard : standardRulings()) {
+            keys << rulingKey(standard);
+            if (ruling.compare(keys.last(), Qt::CaseInsensitive) == 0) {
+                settings.spacingMm = standard.spacingMm;
+                found = true;
+            }
+        }
+        if (!found) {
+            const std::optional<double> length = lengthMm(ruling, largestPageMm);
+            if (!length || !(*length >= minimumSpacingMm))
+                return options.badValue("ruling",
+                                        SettingsOptions::tr("%1 or a length from 0.01 mm to "
+                                                            "99.9999 in with a unit mm, cm or "
+                                                            "in")
+                                                .arg(keys.join(QStringLiteral(", "))));
+            settings.spacingMm = *length;
+        }
+    }
+
+    if (options.isSet("line-width")) {
+        bool ok = false;
+        const double width = options.value("line-width").toDouble(&ok);
+        if (!ok || !(width >= 0.1 && width <= 10.0))
+            return options.badValue("line-width",
+                                    SettingsOptions::tr("a number from 0.1 to 10.0"));
+        settings.penWidth = qRound(width * 10);
+    }
+    return QString();
+}
+
+QString readNotes(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (options.isSet("first-appt")) {
+        settings.firstAppointment =
+                QTime::fromString(options.value("first-appt"), QStringLiteral("HH:mm"));
+        if (!settings.firstAppointment.isValid())
+            return options.badValue("first-appt", SettingsOptions::tr("a time as HH:mm"));
+    }
+    QString error = readChoice(options, "clock", clockNames, settings.clock);
+    if (!error.isEmpty())
+        return error;
+    if (options.isSet("title"))
+        settings.title = options.value("title");
+    int alignment = 0;
+    error = readChoice(options, "title-align", alignmentNames, alignment);
+    settings.titleAlignment = alignmentFlags[alignment];
+    return error;
+}
+
+QString readLocale(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (!options.isSet("locale"))
+        return QString();
+    if (!knownLocale(options.value("locale")))
+        return options.badValue("locale",
+                                SettingsOptions::tr("a locale name that Qt knows, such as "
+                                                    "de_DE, fr_FR or ja_JP"));
+    settings.locale = options.value("locale");
+    return QString();
+}
+
+// Calendar files are only named here: reading them can fail in ways their reader reports.
+QString readEvents(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (options.isSet("timezone")) {
+        if (!EventCalendar::timeZoneNamed(options.value("timezone")).isValid())
+            return options.badValue("timezone",
+                                    SettingsOptions::tr("an IANA time zone name such as "
+                                                        "Europe/Berlin"));
+        settings.timeZone = options.value("timezone");
+    }
+    settings.calendarFiles = options.values.value(QStringLiteral("events"));
+    return QString();
+}
+
+QString standardSheetNames()
+{
+    QStringList names;
+    for (const StandardSheet &sheet : standardSheets())
+        names << QString::fromLatin1(sheet.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString readLayout(const Options &options, PrintSettings &print)
+{
+    if (options.isSet("layout")) {
+        const std::optional<SheetLayout> layout = sheetLayoutFromName(options.value("layout"));
+        if (!layout)
+            return options.badValue("layout", sheetLayoutNames().join(QStringLiteral(", ")));
+        print.layout = *layout;
+    }
+    print.duplex = options.isSet("duplex");
+    print.cropMarks = options.isSet("crop-marks");
+    for (const char *option : { "sheet", "sheet-size", "crop-marks" }) {
+        if (options.isSet(option) && !twoPagesPerSide(print.layout))
+            return SettingsOptions::tr("--%1 needs --layout 2up, cut-stack or booklet")
+                    .arg(QString::fromLatin1(option));
+    }
+    if (options.isSet("signature")) {
+        if (print.layout != SheetLayout::Booklet)
+            return SettingsOptions::tr("--signature needs --layout booklet");
+        bool ok = false;
+        print.signatureSheets = options.value("signature").toInt(&ok);
+        if (!ok || print.signatureSheets < 1)
+            return options.badValue("signature",
+                                    SettingsOptions::tr("a whole number of sheets, 1 or more"));
+    }
+    return QString();
+}
+
+QString readSheet(const Options &options, PrintSettings &print)
+{
+    if (options.isSet("sheet") && options.isSet("sheet-size"))
+        return SettingsOptions::tr("--sheet and --sheet-size cannot be used together");
+    if (options.isSet("sheet")) {
+        const QString name = options.value("sheet");
+        if (const std::optional<StandardSheet> sheet = standardSheetNamed(name))
+            print.sheetMm = sheet->sizeMm;
+        else
+            print.sheetMm = paperMm(name);
+        if (!print.sheetMm)
+            return options.badValue("sheet",
+                                    SettingsOptions::tr("%1, or a paper name of --paper")
+                                            .arg(standardSheetNames()));
+    }
+    if (options.isSet("sheet-size")) {
+        // A sheet too small for two pages is refused by the fit check, which says why.
+        print.sheetMm = sizeMm(options.value("sheet-size"));
+        if (!print.sheetMm)
+            return options.badValue("sheet-size",
+                                    SettingsOptions::tr("width x height, each up to 99.9999 in "
+                                                        "(2540 mm), with a unit mm, cm or in, "
+                                                        "e.g. 5.5x8.5in"));
+    }
+    return QString();
+}
+
+QString readPrint(const Options &options, PageSettings &settings, PrintSettings &print)
+{
+    QString error = readLayout(options, print);
+    if (error.isEmpty())
+        error = readSheet(options, print);
+    if (error.isEmpty())
+        error = print.verify(dotsFromMm(settings.pageMm));
+    return error;
+}
+
+// A number with at most decimals places and no trailing zeros.
+QString shortNumber(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+// A length as the options write it, which reads back to exactly mm: in the preferred unit
+// with at most the designer's four decimals when that is exact, else in millimetres with as
+// many digits as mm needs.
+QString exactLength(double mm, bool inches)
+{
+    const std::pair<double, const char *> units[] = { { mmPerInch, "in" }, { 10.0, "cm" } };
+    for (int i = 0; i < 2; ++i) {
+        const auto &[perUnit, unit] = units[inches ? i : 1 - i];
+        const QString number = shortNumber(mm / perUnit, 4);
+        if (number.toDouble() * perUnit == mm)
+            return number + QLatin1String(unit);
+    }
+    return QString::number(mm, 'f', QLocale::FloatingPointShortest) + QLatin1String("mm");
+}
+
+QString exactSize(const QSizeF &size, bool inches)
+{
+    const QString width = exactLength(size.width(), inches);
+    const QString height = exactLength(size.height(), inches);
+    // One unit after both numbers when they share it.
+    if (width.right(2) == height.right(2))
+        return width.chopped(2) + QLatin1Char('x') + height;
+    return width + QLatin1Char('x') + height;
+}
+
+} // namespace
+
+const QStringList &SettingsOptions::pageKeys()
+{
+    static const QStringList names = {
+        QStringLiteral("template"),   QStringLiteral("from"),       QStringLiteral("to"),
+        QStringLiteral("span"),       QStringLiteral("week-start"), QStringLiteral("paper"),
+        QStringLiteral("size"),       QStringLiteral("orientation"), QStringLiteral("margins"),
+        QStringLiteral("ruling"),     QStringLiteral("line-width"), QStringLiteral("first-appt"),
+        QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
+        QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
+    };
+    return names;
+}
+
+const QStringList &SettingsOptions::printKeys()
+{
+    static const QStringList names = {
+        QStringLiteral("layout"),    QStringLiteral("sheet"),      QStringLiteral("sheet-size"),
+        QStringLiteral("signature"), QStringLiteral("crop-marks"), QStringLiteral("duplex"),
+    };
+    return names;
+}
+
+const QStringList &SettingsOptions::flagKeys()
+{
+    static const QStringList names = { QStringLiteral("crop-marks"), QStringLiteral("duplex") };
+    return names;
+}
+
+OptionValues SettingsOptions::fromArguments(const QStringList &arguments)
+{
+    OptionValues values;
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QLatin1String("--")))
+            continue;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            values[argument.mid(2)];
+        else
+            values[argument.mid(2, equals - 2)] << argument.mid(equals + 1);
+    }
+    return values;
+}
+
+QStringList SettingsOptions::arguments(const OptionValues &values)
+{
+    // One argument per value, joined by "=": whatever the value holds, it cannot become
+    // another option.
+    QStringList result;
+    for (const QStringList *keys : { &pageKeys(), &printKeys() }) {
+        for (const QString &key : *keys) {
+            const auto found = values.constFind(key);
+            if (found == values.cend())
+                continue;
+            if (flagKeys().contains(key))
+                result << QStringLiteral("--%1").arg(key);
+            for (const QString &value : *found)
+                result << QStringLiteral("--%1=%2").arg(key, value);
+        }
+    }
+    return result;
+}
+
+QString SettingsOptions::read(const OptionValues &values, PageSettings &settings,
+                              PrintSettings &print)
+{
+    settings = PageSettings();
+    print = PrintSettings();
+    const Options options { values };
+    // In this order: the dates align to the span that comes with the template, and the
+    // print layout is checked against the page.
+    const auto readers = { readTemplate, readDates, readPage, readLines,
+                           readNotes,    readLocale, readEvents, readPrint };
+    for (const auto read : readers) {
+        const QString error = read(options, settings, print);
+        if (!error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
+OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSettings &print,
+                                    bool inches)
+{
+    OptionValues values;
+    const auto insert = [&values](const char *key, const QString &value) {
+        values.insert(QString::fromLatin1(key), QStringList { value });
+    };
+    insert("template", QString::number(settings.templateNumber));
+    insert("from", settings.from.toString(dateFormat));
+    insert("to", settings.to.toString(dateFormat));
+    // Without a span a template steps by its own.
+    if (settings.span != defaultSpan(settings.templateNumber))
+        insert("span", choices(QStringLiteral("span")).value(settings.span));
+    insert("week-start", names(dayNames).value(settings.weekStart - 1));
+
+    if (settings.paper.isEmpty())
+        insert("size", exactSize(settings.pageMm, inches));
+    else
+        insert("paper", settings.paper);
+    const bool portrait = settings.orientation == PageSettings::Orientation::Portrait;
+    insert("orientation", names(orientationNames).value(portrait ? 0 : 1));
+    QStringList margins;
+    for (const double margin :
+         { settings.topMm, settings.bottomMm, settings.innerMm, settings.outerMm })
+        margins << exactLength(margin, inches);
+    // One length stands for four equal margins.
+    if (margins.count(margins.first()) == margins.size())
+        margins = margins.mid(0, 1);
+    insert("margins", margins.join(QLatin1Char(',')));
+
+    QString ruling = exactLength(settings.spacingMm, inches);
+    for (const Ruling &standard : standardRulings()) {
+        if (standard.spacingMm == settings.spacingMm)
+            ruling = rulingKey(standard);
+    }
+    insert("ruling", ruling);
+    insert("line-width", QString::number(settings.penWidth / 10.0, 'f', 1));
+
+    insert("first-appt", settings.firstAppointment.toString(QStringLiteral("HH:mm")));
+    insert("clock", names(clockNames).value(settings.clock));
+    insert("title", settings.title);
+    int alignment = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (settings.titleAlignment == alignmentFlags[i])
+            alignment = i;
+    }
+    insert("title-align", names(alignmentNames).value(alignment));
+    if (!settings.locale.isEmpty())
+        insert("locale", settings.locale);
+    if (!settings.calendarFiles.isEmpty())
+        values.insert(QStringLiteral("events"), settings.calendarFiles);
+    if (!settings.timeZone.isEmpty())
+        insert("timezone", settings.timeZone);
+
+    // Only what the layout takes: the designer keeps a choice its layout leaves unused.
+    const bool twoUp = twoPagesPerSide(print.layout);
+    if (print.layout != SheetLayout::Single)
+        insert("layout", sheetLayoutName(print.layout));
+    if (print.sheetMm && twoUp) {
+        const auto &sheets = standardSheets();
+        const auto standard = std::find_if(sheets.cbegin(), sheets.cend(),
+                                           [&print](const StandardSheet &sheet) {
+                                               return sheet.sizeMm == *print.sheetMm;
+                                           });
+        if (standard != sheets.cend())
+            insert("sheet", QString::fromLatin1(standard->name).toLower());
+        else
+            insert("sheet-size", exactSize(*print.sheetMm, inches));
+    }
+    if (print.signatureSheets > 0 && print.layout == SheetLayout::Booklet)
+        insert("signature", QString::number(print.signatureSheets));
+    if (print.cropMarks && twoUp)
+        values.insert(QStringLiteral("crop-marks"), QStringList());
+    if (print.duplex)
+        values.insert(QStringLiteral("duplex"), QStringList());
+    return values;
+}
+
+QStringList SettingsOptions::choices(const QString &option)
+{
+    if (option == QLatin1String("span"))
+        return names(spanNames);
+    if (option == QLatin1String("week-start"))
+        return names(dayNames);
+    if (option == QLatin1String("clock"))
+        return names(clockNames);
+    if (option == QLatin1String("title-align"))
+        return names(alignmentNames);
+    if (option == QLatin1String("orientation"))
+        return names(orientationNames);
+    if (option == QLatin1String("ruling")) {
+        QStringList keys;
+        for (const Ruling &ruling : standardRulings())
+            keys << rulingKey(ruling);
+        return keys;
+    }
+    return QStringList();
+}
+
+QString SettingsOptions::badValue(const QString &option, const QString &value,
+                                  const QString &allowed)
+{
+    return tr("invalid value '%1' for --%2; allowed: %3").arg(value, option, allowed);
+}

@@ -1,0 +1,55 @@
+#ifndef SETTINGSOPTIONS_H
+#define SETTINGSOPTIONS_H
+
+#include "canvas/pagesettings.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct PrintSettings;
+
+// The given options by name, without dashes: each option's values in the order given; a flag
+// has none.
+using OptionValues = QMap<QString, QStringList>;
+
+// The page and print settings as option texts, the one form the command line, settings files
+// and the designer's kept settings share ("paper" -> "a5", "margins" -> "0.25in").
+class SettingsOptions
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsOptions)
+
+public:
+    // The option names of the page settings (settings files hold these), then those of the
+    // print settings.
+    static const QStringList &pageKeys();
+    static const QStringList &printKeys();
+    // Print options that are flags, given without a value.
+    static const QStringList &flagKeys();
+
+    // Options written "--name=value" or "--name" (as arguments() writes them) by name.
+    static OptionValues fromArguments(const QStringList &arguments);
+    // The values as arguments "--name=value", or "--name" for a set flag, in key order.
+    static QStringList arguments(const OptionValues &values);
+
+    // Reads the options into settings and print, starting from their start-up values; the
+    // message of the first bad option, or an empty text. Dates not given are today's.
+    static QString read(const OptionValues &options, PageSettings &settings,
+                        PrintSettings &print);
+
+    // The options that give settings and print back exactly. Lengths are written in inches
+    // when inches is set, else in centimetres, where that is exact; a listed paper and a
+    // standard ruling by their names.
+    static OptionValues write(const PageSettings &settings, const PrintSettings &print,
+                              bool inches);
+
+    // The values of a choice option ("span", "week-start", "clock", "title-align",
+    // "orientation", the standard "ruling" names) in the order of what they stand for.
+    static QStringList choices(const QString &option);
+
+    // The message for a value an option does not take.
+    static QString badValue(const QString &option, const QString &value, const QString &allowed);
+};
+
+#endif // SETTINGSOPTIONS_H
