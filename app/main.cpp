@@ -1,5 +1,5 @@
 #include "app/mywindow.h"
-#include "app/translation.h"
+#include "canvas/translation.h"
 #include "canvas/fonts.h"
 #include "cli/batchexport.h"
 

@@ -1,7 +1,7 @@
 #ifndef MYWINDOW_H
 #define MYWINDOW_H
 
-#include "cli/preset.h"
+#include "canvas/settingsfile.h"
 #include "output/pageplan.h"
 #include "output/printsettings.h"
 

@@ -1,7 +1,7 @@
 #include "app/renderarea.h"
 
 #include "output/pageplan.h"
-#include "output/printersink.h"
+#include "app/printersink.h"
 
 #include <QDir>
 #include <QMessageBox>

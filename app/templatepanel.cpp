@@ -1,7 +1,7 @@
 #include "app/mywindow.h"
 
 #include "app/renderarea.h"
-#include "app/translation.h"
+#include "canvas/translation.h"
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
 

@@ -1,6 +1,6 @@
 #include "canvas/pagelanguage.h"
 
-#include "app/translation.h"
+#include "canvas/translation.h"
 
 #include <QRegularExpression>
 

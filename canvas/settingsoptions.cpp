@@ -529,6 +529,123 @@ const QStringList &SettingsOptions::flagKeys()
     return names;
 }
 
+namespace {
+
+// Each setting's option: its name, its help text and what it takes.
+QList<QCommandLineOption> pageOptionTable()
+{
+    return {
+        { QStringLiteral("template"),
+          SettingsOptions::tr("Template number (see --list-templates). Default: 0."),
+          QStringLiteral("N") },
+        { QStringLiteral("from"), SettingsOptions::tr("First date, yyyy-MM-dd. Default: today."),
+          QStringLiteral("DATE") },
+        { QStringLiteral("to"), SettingsOptions::tr("Last date, yyyy-MM-dd. Default: the first date."),
+          QStringLiteral("DATE") },
+        { QStringLiteral("span"),
+          SettingsOptions::tr("Step between pages: day, week, month or year. Default: the template's."),
+          QStringLiteral("SPAN") },
+        { QStringLiteral("week-start"),
+          SettingsOptions::tr("First day of the week, monday to sunday. Default: monday."),
+          QStringLiteral("DAY") },
+        { QStringLiteral("paper"),
+          SettingsOptions::tr("Paper size of the US or European list, e.g. statement, letter, a5, or a "
+                "tablet's writing area with margins clear of its toolbar: remarkable2, "
+                "remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, "
+                "kindle-scribe, ipad-11. Default: statement."),
+          QStringLiteral("NAME") },
+        { QStringLiteral("size"),
+          SettingsOptions::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
+          QStringLiteral("WxH") },
+        { QStringLiteral("orientation"),
+          SettingsOptions::tr(
+                  "portrait or landscape; a custom size is used as given. Default: portrait."),
+          QStringLiteral("ORIENTATION") },
+        { QStringLiteral("margins"),
+          SettingsOptions::tr("Top, bottom, inner and outer margin, or one length for all four. "
+                          "Default: 0.25in."),
+          QStringLiteral("T,B,I,O") },
+        { QStringLiteral("ruling"),
+          SettingsOptions::tr("Line spacing: wide, college, narrow or a length. Default: college."),
+          QStringLiteral("RULING") },
+        { QStringLiteral("line-width"), SettingsOptions::tr("Line width, 0.1 to 10.0. Default: 5.5."),
+          QStringLiteral("W") },
+        { QStringLiteral("first-appt"),
+          SettingsOptions::tr("First appointment time, HH:mm. Default: 08:00."),
+          QStringLiteral("TIME") },
+        { QStringLiteral("clock"),
+          SettingsOptions::tr("Appointment clock: none, 12 or 24. Default: 12."),
+          QStringLiteral("CLOCK") },
+        { QStringLiteral("title"), SettingsOptions::tr("Title of the notes pages. Default: Title."),
+          QStringLiteral("TEXT") },
+        { QStringLiteral("title-align"),
+          SettingsOptions::tr("Alignment of the title: left, center or right. Default: left."),
+          QStringLiteral("ALIGN") },
+        { QStringLiteral("locale"),
+          SettingsOptions::tr("Language of the page texts and dates, a locale name such as de_DE, "
+                          "fr_FR or ja_JP. Default: the system language."),
+          QStringLiteral("NAME") },
+        { QStringLiteral("events"),
+          SettingsOptions::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
+                          "appointments) on the pages; may be given several times."),
+          QStringLiteral("FILE") },
+        { QStringLiteral("timezone"),
+          SettingsOptions::tr("Time zone the events' times are shown in, an IANA name such as "
+                          "Europe/Berlin. Default: the machine's."),
+          QStringLiteral("ZONE") },
+    
+    };
+}
+
+} // namespace
+
+QCommandLineOption SettingsOptions::option(const QString &name)
+{
+    for (const QCommandLineOption &option : pageOptionTable()) {
+        if (option.names().contains(name))
+            return option;
+    }
+    for (const QCommandLineOption &option : printOptions()) {
+        if (option.names().contains(name))
+            return option;
+    }
+    return QCommandLineOption(name);
+}
+
+QList<QCommandLineOption> SettingsOptions::printOptions()
+{
+    return {
+        { QStringLiteral("duplex"),
+          SettingsOptions::tr(
+                  "Double-sided: when the first page is a left-hand page, put one blank page "
+                  "before it, so that spreads face each other on paper. cut-stack and booklet "
+                  "always do; 2up shows spreads side by side.") },
+        { QStringLiteral("layout"),
+          SettingsOptions::tr(
+                  "Pages on paper: single (one page per sheet side), 2up (two pages side by "
+                  "side), cut-stack (for cutting the printed stack in half) or booklet (folded "
+                  "in the middle). Default: single."),
+          QStringLiteral("LAYOUT") },
+        { QStringLiteral("sheet"),
+          SettingsOptions::tr(
+                  "Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the "
+                  "smallest standard sheet of the page's family that holds two pages."),
+          QStringLiteral("PAPER") },
+        { QStringLiteral("sheet-size"),
+          SettingsOptions::tr("Custom sheet size with a unit, as for --size, e.g. 11x8.5in."),
+          QStringLiteral("WxH") },
+        { QStringLiteral("signature"),
+          SettingsOptions::tr(
+                  "Sheets per booklet signature; each signature is folded and numbered on its "
+                  "own. Default: the whole booklet as one."),
+          QStringLiteral("N") },
+        { QStringLiteral("crop-marks"),
+          SettingsOptions::tr(
+                  "Draw cut marks at the pages' corners and at the fold or cut line, outside "
+                  "the pages.") },
+    };
+}
+
 OptionValues SettingsOptions::fromArguments(const QStringList &arguments)
 {
     OptionValues values;

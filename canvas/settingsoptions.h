@@ -3,6 +3,7 @@
 
 #include "canvas/pagesettings.h"
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QMap>
 #include <QString>
@@ -27,6 +28,12 @@ public:
     static const QStringList &printKeys();
     // Print options that are flags, given without a value.
     static const QStringList &flagKeys();
+
+    // The option of a page or print setting, with its help text.
+    static QCommandLineOption option(const QString &name);
+    // The print settings' options: --duplex, --layout, --sheet, --sheet-size, --signature and
+    // --crop-marks.
+    static QList<QCommandLineOption> printOptions();
 
     // Options written "--name=value" or "--name" (as arguments() writes them) by name.
     static OptionValues fromArguments(const QStringList &arguments);

@@ -5,8 +5,7 @@
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
 #include "cli/manpage.h"
-#include "cli/preset.h"
-#include "cli/printoptions.h"
+#include "canvas/settingsfile.h"
 #include "canvas/settingsoptions.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
@@ -31,6 +30,7 @@ const char *const svgTextNames[] = { "text", "outline" };
 
 QList<QCommandLineOption> optionTable()
 {
+    // The page settings' options are described with the settings.
     return {
         { QStringLiteral("export"),
           BatchExport::tr(
@@ -45,9 +45,7 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("How SVG files hold their texts: text, or outline (the glyphs' "
                           "outlines, which look the same without any font). Default: text."),
           QStringLiteral("MODE") },
-        { QStringLiteral("template"),
-          BatchExport::tr("Template number (see --list-templates). Default: 0."),
-          QStringLiteral("N") },
+        SettingsOptions::option(QStringLiteral("template")),
         { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
         { QStringLiteral("planner"),
           BatchExport::tr("Write a linked planner: one PDF holding a section for each template number of "
@@ -55,54 +53,22 @@ QList<QCommandLineOption> optionTable()
                 "between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, "
                 "week and day pages."),
           QStringLiteral("LIST") },
-        { QStringLiteral("from"), BatchExport::tr("First date, yyyy-MM-dd. Default: today."),
-          QStringLiteral("DATE") },
-        { QStringLiteral("to"), BatchExport::tr("Last date, yyyy-MM-dd. Default: the first date."),
-          QStringLiteral("DATE") },
-        { QStringLiteral("span"),
-          BatchExport::tr("Step between pages: day, week, month or year. Default: the template's."),
-          QStringLiteral("SPAN") },
-        { QStringLiteral("week-start"),
-          BatchExport::tr("First day of the week, monday to sunday. Default: monday."),
-          QStringLiteral("DAY") },
-        { QStringLiteral("paper"),
-          BatchExport::tr("Paper size of the US or European list, e.g. statement, letter, a5, or a "
-                "tablet's writing area with margins clear of its toolbar: remarkable2, "
-                "remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, "
-                "kindle-scribe, ipad-11. Default: statement."),
-          QStringLiteral("NAME") },
-        { QStringLiteral("size"),
-          BatchExport::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
-          QStringLiteral("WxH") },
-        { QStringLiteral("orientation"),
-          BatchExport::tr(
-                  "portrait or landscape; a custom size is used as given. Default: portrait."),
-          QStringLiteral("ORIENTATION") },
-        { QStringLiteral("margins"),
-          BatchExport::tr("Top, bottom, inner and outer margin, or one length for all four. "
-                          "Default: 0.25in."),
-          QStringLiteral("T,B,I,O") },
-        { QStringLiteral("ruling"),
-          BatchExport::tr("Line spacing: wide, college, narrow or a length. Default: college."),
-          QStringLiteral("RULING") },
-        { QStringLiteral("line-width"), BatchExport::tr("Line width, 0.1 to 10.0. Default: 5.5."),
-          QStringLiteral("W") },
-        { QStringLiteral("first-appt"),
-          BatchExport::tr("First appointment time, HH:mm. Default: 08:00."),
-          QStringLiteral("TIME") },
-        { QStringLiteral("clock"),
-          BatchExport::tr("Appointment clock: none, 12 or 24. Default: 12."),
-          QStringLiteral("CLOCK") },
-        { QStringLiteral("title"), BatchExport::tr("Title of the notes pages. Default: Title."),
-          QStringLiteral("TEXT") },
-        { QStringLiteral("title-align"),
-          BatchExport::tr("Alignment of the title: left, center or right. Default: left."),
-          QStringLiteral("ALIGN") },
+        SettingsOptions::option(QStringLiteral("from")),
+        SettingsOptions::option(QStringLiteral("to")),
+        SettingsOptions::option(QStringLiteral("span")),
+        SettingsOptions::option(QStringLiteral("week-start")),
+        SettingsOptions::option(QStringLiteral("paper")),
+        SettingsOptions::option(QStringLiteral("size")),
+        SettingsOptions::option(QStringLiteral("orientation")),
+        SettingsOptions::option(QStringLiteral("margins")),
+        SettingsOptions::option(QStringLiteral("ruling")),
+        SettingsOptions::option(QStringLiteral("line-width")),
+        SettingsOptions::option(QStringLiteral("first-appt")),
+        SettingsOptions::option(QStringLiteral("clock")),
+        SettingsOptions::option(QStringLiteral("title")),
+        SettingsOptions::option(QStringLiteral("title-align")),
         { QStringLiteral("quiet"), BatchExport::tr("Print no progress.") },
-        { QStringLiteral("locale"),
-          BatchExport::tr("Language of the page texts and dates, a locale name such as de_DE, "
-                          "fr_FR or ja_JP. Default: the system language."),
-          QStringLiteral("NAME") },
+        SettingsOptions::option(QStringLiteral("locale")),
         { QStringLiteral("preset"),
           BatchExport::tr("Read the settings from FILE, a settings file the designer or "
                           "--save-preset wrote; options after it override its values. Given alone, it "
@@ -112,14 +78,8 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("Write the settings given by the other options to FILE; without "
                           "--export no pages are written."),
           QStringLiteral("FILE") },
-        { QStringLiteral("events"),
-          BatchExport::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
-                          "appointments) on the pages; may be given several times."),
-          QStringLiteral("FILE") },
-        { QStringLiteral("timezone"),
-          BatchExport::tr("Time zone the events' times are shown in, an IANA name such as "
-                          "Europe/Berlin. Default: the machine's."),
-          QStringLiteral("ZONE") },
+        SettingsOptions::option(QStringLiteral("events")),
+        SettingsOptions::option(QStringLiteral("timezone")),
     };
 }
 
@@ -136,7 +96,7 @@ QList<QCommandLineOption> documentedOptions()
           BatchExport::tr("Print the options, with those of the Qt toolkit, and exit.") },
         { { QStringLiteral("v"), QStringLiteral("version") },
           BatchExport::tr("Print the version and exit.") },
-    } + optionTable() + printOptionTable();
+    } + optionTable() + SettingsOptions::printOptions();
 }
 
 // What the command line does besides the page settings.
@@ -425,7 +385,7 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
     QCommandLineOption manPage(manPageOption);
     manPage.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(manPage);
-    parser.addOptions(printOptionTable());
+    parser.addOptions(SettingsOptions::printOptions());
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())

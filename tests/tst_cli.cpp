@@ -1,5 +1,5 @@
 #include "app/renderarea.h"
-#include "app/translation.h"
+#include "canvas/translation.h"
 #include "canvas/pageengine.h"
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"

@@ -1,4 +1,4 @@
-#include "app/translation.h"
+#include "canvas/translation.h"
 #include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"

@@ -1,4 +1,4 @@
-#include "app/translation.h"
+#include "canvas/translation.h"
 #include "events/eventcalendar.h"
 
 #include <QFile>

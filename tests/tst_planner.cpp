@@ -1,7 +1,7 @@
 #include "app/mywindow.h"
 #include "app/plannerdialog.h"
 #include "app/renderarea.h"
-#include "app/translation.h"
+#include "canvas/translation.h"
 #include "canvas/pageengine.h"
 #include "canvas/pagetables.h"
 #include "canvasfixture.h"

@@ -4,7 +4,7 @@
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "cli/batchexport.h"
-#include "cli/preset.h"
+#include "canvas/settingsfile.h"
 #include "canvas/settingsoptions.h"
 #include "output/printsettings.h"
 #include "dockdriver.h"

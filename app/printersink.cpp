@@ -1,4 +1,4 @@
-#include "output/printersink.h"
+#include "app/printersink.h"
 
 #include <QPrinter>
 

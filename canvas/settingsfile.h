@@ -1,5 +1,5 @@
-#ifndef PRESET_H
-#define PRESET_H
+#ifndef SETTINGSFILE_H
+#define SETTINGSFILE_H
 
 #include "canvas/settingsoptions.h"
 
@@ -43,4 +43,4 @@ public:
     static QString ignoredMessage(const QString &fileName, const QStringList &ignoredKeys);
 };
 
-#endif // PRESET_H
+#endif // SETTINGSFILE_H

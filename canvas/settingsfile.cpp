@@ -1,4 +1,4 @@
-#include "cli/preset.h"
+#include "canvas/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
