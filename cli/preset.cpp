@@ -1,12 +1,13 @@
 #include "cli/preset.h"
 
+#include "output/safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -105,12 +106,13 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
         if (values.contains(key))
             object.insert(key, values.value(key));
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written like an export: in full or not at all, and through to a device or a pipe.
+    SafeOutputFile file(fileName);
+    if (!file.open()) {
         error = tr("cannot write %1: %2").arg(shownName(fileName), file.errorString());
         return false;
     }
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.device()->write(QJsonDocument(object).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
         error = tr("cannot write %1: %2").arg(shownName(fileName), file.errorString());
         return false;
