@@ -375,8 +375,8 @@ bool StagedFile::close(bool sync)
 
 bool StagedFile::replaceTarget()
 {
-    if (fd >= 0)
-        return fail(tr("the file is still open"));
+    if (fd >= 0 && !close(false))
+        return false;
     if (direct) {
         direct = false;
         return true;
