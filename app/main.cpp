@@ -2,6 +2,7 @@
 #include "canvas/translation.h"
 #include "canvas/fonts.h"
 #include "cli/batchexport.h"
+#include "output/safefile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -63,13 +65,21 @@ QString designerSettingsFile(const QStringList &arguments)
     return QString();
 }
 
+// The arguments with their bytes kept, so that a file name that is not valid UTF-8 names the
+// same file when written; Qt's own list would replace those bytes.
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeFileName(QByteArray(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = argumentList(argc, argv);
     prepareRuntimeDir();
     QTranslator translator;
 
@@ -84,7 +94,15 @@ int main(int argc, char *argv[])
         QTextStream out(stdout);
         QTextStream err(stderr);
         BatchExport command(out, err, isatty(fileno(stderr)));
-        return command.run(QCoreApplication::arguments());
+        SaveInterruption::install();
+        // Qt has taken out the options it handles.
+        const int code = command.run(argumentList(argc, argv));
+        // The save has stopped and said why; the program ends as the signal asks.
+        if (const int number = SaveInterruption::signal()) {
+            SaveInterruption::reset();
+            ::raise(number);
+        }
+        return code;
     }
 
     if (!displayAvailable()) {

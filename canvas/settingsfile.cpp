@@ -1,5 +1,7 @@
 #include "canvas/settingsfile.h"
 
+#include "output/safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -140,12 +141,13 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
         else if (!found->isEmpty())
             object.insert(key, found->last());
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Written like an export: in full or not at all, and through to a device or a pipe.
+    SafeOutputFile file(fileName);
+    if (!file.open()) {
         error = tr("cannot write %1: %2").arg(shownName(fileName), file.errorString());
         return false;
     }
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.device()->write(QJsonDocument(object).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
         error = tr("cannot write %1: %2").arg(shownName(fileName), file.errorString());
         return false;

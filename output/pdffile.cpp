@@ -40,11 +40,15 @@ bool PdfFile::open(const QSizeF &pageMm, const QString &title, const QString &su
 
 bool PdfFile::drawPage(const std::function<void(QPainter &)> &draw)
 {
+    // The writer goes on after a failed write; a full disk or an interruption stops the file
+    // at the next page instead of at its end.
+    if (file.failed())
+        return fail(file.errorString());
     if (pages > 0 && !writer->newPage())
-        return fail(tr("the PDF writer could not start a new page"));
+        return failWith(tr("the PDF writer could not start a new page"));
     draw(painter);
     if (!painter.isActive())
-        return fail(tr("the PDF writer stopped"));
+        return failWith(tr("the PDF writer stopped"));
     ++pages;
     return true;
 }
@@ -52,7 +56,7 @@ bool PdfFile::drawPage(const std::function<void(QPainter &)> &draw)
 bool PdfFile::finish()
 {
     if (!painter.end())
-        return fail(tr("the PDF writer could not finish the file"));
+        return failWith(tr("the PDF writer could not finish the file"));
     writer.reset();
     if (!file.commit())
         return fail(file.errorString());
@@ -71,4 +75,9 @@ bool PdfFile::fail(const QString &reason)
 {
     error = reason;
     return false;
+}
+
+bool PdfFile::failWith(const QString &writerReason)
+{
+    return fail(file.failed() ? file.errorString() : writerReason);
 }

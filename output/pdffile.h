@@ -36,6 +36,8 @@ public:
 
 private:
     bool fail(const QString &reason);
+    // Fails with the file's own error when it has one, which is what stopped the writer.
+    bool failWith(const QString &writerReason);
 
     QString name;
     SafeOutputFile file;

@@ -1,9 +1,503 @@
 #include "output/safefile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
+#include <QRandomGenerator>
 
-SafeOutputFile::SafeOutputFile(const QString &fileName) : name(fileName) { }
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <limits>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The length of the valid UTF-8 sequence at data, or 0 when none starts there.
+int utf8Length(const uchar *data, qsizetype size)
+{
+    const uchar first = data[0];
+    if (first < 0x80)
+        return 1;
+    int length = 0;
+    uchar low = 0x80;
+    uchar high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (size < length || data[1] < low || data[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (data[i] < 0x80 || data[i] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+constexpr char16_t escapedByte = 0xDC00;
+
+bool isEscapedByte(QChar c)
+{
+    return c.unicode() >= escapedByte + 0x80 && c.unicode() <= escapedByte + 0xFF;
+}
+
+std::atomic<std::sig_atomic_t> notedSignal { 0 };
+std::atomic<std::sig_atomic_t> repeatedSignals { 0 };
+static_assert(std::atomic<std::sig_atomic_t>::is_always_lock_free);
+
+void noteSignal(int number)
+{
+    // A hang-up often comes twice, from the terminal and from the shell, so only the third
+    // signal ends a program busy outside a save. The signal is blocked here, so the raised
+    // one is taken with the default action on return.
+    if (notedSignal.exchange(number) != 0 && ++repeatedSignals >= 2) {
+        ::signal(number, SIG_DFL);
+        ::raise(number);
+    }
+}
+
+constexpr int interruptingSignals[] = { SIGINT, SIGTERM, SIGHUP };
+
+// Faults the tests ask for: space left on the file systems (-1: no limit), and the error
+// closing a file reports (0: none).
+std::atomic<qint64> simulatedSpace { -1 };
+std::atomic<int> simulatedCloseError { 0 };
+
+ssize_t writeSome(int fd, const char *data, size_t size)
+{
+    const qint64 space = simulatedSpace.load();
+    if (space < 0)
+        return ::write(fd, data, size);
+    if (space == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = ::write(fd, data, std::min(size, size_t(space)));
+    if (written > 0)
+        simulatedSpace -= written;
+    return written;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray fileNameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The file a chain of symbolic links leads to, which need not exist; path itself when it is
+// no link or the chain does not end.
+QByteArray followLinks(const QByteArray &path)
+{
+    QByteArray current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(current.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        QByteArray link(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(current.constData(), link.data(), size_t(link.size()));
+        if (length <= 0 || length >= link.size())
+            return path;
+        link.truncate(length);
+        current = link.startsWith('/') ? link : folderOf(current) + '/' + link;
+    }
+    return path;
+}
+
+const QByteArray temporaryMarker = QByteArrayLiteral(".tessarays-");
+constexpr int randomLength = 6;
+// Target names are shortened in temporary names to keep those within the length of a name.
+constexpr qsizetype longestNamePart = 200;
+
+QByteArray temporaryName(const QByteArray &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray random(randomLength, Qt::Uninitialized);
+    for (char &c : random)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return folderOf(target) + "/." + fileNameOf(target).left(longestNamePart) + temporaryMarker
+            + QByteArray::number(qint64(::getpid())) + '-' + random;
+}
+
+bool allDigits(const QByteArray &text)
+{
+    return !text.isEmpty()
+            && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool ownerGone(const QByteArray &pidText)
+{
+    bool ok = false;
+    const qint64 pid = pidText.toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return true;
+    if (pid == ::getpid())
+        return true;
+    return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+#ifdef O_TMPFILE
+QByteArray descriptorPath(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+#endif
+
+} // namespace
+
+QString decodeFileName(const QByteArray &bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const int length = utf8Length(data + i, bytes.size() - i);
+        if (length > 0) {
+            i += length;
+            continue;
+        }
+        name += QString::fromUtf8(bytes.constData() + runStart, i - runStart);
+        name += QChar(char16_t(escapedByte + data[i]));
+        runStart = ++i;
+    }
+    name += QString::fromUtf8(bytes.constData() + runStart, bytes.size() - runStart);
+    return name;
+}
+
+QByteArray encodeFileName(const QString &name)
+{
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // The second half of a pair of surrogates is a character of its own.
+        if (!isEscapedByte(name.at(i)) || (i > 0 && name.at(i - 1).isHighSurrogate()))
+            continue;
+        bytes += QStringView(name).mid(runStart, i - runStart).toUtf8();
+        bytes += char(name.at(i).unicode() - escapedByte);
+        runStart = i + 1;
+    }
+    bytes += QStringView(name).mid(runStart).toUtf8();
+    return bytes;
+}
+
+void SaveInterruption::install()
+{
+    for (const int number : interruptingSignals) {
+        struct sigaction current {};
+        if (::sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = noteSignal;
+        sigemptyset(&action.sa_mask);
+        // No SA_RESTART: a save waiting to open a pipe nobody reads wakes up and stops.
+        action.sa_flags = 0;
+        ::sigaction(number, &action, nullptr);
+    }
+}
+
+int SaveInterruption::signal()
+{
+    return notedSignal.load(std::memory_order_relaxed);
+}
+
+QString SaveInterruption::reason()
+{
+    const int number = signal();
+    const QString name = number == SIGINT ? QStringLiteral("SIGINT")
+            : number == SIGTERM           ? QStringLiteral("SIGTERM")
+                                          : QStringLiteral("SIGHUP");
+    return QCoreApplication::translate("SaveInterruption", "the save was interrupted by %1")
+            .arg(name);
+}
+
+void SaveInterruption::reset()
+{
+    for (const int number : interruptingSignals) {
+        struct sigaction current {};
+        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == noteSignal)
+            ::signal(number, SIG_DFL);
+    }
+    notedSignal = 0;
+    repeatedSignals = 0;
+}
+
+StagedFile::StagedFile(StagedFile &&other) noexcept
+    : fd(std::exchange(other.fd, -1))
+    , direct(std::exchange(other.direct, false))
+    , target(std::move(other.target))
+    , temporary(std::exchange(other.temporary, QByteArray()))
+    , error(std::move(other.error))
+{
+}
+
+StagedFile &StagedFile::operator=(StagedFile &&other) noexcept
+{
+    if (this != &other) {
+        remove();
+        fd = std::exchange(other.fd, -1);
+        direct = std::exchange(other.direct, false);
+        target = std::move(other.target);
+        temporary = std::exchange(other.temporary, QByteArray());
+        error = std::move(other.error);
+    }
+    return *this;
+}
+
+StagedFile::~StagedFile()
+{
+    remove();
+}
+
+bool StagedFile::create(const QByteArray &targetName, bool anonymous)
+{
+    remove();
+    error.clear();
+    if (SaveInterruption::signal())
+        return fail(SaveInterruption::reason());
+    target = followLinks(targetName);
+    struct stat info {};
+    const bool exists = ::stat(target.constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        do {
+            fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        } while (fd < 0 && errno == EINTR && !SaveInterruption::signal());
+        if (fd < 0)
+            return errno == EINTR ? fail(SaveInterruption::reason()) : fail(errno);
+        direct = true;
+        return true;
+    }
+    // A new file gets the permissions the umask leaves; a replaced one keeps its own.
+    const mode_t mode = exists ? 0600 : 0666;
+#ifdef O_TMPFILE
+    if (anonymous) {
+        fd = ::open(folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 && ::access(descriptorPath(fd).constData(), F_OK) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+#else
+    Q_UNUSED(anonymous);
+#endif
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = temporaryName(target);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            const int reason = errno;
+            temporary.clear();
+            if (reason != EEXIST)
+                return fail(reason);
+        }
+    }
+    if (fd < 0)
+        return fail(EEXIST);
+    if (exists)
+        (void)::fchmod(fd, info.st_mode & 07777); // not every file system keeps permissions
+    return true;
+}
+
+bool StagedFile::write(const char *data, qint64 size)
+{
+    if (fd < 0)
+        return fail(tr("the file is not open"));
+    while (size > 0) {
+        if (SaveInterruption::signal())
+            return fail(SaveInterruption::reason());
+        const ssize_t written = writeSome(fd, data, size_t(std::min<qint64>(size, 1 << 30)));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (written == 0)
+            return fail(ENOSPC);
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool StagedFile::close(bool sync)
+{
+    if (fd < 0)
+        return error.isEmpty();
+    // Devices and pipes cannot be synced, and a file system that cannot sync has nothing to
+    // report; any other failure means the bytes may not be on the disk.
+    if (sync && !direct && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP
+        && errno != ENOSYS)
+        return fail(errno);
+    if (const int simulated = simulatedCloseError.load())
+        return fail(simulated);
+#ifdef O_TMPFILE
+    for (int attempt = 0; !direct && temporary.isEmpty() && attempt < 100; ++attempt) {
+        temporary = temporaryName(target);
+        if (::linkat(AT_FDCWD, descriptorPath(fd).constData(), AT_FDCWD, temporary.constData(),
+                     AT_SYMLINK_FOLLOW)
+            == 0)
+            break;
+        const int reason = errno;
+        temporary.clear();
+        if (reason != EEXIST)
+            return fail(reason);
+    }
+#endif
+    const int result = ::close(std::exchange(fd, -1));
+    // After EINTR the descriptor is closed on Linux and nothing is known to be lost.
+    if (result != 0 && errno != EINTR)
+        return fail(errno);
+    if (!direct && temporary.isEmpty())
+        return fail(EEXIST);
+    return true;
+}
+
+bool StagedFile::replaceTarget()
+{
+    if (fd >= 0 && !close(false))
+        return false;
+    if (direct) {
+        direct = false;
+        return true;
+    }
+    if (temporary.isEmpty())
+        return fail(tr("the file is not open"));
+    if (SaveInterruption::signal())
+        return fail(SaveInterruption::reason());
+    // rename(2) replaces the target in one step.
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    temporary.clear();
+    return true;
+}
+
+void StagedFile::remove()
+{
+    if (fd >= 0)
+        ::close(std::exchange(fd, -1));
+    if (!temporary.isEmpty())
+        ::unlink(temporary.constData());
+    temporary.clear();
+    direct = false;
+}
+
+void StagedFile::removeStale(const QByteArray &folder,
+                             const std::function<bool(const QByteArray &)> &isTarget)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        const qsizetype marker = name.lastIndexOf(temporaryMarker);
+        if (!name.startsWith('.') || marker <= 1)
+            continue;
+        const QByteArray owner = name.mid(marker + temporaryMarker.size());
+        const qsizetype dash = owner.indexOf('-');
+        if (dash < 0 || owner.size() - dash - 1 != randomLength || !allDigits(owner.left(dash)))
+            continue;
+        if (!isTarget(name.mid(1, marker - 1)) || !ownerGone(owner.left(dash)))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(path.constData());
+    }
+    ::closedir(dir);
+}
+
+void StagedFile::simulateFaults(qint64 bytes, int closeError)
+{
+    simulatedSpace = bytes;
+    simulatedCloseError = closeError;
+}
+
+bool StagedFile::fail(int errorNumber)
+{
+    return fail(qt_error_string(errorNumber));
+}
+
+bool StagedFile::fail(const QString &reason)
+{
+    error = reason;
+    return false;
+}
+
+// Collects the small writes of a PDF writer into blocks; the first failure is kept and
+// refuses every later write.
+class SafeOutputFile::Device : public QIODevice
+{
+public:
+    StagedFile staged;
+    QString failure;
+
+    bool isSequential() const override { return true; }
+
+    bool flushBuffer()
+    {
+        if (!failure.isEmpty())
+            return false;
+        if (!staged.write(buffer.constData(), buffer.size()))
+            return fail();
+        buffer.clear();
+        return true;
+    }
+
+    bool fail()
+    {
+        failure = staged.errorString();
+        setErrorString(failure);
+        return false;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (buffer.size() + size > blockSize && !flushBuffer())
+            return -1;
+        if (size < blockSize) {
+            buffer.append(data, size);
+            return size;
+        }
+        if (!staged.write(data, size)) {
+            fail();
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    static constexpr qint64 blockSize = 64 * 1024;
+    QByteArray buffer;
+};
+
+SafeOutputFile::SafeOutputFile(const QString &fileName)
+    : name(fileName)
+{
+}
 
 SafeOutputFile::~SafeOutputFile()
 {
@@ -14,67 +508,70 @@ QString SafeOutputFile::unusableTarget(const QString &fileName)
 {
     if (fileName.isEmpty())
         return tr("no file name");
-    const QFileInfo info(fileName);
-    if (info.isDir() || fileName.endsWith(QLatin1Char('/')))
+    struct stat info {};
+    if (fileName.endsWith(QLatin1Char('/'))
+        || (::stat(encodeFileName(fileName).constData(), &info) == 0 && S_ISDIR(info.st_mode)))
         return tr("this is a folder, not a file name");
     return QString();
 }
 
 bool SafeOutputFile::open()
 {
+    cancel();
     error = unusableTarget(name);
     if (!error.isEmpty())
         return false;
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) {
-        directFile = std::make_unique<QFile>(name);
-        if (directFile->open(QIODevice::WriteOnly))
-            return true;
-        error = directFile->errorString();
-        directFile.reset();
+    const QByteArray target = encodeFileName(name);
+    const QByteArray finalTarget = followLinks(target);
+    const QByteArray stored = fileNameOf(finalTarget).left(longestNamePart);
+    StagedFile::removeStale(folderOf(finalTarget),
+                            [&stored](const QByteArray &name) { return name == stored; });
+    file = std::make_unique<Device>();
+    if (!file->staged.create(target, true)) {
+        error = file->staged.errorString();
+        file.reset();
         return false;
     }
-    saveFile = std::make_unique<QSaveFile>(name);
-    if (saveFile->open(QIODevice::WriteOnly))
-        return true;
-    error = saveFile->errorString();
-    saveFile.reset();
-    return false;
+    file->open(QIODevice::WriteOnly);
+    return true;
 }
 
 QIODevice *SafeOutputFile::device() const
 {
-    if (saveFile)
-        return saveFile.get();
-    return directFile.get();
+    return file.get();
+}
+
+bool SafeOutputFile::failed() const
+{
+    return !errorString().isEmpty();
 }
 
 bool SafeOutputFile::commit()
 {
-    if (directFile) {
-        const bool ok = directFile->flush() && directFile->error() == QFileDevice::NoError;
-        if (!ok)
-            error = directFile->errorString();
-        directFile->close();
-        directFile.reset();
-        return ok;
-    }
-    if (!saveFile) {
+    if (!file) {
         error = tr("the file is not open");
         return false;
     }
-    const bool ok = saveFile->commit();
+    const bool ok = file->flushBuffer()
+            && ((file->staged.close(true) && file->staged.replaceTarget()) || file->fail());
     if (!ok)
-        error = saveFile->errorString();
-    saveFile.reset();
+        error = file->failure;
+    file.reset();
     return ok;
 }
 
 void SafeOutputFile::cancel()
 {
-    if (saveFile) {
-        saveFile->cancelWriting();
-        saveFile.reset();
-    }
-    directFile.reset();
+    file.reset();
+}
+
+QString SafeOutputFile::errorString() const
+{
+    if (!error.isEmpty())
+        return error;
+    if (file && !file->failure.isEmpty())
+        return file->failure;
+    if (file && SaveInterruption::signal())
+        return SaveInterruption::reason();
+    return QString();
 }

@@ -1,14 +1,37 @@
 #include "output/svgseriesfiles.h"
 
-#include "output/safefile.h"
+#include <QSet>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The folder part of name, with its slash, as the name gives it.
+QString folderPart(const QString &name)
+{
+    return name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Whether fileName is a page of a series of base (a name without folder): BASE.NNN.svg with at
+// least three digits.
+bool isSeriesPage(const QByteArray &fileName, const QByteArray &base)
+{
+    const QByteArray suffix = QByteArrayLiteral(".svg");
+    if (!fileName.startsWith(base + '.') || !fileName.endsWith(suffix))
+        return false;
+    const QByteArray number
+            = fileName.mid(base.size() + 1, fileName.size() - base.size() - 1 - suffix.size());
+    return number.size() >= 3
+            && std::all_of(number.begin(), number.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
 
 SvgSeriesFiles::SvgSeriesFiles(const QString &baseName)
     : baseName(baseName)
@@ -28,62 +51,86 @@ QString SvgSeriesFiles::fileName(const QString &baseName, int number, int count)
 
 bool SvgSeriesFiles::start(int fileCount)
 {
+    discard();
     count = fileCount;
+    leftOver.clear();
     const QString reason = SafeOutputFile::unusableTarget(baseName);
     if (!reason.isEmpty())
         return fail(baseName, reason);
+    if (SaveInterruption::signal())
+        return fail(baseName, SaveInterruption::reason());
     // A name taken by a folder or a device would stop the series half replaced.
+    QSet<QByteArray> pages;
     for (int i = 0; i < count; ++i) {
         const QString target = fileName(baseName, i, count);
-        const QFileInfo info(target);
-        if (info.exists() && !info.isFile())
+        const QByteArray targetBytes = encodeFileName(target);
+        pages.insert(targetBytes.mid(targetBytes.lastIndexOf('/') + 1));
+        struct stat info {};
+        if (::stat(targetBytes.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return fail(target, tr("the name is taken by something that is not a file"));
     }
+
+    const QByteArray baseBytes = encodeFileName(baseName);
+    const qsizetype slash = baseBytes.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArrayLiteral(".")
+            : slash == 0                ? QByteArrayLiteral("/")
+                                        : baseBytes.left(slash);
+    const QByteArray base = baseBytes.mid(slash + 1);
+    StagedFile::removeStale(folder,
+                            [&base](const QByteArray &name) { return isSeriesPage(name, base); });
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return true;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!isSeriesPage(name, base) || pages.contains(name))
+            continue;
+        // A folder of that name is not a page; a link is removed, not what it leads to.
+        struct stat info {};
+        if (::lstat((folder + '/' + name).constData(), &info) == 0
+            && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+            leftOver << folderPart(baseName) + decodeFileName(name);
+    }
+    ::closedir(dir);
+    leftOver.sort();
     return true;
 }
 
 bool SvgSeriesFiles::write(int number, const QByteArray &bytes)
 {
     const QString target = fileName(baseName, number, count);
-    const QFileInfo info(target);
-    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                        + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open())
+    StagedFile file;
+    if (!file.create(encodeFileName(target), false) || !file.write(bytes.constData(), bytes.size())
+        || !file.close(false))
         return fail(target, file.errorString());
-    temporaryFiles << file.fileName();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(target, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return fail(target, file.errorString());
+    staged.push_back(std::move(file));
     return true;
 }
 
 bool SvgSeriesFiles::commit()
 {
-    for (int i = 0; i < temporaryFiles.size(); ++i) {
-        const QString target = fileName(baseName, i, count);
-        // Unlike QFile::rename, rename(2) replaces an existing file in one step.
-        if (std::rename(QFile::encodeName(temporaryFiles[i]).constData(),
-                        QFile::encodeName(target).constData())
-            != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            return fail(target, reason);
-        }
-        temporaryFiles[i].clear();
+    if (SaveInterruption::signal())
+        return fail(baseName, SaveInterruption::reason());
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (!staged[i].replaceTarget())
+            return fail(fileName(baseName, int(i), count), staged[i].errorString());
     }
-    temporaryFiles.clear();
+    staged.clear();
+    // Only once the whole new series is in place: a failed save keeps the old one complete.
+    for (const QString &page : std::as_const(leftOver)) {
+        if (::unlink(encodeFileName(page).constData()) == 0 || errno == ENOENT)
+            continue;
+        const QString reason = qt_error_string(errno);
+        return fail(page,
+                    tr("this page of an earlier series could not be removed: %1").arg(reason));
+    }
+    leftOver.clear();
     return true;
 }
 
 void SvgSeriesFiles::discard()
 {
-    for (const QString &name : std::as_const(temporaryFiles)) {
-        if (!name.isEmpty())
-            QFile::remove(name);
-    }
-    temporaryFiles.clear();
+    staged.clear();
 }
 
 bool SvgSeriesFiles::fail(const QString &file, const QString &reason)

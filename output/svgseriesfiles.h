@@ -1,13 +1,17 @@
 #ifndef SVGSERIESFILES_H
 #define SVGSERIESFILES_H
 
+#include "output/safefile.h"
+
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 // A numbered series of SVG files, BASE.000.svg, BASE.001.svg, ..., written in full or not at
 // all: each file goes to a temporary file beside its target, and commit() puts the whole
-// series in place only when every file is written.
+// series in place only when every file is written. A page that is a symbolic link is
+// followed: the file it leads to is replaced and the link stays.
 class SvgSeriesFiles
 {
     Q_DECLARE_TR_FUNCTIONS(SvgSeriesFiles)
@@ -20,10 +24,14 @@ public:
     // number needs, at least three, so the names sort in order.
     static QString fileName(const QString &baseName, int number, int count);
 
-    // Checks that the series of count files can replace what has those names now.
+    // Checks that the series of count files can replace what has those names now, notes the
+    // pages of an earlier series the new one leaves over, and removes the temporary files
+    // that a killed save of the series left.
     bool start(int count);
     // Writes file number (from 0) to its temporary file; numbers come in order.
     bool write(int number, const QByteArray &bytes);
+    // Puts the series in place, then removes the earlier series' pages left over: the pages
+    // beyond the new last one, and those numbered with another count of digits.
     bool commit();
     // Removes the temporary files, leaving the previous series as it was.
     void discard();
@@ -36,7 +44,8 @@ private:
 
     QString baseName;
     int count = 0;
-    QStringList temporaryFiles;
+    std::vector<StagedFile> staged;
+    QStringList leftOver;
     QString failedFile;
     QString failureReason;
 };

@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>der Name gehört zu etwas, das keine Datei ist</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>diese Seite einer früheren Serie konnte nicht entfernt werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>die Datei ist nicht geöffnet</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>das Speichern wurde durch %1 unterbrochen</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>el nombre lo ocupa algo que no es un archivo</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>no se pudo eliminar esta página de una serie anterior: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>el archivo no está abierto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>el guardado fue interrumpido por %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

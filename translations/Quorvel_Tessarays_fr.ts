@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>cette page d'une série précédente n'a pas pu être supprimée : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>le fichier n'est pas ouvert</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>l'enregistrement a été interrompu par %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

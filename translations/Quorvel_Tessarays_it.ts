@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>il nome è occupato da qualcosa che non è un file</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>non è stato possibile rimuovere questa pagina di una serie precedente: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>il file non è aperto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>il salvataggio è stato interrotto da %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

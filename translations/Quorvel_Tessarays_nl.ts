@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>de naam is bezet door iets dat geen bestand is</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>deze pagina van een eerdere reeks kon niet worden verwijderd: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>het bestand is niet geopend</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>het opslaan is onderbroken door %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

@@ -1469,6 +1469,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>nie można usunąć tej strony wcześniejszej serii: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>plik nie jest otwarty</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>zapis został przerwany przez %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

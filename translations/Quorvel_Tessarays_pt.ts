@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>o nome está ocupado por algo que não é um arquivo</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>não foi possível remover esta página de uma série anterior: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>o arquivo não está aberto</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>a gravação foi interrompida por %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>

@@ -1466,6 +1466,24 @@
             <source>the name is taken by something that is not a file</source>
             <translation>namnet är upptaget av något som inte är en fil</translation>
         </message>
+        <message>
+            <source>this page of an earlier series could not be removed: %1</source>
+            <translation>den här sidan i en tidigare serie kunde inte tas bort: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StagedFile</name>
+        <message>
+            <source>the file is not open</source>
+            <translation>filen är inte öppen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveInterruption</name>
+        <message>
+            <source>the save was interrupted by %1</source>
+            <translation>sparandet avbröts av %1</translation>
+        </message>
     </context>
     <context>
         <name>PdfFile</name>
