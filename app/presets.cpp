@@ -41,8 +41,6 @@ const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr int usSizesType = 0;
 constexpr int euroSizesType = 1;
 constexpr int customType = 2;
-constexpr int yearSpan = 3;
-constexpr int firstNotesTemplate = 40;
 // Sizes and spacings closer than this are the same paper or ruling: the boxes' four decimals
 // move a length by far less, and the listed sizes lie far further apart.
 constexpr double sameLengthMm = 0.01;
@@ -170,7 +168,7 @@ PresetValues MyWindow::presetValues() const
     values.insert(key("from"), engine.rangeStart().toString(dateFormat));
     values.insert(key("to"), engine.rangeStop().toString(dateFormat));
     // Without a span the command line steps a template by its own.
-    if (engine.pageSpanValue() != defaultSpan(engine.currentTemplate()))
+    if (spanAt(engine.pageSpanValue()) != defaultSpan(engine.currentTemplate()))
         values.insert(key("span"), BatchExport::choices(key("span")).value(engine.pageSpanValue()));
     values.insert(key("week-start"),
                   BatchExport::choices(key("week-start")).value(engine.weekStart() - 1));
@@ -270,18 +268,17 @@ QString MyWindow::applyPreset(const PresetValues &values)
 QString MyWindow::designerRefusal(const PageEngine &settings) const
 {
     const int number = settings.currentTemplate();
-    int slot = 0;
-    int index = 0;
-    const bool calendar = findVariant(number, slot, index);
-    if (!calendar
-        && (number < firstNotesTemplate || number >= firstNotesTemplate + notesStyleCombo->count()))
+    const TemplateEntry *entry = findTemplate(number);
+    if (!entry)
         return tr("template %1: the designer shows only the templates of its lists").arg(number);
-    const int stepSpan = settings.pageSpanValue();
+    const Span stepSpan = spanAt(settings.pageSpanValue());
     const QStringList spans = BatchExport::choices(key("span"));
-    if (calendar && stepSpan != slot % 4)
+    // A calendar list holds templates of one span; a notes page steps by the span chosen.
+    if (entry->place.list != ChooserList::NotesStyles && stepSpan != entry->span)
         return tr("span %1: the designer steps template %2 by %3")
-                .arg(spans.value(stepSpan), QString::number(number), spans.value(slot % 4));
-    if (stepSpan == yearSpan && settings.rangeStop() >= settings.rangeStart().addYears(1))
+                .arg(spans.value(spanIndex(stepSpan)), QString::number(number),
+                     spans.value(spanIndex(entry->span)));
+    if (stepSpan == Span::Year && settings.rangeStop() >= settings.rangeStart().addYears(1))
         return tr("to %1: in year span the designer saves the one year from %2")
                 .arg(settings.rangeStop().toString(dateFormat),
                      settings.rangeStart().toString(dateFormat));
@@ -342,7 +339,8 @@ void MyWindow::showNotesAndClock(const PageEngine &settings, int alignment)
 
 void MyWindow::showTemplate(const PageEngine &settings)
 {
-    const int number = settings.currentTemplate();
+    // designerRefusal lets only numbers with a row in the template table through.
+    const TemplateEntry *entry = findTemplate(settings.currentTemplate());
     const auto showFamily = [this](int family) {
         {
             const QSignalBlocker blocker(familyCombo);
@@ -356,10 +354,10 @@ void MyWindow::showTemplate(const PageEngine &settings)
     };
     int slot = 0;
     int index = 0;
-    if (findVariant(number, slot, index)) {
+    if (findVariant(entry->number, slot, index)) {
         showFamily(0);
-        select(pagesCombo, slot < 4 ? 0 : 1);
-        select(spanCombo, slot % 4);
+        select(pagesCombo, pagesCombo->findData(entry->pages));
+        select(spanCombo, spanIndex(entry->span));
         select(variantCombos[slot], index);
         pagesComboChanged(pagesCombo->currentIndex());
         return;
@@ -367,9 +365,9 @@ void MyWindow::showTemplate(const PageEngine &settings)
     // A notes page steps by the span the calendar page chose.
     select(spanCombo, settings.pageSpanValue());
     spanComboChanged(settings.pageSpanValue());
-    select(notesStyleCombo, number - firstNotesTemplate);
+    select(notesStyleCombo, entry->place.item);
     showFamily(1);
-    notesComboBoxChanged(number - firstNotesTemplate);
+    notesComboBoxChanged(entry->place.item);
 }
 
 void MyWindow::showRange(const PageEngine &settings)
@@ -378,7 +376,7 @@ void MyWindow::showRange(const PageEngine &settings)
            &MyWindow::firstDayComboChanged);
     const QDate from = settings.rangeStart();
     showNormalisedDate(from, false);
-    if (span != yearSpan) {
+    if (span != Span::Year) {
         stopDateEdit->setDate(settings.rangeStop());
         startDateEdit->setDate(from);
     }

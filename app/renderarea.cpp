@@ -1,5 +1,6 @@
 #include "app/renderarea.h"
 
+#include "canvas/templatetable.h"
 #include "output/pageplan.h"
 #include "output/sheetsink.h"
 #include "output/pdfsink.h"
@@ -129,8 +130,7 @@ void RenderArea::setText(const QString &text)
 QSizeF RenderArea::shownSize() const
 {
     QSizeF size = pageEngine.page().size();
-    if (pageEngine.currentTemplate() >= 100)
-        size.rwidth() *= 2;
+    size.rwidth() *= templatePages(pageEngine.currentTemplate());
     return size;
 }
 
@@ -148,7 +148,7 @@ void RenderArea::paintEvent(QPaintEvent *)
                                   painter);
     const QRectF page = pageEngine.page();
     painter.drawRect(page);
-    if (pageEngine.currentTemplate() >= 100) {
+    if (templatePages(pageEngine.currentTemplate()) == 2) {
         painter.translate(page.width(), 0);
         painter.drawRect(page);
     }

@@ -274,7 +274,7 @@ struct Settings
     bool svgOutline = false;
     bool quiet = false;
     int templateNumber = 0;
-    int span = 0;
+    Span span = Span::Day;
     int weekStart = Qt::Monday;
     QDate from;
     QDate to;
@@ -373,11 +373,11 @@ QString readPlanner(const Options &options, Settings &settings)
             return badValue(options, "planner",
                             BatchExport::tr("calendar template numbers separated by commas, "
                                             "e.g. 30,20,10,0 (see --list-templates)"));
-        if (spanTaken[entry->span])
+        if (spanTaken[spanIndex(entry->span)])
             return badValue(options, "planner",
                             BatchExport::tr("at most one template for each span (day, week, "
                                             "month, year)"));
-        spanTaken[entry->span] = true;
+        spanTaken[spanIndex(entry->span)] = true;
         settings.planner.push_back(number);
     }
     return QString();
@@ -392,8 +392,10 @@ QString readTemplate(const Options &options, Settings &settings)
             return badValue(options, "template",
                             BatchExport::tr("an integer (see --list-templates)"));
     }
-    settings.span = defaultSpan(settings.templateNumber);
-    return readChoice(options, "span", spanNames, settings.span);
+    int span = spanIndex(defaultSpan(settings.templateNumber));
+    const QString error = readChoice(options, "span", spanNames, span);
+    settings.span = spanAt(span);
+    return error;
 }
 
 // Reads a date option into date; an error text when it is not a date as yyyy-MM-dd or names
@@ -674,7 +676,7 @@ void applySettings(const Settings &settings, PageEngine &canvas)
     canvas.stopDateChanged(settings.to);
     canvas.firstApptTimeChanged(settings.firstAppt);
     canvas.apptTimeTypeChanged(settings.clock);
-    canvas.setPageSpan(settings.span);
+    canvas.setPageSpan(spanIndex(settings.span));
     canvas.setTemplate(settings.templateNumber);
     canvas.setLineSpacing(settings.spacingMm);
     canvas.setPenWidth(settings.penWidth);
@@ -974,7 +976,7 @@ void BatchExport::listTemplates()
         out << row.arg(entry.number, 6)
                         .arg(family, -9)
                         .arg(entry.pages, 5)
-                        .arg(QString::fromLatin1(spanNames[entry.span]), -5)
+                        .arg(QString::fromLatin1(spanNames[spanIndex(entry.span)]), -5)
                         .arg(QCoreApplication::translate("MyWindow", entry.name));
     }
     out.flush();

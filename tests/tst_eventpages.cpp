@@ -44,7 +44,7 @@ EventCalendar calendarOf(const QStringList &files, const QByteArray &zone = "Eur
 void setUp(PageEngine &engine, const QDate &date, int number, const EventCalendar &calendar)
 {
     setUpCanvas(engine, date, number);
-    engine.setPageSpan(defaultSpan(number));
+    engine.setPageSpan(spanIndex(defaultSpan(number)));
     if (number == 114 || number == 121) {
         engine.setPageSize(QRectF(0, 0, 215.9, 139.7));
         engine.setMarginSize(QRectF(6.35, 6.35, 203.2, 127.0));
@@ -205,14 +205,15 @@ int eventsCounted(const QStringList &lines)
 QDate pageDate(int number, const QDate &date)
 {
     switch (defaultSpan(number)) {
-    case 1:
+    case Span::Week:
         return date.addDays(1 - date.dayOfWeek());
-    case 2:
-    case 3:
+    case Span::Month:
+    case Span::Year:
         return QDate(date.year(), date.month(), 1);
-    default:
-        return date;
+    case Span::Day:
+        break;
     }
+    return date;
 }
 
 std::vector<int> calendarTemplates()

@@ -49,12 +49,12 @@ const std::pair<QString, int> titles[] = { { QStringLiteral("Title"), Qt::AlignL
                                            { longTitle, Qt::AlignRight } };
 
 // The first day of the step a date belongs to, as the designer and the command line set it.
-QDate alignedDate(QDate date, int span, int weekStart)
+QDate alignedDate(QDate date, Span span, int weekStart)
 {
-    if (span == 1) {
+    if (span == Span::Week) {
         while (date.dayOfWeek() != weekStart)
             date = date.addDays(-1);
-    } else if (span >= 2) {
+    } else if (span == Span::Month || span == Span::Year) {
         date = QDate(date.year(), date.month(), 1);
     }
     return date;
@@ -194,12 +194,12 @@ private:
 QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int weekStart,
                        const std::shared_ptr<const PageLanguage> &language)
 {
-    const int span = defaultSpan(number);
+    const Span span = defaultSpan(number);
     const QDate start = alignedDate(dates[0], span, weekStart);
     PageEngine engine;
     setUpCanvas(engine, start, number);
     engine.setFirstDayOfWeek(Qt::DayOfWeek(weekStart));
-    engine.setPageSpan(span);
+    engine.setPageSpan(spanIndex(span));
     engine.setLineSpacing(spacingMm);
     const double margin = 6.35;
     engine.setPageSize(QRectF(QPointF(0, 0), paperMm));

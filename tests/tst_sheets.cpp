@@ -33,7 +33,7 @@ const QSizeF statementPt(396, 612);
 void setUpDays(PageEngine &engine, int number, int days)
 {
     setUpCanvas(engine, friday, number);
-    engine.setPageSpan(defaultSpan(number));
+    engine.setPageSpan(spanIndex(defaultSpan(number)));
     engine.stopDateChanged(friday.addDays(days - 1));
 }
 
