@@ -177,7 +177,7 @@ private:
     {
         QDate start;
         QDate stop;
-        int span = -1;
+        Span span = Span::Day;
         int templateNumber = -1;
         int weekStart = -1;
         bool operator==(const PlanKey &other) const;
@@ -304,7 +304,7 @@ private:
     QPushButton *removeCalendarButton = nullptr;
     QString lastCalendarFolder;
 
-    int span = 0;
+    Span span = Span::Day;
     int pageCount = 1;
     int currentTemplate = 0;
     int weekStartDay = Qt::Monday;

@@ -75,7 +75,7 @@ void MyWindow::createNavigationActions()
 const PagePlan &MyWindow::savePlan()
 {
     const PageEngine &engine = renderArea->engine();
-    const PlanKey key { engine.rangeStart(), engine.rangeStop(), engine.pageSpanValue(),
+    const PlanKey key { engine.rangeStart(), engine.rangeStop(), spanAt(engine.pageSpanValue()),
                         engine.currentTemplate(), engine.weekStart() };
     if (!(key == planKey)) {
         plan = PagePlan::forRange(engine);

@@ -18,17 +18,17 @@ constexpr int noSection = -1;
 
 struct SectionChoice
 {
-    int span;
+    Span span;
     int defaultNumber;
     const char *objectName;
 };
 
 // Year, month, week and day, in the planner's order.
 const SectionChoice sectionChoices[4] = {
-    { 3, 30, "plannerYearCombo" },
-    { 2, 20, "plannerMonthCombo" },
-    { 1, 10, "plannerWeekCombo" },
-    { 0, 0, "plannerDayCombo" },
+    { Span::Year, 30, "plannerYearCombo" },
+    { Span::Month, 20, "plannerMonthCombo" },
+    { Span::Week, 10, "plannerWeekCombo" },
+    { Span::Day, 0, "plannerDayCombo" },
 };
 
 } // namespace

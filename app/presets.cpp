@@ -43,8 +43,6 @@ const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr int usSizesType = 0;
 constexpr int euroSizesType = 1;
 constexpr int customType = 2;
-constexpr int yearSpan = 3;
-constexpr int firstNotesTemplate = 40;
 // Sizes and spacings closer than this are the same paper or ruling: the boxes' four decimals
 // move a length by far less, and the listed sizes lie far further apart.
 constexpr double sameLengthMm = 0.01;
@@ -223,18 +221,17 @@ QString MyWindow::designerRefusal(const PageSettings &settings, const PrintSetti
                 .arg(print.sheetMm->width())
                 .arg(print.sheetMm->height());
     const int number = settings.templateNumber;
-    int slot = 0;
-    int index = 0;
-    const bool calendar = findVariant(number, slot, index);
-    if (!calendar
-        && (number < firstNotesTemplate || number >= firstNotesTemplate + notesStyleCombo->count()))
+    const TemplateEntry *entry = findTemplate(number);
+    if (!entry)
         return tr("template %1: the designer shows only the templates of its lists").arg(number);
-    const int stepSpan = settings.span;
+    const Span stepSpan = settings.span;
     const QStringList spans = SettingsOptions::choices(key("span"));
-    if (calendar && stepSpan != slot % 4)
+    // A calendar list holds templates of one span; a notes page steps by the span chosen.
+    if (entry->place.list != ChooserList::NotesStyles && stepSpan != entry->span)
         return tr("span %1: the designer steps template %2 by %3")
-                .arg(spans.value(stepSpan), QString::number(number), spans.value(slot % 4));
-    if (stepSpan == yearSpan && settings.to >= settings.from.addYears(1))
+                .arg(spans.value(spanIndex(stepSpan)), QString::number(number),
+                     spans.value(spanIndex(entry->span)));
+    if (stepSpan == Span::Year && settings.to >= settings.from.addYears(1))
         return tr("to %1: in year span the designer saves the one year from %2")
                 .arg(settings.to.toString(dateFormat), settings.from.toString(dateFormat));
     return QString();
@@ -296,7 +293,8 @@ void MyWindow::showNotesAndClock(const PageSettings &settings)
 
 void MyWindow::showTemplate(const PageSettings &settings)
 {
-    const int number = settings.templateNumber;
+    // designerRefusal lets only numbers with a row in the template table through.
+    const TemplateEntry *entry = findTemplate(settings.templateNumber);
     const auto showFamily = [this](int family) {
         {
             const QSignalBlocker blocker(familyCombo);
@@ -310,20 +308,20 @@ void MyWindow::showTemplate(const PageSettings &settings)
     };
     int slot = 0;
     int index = 0;
-    if (findVariant(number, slot, index)) {
+    if (findVariant(entry->number, slot, index)) {
         showFamily(0);
-        select(pagesCombo, slot < 4 ? 0 : 1);
-        select(spanCombo, slot % 4);
+        select(pagesCombo, pagesCombo->findData(entry->pages));
+        select(spanCombo, spanIndex(entry->span));
         select(variantCombos[slot], index);
         pagesComboChanged(pagesCombo->currentIndex());
         return;
     }
     // A notes page steps by the span the calendar page chose.
-    select(spanCombo, settings.span);
-    spanComboChanged(settings.span);
-    select(notesStyleCombo, number - firstNotesTemplate);
+    select(spanCombo, spanIndex(settings.span));
+    spanComboChanged(spanIndex(settings.span));
+    select(notesStyleCombo, entry->place.item);
     showFamily(1);
-    notesComboBoxChanged(number - firstNotesTemplate);
+    notesComboBoxChanged(entry->place.item);
 }
 
 void MyWindow::showRange(const PageSettings &settings)
@@ -332,7 +330,7 @@ void MyWindow::showRange(const PageSettings &settings)
            &MyWindow::firstDayComboChanged);
     const QDate from = settings.from;
     showNormalisedDate(from, false);
-    if (span != yearSpan) {
+    if (span != Span::Year) {
         stopDateEdit->setDate(settings.to);
         startDateEdit->setDate(from);
     }

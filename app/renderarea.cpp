@@ -1,5 +1,6 @@
 #include "app/renderarea.h"
 
+#include "canvas/templatetable.h"
 #include "output/pageplan.h"
 #include "output/sheetsink.h"
 #include "output/pdfsink.h"
@@ -39,7 +40,7 @@ void RenderArea::changeSettings(Change change)
 
 void RenderArea::setPageSpan(int span)
 {
-    changeSettings([span](PageSettings &s) { s.span = span; });
+    changeSettings([span](PageSettings &s) { s.span = spanAt(span); });
 }
 
 void RenderArea::setTimeZone(const QString &zone)
@@ -151,8 +152,7 @@ void RenderArea::setText(const QString &text)
 QSizeF RenderArea::shownSize() const
 {
     QSizeF size = pageEngine.page().size();
-    if (pageEngine.currentTemplate() >= 100)
-        size.rwidth() *= 2;
+    size.rwidth() *= templatePages(pageEngine.currentTemplate());
     return size;
 }
 
@@ -170,7 +170,7 @@ void RenderArea::paintEvent(QPaintEvent *)
                                   painter);
     const QRectF page = pageEngine.page();
     painter.drawRect(page);
-    if (pageEngine.currentTemplate() >= 100) {
+    if (templatePages(pageEngine.currentTemplate()) == 2) {
         painter.translate(page.width(), 0);
         painter.drawRect(page);
     }

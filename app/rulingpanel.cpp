@@ -20,7 +20,6 @@ namespace {
 constexpr int wideStretch = 999;
 constexpr int collegeIndex = 1;
 constexpr int startPenWidth = 55;
-constexpr int firstNotesTemplate = 40;
 
 // Title alignment flags by alignment combo index: left, centred both ways, right.
 constexpr std::array<int, 3> titleAlignments = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
@@ -84,10 +83,8 @@ QWidget *MyWindow::buildNotesPage()
 
     notesStyleCombo = new QComboBox;
     notesStyleCombo->setObjectName(QStringLiteral("notesStyleCombo"));
-    for (const TemplateEntry &entry : templateTable()) {
-        if (entry.family == TemplateFamily::Notes)
-            notesStyleCombo->addItem(tr(entry.name));
-    }
+    for (const TemplateEntry *entry : chooserItems(ChooserList::NotesStyles))
+        notesStyleCombo->addItem(tr(entry->name));
     connect(notesStyleCombo, &QComboBox::activated, this, &MyWindow::notesComboBoxChanged);
 
     notesAlignmentCombo = new QComboBox;
@@ -143,7 +140,10 @@ void MyWindow::setPenWidthLabel(int value)
 
 void MyWindow::notesComboBoxChanged(int index)
 {
-    currentTemplate = firstNotesTemplate + index;
+    const TemplateEntry *entry = chooserItem(ChooserList::NotesStyles, index);
+    if (!entry)
+        return;
+    currentTemplate = entry->number;
     Q_EMIT templateNumber(currentTemplate);
 }
 

@@ -19,26 +19,12 @@
 
 namespace {
 
-constexpr int DaySpan = 0;
-constexpr int WeekSpan = 1;
-constexpr int MonthSpan = 2;
-constexpr int YearSpan = 3;
-
-// The variant combos sit in the variant stack as one-page day, week, month, year, then the
-// same four spans for two pages; a combo's template numbers are its base plus the item index.
-int variantPages(int slot)
+// The variant combos sit in the variant stack in the order of the calendar chooser lists:
+// one-page day, week, month, year, then the same four spans for two pages. A slot is the
+// list of the pages and span chosen.
+int variantSlot(int pages, Span span)
 {
-    return slot < 4 ? 1 : 2;
-}
-
-int variantSpan(int slot)
-{
-    return slot % 4;
-}
-
-int variantBase(int slot)
-{
-    return (variantPages(slot) - 1) * 100 + 10 * variantSpan(slot);
+    return (pages == 1 ? 0 : 4) + spanIndex(span);
 }
 
 QWidget *comingSoonPage(const QString &text, const QString &labelName)
@@ -137,7 +123,7 @@ QWidget *MyWindow::buildCalendarPage()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("calendarPage"));
 
-    span = DaySpan;
+    span = Span::Day;
     pagesCombo = new QComboBox(page);
     pagesCombo->setObjectName(QStringLiteral("pagesCombo"));
     pagesCombo->addItem(tr("One Page"), 1);
@@ -271,13 +257,8 @@ QComboBox *MyWindow::createVariantCombo(int slot, const QString &name, QWidget *
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
-    const int base = variantBase(slot);
-    for (const TemplateEntry &entry : templateTable()) {
-        if (entry.family == TemplateFamily::Calendars && entry.pages == variantPages(slot)
-            && entry.span == variantSpan(slot) && entry.number >= base
-            && entry.number < base + 10)
-            combo->addItem(QCoreApplication::translate("MyWindow", entry.name));
-    }
+    for (const TemplateEntry *entry : chooserItems(ChooserList(slot)))
+        combo->addItem(QCoreApplication::translate("MyWindow", entry->name));
 
     using VariantSlot = void (MyWindow::*)(int);
     static const VariantSlot variantSlots[8] = {
@@ -293,15 +274,12 @@ QComboBox *MyWindow::createVariantCombo(int slot, const QString &name, QWidget *
 
 bool MyWindow::findVariant(int number, int &slot, int &index) const
 {
-    for (int candidate = 0; candidate < 8; ++candidate) {
-        const int item = number - variantBase(candidate);
-        if (item >= 0 && item < variantCombos[candidate]->count()) {
-            slot = candidate;
-            index = item;
-            return true;
-        }
-    }
-    return false;
+    const TemplateEntry *entry = findTemplate(number);
+    if (!entry || entry->place.list == ChooserList::NotesStyles)
+        return false;
+    slot = int(entry->place.list);
+    index = entry->place.item;
+    return true;
 }
 
 void MyWindow::setAppointmentControlsVisible(bool visible)
@@ -314,10 +292,12 @@ void MyWindow::setAppointmentControlsVisible(bool visible)
 
 void MyWindow::chooseVariant(int slot, int index)
 {
+    const TemplateEntry *entry = chooserItem(ChooserList(slot), index);
+    if (!entry)
+        return;
     // Only the day and week pages have appointment times.
-    setAppointmentControlsVisible(variantSpan(slot) == DaySpan
-                                  || variantSpan(slot) == WeekSpan);
-    currentTemplate = variantBase(slot) + index;
+    setAppointmentControlsVisible(entry->span == Span::Day || entry->span == Span::Week);
+    currentTemplate = entry->number;
     Q_EMIT templateNumber(currentTemplate);
 }
 
@@ -385,44 +365,44 @@ void MyWindow::spanComboChanged(int index)
 
     const QString dayFormat = QStringLiteral("d MMMM yyyy");
     const QString monthFormat = QStringLiteral("MMMM yyyy");
-    switch (index) {
-    case WeekSpan:
+    switch (spanAt(index)) {
+    case Span::Week:
         startDateEdit->setDisplayFormat(dayFormat);
         stopDateEdit->setDisplayFormat(dayFormat);
         calendar->setDateEditEnabled(true);
         startLabel->setText(tr("First Week Starts:"));
         stopLabel->setText(tr("Last Week Starts:"));
-        span = WeekSpan;
+        span = Span::Week;
         calChanged();
         break;
-    case MonthSpan:
+    case Span::Month:
         startDateEdit->setDisplayFormat(monthFormat);
         stopDateEdit->setDisplayFormat(monthFormat);
         calendar->setDateEditEnabled(false);
         startLabel->setText(tr("First Month:"));
         stopLabel->setText(tr("Last Month:"));
-        span = MonthSpan;
+        span = Span::Month;
         calChanged();
         break;
-    case YearSpan:
+    case Span::Year:
         startDateEdit->setDisplayFormat(monthFormat);
         stopDateEdit->setDisplayFormat(monthFormat);
         startDateEdit->setEnabled(false);
         stopDateEdit->setEnabled(false);
-        span = YearSpan;
+        span = Span::Year;
         calChanged();
         break;
-    default:
+    case Span::Day:
         startDateEdit->setDisplayFormat(dayFormat);
         stopDateEdit->setDisplayFormat(dayFormat);
         calendar->setDateEditEnabled(true);
         startLabel->setText(tr("First Day:"));
         stopLabel->setText(tr("Last Day:"));
-        span = DaySpan;
+        span = Span::Day;
         break;
     }
 
-    const int slot = (pageCount == 1 ? 0 : 4) + span;
+    const int slot = variantSlot(pageCount, span);
     variantStack->setCurrentIndex(slot);
     chooseVariant(slot, variantCombos[slot]->currentIndex());
     announceRangeChange(before);
@@ -434,7 +414,7 @@ void MyWindow::firstDayComboChanged(int index)
     weekStartDay = weekStartCombo->itemData(index).toInt();
     calendar->setFirstDayOfWeek(Qt::DayOfWeek(weekStartDay));
     QDate date = calendar->selectedDate();
-    if (span == WeekSpan) {
+    if (span == Span::Week) {
         while (date.dayOfWeek() != weekStartDay)
             date = date.addDays(-1);
     }
@@ -475,16 +455,16 @@ void MyWindow::calPaged(int year, int month)
 void MyWindow::showNormalisedDate(QDate date, bool forward)
 {
     switch (span) {
-    case WeekSpan: {
+    case Span::Week: {
         const int step = forward ? 1 : -1;
         while (date.dayOfWeek() != calendar->firstDayOfWeek())
             date = date.addDays(step);
         break;
     }
-    case MonthSpan:
+    case Span::Month:
         date = firstOfMonth(date);
         break;
-    case YearSpan:
+    case Span::Year:
         date = firstOfMonth(date);
         // The range is the shown month and the eleven after it; the edits' slots take it
         // up from updateDates, once the canvas shows the month.
@@ -495,7 +475,7 @@ void MyWindow::showNormalisedDate(QDate date, bool forward)
             stopDateEdit->setDate(date.addMonths(11));
         }
         break;
-    default:
+    case Span::Day:
         break;
     }
 
@@ -510,9 +490,9 @@ void MyWindow::showNormalisedDate(QDate date, bool forward)
 QDate MyWindow::alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit)
 {
     QDate aligned = date;
-    if (span == MonthSpan) {
+    if (span == Span::Month) {
         aligned = firstOfMonth(date);
-    } else if (span == WeekSpan) {
+    } else if (span == Span::Week) {
         const int step = date < remembered ? -1 : 1;
         while (aligned.dayOfWeek() != weekStartDay)
             aligned = aligned.addDays(step);

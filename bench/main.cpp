@@ -34,6 +34,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <cstdio>
 #include <ctime>
@@ -57,6 +58,9 @@ struct Options
 constexpr int linkedPdfGroup = -3;
 // The group of the calendar file figures.
 constexpr int eventsGroup = -4;
+// The templates the SVG writers are compared on: a day page full of text, a year page full of
+// small calendars.
+constexpr int svgWriterSamples[] = { 0, 30 };
 // The group of the designer's figures.
 constexpr int designerGroup = -5;
 // The group of the linked planner's figures.
@@ -124,15 +128,16 @@ QDate rangeStop(int number, const QDate &start, bool quick)
     if (!dated)
         return start.addDays(99);
     switch (entry->span) {
-    case 1:
+    case Span::Week:
         return start.addDays(7 * 52);
-    case 2:
+    case Span::Month:
         return start.addMonths(11);
-    case 3:
+    case Span::Year:
         return start.addYears(2);
-    default:
-        return start.addDays(364);
+    case Span::Day:
+        break;
     }
+    return start.addDays(364);
 }
 
 // Writes the engine's range as a PDF file or an SVG series.
@@ -770,7 +775,7 @@ int main(int argc, char *argv[])
         measurePreview(number, 100, QSize(1600, 1000), runs, figures);
         measureExport(number, false, options.quick, figures);
         measureExport(number, true, options.quick, figures);
-        if (number == 0 || number == 30) {
+        if (std::count(std::begin(svgWriterSamples), std::end(svgWriterSamples), number) > 0) {
             for (SvgKind kind : { SvgKind::Text, SvgKind::Outline, SvgKind::QtGenerator })
                 measureSvgWriter(number, kind, runs, figures);
         }

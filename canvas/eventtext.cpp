@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int OneYearPage = 30;
-constexpr int TwoYearsPage = 31;
-
 // Event texts take this part of their line's height.
 constexpr qreal eventTextFraction = 0.75;
 // A text is condensed to no less than this part of its width; past that it is shortened.
@@ -104,21 +101,8 @@ bool PageEngine::showsEvents() const
 
 std::pair<QDate, QDate> PageEngine::datesShown(int templateNumber, const QDate &date)
 {
-    if (!date.isValid())
-        return {};
-    const QDate month(date.year(), date.month(), 1);
-    // The year pages show the date's year (30), that year and the next (31), or 54 weeks
-    // from the week of the month's 1st (130).
-    if (defaultSpan(templateNumber) == 3) {
-        if (templateNumber == TwoYearsPage)
-            return { QDate(date.year(), 1, 1), QDate(date.year() + 1, 12, 31) };
-        if (templateNumber == OneYearPage)
-            return { QDate(date.year(), 1, 1), QDate(date.year(), 12, 31) };
-        return { month.addDays(-6), month.addDays(7 * 54) };
-    }
-    // The other pages' dates lie in the month and the next; their small calendars show the
-    // months before and after.
-    return { month.addMonths(-1), month.addMonths(2).addDays(-1) };
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    return shownDates(entry ? entry->dates : DatesShown::MonthsAround, date);
 }
 
 void PageEngine::prepareEvents(const PagePlan &plan)

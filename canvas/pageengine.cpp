@@ -40,7 +40,7 @@ void PageEngine::setSettings(const PageSettings &settings)
     current = settings;
     if (current.weekStart < Qt::Monday || current.weekStart > Qt::Sunday)
         current.weekStart = Qt::Monday;
-    pageSpan = current.span;
+    pageSpan = spanIndex(current.span);
     startDate = current.from;
     stopDate = current.to;
     firstApptTime = current.firstAppointment;

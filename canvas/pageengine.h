@@ -124,50 +124,6 @@ public:
     void drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r);
     void drawTimeSlot(QPainter &painter, const QRectF &r, int type, const QString &label);
 
-    // Notes pages.
-    void drawNotesPage(QPainter &painter);
-
-    // Day pages.
-    void drawDayPage(QPainter &painter, bool leftPage);
-    void drawDailyJournalPage(QPainter &painter, bool leftPage);
-
-    // Dated journal pages.
-    void drawDatedJournalPage(QPainter &painter, bool leftPage, int style);
-
-    // Week page.
-    void drawWeekPage(QPainter &painter, bool leftPage, bool lined);
-
-    // Month page.
-    void drawMonthPage(QPainter &painter, bool leftPage);
-    void drawMonthCell(QPainter &painter, const QRectF &r, const QDate &date, bool inMonth);
-
-    // Year pages.
-    void drawOneYearPage(QPainter &painter);
-    void drawTwoYearsPage(QPainter &painter);
-
-    // Month spreads.
-    void drawMonthSpreadPortrait(QPainter &painter, bool leftPage);
-    void drawMonthSpreadLandscape(QPainter &painter, bool leftPage);
-
-    // Week-in-blocks spread.
-    void drawWeekBlocksSpread(QPainter &painter, bool leftPage);
-    void drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &date, bool isNotes);
-
-    // Notebook-style week spreads.
-    void drawNotebookSpread(QPainter &painter, int variant, bool leftPage);
-    void drawNotebookWeekPage(QPainter &painter, const QRectF &frame, const QDate &firstDay);
-    void drawNotebookRuledPage(QPainter &painter, const QRectF &frame);
-    void drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,
-                            const QDate &firstDay);
-    void drawHourColumn(QPainter &painter, const QRectF &column);
-    void drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame, const QDate &firstDay);
-    void drawLandscapeWeekRight(QPainter &painter, const QRectF &frame, const QDate &firstDay);
-
-    // Academic year spread.
-    void drawAcademicSpread(QPainter &painter, bool leftPage);
-    void drawAcademicDayCell(QPainter &painter, const QRectF &r, const QDate &date,
-                             bool lightShade);
-
     // Special dates: the events of calendar files on the pages. Without a file every page is
     // drawn exactly as without this.
     enum class EventKinds { All, AllDay, Timed };

@@ -1,6 +1,8 @@
 #ifndef PAGESETTINGS_H
 #define PAGESETTINGS_H
 
+#include "canvas/templatetable.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QRectF>
@@ -35,7 +37,7 @@ public:
     int penWidth = 55; // tenths of the pen width unit, 1 to 100
 
     int templateNumber = 0;
-    int span = 0; // 0 day, 1 week, 2 month, 3 year
+    Span span = Span::Day;
     QDate from; // the range of pages; invalid until a caller sets it (today, on start-up)
     QDate to;
     Qt::DayOfWeek weekStart = Qt::Monday;

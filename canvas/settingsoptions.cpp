@@ -184,8 +184,10 @@ QString readTemplate(const Options &options, PageSettings &settings, PrintSettin
             return options.badValue("template",
                                     SettingsOptions::tr("an integer (see --list-templates)"));
     }
-    settings.span = defaultSpan(settings.templateNumber);
-    return readChoice(options, "span", spanNames, settings.span);
+    int span = spanIndex(defaultSpan(settings.templateNumber));
+    const QString error = readChoice(options, "span", spanNames, span);
+    settings.span = spanAt(span);
+    return error;
 }
 
 // Reads a date option into date; an error text when it is not a date as yyyy-MM-dd or names
@@ -710,7 +712,7 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
     insert("to", settings.to.toString(dateFormat));
     // Without a span a template steps by its own.
     if (settings.span != defaultSpan(settings.templateNumber))
-        insert("span", choices(QStringLiteral("span")).value(settings.span));
+        insert("span", choices(QStringLiteral("span")).value(spanIndex(settings.span)));
     insert("week-start", names(dayNames).value(settings.weekStart - 1));
 
     if (settings.paper.isEmpty())

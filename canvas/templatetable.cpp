@@ -1,128 +1,138 @@
 #include "canvas/templatetable.h"
 
-#include "canvas/pageengine.h"
+#include "templates/academicspread.h"
+#include "templates/datedjournal.h"
+#include "templates/daypages.h"
+#include "templates/monthpage.h"
+#include "templates/monthspreads.h"
+#include "templates/notebookspreads.h"
+#include "templates/notespage.h"
+#include "templates/weekblocks.h"
+#include "templates/weekpage.h"
+#include "templates/yearpages.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int Day = 0;
-constexpr int Week = 1;
-constexpr int Month = 2;
-constexpr int Year = 3;
 constexpr auto Cal = TemplateFamily::Calendars;
 constexpr auto Notes = TemplateFamily::Notes;
+constexpr auto Day = Span::Day;
+constexpr auto Week = Span::Week;
+constexpr auto Month = Span::Month;
+constexpr auto Year = Span::Year;
+constexpr auto Around = DatesShown::MonthsAround;
+constexpr auto NoNotes = NotesStyle::None;
+
+void drawLinedJournal(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    drawDatedJournalPage(engine, painter, leftPage, JournalRuling::Lined);
+}
+
+void drawGridJournal(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    drawDatedJournalPage(engine, painter, leftPage, JournalRuling::Grid);
+}
+
+void drawPlainJournal(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    drawDatedJournalPage(engine, painter, leftPage, JournalRuling::Plain);
+}
+
+void drawLinedWeek(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    drawWeekPage(engine, painter, leftPage, true);
+}
+
+void drawBlockWeek(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    drawWeekPage(engine, painter, leftPage, false);
+}
 
 } // namespace
 
 const std::vector<TemplateEntry> &templateTable()
 {
+    using L = ChooserList;
+    using S = SideRule;
+    // A row a template, its fields in the order of TemplateEntry.
+    // clang-format off
     static const std::vector<TemplateEntry> table = {
-        { 0, Cal, 1, Day, SideRule::Left,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDayPage(p, left); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Left Hand Style") },
-        { 1, Cal, 1, Day, SideRule::Right,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDayPage(p, left); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Right Hand Style") },
-        { 2, Cal, 1, Day, SideRule::DaysParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDayPage(p, left); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Alternate Left/Right") },
+        { 0, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Left Hand Style"), Cal, Day, 1, S::Left,
+          Around, { L::OnePageDay, 0 }, NoNotes, drawDayPage, nullptr },
+        { 1, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Right Hand Style"), Cal, Day, 1, S::Right,
+          Around, { L::OnePageDay, 1 }, NoNotes, drawDayPage, nullptr },
+        { 2, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Alternate Left/Right"), Cal, Day, 1,
+          S::DaysParity, Around, { L::OnePageDay, 2 }, NoNotes, drawDayPage, nullptr },
 
-        { 3, Cal, 1, Day, SideRule::DaysParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDatedJournalPage(p, left, 0); },
-          nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Lined") },
-        { 4, Cal, 1, Day, SideRule::DaysParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDatedJournalPage(p, left, 1); },
-          nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Grid") },
-        { 5, Cal, 1, Day, SideRule::DaysParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDatedJournalPage(p, left, 2); },
-          nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Plain") },
+        { 3, QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Lined"), Cal, Day, 1, S::DaysParity,
+          Around, { L::OnePageDay, 3 }, NoNotes, drawLinedJournal, nullptr },
+        { 4, QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Grid"), Cal, Day, 1, S::DaysParity,
+          Around, { L::OnePageDay, 4 }, NoNotes, drawGridJournal, nullptr },
+        { 5, QT_TRANSLATE_NOOP("MyWindow", "Dated Journal - Plain"), Cal, Day, 1, S::DaysParity,
+          Around, { L::OnePageDay, 5 }, NoNotes, drawPlainJournal, nullptr },
 
-        { 10, Cal, 1, Week, SideRule::WeekParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawWeekPage(p, left, true); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Lines") },
-        { 11, Cal, 1, Week, SideRule::WeekParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawWeekPage(p, left, false); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Block") },
+        { 10, QT_TRANSLATE_NOOP("MyWindow", "Lines"), Cal, Week, 1, S::WeekParity, Around,
+          { L::OnePageWeek, 0 }, NoNotes, drawLinedWeek, nullptr },
+        { 11, QT_TRANSLATE_NOOP("MyWindow", "Block"), Cal, Week, 1, S::WeekParity, Around,
+          { L::OnePageWeek, 1 }, NoNotes, drawBlockWeek, nullptr },
 
-        { 20, Cal, 1, Month, SideRule::MonthParity,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawMonthPage(p, left); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Block") },
+        { 20, QT_TRANSLATE_NOOP("MyWindow", "Block"), Cal, Month, 1, S::MonthParity, Around,
+          { L::OnePageMonth, 0 }, NoNotes, drawMonthPage, nullptr },
 
-        { 30, Cal, 1, Year, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawOneYearPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "One Year Page") },
-        { 31, Cal, 1, Year, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawTwoYearsPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Two Years Page") },
+        { 30, QT_TRANSLATE_NOOP("MyWindow", "One Year Page"), Cal, Year, 1, S::None,
+          DatesShown::OneYear, { L::OnePageYear, 0 }, NoNotes, drawOneYearPage, nullptr },
+        { 31, QT_TRANSLATE_NOOP("MyWindow", "Two Years Page"), Cal, Year, 1, S::None,
+          DatesShown::TwoYears, { L::OnePageYear, 1 }, NoNotes, drawTwoYearsPage, nullptr },
 
-        { 40, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Plain Lined") },
-        { 41, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Plain Lined w/Grey Column") },
-        { 42, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Grey Lined w/Grey Column") },
-        { 43, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Cornell Plain") },
-        { 44, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Cornell w/Grid & Lines") },
-        { 45, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Grid") },
-        { 46, Notes, 1, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool) { c.drawNotesPage(p); }, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Dots") },
+        { 40, QT_TRANSLATE_NOOP("MyWindow", "Plain Lined"), Notes, Day, 1, S::None, Around,
+          { L::NotesStyles, 0 }, NotesStyle::PlainLined, drawNotesPage, nullptr },
+        { 41, QT_TRANSLATE_NOOP("MyWindow", "Plain Lined w/Grey Column"), Notes, Day, 1, S::None,
+          Around, { L::NotesStyles, 1 }, NotesStyle::LinedGreyColumn, drawNotesPage, nullptr },
+        { 42, QT_TRANSLATE_NOOP("MyWindow", "Grey Lined w/Grey Column"), Notes, Day, 1, S::None,
+          Around, { L::NotesStyles, 2 }, NotesStyle::GreyLinedGreyColumn, drawNotesPage,
+          nullptr },
+        { 43, QT_TRANSLATE_NOOP("MyWindow", "Cornell Plain"), Notes, Day, 1, S::None, Around,
+          { L::NotesStyles, 3 }, NotesStyle::CornellPlain, drawNotesPage, nullptr },
+        { 44, QT_TRANSLATE_NOOP("MyWindow", "Cornell w/Grid & Lines"), Notes, Day, 1, S::None,
+          Around, { L::NotesStyles, 4 }, NotesStyle::CornellGrid, drawNotesPage, nullptr },
+        { 45, QT_TRANSLATE_NOOP("MyWindow", "Grid"), Notes, Day, 1, S::None, Around,
+          { L::NotesStyles, 5 }, NotesStyle::Grid, drawNotesPage, nullptr },
+        { 46, QT_TRANSLATE_NOOP("MyWindow", "Dots"), Notes, Day, 1, S::None, Around,
+          { L::NotesStyles, 6 }, NotesStyle::Dots, drawNotesPage, nullptr },
 
-        { 100, Cal, 2, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDayPage(p, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDailyJournalPage(p, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Right") },
-        { 101, Cal, 2, Day, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDailyJournalPage(p, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawDayPage(p, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Left") },
+        { 100, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Right"), Cal, Day, 2, S::None,
+          Around, { L::TwoPageDay, 0 }, NoNotes, drawDayPage, drawDailyJournalPage },
+        { 101, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Left"), Cal, Day, 2, S::None,
+          Around, { L::TwoPageDay, 1 }, NoNotes, drawDailyJournalPage, drawDayPage },
 
-        { 110, Cal, 2, Week, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawWeekBlocksSpread(p, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawWeekBlocksSpread(p, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "4 blocks on a page") },
-        { 111, Cal, 2, Week, SideRule::None, nullptr, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Horizontal") },
-        { 112, Cal, 2, Week, SideRule::None, nullptr, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Vertical") },
-        { 113, Cal, 2, Week, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawNotebookSpread(p, 2, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawNotebookSpread(p, 2, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Notebook") },
-        { 114, Cal, 2, Week, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawNotebookSpread(p, 3, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawNotebookSpread(p, 3, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Landscape") },
-        { 115, Cal, 2, Week, SideRule::None, nullptr, nullptr,
-          QT_TRANSLATE_NOOP("MyWindow", "Columns") },
+        { 110, QT_TRANSLATE_NOOP("MyWindow", "4 blocks on a page"), Cal, Week, 2, S::None,
+          Around, { L::TwoPageWeek, 0 }, NoNotes, drawWeekBlocksSpread, drawWeekBlocksSpread },
+        { 111, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Horizontal"), Cal, Week, 2, S::None,
+          Around, { L::TwoPageWeek, 1 }, NoNotes, nullptr, nullptr },
+        { 112, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Vertical"), Cal, Week, 2, S::None,
+          Around, { L::TwoPageWeek, 2 }, NoNotes, nullptr, nullptr },
+        { 113, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Notebook"), Cal, Week, 2, S::None,
+          Around, { L::TwoPageWeek, 3 }, NoNotes, drawNotebookSpread, drawNotebookSpread },
+        { 114, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Landscape"), Cal, Week, 2, S::None,
+          Around, { L::TwoPageWeek, 4 }, NoNotes, drawLandscapeNotebookSpread,
+          drawLandscapeNotebookSpread },
+        { 115, QT_TRANSLATE_NOOP("MyWindow", "Columns"), Cal, Week, 2, S::None, Around,
+          { L::TwoPageWeek, 5 }, NoNotes, nullptr, nullptr },
 
-        { 120, Cal, 2, Month, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawMonthSpreadPortrait(p, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawMonthSpreadPortrait(p, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Portrait") },
-        { 121, Cal, 2, Month, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawMonthSpreadLandscape(p, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawMonthSpreadLandscape(p, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Landscape") },
+        { 120, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Portrait"), Cal, Month, 2, S::None, Around,
+          { L::TwoPageMonth, 0 }, NoNotes, drawMonthSpreadPortrait, drawMonthSpreadPortrait },
+        { 121, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Landscape"), Cal, Month, 2, S::None,
+          Around, { L::TwoPageMonth, 1 }, NoNotes, drawMonthSpreadLandscape,
+          drawMonthSpreadLandscape },
 
-        { 130, Cal, 2, Year, SideRule::None,
-          [](PageEngine &c, QPainter &p, bool left) { c.drawAcademicSpread(p, left); },
-          [](PageEngine &c, QPainter &p, bool left) { c.drawAcademicSpread(p, left); },
-          QT_TRANSLATE_NOOP("MyWindow", "Academic Calendar") },
+        { 130, QT_TRANSLATE_NOOP("MyWindow", "Academic Calendar"), Cal, Year, 2, S::None,
+          DatesShown::YearOfWeeks, { L::TwoPageYear, 0 }, NoNotes, drawAcademicSpread,
+          drawAcademicSpread },
     };
+    // clang-format on
     return table;
 }
 
@@ -135,8 +145,55 @@ const TemplateEntry *findTemplate(int number)
     return nullptr;
 }
 
-int defaultSpan(int number)
+Span defaultSpan(int number)
 {
     const TemplateEntry *entry = findTemplate(number);
-    return entry ? entry->span : Day;
+    return entry ? entry->span : Span::Day;
+}
+
+int templatePages(int number)
+{
+    const TemplateEntry *entry = findTemplate(number);
+    return entry ? entry->pages : 1;
+}
+
+std::vector<const TemplateEntry *> chooserItems(ChooserList list)
+{
+    std::vector<const TemplateEntry *> items;
+    for (const TemplateEntry &entry : templateTable()) {
+        if (entry.place.list == list)
+            items.push_back(&entry);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TemplateEntry *a, const TemplateEntry *b) {
+                         return a->place.item < b->place.item;
+                     });
+    return items;
+}
+
+const TemplateEntry *chooserItem(ChooserList list, int item)
+{
+    for (const TemplateEntry &entry : templateTable()) {
+        if (entry.place.list == list && entry.place.item == item)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::pair<QDate, QDate> shownDates(DatesShown kind, const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    const QDate month(date.year(), date.month(), 1);
+    switch (kind) {
+    case DatesShown::OneYear:
+        return { QDate(date.year(), 1, 1), QDate(date.year(), 12, 31) };
+    case DatesShown::TwoYears:
+        return { QDate(date.year(), 1, 1), QDate(date.year() + 1, 12, 31) };
+    case DatesShown::YearOfWeeks:
+        return { month.addDays(-6), month.addDays(7 * 54) };
+    case DatesShown::MonthsAround:
+        break;
+    }
+    return { month.addMonths(-1), month.addMonths(2).addDays(-1) };
 }

@@ -185,11 +185,11 @@ QString readPlanner(const Options &options, Output &settings)
             return badValue(options, "planner",
                             BatchExport::tr("calendar template numbers separated by commas, "
                                             "e.g. 30,20,10,0 (see --list-templates)"));
-        if (spanTaken[entry->span])
+        if (spanTaken[spanIndex(entry->span)])
             return badValue(options, "planner",
                             BatchExport::tr("at most one template for each span (day, week, "
                                             "month, year)"));
-        spanTaken[entry->span] = true;
+        spanTaken[spanIndex(entry->span)] = true;
         settings.planner.push_back(number);
     }
     return QString();
@@ -504,7 +504,7 @@ void BatchExport::listTemplates()
         out << row.arg(entry.number, 6)
                         .arg(family, -9)
                         .arg(entry.pages, 5)
-                        .arg(SettingsOptions::choices(QStringLiteral("span")).value(entry.span), -5)
+                        .arg(SettingsOptions::choices(QStringLiteral("span")).value(spanIndex(entry.span)), -5)
                         .arg(QCoreApplication::translate("MyWindow", entry.name));
     }
     out.flush();

@@ -10,7 +10,7 @@ PagePlan PagePlan::forRange(const PageEngine &engine)
     int step = 0;
     do {
         plan.addStep(engine, engine.currentTemplate(), date, step++);
-        date = nextStep(date, engine.pageSpanValue());
+        date = nextStep(date, spanAt(engine.pageSpanValue()));
     } while (date.isValid() && date <= stop);
     return plan;
 }
@@ -26,7 +26,7 @@ PagePlan PagePlan::forSections(const PageEngine &engine, const std::vector<int> 
 {
     PagePlan plan;
     for (const int number : templateNumbers) {
-        const int span = defaultSpan(number);
+        const Span span = defaultSpan(number);
         PageSettings settings = engine.settings();
         settings.span = span;
         settings.templateNumber = number;
@@ -47,30 +47,31 @@ PagePlan PagePlan::forSections(const PageEngine &engine, const std::vector<int> 
     return plan;
 }
 
-QDate PagePlan::alignedDate(QDate date, int span, int weekStart)
+QDate PagePlan::alignedDate(QDate date, Span span, int weekStart)
 {
-    if (span == 1) {
+    if (span == Span::Week) {
         // At most six days back: weekStart is a day of the week.
         for (int i = 0; i < 6 && date.dayOfWeek() != weekStart; ++i)
             date = date.addDays(-1);
-    } else if (span == 2 || span == 3) {
+    } else if (span == Span::Month || span == Span::Year) {
         date = QDate(date.year(), date.month(), 1);
     }
     return date;
 }
 
-QDate PagePlan::nextStep(const QDate &date, int span)
+QDate PagePlan::nextStep(const QDate &date, Span span)
 {
     switch (span) {
-    case 1:
+    case Span::Week:
         return date.addDays(7);
-    case 2:
+    case Span::Month:
         return date.addMonths(1);
-    case 3:
+    case Span::Year:
         return date.addYears(1);
-    default:
-        return date.addDays(1);
+    case Span::Day:
+        break;
     }
+    return date.addDays(1);
 }
 
 void PagePlan::addStep(const PageEngine &engine, int templateNumber, const QDate &date,

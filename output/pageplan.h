@@ -25,7 +25,7 @@ struct PlannedPage
 struct PlanSection
 {
     int templateNumber = 0;
-    int span = 0;
+    Span span = Span::Day;
     int firstPage = 0;
     int pageCount = 0;
 };
@@ -54,13 +54,12 @@ public:
     // The sections of a planner; empty for the pages of one template.
     const std::vector<PlanSection> &sections() const { return planSections; }
 
-    // The date after date by one step of a span (0 day, 1 week, 2 month, 3 year); other
-    // values step by a day so that every loop over a range ends.
-    static QDate nextStep(const QDate &date, int span);
+    // The date after date by one step of a span.
+    static QDate nextStep(const QDate &date, Span span);
     // The first date of the step of a span that a range starting or ending on date shows, as
     // the template chooser aligns it: the first day of its week (weekStart) in week span,
     // the 1st of its month in month and year span, the date itself in day span.
-    static QDate alignedDate(QDate date, int span, int weekStart);
+    static QDate alignedDate(QDate date, Span span, int weekStart);
 
 private:
     void addStep(const PageEngine &engine, int templateNumber, const QDate &date, int step);

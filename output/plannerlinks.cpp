@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr int DaySpan = 0;
-constexpr int WeekSpan = 1;
-constexpr int MonthSpan = 2;
-constexpr int YearSpan = 3;
-
 // Rectangles of items drawn side by side meet exactly; a dot (1/1200 inch) absorbs rounding.
 constexpr qreal slack = 1.0;
 
@@ -57,18 +52,17 @@ PlannerIndex::PlannerIndex(const PagePlan &plan) : plan(plan)
                 steps.pages.push_back(i);
             }
         }
-        if (section.span >= DaySpan && section.span <= YearSpan
-            && sectionOfSpan[size_t(section.span)] < 0)
-            sectionOfSpan[size_t(section.span)] = int(sections.size());
+        if (sectionOfSpan[size_t(spanIndex(section.span))] < 0)
+            sectionOfSpan[size_t(spanIndex(section.span))] = int(sections.size());
         sections.push_back(std::move(steps));
     }
 }
 
-int PlannerIndex::pageHolding(int span, const QDate &date) const
+int PlannerIndex::pageHolding(Span span, const QDate &date) const
 {
-    if (span < DaySpan || span > YearSpan || !date.isValid())
+    if (!date.isValid())
         return -1;
-    const int section = sectionOfSpan[size_t(span)];
+    const int section = sectionOfSpan[size_t(spanIndex(span))];
     if (section < 0)
         return -1;
     const Steps &steps = sections[size_t(section)];
@@ -85,18 +79,18 @@ int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) con
 {
     switch (target) {
     case LinkTarget::Day:
-        for (const int span : { DaySpan, WeekSpan, MonthSpan }) {
+        for (const Span span : { Span::Day, Span::Week, Span::Month }) {
             const int page = pageHolding(span, date);
             if (page >= 0)
                 return page;
         }
         return -1;
     case LinkTarget::Week:
-        return pageHolding(WeekSpan, date);
+        return pageHolding(Span::Week, date);
     case LinkTarget::Month:
-        return pageHolding(MonthSpan, date);
+        return pageHolding(Span::Month, date);
     case LinkTarget::Year:
-        return pageHolding(YearSpan, date);
+        return pageHolding(Span::Year, date);
     case LinkTarget::Up:
         break;
     }
@@ -105,13 +99,13 @@ int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) con
     const PlannedPage &from = plan.at(fromPage);
     if (from.section < 0 || size_t(from.section) >= plan.sections().size())
         return -1;
-    const int ownSpan = plan.sections()[size_t(from.section)].span;
+    const Span ownSpan = plan.sections()[size_t(from.section)].span;
     // A week's heading names its first day, which may lie before the month or year it
     // mostly belongs to: its last day then finds the page.
     const QDate lastDay = PagePlan::nextStep(from.date, ownSpan).addDays(-1);
-    for (int span = ownSpan + 1; span <= YearSpan; ++span) {
+    for (int span = spanIndex(ownSpan) + 1; span <= spanIndex(Span::Year); ++span) {
         for (const QDate &day : { date, lastDay }) {
-            const int page = pageHolding(span, day);
+            const int page = pageHolding(spanAt(span), day);
             if (page >= 0)
                 return page;
         }
@@ -160,7 +154,7 @@ namespace {
 
 struct OutlineNode
 {
-    int span = 0;
+    Span span = Span::Day;
     QDate date;
     int page = 0;
     int parent = -1;
@@ -168,18 +162,19 @@ struct OutlineNode
 };
 
 // The spans whose bookmarks may hold one of span, nearest first.
-std::vector<int> parentSpans(int span)
+std::vector<Span> parentSpans(Span span)
 {
     switch (span) {
-    case DaySpan:
-        return { MonthSpan, YearSpan, WeekSpan };
-    case WeekSpan:
-        return { MonthSpan, YearSpan };
-    case MonthSpan:
-        return { YearSpan };
-    default:
-        return {};
+    case Span::Day:
+        return { Span::Month, Span::Year, Span::Week };
+    case Span::Week:
+        return { Span::Month, Span::Year };
+    case Span::Month:
+        return { Span::Year };
+    case Span::Year:
+        break;
     }
+    return {};
 }
 
 } // namespace
@@ -199,7 +194,7 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
     }
     for (OutlineNode &node : nodes) {
         const QDate lastDay = PagePlan::nextStep(node.date, node.span).addDays(-1);
-        for (const int span : parentSpans(node.span)) {
+        for (const Span span : parentSpans(node.span)) {
             int page = index.pageHolding(span, node.date);
             if (page < 0)
                 page = index.pageHolding(span, lastDay);
@@ -229,17 +224,17 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
         const OutlineNode &node = nodes[size_t(i)];
         PdfOutlineItem result;
         switch (node.span) {
-        case YearSpan:
+        case Span::Year:
             result.title = PageEngine::formatDate(node.date, QStringLiteral("yyyy"));
             result.open = true;
             break;
-        case MonthSpan:
+        case Span::Month:
             result.title = PageEngine::formatDate(node.date, tr("MMMM yyyy"));
             break;
-        case WeekSpan:
+        case Span::Week:
             result.title = tr("Week %1").arg(node.date.weekNumber());
             break;
-        default:
+        case Span::Day:
             result.title = PageEngine::formatDate(node.date, tr("dddd d MMMM"));
             break;
         }
@@ -265,19 +260,19 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
             const QDate &date = plan.at(i).date;
             QString label;
             switch (section.span) {
-            case YearSpan:
+            case Span::Year:
                 label = date.toString(QStringLiteral("yyyy"));
                 break;
-            case MonthSpan:
+            case Span::Month:
                 label = date.toString(QStringLiteral("yyyy-MM"));
                 break;
-            case WeekSpan: {
+            case Span::Week: {
                 int year = 0;
                 const int week = date.weekNumber(&year);
                 label = QStringLiteral("%1-W%2").arg(year).arg(week, 2, 10, QLatin1Char('0'));
                 break;
             }
-            default:
+            case Span::Day:
                 label = date.toString(QStringLiteral("yyyy-MM-dd"));
                 break;
             }

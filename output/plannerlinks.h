@@ -2,6 +2,7 @@
 #define PLANNERLINKS_H
 
 #include "canvas/pageengine.h"
+#include "canvas/templatetable.h"
 #include "output/pdflinks.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,9 @@ class PlannerIndex
 public:
     explicit PlannerIndex(const PagePlan &plan);
 
-    // The first page of the step that holds date in the section of span (0 day, 1 week,
-    // 2 month, 3 year), or -1 when no such section or step is in the plan.
-    int pageHolding(int span, const QDate &date) const;
+    // The first page of the step that holds date in the section of span, or -1 when no such
+    // section or step is in the plan.
+    int pageHolding(Span span, const QDate &date) const;
 
     // The page an item on page fromPage leads to, or -1 when the plan has none for it:
     // a day to its day page, else its week page, else its month page; a week, month or
@@ -42,7 +43,7 @@ public:
 private:
     struct Steps
     {
-        int span = 0;
+        Span span = Span::Day;
         std::vector<QDate> starts;
         std::vector<int> pages;
     };

@@ -1,63 +1,89 @@
-#include "canvas/painting.h"
+#include "templates/academicspread.h"
+
 #include "canvas/pageengine.h"
+#include "canvas/painting.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
-void PageEngine::drawAcademicSpread(QPainter &painter, bool leftPage)
+namespace {
+
+// One day of the year grid, shaded light or dark, its number in the corner.
+void drawAcademicDayCell(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
+                         bool lightShade)
+{
+    painter.save();
+    //: Font family of the academic calendar; a catalogue may name another.
+    painter.setFont(QFont(PageEngine::tr("Blue Highway")));
+    painter.setPen(QPen(QBrush { engine.greys()[0] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.setBrush(QBrush(lightShade ? engine.greys()[6] : engine.greys()[4], Qt::SolidPattern));
+    painter.drawRect(r);
+    engine.drawFittedText(QRectF(r.x(), r.y(), r.width() / 8, r.height() / 4),
+                          QString::number(date.day()), painter, flagsCentred, 0.9);
+    engine.reportLink(painter, r, LinkTarget::Day, date);
+    engine.drawEventMark(painter, r, date);
+    painter.restore();
+}
+
+} // namespace
+
+void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
 {
     //: Font family of the academic calendar; a catalogue may name another.
-    painter.setFont(QFont(tr("Blue Highway")));
-    paintPageWhite(painter);
+    painter.setFont(QFont(PageEngine::tr("Blue Highway")));
+    engine.paintPageWhite(painter);
     setPenColour(painter, Qt::black);
-    const QRectF frame = pageFrame(leftPage);
+    const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
     const qreal Y = frame.y();
     const qreal W = frame.width();
     const qreal H = frame.height();
     const qreal t = H / 50;
 
-    const QString yearFormat = tr("yyyy");
+    const QString yearFormat = PageEngine::tr("yyyy");
     QString title = QCoreApplication::translate("QObject", "Calendar Year ");
-    if (yearGrid[6][0].year() == yearGrid[0][52].year())
-        title += formatDate(yearGrid[6][0], yearFormat);
+    if (engine.yearGridDate(6, 0).year() == engine.yearGridDate(0, 52).year())
+        title += PageEngine::formatDate(engine.yearGridDate(6, 0), yearFormat);
     else
-        title += formatDate(yearGrid[0][0], yearFormat) + tr(" - ")
-                + formatDate(yearGrid[6][52], yearFormat);
-    drawFittedText(QRectF(X, Y, W, H / 20), title, painter,
-                   (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 0.9);
+        title += PageEngine::formatDate(engine.yearGridDate(0, 0), yearFormat)
+                + PageEngine::tr(" - ")
+                + PageEngine::formatDate(engine.yearGridDate(6, 52), yearFormat);
+    engine.drawFittedText(QRectF(X, Y, W, H / 20), title, painter,
+                          (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 0.9);
 
     painter.setBrush(Qt::NoBrush);
     const qreal yb = Y + H / 20 + H / 400;
     const QRectF gradientBand(X, yb, W, t);
     QLinearGradient gradient(X, yb, X, yb + t);
-    gradient.setColorAt(0, greyPalette[5]);
-    gradient.setColorAt(1, greyPalette[0]);
+    gradient.setColorAt(0, engine.greys()[5]);
+    gradient.setColorAt(1, engine.greys()[0]);
     painter.fillRect(gradientBand, QBrush(gradient));
     painter.drawRect(gradientBand);
 
     const qreal yd = yb + 1.25 * t;
     const qreal w2 = W - 1.25 * t;
     const qreal x2 = leftPage ? X + 1.25 * t : X;
-    painter.fillRect(QRectF(x2, yd, w2, t), greyPalette[1]);
+    painter.fillRect(QRectF(x2, yd, w2, t), engine.greys()[1]);
 
     const qreal yc = yd + 1.25 * t;
     const qreal gh = Y + H - yc;
     const qreal cw = w2 / 7;
     const qreal ch = gh / 27;
-    painter.fillRect(QRectF(leftPage ? X : X + W - t, yc, t, gh), greyPalette[1]);
+    painter.fillRect(QRectF(leftPage ? X : X + W - t, yc, t, gh), engine.greys()[1]);
 
     setPenColour(painter, Qt::white);
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    const QString dayFormat = tr("dddd");
+    const QString dayFormat = PageEngine::tr("dddd");
     for (int d = 0; d < 7; ++d)
-        drawFittedText(QRectF(x2 + d * w2 / 7, yd, w2 / 7, t),
-                       formatDate(yearGrid[d][0], dayFormat), painter, flagsCentred, 0.9);
+        engine.drawFittedText(QRectF(x2 + d * w2 / 7, yd, w2 / 7, t),
+                              PageEngine::formatDate(engine.yearGridDate(d, 0), dayFormat), painter,
+                              flagsCentred, 0.9);
 
     // Six names spaced evenly along the bar, reading upwards on the left page and downwards on
     // the right; they do not follow the weeks in which the months begin.
-    const QString monthFormat = tr("MMMM");
+    const QString monthFormat = PageEngine::tr("MMMM");
     for (int i = 0; i < 6; ++i) {
         painter.save();
         if (leftPage) {
@@ -67,10 +93,10 @@ void PageEngine::drawAcademicSpread(QPainter &painter, bool leftPage)
             painter.translate(X + W, yc + i * gh / 6);
             painter.rotate(90);
         }
-        const QDate month = currentDate.addMonths(leftPage ? i : i + 6);
-        drawFittedText(QRectF(0, 0, gh / 6, t), formatDate(month, monthFormat), painter,
-                       flagsCentred, 0.9);
-        reportLink(painter, QRectF(0, 0, gh / 6, t), LinkTarget::Month, month);
+        const QDate month = engine.shownDate().addMonths(leftPage ? i : i + 6);
+        engine.drawFittedText(QRectF(0, 0, gh / 6, t), PageEngine::formatDate(month, monthFormat),
+                              painter, flagsCentred, 0.9);
+        engine.reportLink(painter, QRectF(0, 0, gh / 6, t), LinkTarget::Month, month);
         painter.restore();
     }
 
@@ -78,27 +104,10 @@ void PageEngine::drawAcademicSpread(QPainter &painter, bool leftPage)
     const int w0 = leftPage ? 0 : 26;
     for (int d = 0; d < 7; ++d) {
         for (int w = w0; w <= w0 + 26; ++w) {
-            const QDate &date = yearGrid[d][w];
-            drawAcademicDayCell(painter, QRectF(x2 + d * cw, yc + (w - w0) * ch, cw, ch), date,
-                                date.month() % 2 == 1);
+            const QDate date = engine.yearGridDate(d, w);
+            drawAcademicDayCell(engine, painter, QRectF(x2 + d * cw, yc + (w - w0) * ch, cw, ch),
+                                date, date.month() % 2 == 1);
         }
     }
     painter.setBrush(Qt::NoBrush);
-}
-
-void PageEngine::drawAcademicDayCell(QPainter &painter, const QRectF &r, const QDate &date,
-                                     bool lightShade)
-{
-    painter.save();
-    //: Font family of the academic calendar; a catalogue may name another.
-    painter.setFont(QFont(tr("Blue Highway")));
-    painter.setPen(QPen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
-    painter.setBrush(QBrush(lightShade ? greyPalette[6] : greyPalette[4], Qt::SolidPattern));
-    painter.drawRect(r);
-    drawFittedText(QRectF(r.x(), r.y(), r.width() / 8, r.height() / 4),
-                   QString::number(date.day()), painter, flagsCentred, 0.9);
-    reportLink(painter, r, LinkTarget::Day, date);
-    drawEventMark(painter, r, date);
-    painter.restore();
 }

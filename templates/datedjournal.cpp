@@ -1,31 +1,26 @@
+#include "templates/datedjournal.h"
+
 #include "canvas/pageengine.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-namespace {
-
-constexpr int Lined = 0;
-constexpr int Grid = 1;
-constexpr int Plain = 2;
-
-} // namespace
-
-void PageEngine::drawDatedJournalPage(QPainter &painter, bool leftPage, int style)
+void drawDatedJournalPage(PageEngine &engine, QPainter &painter, bool leftPage,
+                          JournalRuling ruling)
 {
     const QFont font(QStringLiteral("Blue Highway"));
-    QPen pen = paintPageWhite(painter);
+    QPen pen = engine.paintPageWhite(painter);
     // Without a usable line height there is nothing to measure the page by: it stays white.
-    if (!spacingUsable()) {
+    if (!engine.spacingUsable()) {
         painter.setBrush(Qt::NoBrush);
         return;
     }
-    const qreal l = lineSpacingDots;
-    const QRectF r = pageFrame(leftPage);
+    const qreal l = engine.spacingDots();
+    const QRectF r = engine.pageFrame(leftPage);
     const qreal rBottom = r.y() + r.height();
     QRectF b(r.x(), r.y() + 1.5 * l, r.width(), r.height() - 1.5 * l);
-    if (style == Grid) {
+    if (ruling == JournalRuling::Grid) {
         b.setHeight(l * std::floor(b.height() / l));
         b.setWidth(l * std::floor(r.width() / l));
         b.moveLeft(r.x() + (r.width() - b.width()) / 2);
@@ -36,27 +31,28 @@ void PageEngine::drawDatedJournalPage(QPainter &painter, bool leftPage, int styl
     painter.setFont(font);
 
     const QRectF header(b.x(), r.y(), b.width(), l);
-    const QString date = formatDate(currentDate, QStringLiteral("dddd d MMMM yyyy"));
+    const QString date
+            = PageEngine::formatDate(engine.shownDate(), QStringLiteral("dddd d MMMM yyyy"));
     if (leftPage)
-        drawHeaderBandLeft(painter, header, date);
+        engine.drawHeaderBandLeft(painter, header, date);
     else
-        drawHeaderBandRight(painter, header, date);
-    reportLink(painter, header, LinkTarget::Up, currentDate);
-    drawDayEvents(painter, QRectF(b.x(), r.y() + l, b.width(), l / 2), QString(), 0, currentDate,
-                  leftPage ? Qt::AlignLeft : Qt::AlignRight, 1, EventKinds::AllDay,
-                  greyPalette[0]);
+        engine.drawHeaderBandRight(painter, header, date);
+    engine.reportLink(painter, header, LinkTarget::Up, engine.shownDate());
+    engine.drawDayEvents(painter, QRectF(b.x(), r.y() + l, b.width(), l / 2), QString(), 0,
+                         engine.shownDate(), leftPage ? Qt::AlignLeft : Qt::AlignRight, 1,
+                         PageEngine::EventKinds::AllDay, engine.greys()[0]);
 
-    switch (style) {
-    case Lined:
+    switch (ruling) {
+    case JournalRuling::Lined:
         // The first row always, further ones while they end inside the content.
         for (int k = 0;; ++k) {
             const qreal y = r.y() + 1.5 * l + k * l;
             if (k > 0 && y + l > rBottom)
                 break;
-            drawTaskRow(painter, QRectF(b.x(), y, b.width(), l), 3, false);
+            engine.drawTaskRow(painter, QRectF(b.x(), y, b.width(), l), 3, false);
         }
         break;
-    case Grid:
+    case JournalRuling::Grid:
         painter.drawRect(b);
         for (int k = 0;; ++k) {
             const qreal y = b.y() + k * l;
@@ -71,10 +67,8 @@ void PageEngine::drawDatedJournalPage(QPainter &painter, bool leftPage, int styl
             painter.drawLine(QPointF(x, b.y()), QPointF(x, b.y() + b.height()));
         }
         break;
-    case Plain:
+    case JournalRuling::Plain:
         painter.drawRect(QRectF(b.x(), b.y() + b.height() - l, b.width(), l));
-        break;
-    default:
         break;
     }
     painter.setBrush(Qt::NoBrush);

@@ -1,3 +1,5 @@
+#include "templates/daypages.h"
+
 #include "canvas/pageengine.h"
 
 #include <QPainter>
@@ -22,11 +24,11 @@ struct DayLayout
     bool leftPage;
 };
 
-DayLayout dayLayout(const PageEngine &canvas, bool leftPage)
+DayLayout dayLayout(const PageEngine &engine, bool leftPage)
 {
     DayLayout layout;
-    layout.frame = canvas.pageFrame(leftPage);
-    layout.line = canvas.spacingDots();
+    layout.frame = engine.pageFrame(leftPage);
+    layout.line = engine.spacingDots();
     layout.column = layout.frame.width() * 63 / 128;
     layout.header = layout.frame.height() / 4;
     const qreal outer = layout.frame.x() + layout.frame.width() - layout.column;
@@ -36,7 +38,7 @@ DayLayout dayLayout(const PageEngine &canvas, bool leftPage)
     return layout;
 }
 
-void drawDateText(PageEngine &canvas, QPainter &painter, const DayLayout &d, const QDate &date,
+void drawDateText(PageEngine &engine, QPainter &painter, const DayLayout &d, const QDate &date,
                   QPen pen)
 {
     const QRectF &r = d.frame;
@@ -46,35 +48,35 @@ void drawDateText(PageEngine &canvas, QPainter &painter, const DayLayout &d, con
     const qreal third = d.header / 3;
 
     painter.setFont(QFont(QStringLiteral("Monaco")));
-    canvas.drawFittedText(QRectF(x, r.y(), width, third),
+    engine.drawFittedText(QRectF(x, r.y(), width, third),
                           PageEngine::formatDate(date, QStringLiteral("d")), painter,
                           side | Qt::AlignTop, 0.9);
-    canvas.reportTextLink(painter, QRectF(x, r.y(), width, third),
+    engine.reportTextLink(painter, QRectF(x, r.y(), width, third),
                           PageEngine::formatDate(date, QStringLiteral("d")), side, 0.9,
                           LinkTarget::Up, date);
 
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
-    pen.setColor(canvas.greys()[0]);
+    pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    canvas.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
+    engine.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
                           side | Qt::AlignVCenter, 0.9);
-    canvas.reportTextLink(painter, QRectF(x, r.y() + third, width, third * 0.4),
+    engine.reportTextLink(painter, QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), side, 0.9,
                           LinkTarget::Month, date);
-    canvas.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
+    engine.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
                           PageEngine::formatDate(date, QStringLiteral("dddd")), painter,
                           side | Qt::AlignVCenter, 0.9);
-    canvas.reportTextLink(painter, QRectF(x, r.y() + third * 1.4, width, third * 0.6),
+    engine.reportTextLink(painter, QRectF(x, r.y() + third * 1.4, width, third * 0.6),
                           PageEngine::formatDate(date, QStringLiteral("dddd")), side, 0.9,
                           LinkTarget::Up, date);
-    canvas.drawDayEvents(painter, QRectF(x, r.y() + third * 2, width, third), QString(), 0, date,
-                         side, 3, PageEngine::EventKinds::AllDay, canvas.greys()[0]);
+    engine.drawDayEvents(painter, QRectF(x, r.y() + third * 2, width, third), QString(), 0, date,
+                         side, 3, PageEngine::EventKinds::AllDay, engine.greys()[0]);
 }
 
 // This month large, the previous and next months small beneath it, previous always on the left.
-void drawSmallCalendars(PageEngine &canvas, QPainter &painter, const DayLayout &d,
+void drawSmallCalendars(PageEngine &engine, QPainter &painter, const DayLayout &d,
                         const QDate &date)
 {
     const QRectF &r = d.frame;
@@ -82,14 +84,14 @@ void drawSmallCalendars(PageEngine &canvas, QPainter &painter, const DayLayout &
     const qreal x = d.leftPage ? r.x() + c / 2 : r.x() + r.width() - c;
     const qreal q = c / 4;
     const qreal lowerTop = r.y() + d.header * 2 / 3;
-    canvas.drawMiniMonth(painter, date, QRectF(x, r.y(), c / 2, d.header * 2 / 3), true);
-    canvas.drawMiniMonth(painter, date.addMonths(-1),
+    engine.drawMiniMonth(painter, date, QRectF(x, r.y(), c / 2, d.header * 2 / 3), true);
+    engine.drawMiniMonth(painter, date.addMonths(-1),
                          QRectF(x, lowerTop, q * 31 / 32, d.header / 3), false);
-    canvas.drawMiniMonth(painter, date.addMonths(1),
+    engine.drawMiniMonth(painter, date.addMonths(1),
                          QRectF(x + q + q / 32, lowerTop, q * 31 / 32, d.header / 3), false);
 }
 
-void drawTasksAndExpenses(PageEngine &canvas, QPainter &painter, const DayLayout &d)
+void drawTasksAndExpenses(PageEngine &engine, QPainter &painter, const DayLayout &d)
 {
     const QRectF &r = d.frame;
     const qreal line = d.line;
@@ -98,96 +100,97 @@ void drawTasksAndExpenses(PageEngine &canvas, QPainter &painter, const DayLayout
     const int tasks = (5 * (lines - headerLines) - 20) / 6;
 
     const qreal tasksTop = r.y() + headerLines * line;
-    canvas.drawHeaderBandLeft(painter, QRectF(d.mainX, tasksTop, d.column, line),
+    engine.drawHeaderBandLeft(painter, QRectF(d.mainX, tasksTop, d.column, line),
                               PageEngine::tr("Daily Tasks"));
     const qreal firstTask = tasksTop + 1.5 * line;
     for (int i = 0; i < tasks; ++i)
-        canvas.drawTaskRow(painter, QRectF(d.mainX, firstTask + i * line, d.column, line), 2,
-                           true);
+        engine.drawTaskRow(painter, QRectF(d.mainX, firstTask + i * line, d.column, line), 2, true);
 
     const qreal expensesTop = firstTask + std::max(tasks, 0) * line + line / 2;
-    canvas.drawHeaderBandLeft(painter, QRectF(d.mainX, expensesTop, d.column, line),
+    engine.drawHeaderBandLeft(painter, QRectF(d.mainX, expensesTop, d.column, line),
                               PageEngine::tr("Expenses"));
     qreal y = expensesTop + 1.5 * line;
     do {
-        canvas.drawTaskRow(painter, QRectF(d.mainX, y, d.column, line), 3, false);
+        engine.drawTaskRow(painter, QRectF(d.mainX, y, d.column, line), 3, false);
         y += line;
     } while (y + line < r.bottom());
 }
 
 // Two-line hour rows, unlabelled first and last, then single plain rows after one empty line.
-void drawAppointments(PageEngine &canvas, QPainter &painter, const DayLayout &d, QPen pen)
+void drawAppointments(PageEngine &engine, QPainter &painter, const DayLayout &d, QPen pen)
 {
     const QRectF &r = d.frame;
     const qreal line = d.line;
-    canvas.drawHeaderBandLeft(painter, QRectF(d.apptX, r.y(), d.column, line),
+    engine.drawHeaderBandLeft(painter, QRectF(d.apptX, r.y(), d.column, line),
                               PageEngine::tr("Appointments"));
-    pen.setColor(canvas.greys()[2]);
+    pen.setColor(engine.greys()[2]);
     painter.setPen(pen);
 
     const qreal firstTop = r.y() + 1.5 * line;
     const int hourRows = std::min(int((r.bottom() - firstTop) / line) / 2, maxHourRows);
     const int labelled = std::max(hourRows - 2, 0);
-    QTime time = canvas.firstAppointment();
+    QTime time = engine.firstAppointment();
     for (int j = 0; j < labelled + 2; ++j) {
         QString label;
         if (j >= 1 && j <= labelled) {
-            label = canvas.hourLabel(time);
+            label = engine.hourLabel(time);
             time = time.addSecs(3600);
         }
-        canvas.drawTimeSlot(painter, QRectF(d.apptX, firstTop + j * 2 * line, d.column, 2 * line),
+        engine.drawTimeSlot(painter, QRectF(d.apptX, firstTop + j * 2 * line, d.column, 2 * line),
                             2, label);
     }
-    canvas.drawHourRowEvents(
-            painter, canvas.shownDate(),
+    engine.drawHourRowEvents(
+            painter, engine.shownDate(),
             QRectF(d.apptX + 1.25 * line, firstTop, d.column - 1.5 * line, 2 * line), 2 * line,
-            labelled + 2, 1, 2, PageEngine::EventKinds::Timed, canvas.greys()[0]);
+            labelled + 2, 1, 2, PageEngine::EventKinds::Timed, engine.greys()[0]);
 
     qreal y = firstTop + (labelled + 2) * 2 * line + line;
     while (y + line < r.bottom()) {
-        canvas.drawTimeSlot(painter, QRectF(d.apptX, y, d.column, line), 0, QString());
+        engine.drawTimeSlot(painter, QRectF(d.apptX, y, d.column, line), 0, QString());
         y += line;
     }
 }
 
 } // namespace
 
-void PageEngine::drawDayPage(QPainter &painter, bool leftPage)
+void drawDayPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    QPen pen = paintPageWhite(painter);
-    const DayLayout layout = dayLayout(*this, leftPage);
-    pen.setColor(greyPalette[0]);
+    QPen pen = engine.paintPageWhite(painter);
+    const DayLayout layout = dayLayout(engine, leftPage);
+    pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
-    painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
+    painter.setBrush(QBrush(engine.greys()[0], Qt::NoBrush));
 
-    drawDateText(*this, painter, layout, currentDate, pen);
-    drawSmallCalendars(*this, painter, layout, currentDate);
+    drawDateText(engine, painter, layout, engine.shownDate(), pen);
+    drawSmallCalendars(engine, painter, layout, engine.shownDate());
     // The header bands and rows are one line tall each: without a usable spacing they have
     // no place on the page.
-    if (spacingUsable()) {
-        drawTasksAndExpenses(*this, painter, layout);
-        drawAppointments(*this, painter, layout, pen);
+    if (engine.spacingUsable()) {
+        drawTasksAndExpenses(engine, painter, layout);
+        drawAppointments(engine, painter, layout, pen);
     }
     painter.setBrush(Qt::NoBrush);
 }
 
-void PageEngine::drawDailyJournalPage(QPainter &painter, bool leftPage)
+void drawDailyJournalPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    QPen pen = paintPageWhite(painter);
-    const QRectF r = pageFrame(leftPage);
-    const qreal line = lineSpacingDots;
+    QPen pen = engine.paintPageWhite(painter);
+    const QRectF r = engine.pageFrame(leftPage);
+    const qreal line = engine.spacingDots();
     pen.setColor(Qt::black);
     painter.setPen(pen);
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
 
-    if (spacingUsable()) {
-        drawHeaderBandLeft(painter, QRectF(r.x(), r.y(), r.width(), line), tr("Daily Journal"));
-        drawDayEvents(painter, QRectF(r.x(), r.y() + line, r.width(), line / 2), QString(), 0,
-                      currentDate, Qt::AlignLeft, 1, EventKinds::AllDay, greyPalette[0]);
+    if (engine.spacingUsable()) {
+        engine.drawHeaderBandLeft(painter, QRectF(r.x(), r.y(), r.width(), line),
+                                  PageEngine::tr("Daily Journal"));
+        engine.drawDayEvents(painter, QRectF(r.x(), r.y() + line, r.width(), line / 2), QString(),
+                             0, engine.shownDate(), Qt::AlignLeft, 1,
+                             PageEngine::EventKinds::AllDay, engine.greys()[0]);
         // A row ending exactly on the bottom edge still belongs to the page.
         qreal y = r.y() + 1.5 * line;
         do {
-            drawTaskRow(painter, QRectF(r.x(), y, r.width(), line), 3, false);
+            engine.drawTaskRow(painter, QRectF(r.x(), y, r.width(), line), 3, false);
             y += line;
         } while (y + line <= r.bottom());
     }

@@ -1,9 +1,11 @@
+#include "templates/monthpage.h"
+
 #include "canvas/pageengine.h"
 
 #include <QPainter>
 
-void PageEngine::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &date,
-                               bool inMonth)
+void drawMonthCell(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
+                   bool inMonth)
 {
     painter.save();
     QPen pen = painter.pen();
@@ -14,14 +16,14 @@ void PageEngine::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &
     const qreal h = r.height();
     const QRectF numberBox(x, y, qMax(w, h) / 5, h / 5);
 
-    pen.setColor(greyPalette[5]);
-    brush.setColor(greyPalette[5]);
+    pen.setColor(engine.greys()[5]);
+    brush.setColor(engine.greys()[5]);
     brush.setStyle(Qt::SolidPattern);
     painter.setPen(pen);
     painter.setBrush(brush);
     painter.drawRect(QRectF(x, y, w, h / 5));
 
-    const QColor shadow = inMonth ? greyPalette[2] : greyPalette[4];
+    const QColor shadow = inMonth ? engine.greys()[2] : engine.greys()[4];
     pen.setColor(shadow);
     brush.setColor(shadow);
     painter.setPen(pen);
@@ -31,33 +33,33 @@ void PageEngine::drawMonthCell(QPainter &painter, const QRectF &r, const QDate &
     painter.eraseRect(numberBox);
 
     if (inMonth) {
-        pen.setColor(greyPalette[1]);
+        pen.setColor(engine.greys()[1]);
         painter.setPen(pen);
     }
     brush.setColor(Qt::white);
     painter.setBrush(brush);
     painter.drawRect(numberBox);
 
-    drawFittedText(numberBox, QString::number(date.day()), painter, Qt::AlignCenter, 0.95);
-    reportLink(painter, r, LinkTarget::Day, date);
+    engine.drawFittedText(numberBox, QString::number(date.day()), painter, Qt::AlignCenter, 0.95);
+    engine.reportLink(painter, r, LinkTarget::Day, date);
 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r);
     painter.restore();
 }
 
-void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
+void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
     QFont font(QStringLiteral("Blue Highway"));
     painter.setFont(font);
-    QPen pen = paintPageWhite(painter);
+    QPen pen = engine.paintPageWhite(painter);
 
-    // The month page keeps marginRect on both sides: the grid stays put, only the title and
+    // The month page keeps the margins on both sides: the grid stays put, only the title and
     // the notes header change ends.
-    const QRectF &r = marginRect;
+    const QRectF r = engine.margins();
     const qreal width = r.width();
     const qreal height = r.height();
-    const qreal line = lineSpacingDots;
+    const qreal line = engine.spacingDots();
     const qreal c = width / 7;
     const bool wide = 5.5 * width / 7 > height;
     const qreal d = wide ? 2 * height / 11 : width / 7;
@@ -73,17 +75,20 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
         painter.setFont(font);
         // The weekday band reaches up into the title's line: the title's glyphs end a
         // twentieth of its size above the band.
-        const qreal titleBottom = gridTop - d / 7 - penWidth / 2 - titleSize / 20.0;
-        drawWholeText(QRectF(r.x(), r.y(), width, qMin<qreal>(titleSize, titleBottom - r.y())),
-                      formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter, flags);
-        reportTextLink(painter, QRectF(r.x(), r.y(), width, titleSize),
-                       formatDate(currentDate, QStringLiteral("MMMM yyyy")), flags, 1.0,
-                       LinkTarget::Up, currentDate);
+        const qreal titleBottom = gridTop - d / 7 - engine.pen() / 2 - titleSize / 20.0;
+        engine.drawWholeText(
+                QRectF(r.x(), r.y(), width, qMin<qreal>(titleSize, titleBottom - r.y())),
+                PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), painter,
+                flags);
+        engine.reportTextLink(
+                painter, QRectF(r.x(), r.y(), width, titleSize),
+                PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), flags, 1.0,
+                LinkTarget::Up, engine.shownDate());
     }
 
-    pen.setColor(greyPalette[2]);
+    pen.setColor(engine.greys()[2]);
     painter.setPen(pen);
-    painter.setBrush(QBrush(greyPalette[2], Qt::SolidPattern));
+    painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
     painter.drawRect(QRectF(r.x(), gridTop - d / 7, width, d / 8));
 
     pen.setColor(Qt::white);
@@ -94,9 +99,10 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
         font.setPixelSize(nameSize);
         painter.setFont(font);
         for (int i = 0; i < 7; ++i)
-            drawWholeText(QRectF(r.x() + i * c, gridTop - d / 7, c, d / 8),
-                          formatDate(monthGrid[i][0], QStringLiteral("dddd")), painter,
-                          Qt::AlignCenter);
+            engine.drawWholeText(
+                    QRectF(r.x() + i * c, gridTop - d / 7, c, d / 8),
+                    PageEngine::formatDate(engine.monthGridDate(i, 0), QStringLiteral("dddd")),
+                    painter, Qt::AlignCenter);
     }
 
     pen.setColor(Qt::black);
@@ -104,27 +110,27 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
     painter.setPen(pen);
     painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
 
-    const int month = currentDate.month();
+    const int month = engine.shownDate().month();
     // Out-of-month cells first, so that in-month cells lie on top where they touch.
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 5; ++j) {
-            if (monthGrid[i][j].month() != month)
-                drawMonthCell(painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
-                              monthGrid[i][j], false);
+            if (engine.monthGridDate(i, j).month() != month)
+                drawMonthCell(engine, painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
+                              engine.monthGridDate(i, j), false);
         }
     }
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 5; ++j) {
-            if (monthGrid[i][j].month() == month)
-                drawMonthCell(painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
-                              monthGrid[i][j], true);
+            if (engine.monthGridDate(i, j).month() == month)
+                drawMonthCell(engine, painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
+                              engine.monthGridDate(i, j), true);
         }
         // A sixth week row shares the fifth row's cells with the dates seven days before it.
-        if (monthGrid[i][5].month() == month)
-            drawDayNumberBox(QRectF(r.x() + i * c, gridTop + 4 * d, c, d), monthGrid[i][5], painter,
-                             true);
+        if (engine.monthGridDate(i, 5).month() == month)
+            engine.drawDayNumberBox(QRectF(r.x() + i * c, gridTop + 4 * d, c, d),
+                                    engine.monthGridDate(i, 5), painter, true);
     }
-    drawMonthGridEvents(painter, QPointF(r.x(), gridTop), QSizeF(c, d), 0, 7, 0, 0, 5, true);
+    engine.drawMonthGridEvents(painter, QPointF(r.x(), gridTop), QSizeF(c, d), 0, 7, 0, 0, 5, true);
 
     if (!wide) {
         const qreal top = gridTop + 5 * d + line / 2;
@@ -133,13 +139,13 @@ void PageEngine::drawMonthPage(QPainter &painter, bool leftPage)
         painter.setFont(font);
         const QRectF header(r.x(), top, width, line);
         if (leftPage)
-            drawHeaderBandLeft(painter, header, tr("Monthly Notes"));
+            engine.drawHeaderBandLeft(painter, header, PageEngine::tr("Monthly Notes"));
         else
-            drawHeaderBandRight(painter, header, tr("Monthly Notes"));
-        if (spacingUsable()) {
+            engine.drawHeaderBandRight(painter, header, PageEngine::tr("Monthly Notes"));
+        if (engine.spacingUsable()) {
             qreal y = top + 1.5 * line;
             do {
-                drawTaskRow(painter, QRectF(r.x(), y, width, line), 3, false);
+                engine.drawTaskRow(painter, QRectF(r.x(), y, width, line), 3, false);
                 y += line;
             } while (y + line <= r.y() + height);
         }

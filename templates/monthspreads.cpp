@@ -1,5 +1,8 @@
-#include "canvas/painting.h"
+#include "templates/monthspreads.h"
+
 #include "canvas/pageengine.h"
+#include "canvas/painting.h"
+#include "templates/monthpage.h"
 
 #include <QPainter>
 
@@ -32,10 +35,10 @@ bool setPixelSize(QPainter &painter, qreal size)
 
 // The ruled notes block at the left edge of a page: a pale strip, an outline and dotted
 // rules one spacing apart. Leaves a solid black pen and brush behind.
-void drawNotesColumn(const PageEngine &canvas, QPainter &painter, const QRectF &block, int count)
+void drawNotesColumn(const PageEngine &engine, QPainter &painter, const QRectF &block, int count)
 {
-    const auto &greys = canvas.greys();
-    const qreal spacing = canvas.spacingDots();
+    const auto &greys = engine.greys();
+    const qreal spacing = engine.spacingDots();
     setPenAndSolidBrush(painter, greys[6]);
     painter.drawRect(QRectF(block.x(), block.y(), block.width() / 5, block.height()));
     setPenColour(painter, greys[3]);
@@ -53,11 +56,11 @@ void drawNotesColumn(const PageEngine &canvas, QPainter &painter, const QRectF &
 
 } // namespace
 
-void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
+void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
-    paintPageWhite(painter);
-    const QRectF frame = pageFrame(leftPage);
+    engine.paintPageWhite(painter);
+    const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
     const qreal Y = frame.y();
     const qreal W = frame.width();
@@ -72,46 +75,56 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
     if (setPixelSize(painter, t)) {
         // The weekday band reaches up into the title's line: the title's glyphs end a
         // twentieth of its size above the band.
-        const QRectF titleRect(X, Y, W, qMin<qreal>(t, Yb - penWidth / 2 - t / 20.0 - Y));
+        const QRectF titleRect(X, Y, W, qMin<qreal>(t, Yb - engine.pen() / 2 - t / 20.0 - Y));
         if (leftPage)
-            drawWholeText(titleRect, tr("Monthly Planning:"), painter, flagsLeft);
+            engine.drawWholeText(titleRect, PageEngine::tr("Monthly Planning:"), painter,
+                                 flagsLeft);
         else
-            drawWholeText(titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
-                          painter, flagsRight);
+            engine.drawWholeText(
+                    titleRect,
+                    PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
+                    painter, flagsRight);
         if (!leftPage)
-            reportTextLink(painter, titleRect, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
-                           flagsRight, 1.0, LinkTarget::Up, currentDate);
+            engine.reportTextLink(
+                    painter, titleRect,
+                    PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
+                    flagsRight, 1.0, LinkTarget::Up, engine.shownDate());
     }
 
-    setPenAndSolidBrush(painter, greyPalette[2]);
+    setPenAndSolidBrush(painter, engine.greys()[2]);
     painter.drawRect(QRectF(X, Yb, W, d / 8));
     // The gap parts the notes heading from the day headings.
     if (leftPage)
-        painter.eraseRect(QRectF(X + 0.95 * c, Yb - penWidth, 0.05 * c, d / 8 + 2 * penWidth));
+        painter.eraseRect(
+                QRectF(X + 0.95 * c, Yb - engine.pen(), 0.05 * c, d / 8 + 2 * engine.pen()));
 
     setPenAndSolidBrush(painter, Qt::white);
     if (setPixelSize(painter, d / 8)) {
         const int firstColumn = leftPage ? 0 : 3;
         const int lastColumn = leftPage ? 2 : 6;
         if (leftPage)
-            drawWholeText(QRectF(X, Yb, 0.95 * c, d / 8), tr("* Notes"), painter, flagsCentred);
+            engine.drawWholeText(QRectF(X, Yb, 0.95 * c, d / 8), PageEngine::tr("* Notes"), painter,
+                                 flagsCentred);
         for (int g = firstColumn; g <= lastColumn; ++g) {
             const int i = leftPage ? g + 1 : g - 3;
-            drawWholeText(QRectF(X + i * c, Yb, c, d / 8),
-                          formatDate(monthGrid[g][0], QStringLiteral("dddd")), painter,
-                          flagsCentred);
+            engine.drawWholeText(
+                    QRectF(X + i * c, Yb, c, d / 8),
+                    PageEngine::formatDate(engine.monthGridDate(g, 0), QStringLiteral("dddd")),
+                    painter, flagsCentred);
         }
     }
 
     if (leftPage) {
         const qreal w = 0.95 * c;
-        const int n = spacingUsable() ? int(std::floor(4 * d / lineSpacingDots)) : 0;
-        drawNotesColumn(*this, painter, QRectF(X, Y + H / 11, w, n * lineSpacingDots), n);
-        drawMiniMonth(painter, currentDate.addMonths(-1),
-                      QRectF(X + w / 3, Y + 9 * H / 11 + 0.05 * d, 2 * w / 3, 0.45 * d), false);
-        drawMiniMonth(painter, currentDate.addMonths(1),
-                      QRectF(X + w / 3, Y + 10 * H / 11 + 0.05 * d, 2 * w / 3, 0.45 * d), false);
-        setPenAndSolidBrush(painter, greyPalette[5]);
+        const int n = engine.spacingUsable() ? int(std::floor(4 * d / engine.spacingDots())) : 0;
+        drawNotesColumn(engine, painter, QRectF(X, Y + H / 11, w, n * engine.spacingDots()), n);
+        engine.drawMiniMonth(painter, engine.shownDate().addMonths(-1),
+                             QRectF(X + w / 3, Y + 9 * H / 11 + 0.05 * d, 2 * w / 3, 0.45 * d),
+                             false);
+        engine.drawMiniMonth(painter, engine.shownDate().addMonths(1),
+                             QRectF(X + w / 3, Y + 10 * H / 11 + 0.05 * d, 2 * w / 3, 0.45 * d),
+                             false);
+        setPenAndSolidBrush(painter, engine.greys()[5]);
         painter.drawRect(QRectF(X, Y + 9 * H / 11 + 0.05 * d, 0.3 * w, 0.95 * d));
     }
 
@@ -123,27 +136,28 @@ void PageEngine::drawMonthSpreadPortrait(QPainter &painter, bool leftPage)
         for (int i = firstPageColumn; i <= 3; ++i) {
             const int g = i + columnOffset;
             for (int r = 0; r <= 4; ++r) {
-                const QDate &date = monthGrid[g][r];
-                if ((date.month() == currentDate.month()) == inMonth)
-                    drawMonthCell(painter, QRectF(X + i * c, Y + H / 11 + r * d, c, d), date,
-                                  inMonth);
+                const QDate date = engine.monthGridDate(g, r);
+                if ((date.month() == engine.shownDate().month()) == inMonth)
+                    drawMonthCell(engine, painter, QRectF(X + i * c, Y + H / 11 + r * d, c, d),
+                                  date, inMonth);
             }
             // A sixth week row shares the fifth row's cells, in their lower half.
-            if (inMonth && leftPage && monthGrid[g][5].month() == currentDate.month())
-                drawDayNumberBox(QRectF(X + i * c, Y + H / 11 + 4 * d, c, d), monthGrid[g][5],
-                                 painter, true);
+            if (inMonth && leftPage
+                && engine.monthGridDate(g, 5).month() == engine.shownDate().month())
+                engine.drawDayNumberBox(QRectF(X + i * c, Y + H / 11 + 4 * d, c, d),
+                                        engine.monthGridDate(g, 5), painter, true);
         }
     }
-    drawMonthGridEvents(painter, QPointF(X, Y + H / 11), QSizeF(c, d), leftPage ? 0 : 3,
-                        leftPage ? 3 : 4, leftPage ? 1 : -3, 0, 5, true);
+    engine.drawMonthGridEvents(painter, QPointF(X, Y + H / 11), QSizeF(c, d), leftPage ? 0 : 3,
+                               leftPage ? 3 : 4, leftPage ? 1 : -3, 0, 5, true);
     painter.setBrush(Qt::NoBrush);
 }
 
-void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
+void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
-    paintPageWhite(painter);
-    const QRectF frame = pageFrame(leftPage);
+    engine.paintPageWhite(painter);
+    const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
     const qreal Y = frame.y();
     const qreal W = frame.width();
@@ -157,42 +171,47 @@ void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
     painter.setBrush(Qt::NoBrush);
     if (leftPage) {
         const QRectF band(X, Y, W, b);
-        drawFittedText(band, formatDate(currentDate, QStringLiteral("MMMM yyyy")), painter,
-                       flagsRight, 0.85);
-        reportTextLink(painter, band, formatDate(currentDate, QStringLiteral("MMMM yyyy")),
-                       flagsRight, 0.85, LinkTarget::Up, currentDate);
-        drawFittedText(band, tr("Monthly Planning:"), painter, flagsLeft, 0.85);
+        engine.drawFittedText(
+                band, PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
+                painter, flagsRight, 0.85);
+        engine.reportTextLink(
+                painter, band,
+                PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), flagsRight,
+                0.85, LinkTarget::Up, engine.shownDate());
+        engine.drawFittedText(band, PageEngine::tr("Monthly Planning:"), painter, flagsLeft, 0.85);
     }
 
     const qreal Yb = leftPage ? Y + b : Y;
-    setPenAndSolidBrush(painter, greyPalette[2]);
+    setPenAndSolidBrush(painter, engine.greys()[2]);
     painter.drawRect(QRectF(X, Yb, W, b));
-    painter.eraseRect(QRectF(X + 0.95 * c, Yb, 0.05 * c, b + 2 * penWidth));
+    painter.eraseRect(QRectF(X + 0.95 * c, Yb, 0.05 * c, b + 2 * engine.pen()));
 
     setPenAndSolidBrush(painter, Qt::white);
-    drawFittedText(QRectF(X, Yb, c, b), tr("* Notes"), painter, flagsCentred, 0.85);
+    engine.drawFittedText(QRectF(X, Yb, c, b), PageEngine::tr("* Notes"), painter, flagsCentred,
+                          0.85);
     for (int k = 0; k < 7; ++k)
-        drawFittedText(QRectF(X + (k + 1) * c, Yb, c, b),
-                       formatDate(monthGrid[k][0], QStringLiteral("dddd")), painter, flagsCentred,
-                       0.85);
+        engine.drawFittedText(
+                QRectF(X + (k + 1) * c, Yb, c, b),
+                PageEngine::formatDate(engine.monthGridDate(k, 0), QStringLiteral("dddd")), painter,
+                flagsCentred, 0.85);
 
     const qreal Yn = Yb + b;
     const qreal w = 0.95 * c;
     const qreal available = leftPage ? Y + H - Yn : 2 * d;
     int hn = 0;
     int count = 0;
-    if (spacingUsable()) {
-        hn = int(std::floor(available / lineSpacingDots) * lineSpacingDots);
-        count = int(hn / lineSpacingDots);
+    if (engine.spacingUsable()) {
+        hn = int(std::floor(available / engine.spacingDots()) * engine.spacingDots());
+        count = int(hn / engine.spacingDots());
     }
-    drawNotesColumn(*this, painter, QRectF(X, Yn, w, hn), count);
+    drawNotesColumn(engine, painter, QRectF(X, Yn, w, hn), count);
 
     if (!leftPage) {
-        drawMiniMonth(painter, currentDate.addMonths(-1),
-                      QRectF(X + w / 3, Yn + 2.05 * d, 2 * w / 3, 0.45 * d), false);
-        drawMiniMonth(painter, currentDate.addMonths(1),
-                      QRectF(X + w / 3, Yn + 2.5 * d, 2 * w / 3, 0.45 * d), false);
-        setPenAndSolidBrush(painter, greyPalette[5]);
+        engine.drawMiniMonth(painter, engine.shownDate().addMonths(-1),
+                             QRectF(X + w / 3, Yn + 2.05 * d, 2 * w / 3, 0.45 * d), false);
+        engine.drawMiniMonth(painter, engine.shownDate().addMonths(1),
+                             QRectF(X + w / 3, Yn + 2.5 * d, 2 * w / 3, 0.45 * d), false);
+        setPenAndSolidBrush(painter, engine.greys()[5]);
         painter.drawRect(QRectF(X, Yn + 2.05 * d, 0.3 * w, 0.95 * d));
     }
 
@@ -200,17 +219,18 @@ void PageEngine::drawMonthSpreadLandscape(QPainter &painter, bool leftPage)
     for (const bool inMonth : { false, true }) {
         for (int g = 0; g < 7; ++g) {
             for (int r = r0; r < r0 + 3; ++r) {
-                const QDate &date = monthGrid[g][r];
-                if ((date.month() == currentDate.month()) != inMonth)
+                const QDate date = engine.monthGridDate(g, r);
+                if ((date.month() == engine.shownDate().month()) != inMonth)
                     continue;
                 // On the right page a week row wholly in the next month stays blank.
-                if (!inMonth && !leftPage && monthGrid[0][r].month() != currentDate.month())
+                if (!inMonth && !leftPage
+                    && engine.monthGridDate(0, r).month() != engine.shownDate().month())
                     continue;
-                drawMonthCell(painter, QRectF(X + (g + 1) * c, Yn + (r - r0) * d, c, d), date,
-                              inMonth);
+                drawMonthCell(engine, painter, QRectF(X + (g + 1) * c, Yn + (r - r0) * d, c, d),
+                              date, inMonth);
             }
         }
     }
-    drawMonthGridEvents(painter, QPointF(X + c, Yn), QSizeF(c, d), 0, 7, 0, r0, 3, false);
+    engine.drawMonthGridEvents(painter, QPointF(X + c, Yn), QSizeF(c, d), 0, 7, 0, r0, 3, false);
     painter.setBrush(Qt::NoBrush);
 }

@@ -1,5 +1,7 @@
-#include "canvas/painting.h"
+#include "templates/notebookspreads.h"
+
 #include "canvas/pageengine.h"
+#include "canvas/painting.h"
 
 #include <QPainter>
 
@@ -46,68 +48,56 @@ QString monthTitle(const QDate &first)
             + PageEngine::formatDate(last, QStringLiteral(" MMMM"));
 }
 
-} // namespace
-
-void PageEngine::drawNotebookSpread(QPainter &painter, int variant, bool leftPage)
+// The page of a notebook spread drawn on white with the notebook font; its frame.
+QRectF startNotebookPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
-    paintPageWhite(painter);
-    const QRectF frame = pageFrame(leftPage);
-    switch (variant) {
-    case 2:
-        if (leftPage)
-            drawNotebookWeekPage(painter, frame, currentDate);
-        else
-            drawNotebookRuledPage(painter, frame);
-        break;
-    case 3:
-        if (leftPage)
-            drawLandscapeWeekLeft(painter, frame, currentDate);
-        else
-            drawLandscapeWeekRight(painter, frame, currentDate.addDays(3));
-        break;
-    default:
-        break;
-    }
+    engine.paintPageWhite(painter);
+    return engine.pageFrame(leftPage);
 }
 
-void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
-                                      const QDate &firstDay)
+// Seven day blocks on the ruling, the seventh day sharing the last with the sixth.
+void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &frame,
+                          const QDate &firstDay)
 {
-    usePenColour(painter, greyPalette[0]);
+    usePenColour(painter, engine.greys()[0]);
     // Every text and rule of the page sits on the ruling.
-    if (!spacingUsable())
+    if (!engine.spacingUsable())
         return;
     const qreal x = frame.x();
     const qreal y = frame.y();
     const qreal w = frame.width();
-    const qreal ls = lineSpacingDots;
+    const qreal ls = engine.spacingDots();
     const DayBlocks blocks = dayBlocks(frame.height(), ls);
     const qreal b = blocks.block;
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
-    drawFittedText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
-    reportTextLink(painter, heading, monthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
-                   firstDay);
-    drawFittedText(heading, tr("Week %1").arg(firstDay.weekNumber()), painter, flagsRight, 0.75);
-    reportTextLink(painter, heading, tr("Week %1").arg(firstDay.weekNumber()), flagsRight, 0.75,
-                   LinkTarget::Up, firstDay);
+    engine.drawFittedText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
+    engine.reportTextLink(painter, heading, monthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
+                          firstDay);
+    engine.drawFittedText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
+                          flagsRight, 0.75);
+    engine.reportTextLink(painter, heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()),
+                          flagsRight, 0.75, LinkTarget::Up, firstDay);
 
     for (int k = 0; k <= 5; ++k) {
         const qreal top = y + blocks.offset + (k + 1) * b;
         const QDate day = firstDay.addDays(k);
-        drawFittedText(QRectF(x, top, w, ls / 2), formatDate(day, QStringLiteral(" dddd")),
-                       painter, flagsLeft, 0.75);
-        drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(day, QStringLiteral(" d")),
-                       painter, flagsLeft, 0.75);
-        reportTextLink(painter, QRectF(x, top, w, ls / 2), formatDate(day, QStringLiteral(" dddd")),
-                       flagsLeft, 0.75, LinkTarget::Day, day);
-        reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
-                       formatDate(day, QStringLiteral(" d")), flagsLeft, 0.75, LinkTarget::Day,
-                       day);
-        drawDayEvents(painter, QRectF(x, top, k == 5 ? w / 2 : w, ls),
-                      formatDate(day, QStringLiteral(" dddd")), 0.375, day, flagsLeft, 2,
-                      EventKinds::All, greyPalette[0]);
+        engine.drawFittedText(QRectF(x, top, w, ls / 2),
+                              PageEngine::formatDate(day, QStringLiteral(" dddd")), painter,
+                              flagsLeft, 0.75);
+        engine.drawFittedText(QRectF(x, top + ls / 2, w, ls / 2),
+                              PageEngine::formatDate(day, QStringLiteral(" d")), painter, flagsLeft,
+                              0.75);
+        engine.reportTextLink(painter, QRectF(x, top, w, ls / 2),
+                              PageEngine::formatDate(day, QStringLiteral(" dddd")), flagsLeft, 0.75,
+                              LinkTarget::Day, day);
+        engine.reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
+                              PageEngine::formatDate(day, QStringLiteral(" d")), flagsLeft, 0.75,
+                              LinkTarget::Day, day);
+        engine.drawDayEvents(painter, QRectF(x, top, k == 5 ? w / 2 : w, ls),
+                             PageEngine::formatDate(day, QStringLiteral(" dddd")), 0.375, day,
+                             flagsLeft, 2, PageEngine::EventKinds::All, engine.greys()[0]);
         painter.drawLine(QPointF(x, top), QPointF(x + w, top));
         if (k <= 4)
             painter.drawLine(QPointF(x, top + b), QPointF(x + w, top + b));
@@ -116,26 +106,30 @@ void PageEngine::drawNotebookWeekPage(QPainter &painter, const QRectF &frame,
     // The seventh day shares the last block with the sixth, set against the right edge.
     const QDate seventh = firstDay.addDays(6);
     const qreal top = y + blocks.offset + 6 * b;
-    drawFittedText(QRectF(x, top, w, ls / 2), formatDate(seventh, QStringLiteral("dddd ")),
-                   painter, flagsRight, 0.75);
-    drawFittedText(QRectF(x, top + ls / 2, w, ls / 2), formatDate(seventh, QStringLiteral("d ")),
-                   painter, flagsRight, 0.75);
-    reportTextLink(painter, QRectF(x, top, w, ls / 2), formatDate(seventh, QStringLiteral("dddd ")),
-                   flagsRight, 0.75, LinkTarget::Day, seventh);
-    reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
-                   formatDate(seventh, QStringLiteral("d ")), flagsRight, 0.75, LinkTarget::Day,
-                   seventh);
-    drawDayEvents(painter, QRectF(x + w / 2, top, w / 2, ls),
-                  formatDate(seventh, QStringLiteral("dddd ")), 0.375, seventh, flagsRight, 2,
-                  EventKinds::All, greyPalette[0]);
+    engine.drawFittedText(QRectF(x, top, w, ls / 2),
+                          PageEngine::formatDate(seventh, QStringLiteral("dddd ")), painter,
+                          flagsRight, 0.75);
+    engine.drawFittedText(QRectF(x, top + ls / 2, w, ls / 2),
+                          PageEngine::formatDate(seventh, QStringLiteral("d ")), painter,
+                          flagsRight, 0.75);
+    engine.reportTextLink(painter, QRectF(x, top, w, ls / 2),
+                          PageEngine::formatDate(seventh, QStringLiteral("dddd ")), flagsRight,
+                          0.75, LinkTarget::Day, seventh);
+    engine.reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
+                          PageEngine::formatDate(seventh, QStringLiteral("d ")), flagsRight, 0.75,
+                          LinkTarget::Day, seventh);
+    engine.drawDayEvents(painter, QRectF(x + w / 2, top, w / 2, ls),
+                         PageEngine::formatDate(seventh, QStringLiteral("dddd ")), 0.375, seventh,
+                         flagsRight, 2, PageEngine::EventKinds::All, engine.greys()[0]);
 }
 
-void PageEngine::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
+// Rules one spacing apart that meet the facing page's block lines.
+void drawNotebookRuledPage(PageEngine &engine, QPainter &painter, const QRectF &frame)
 {
-    usePenColour(painter, greyPalette[2]);
-    if (!spacingUsable())
+    usePenColour(painter, engine.greys()[2]);
+    if (!engine.spacingUsable())
         return;
-    const qreal ls = lineSpacingDots;
+    const qreal ls = engine.spacingDots();
     const qreal h = frame.height();
     const DayBlocks blocks = dayBlocks(h, ls);
     // Step the first rule up to the top spacing so the rules meet the facing block lines.
@@ -152,74 +146,56 @@ void PageEngine::drawNotebookRuledPage(QPainter &painter, const QRectF &frame)
     } while (offset + k * ls <= h);
 }
 
-void PageEngine::drawThreeDayHeader(QPainter &painter, const QRectF &frame, const QString &label,
-                                    const QDate &firstDay)
+// The names and dates of three days from firstDay over the first three columns, and a
+// label over the fourth.
+void drawThreeDayHeader(PageEngine &engine, QPainter &painter, const QRectF &frame,
+                        const QString &label, const QDate &firstDay)
 {
     const qreal x = frame.x();
     const qreal y = frame.y();
     const qreal w = frame.width();
     const qreal c = w / 4;
-    const qreal ls = lineSpacingDots;
+    const qreal ls = engine.spacingDots();
     for (int i = 0; i < 3; ++i)
-        drawFittedText(QRectF(x + i * c, y + ls, c, ls),
-                       formatDate(firstDay.addDays(i), QStringLiteral("dddd")), painter, flagsLeft,
-                       0.75);
+        engine.drawFittedText(QRectF(x + i * c, y + ls, c, ls),
+                              PageEngine::formatDate(firstDay.addDays(i), QStringLiteral("dddd")),
+                              painter, flagsLeft, 0.75);
     for (int i = 0; i < 3; ++i)
-        drawFittedText(QRectF(x + i * c, y + 2 * ls, c, ls),
-                       formatDate(firstDay.addDays(i), QStringLiteral("d")), painter, flagsLeft,
-                       0.75);
+        engine.drawFittedText(QRectF(x + i * c, y + 2 * ls, c, ls),
+                              PageEngine::formatDate(firstDay.addDays(i), QStringLiteral("d")),
+                              painter, flagsLeft, 0.75);
     for (int i = 0; i < 3; ++i)
-        reportLink(painter, QRectF(x + i * c, y + ls, c, 2 * ls), LinkTarget::Day,
-                   firstDay.addDays(i));
+        engine.reportLink(painter, QRectF(x + i * c, y + ls, c, 2 * ls), LinkTarget::Day,
+                          firstDay.addDays(i));
     painter.drawLine(QPointF(x, y + 3 * ls), QPointF(x + 0.73 * w, y + 3 * ls));
     painter.drawLine(QPointF(x + 0.75 * w, y + 3 * ls), QPointF(x + w, y + 3 * ls));
-    drawFittedText(QRectF(x + 0.75 * w, y + 3 * ls, c, ls), label, painter, flagsLeft, 0.5);
+    engine.drawFittedText(QRectF(x + 0.75 * w, y + 3 * ls, c, ls), label, painter, flagsLeft, 0.5);
     painter.drawLine(QPointF(x, y + 4 * ls), QPointF(x + 0.73 * w, y + 4 * ls));
     painter.drawLine(QPointF(x + 0.75 * w, y + 4 * ls), QPointF(x + w, y + 4 * ls));
 }
 
-void PageEngine::drawHourColumn(QPainter &painter, const QRectF &column)
+// The first three days in hour columns, and a column for errands.
+void drawLandscapeWeekLeft(PageEngine &engine, QPainter &painter, const QRectF &frame,
+                           const QDate &firstDay)
 {
-    if (!spacingUsable())
-        return;
-    const qreal x = column.x();
-    const qreal y = column.y();
-    const qreal w = column.width();
-    const qreal ls = lineSpacingDots;
-    const int count = int(std::floor(column.height() / ls));
-    QTime time = firstApptTime;
-    for (int r = 0; r <= count - 2; ++r) {
-        const qreal top = y + r * ls;
-        drawFittedText(QRectF(x, top, w, ls), hourLabel(time), painter, flagsLeft, 0.5);
-        painter.drawLine(QPointF(x, top + ls), QPointF(x + 0.92 * w, top + ls));
-        time = time.addSecs(3600);
-    }
-    // The closing rule stays under the first row when the column holds fewer than two rows.
-    const qreal bottom = y + qMax(count, 1) * ls;
-    painter.drawLine(QPointF(x, bottom), QPointF(x + 0.92 * w, bottom));
-}
-
-void PageEngine::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
-                                       const QDate &firstDay)
-{
-    usePenColour(painter, greyPalette[2]);
-    if (!spacingUsable())
+    usePenColour(painter, engine.greys()[2]);
+    if (!engine.spacingUsable())
         return;
     const qreal x = frame.x();
     const qreal y = frame.y();
     const qreal w = frame.width();
     const qreal h = frame.height();
-    const qreal ls = lineSpacingDots;
-    drawFittedText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
-    reportTextLink(painter, QRectF(x, y, w, ls), monthTitle(firstDay), flagsRight, 0.75,
-                   LinkTarget::Up, firstDay);
-    drawThreeDayHeader(painter, frame, tr("To Do"), firstDay);
+    const qreal ls = engine.spacingDots();
+    engine.drawFittedText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
+    engine.reportTextLink(painter, QRectF(x, y, w, ls), monthTitle(firstDay), flagsRight, 0.75,
+                          LinkTarget::Up, firstDay);
+    drawThreeDayHeader(engine, painter, frame, PageEngine::tr("To Do"), firstDay);
     for (int k = 0; k < 3; ++k)
-        drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
-    drawThreeDayEvents(painter, frame, firstDay, 3);
+        drawHourColumn(engine, painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
+    engine.drawThreeDayEvents(painter, frame, firstDay, 3);
     for (int k = 0; k < 3; ++k)
-        drawHourColumnEvents(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls),
-                             firstDay.addDays(k));
+        engine.drawHourColumnEvents(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls),
+                                    firstDay.addDays(k));
 
     const qreal x4 = x + 0.75 * w;
     const qreal w4 = w / 4;
@@ -227,35 +203,38 @@ void PageEngine::drawLandscapeWeekLeft(QPainter &painter, const QRectF &frame,
     const qreal hh = m * ls;
     const qreal middle = y + 4 * ls + (m / 2) * ls;
     painter.drawLine(QPointF(x4, middle), QPointF(x4 + 0.92 * w4, middle));
-    drawFittedText(QRectF(x4, middle, w4, ls), tr("Errands"), painter, flagsLeft, 0.5);
+    engine.drawFittedText(QRectF(x4, middle, w4, ls), PageEngine::tr("Errands"), painter, flagsLeft,
+                          0.5);
     painter.drawLine(QPointF(x4, middle + ls), QPointF(x4 + 0.92 * w4, middle + ls));
     const qreal bottom = y + 4 * ls + hh;
     painter.drawLine(QPointF(x4, bottom), QPointF(x4 + 0.92 * w4, bottom));
 }
 
-void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
-                                        const QDate &firstDay)
+// The fourth and fifth days in hour columns, the weekend and a small calendar.
+void drawLandscapeWeekRight(PageEngine &engine, QPainter &painter, const QRectF &frame,
+                            const QDate &firstDay)
 {
-    usePenColour(painter, greyPalette[2]);
-    if (!spacingUsable())
+    usePenColour(painter, engine.greys()[2]);
+    if (!engine.spacingUsable())
         return;
     const qreal x = frame.x();
     const qreal y = frame.y();
     const qreal w = frame.width();
     const qreal h = frame.height();
-    const qreal ls = lineSpacingDots;
-    drawFittedText(QRectF(x, y, w, ls), tr("Week %1").arg(firstDay.addDays(-3).weekNumber()),
-                   painter, flagsRight, 0.75);
-    reportTextLink(painter, QRectF(x, y, w, ls),
-                   tr("Week %1").arg(firstDay.addDays(-3).weekNumber()), flagsRight, 0.75,
-                   LinkTarget::Up, firstDay.addDays(-3));
-    drawThreeDayHeader(painter, frame, tr("Notes"), firstDay);
+    const qreal ls = engine.spacingDots();
+    engine.drawFittedText(QRectF(x, y, w, ls),
+                          PageEngine::tr("Week %1").arg(firstDay.addDays(-3).weekNumber()), painter,
+                          flagsRight, 0.75);
+    engine.reportTextLink(painter, QRectF(x, y, w, ls),
+                          PageEngine::tr("Week %1").arg(firstDay.addDays(-3).weekNumber()),
+                          flagsRight, 0.75, LinkTarget::Up, firstDay.addDays(-3));
+    drawThreeDayHeader(engine, painter, frame, PageEngine::tr("Notes"), firstDay);
     for (int k = 0; k < 2; ++k)
-        drawHourColumn(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
-    drawThreeDayEvents(painter, frame, firstDay, 2);
+        drawHourColumn(engine, painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls));
+    engine.drawThreeDayEvents(painter, frame, firstDay, 2);
     for (int k = 0; k < 2; ++k)
-        drawHourColumnEvents(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls),
-                             firstDay.addDays(k));
+        engine.drawHourColumnEvents(painter, QRectF(x + k * w / 4, y + 4 * ls, w / 4, h - 4 * ls),
+                                    firstDay.addDays(k));
 
     // The weekend column: the sixth day from the top, the seventh from the middle down.
     const qreal x3 = x + w / 2;
@@ -266,14 +245,17 @@ void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
     for (int i = 0; i < m;) {
         const qreal top = y + 4 * ls + i * ls;
         if (i == m / 2) {
-            drawFittedText(QRectF(x3, top, w4, ls), formatDate(seventh, QStringLiteral("dddd")),
-                           painter, flagsLeft, 0.75);
-            drawFittedText(QRectF(x3, top + ls, w4, ls), formatDate(seventh, QStringLiteral("d")),
-                           painter, flagsLeft, 0.75);
-            reportLink(painter, QRectF(x3, top, w4, 2 * ls), LinkTarget::Day, seventh);
-            drawDayEvents(painter, QRectF(x3, top + ls, 0.92 * w4, ls),
-                          formatDate(seventh, QStringLiteral("d")), 0.75, seventh, flagsLeft, 1,
-                          EventKinds::All, greyPalette[2]);
+            engine.drawFittedText(QRectF(x3, top, w4, ls),
+                                  PageEngine::formatDate(seventh, QStringLiteral("dddd")), painter,
+                                  flagsLeft, 0.75);
+            engine.drawFittedText(QRectF(x3, top + ls, w4, ls),
+                                  PageEngine::formatDate(seventh, QStringLiteral("d")), painter,
+                                  flagsLeft, 0.75);
+            engine.reportLink(painter, QRectF(x3, top, w4, 2 * ls), LinkTarget::Day, seventh);
+            engine.drawDayEvents(painter, QRectF(x3, top + ls, 0.92 * w4, ls),
+                                 PageEngine::formatDate(seventh, QStringLiteral("d")), 0.75,
+                                 seventh, flagsLeft, 1, PageEngine::EventKinds::All,
+                                 engine.greys()[2]);
             painter.drawLine(QPointF(x3, top + 2 * ls), QPointF(x3 + 0.92 * w4, top + 2 * ls));
             i += 2;
         } else {
@@ -286,6 +268,48 @@ void PageEngine::drawLandscapeWeekRight(QPainter &painter, const QRectF &frame,
     const qreal monthTop = y + 4 * ls + (m / 2 + 2) * ls;
     const qreal bottom = y + 4 * ls + hh;
     painter.drawLine(QPointF(x4, monthTop), QPointF(x4 + 0.92 * w4, monthTop));
-    drawMiniMonthAlt(painter, seventh, QRectF(x4, monthTop, w4, bottom - monthTop));
+    engine.drawMiniMonthAlt(painter, seventh, QRectF(x4, monthTop, w4, bottom - monthTop));
     painter.drawLine(QPointF(x4, bottom), QPointF(x4 + 0.92 * w4, bottom));
+}
+
+} // namespace
+
+void drawNotebookSpread(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    const QRectF frame = startNotebookPage(engine, painter, leftPage);
+    if (leftPage)
+        drawNotebookWeekPage(engine, painter, frame, engine.shownDate());
+    else
+        drawNotebookRuledPage(engine, painter, frame);
+}
+
+void drawLandscapeNotebookSpread(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    const QRectF frame = startNotebookPage(engine, painter, leftPage);
+    if (leftPage)
+        drawLandscapeWeekLeft(engine, painter, frame, engine.shownDate());
+    else
+        drawLandscapeWeekRight(engine, painter, frame, engine.shownDate().addDays(3));
+}
+
+void drawHourColumn(PageEngine &engine, QPainter &painter, const QRectF &column)
+{
+    if (!engine.spacingUsable())
+        return;
+    const qreal x = column.x();
+    const qreal y = column.y();
+    const qreal w = column.width();
+    const qreal ls = engine.spacingDots();
+    const int count = int(std::floor(column.height() / ls));
+    QTime time = engine.firstAppointment();
+    for (int r = 0; r <= count - 2; ++r) {
+        const qreal top = y + r * ls;
+        engine.drawFittedText(QRectF(x, top, w, ls), engine.hourLabel(time), painter, flagsLeft,
+                              0.5);
+        painter.drawLine(QPointF(x, top + ls), QPointF(x + 0.92 * w, top + ls));
+        time = time.addSecs(3600);
+    }
+    // The closing rule stays under the first row when the column holds fewer than two rows.
+    const qreal bottom = y + qMax(count, 1) * ls;
+    painter.drawLine(QPointF(x, bottom), QPointF(x + 0.92 * w, bottom));
 }

@@ -1,117 +1,129 @@
-#include "canvas/painting.h"
+#include "templates/weekblocks.h"
+
 #include "canvas/pageengine.h"
+#include "canvas/painting.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-void PageEngine::drawWeekBlocksSpread(QPainter &painter, bool leftPage)
-{
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
-    QDate day = currentDate;
-    QString title;
-    if (leftPage) {
-        title = tr("Weekly Planning:");
-    } else {
-        day = currentDate.addDays(4);
-        const QDate last = currentDate.addDays(6);
-        title = formatDate(currentDate, QStringLiteral("yyyy"));
-        if (last.year() != currentDate.year())
-            title += QStringLiteral(" - ") + formatDate(last, QStringLiteral("yyyy"));
-    }
+namespace {
 
-    QPen pen = paintPageWhite(painter);
-    pen.setColor(greyPalette[0]);
-    painter.setPen(pen);
-    painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
-
-    const QRectF frame = pageFrame(leftPage);
-    const qreal x = frame.x();
-    const qreal y = frame.y();
-    const qreal w = frame.width();
-    const qreal h = frame.height();
-    drawFittedText(QRectF(x, y, w, 3 * h / 55), title, painter,
-                   (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
-    if (!leftPage)
-        reportTextLink(painter, QRectF(x, y, w, 3 * h / 55), title, flagsRight, 1.0,
-                       LinkTarget::Up, currentDate);
-
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j < 2; ++j) {
-            drawWeekBlock(painter,
-                          QRectF(x + j * w / 2, y + 3 * h / 55 + i * 26 * h / 55, w / 2,
-                                 26 * h / 55),
-                          day, currentDate.daysTo(day) > 6);
-            day = day.addDays(1);
-        }
-    }
-    painter.setBrush(Qt::NoBrush);
-}
-
-void PageEngine::drawWeekBlock(QPainter &painter, const QRectF &r, const QDate &date, bool isNotes)
+// One day in hour rows, or the notes block in plain grey rows.
+void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
+                   bool isNotes)
 {
     QFont font(QStringLiteral("Blue Highway"));
-    QPen pen(QBrush { greyPalette[1] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(QBrush { engine.greys()[1] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(QBrush(Qt::white, Qt::NoBrush));
 
     // Everything in a block is measured in rule spacings; without one, or without room for
     // a single row, the block stays empty.
-    if (!spacingUsable())
+    if (!engine.spacingUsable())
         return;
-    const int rows = int(std::floor(r.height() / lineSpacingDots));
+    const int rows = int(std::floor(r.height() / engine.spacingDots()));
     if (rows < 1)
         return;
     const qreal x = r.x();
     const qreal y = r.y();
     const qreal w = r.width();
-    const qreal hh = rows * lineSpacingDots;
-    const qreal rowHeight = lineSpacingDots;
+    const qreal hh = rows * engine.spacingDots();
+    const qreal rowHeight = engine.spacingDots();
 
     const int headingSize = int(hh / (rows + 1));
     if (headingSize >= 1) {
         font.setPixelSize(headingSize);
         painter.setFont(font);
-        const QString heading =
-                isNotes ? tr("* Notes *") : formatDate(date, QStringLiteral("dddd d MMM"));
+        const QString heading = isNotes
+                ? PageEngine::tr("* Notes *")
+                : PageEngine::formatDate(date, QStringLiteral("dddd d MMM"));
         // The heading ends where the block's frame ends, short of the next block.
-        drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading, painter,
-                      Qt::AlignVCenter);
+        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading, painter,
+                             Qt::AlignVCenter);
         if (!isNotes)
-            reportLink(painter, QRectF(x, y, w, rowHeight), LinkTarget::Day, date);
+            engine.reportLink(painter, QRectF(x, y, w, rowHeight), LinkTarget::Day, date);
     }
 
-    painter.drawRect(QRectF(x + 0.02 * w - penWidth, y + rowHeight - penWidth,
-                            0.96 * w + 2 * penWidth, (rows - 1) * rowHeight + 2 * penWidth));
+    painter.drawRect(QRectF(x + 0.02 * w - engine.pen(), y + rowHeight - engine.pen(),
+                            0.96 * w + 2 * engine.pen(),
+                            (rows - 1) * rowHeight + 2 * engine.pen()));
 
-    QTime time = firstApptTime;
+    QTime time = engine.firstAppointment();
     for (int row = 0; row <= rows - 2; ++row) {
         const QRectF area(x + 0.02 * w, y + rowHeight + row * rowHeight, 0.96 * w, rowHeight);
         const QRectF box(area.x(), area.y(), 0.75 * rowHeight, 0.75 * rowHeight);
-        pen.setColor(greyPalette[1]);
+        pen.setColor(engine.greys()[1]);
         painter.setPen(pen);
         if (isNotes) {
-            painter.setBrush(QBrush(greyPalette[6], Qt::SolidPattern));
+            painter.setBrush(QBrush(engine.greys()[6], Qt::SolidPattern));
             painter.drawRect(area);
             painter.setBrush(Qt::NoBrush);
             continue;
         }
-        pen.setColor(greyPalette[2]);
+        pen.setColor(engine.greys()[2]);
         painter.setPen(pen);
-        painter.setBrush(QBrush(greyPalette[2], Qt::SolidPattern));
+        painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
         painter.drawRect(box.translated(0.05 * rowHeight, 0.05 * rowHeight));
         painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
         painter.drawRect(box);
         painter.setBrush(Qt::NoBrush);
         // The first and the last row keep their boxes free.
         if (row >= 1 && row <= rows - 3) {
-            drawFittedText(box, hourLabel(time), painter, flagsCentred, 0.9);
+            engine.drawFittedText(box, engine.hourLabel(time), painter, flagsCentred, 0.9);
             time = time.addSecs(3600);
         }
         painter.drawRect(area);
     }
-    drawHourRowEvents(painter, isNotes ? QDate() : date,
-                      QRectF(x + 0.02 * w + 0.9 * rowHeight, y + 1.1 * rowHeight,
-                             0.96 * w - rowHeight, 0.8 * rowHeight),
-                      rowHeight, rows - 1, 1, 1, EventKinds::All, greyPalette[1]);
+    engine.drawHourRowEvents(painter, isNotes ? QDate() : date,
+                             QRectF(x + 0.02 * w + 0.9 * rowHeight, y + 1.1 * rowHeight,
+                                    0.96 * w - rowHeight, 0.8 * rowHeight),
+                             rowHeight, rows - 1, 1, 1, PageEngine::EventKinds::All,
+                             engine.greys()[1]);
+}
+
+} // namespace
+
+void drawWeekBlocksSpread(PageEngine &engine, QPainter &painter, bool leftPage)
+{
+    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    QDate day = engine.shownDate();
+    QString title;
+    if (leftPage) {
+        title = PageEngine::tr("Weekly Planning:");
+    } else {
+        day = engine.shownDate().addDays(4);
+        const QDate last = engine.shownDate().addDays(6);
+        title = PageEngine::formatDate(engine.shownDate(), QStringLiteral("yyyy"));
+        if (last.year() != engine.shownDate().year())
+            title += QStringLiteral(" - ") + PageEngine::formatDate(last, QStringLiteral("yyyy"));
+    }
+
+    QPen pen = engine.paintPageWhite(painter);
+    pen.setColor(engine.greys()[0]);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(engine.greys()[0], Qt::NoBrush));
+
+    const QRectF frame = engine.pageFrame(leftPage);
+    const qreal x = frame.x();
+    const qreal y = frame.y();
+    const qreal w = frame.width();
+    const qreal h = frame.height();
+    engine.drawFittedText(QRectF(x, y, w, 3 * h / 55), title, painter,
+                          (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
+    if (!leftPage)
+        engine.reportTextLink(painter, QRectF(x, y, w, 3 * h / 55), title, flagsRight, 1.0,
+                              LinkTarget::Up, engine.shownDate());
+
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            drawWeekBlock(
+                    engine, painter,
+                    QRectF(x + j * w / 2, y + 3 * h / 55 + i * 26 * h / 55, w / 2, 26 * h / 55),
+                    day, engine.shownDate().daysTo(day) > 6);
+            day = day.addDays(1);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
 }

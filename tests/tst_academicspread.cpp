@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "templates/academicspread.h"
 
 #include <QPainter>
 #include <QTest>
@@ -37,7 +38,7 @@ struct Plan
 
 void recordPage(RecordingDevice &device, PageEngine &canvas, bool leftPage)
 {
-    record(device, [&](QPainter &painter) { canvas.drawAcademicSpread(painter, leftPage); });
+    record(device, [&](QPainter &painter) { drawAcademicSpread(canvas, painter, leftPage); });
 }
 
 bool sameRect(const QRectF &a, const QRectF &b)

@@ -7,8 +7,11 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 class TestCanvas : public QObject
 {
@@ -33,6 +36,11 @@ private Q_SLOTS:
     void spreadNumberWithoutRoutineIsOnePlaceholder();
     void outlineOnceOrTwice_data();
     void outlineOnceOrTwice();
+
+    void chooserPlacesFollowTheRows();
+    void datesShown_data();
+    void datesShown();
+    void spanIndexes();
 
     void fittedText_data();
     void fittedText();
@@ -278,6 +286,84 @@ void TestCanvas::outlineOnceOrTwice()
         QVERIFY(near(frames[i].rect.x(), i * page.width() * scale, 1e-3));
         QCOMPARE(frames[i].pen.widthF(), canvas.engine().pen());
     }
+}
+
+// Each chooser list numbers its items from 0 without a gap; a calendar template is in the list
+// of its pages and span, a notes template in the notes styles with a style of its own.
+void TestCanvas::chooserPlacesFollowTheRows()
+{
+    std::map<int, std::vector<int>> items;
+    std::set<int> styles;
+    for (const TemplateEntry &entry : templateTable()) {
+        const int list = int(entry.place.list);
+        items[list].push_back(entry.place.item);
+        if (entry.family == TemplateFamily::Notes) {
+            QCOMPARE(list, int(ChooserList::NotesStyles));
+            QVERIFY(entry.notes != NotesStyle::None);
+            QVERIFY(styles.insert(int(entry.notes)).second);
+        } else {
+            QCOMPARE(list, (entry.pages == 1 ? 0 : 4) + spanIndex(entry.span));
+            QVERIFY(entry.notes == NotesStyle::None);
+        }
+    }
+    QCOMPARE(items.size(), size_t(9));
+    for (auto &[list, places] : items) {
+        std::sort(places.begin(), places.end());
+        for (size_t i = 0; i < places.size(); ++i)
+            QCOMPARE(places[i], int(i));
+        const auto rows = chooserItems(ChooserList(list));
+        QCOMPARE(rows.size(), places.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(chooserItem(ChooserList(list), int(i)), rows[i]);
+    }
+    QVERIFY(!chooserItem(ChooserList::OnePageMonth, 1));
+}
+
+void TestCanvas::datesShown_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+
+    const QDate date(2028, 2, 29);
+    QTest::newRow("day page") << 0 << date << QDate(2028, 1, 1) << QDate(2028, 3, 31);
+    QTest::newRow("week spread") << 110 << date << QDate(2028, 1, 1) << QDate(2028, 3, 31);
+    QTest::newRow("notes page") << 40 << date << QDate(2028, 1, 1) << QDate(2028, 3, 31);
+    QTest::newRow("month across the year")
+            << 20 << QDate(2027, 12, 1) << QDate(2027, 11, 1) << QDate(2028, 1, 31);
+    QTest::newRow("one year") << 30 << date << QDate(2028, 1, 1) << QDate(2028, 12, 31);
+    QTest::newRow("two years") << 31 << date << QDate(2028, 1, 1) << QDate(2029, 12, 31);
+    QTest::newRow("academic year")
+            << 130 << QDate(2027, 9, 1) << QDate(2027, 8, 26) << QDate(2028, 9, 13);
+    QTest::newRow("number without a row") << 47 << date << QDate(2028, 1, 1) << QDate(2028, 3, 31);
+    QTest::newRow("invalid date") << 30 << QDate() << QDate() << QDate();
+}
+
+void TestCanvas::datesShown()
+{
+    QFETCH(int, templateNumber);
+    QFETCH(QDate, date);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+
+    const auto [from, to] = PageEngine::datesShown(templateNumber, date);
+    QCOMPARE(from, first);
+    QCOMPARE(to, last);
+}
+
+// The command line's span names and the designer's span list share the order of Span.
+void TestCanvas::spanIndexes()
+{
+    for (const Span span : { Span::Day, Span::Week, Span::Month, Span::Year })
+        QVERIFY(spanAt(spanIndex(span)) == span);
+    QCOMPARE(spanIndex(Span::Year), 3);
+    QVERIFY(spanAt(-1) == Span::Day);
+    QVERIFY(spanAt(4) == Span::Day);
+    QVERIFY(defaultSpan(130) == Span::Year);
+    QVERIFY(defaultSpan(47) == Span::Day);
+    QCOMPARE(templatePages(121), 2);
+    QCOMPARE(templatePages(47), 1);
 }
 
 void TestCanvas::fittedText_data()

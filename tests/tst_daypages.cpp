@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "templates/daypages.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -189,7 +190,7 @@ void TestDayPages::mirroredSides()
     changeSettings(canvas, [&](PageSettings &s) { s.templateNumber = templateNumber; });
     QBrush brushAfter;
     record(device, [&](QPainter &painter) {
-        canvas.drawDayPage(painter, leftPage);
+        drawDayPage(canvas, painter, leftPage);
         brushAfter = painter.brush();
     });
     QCOMPARE(brushAfter.style(), Qt::NoBrush);

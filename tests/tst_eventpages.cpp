@@ -205,14 +205,15 @@ int eventsCounted(const QStringList &lines)
 QDate pageDate(int number, const QDate &date)
 {
     switch (defaultSpan(number)) {
-    case 1:
+    case Span::Week:
         return date.addDays(1 - date.dayOfWeek());
-    case 2:
-    case 3:
+    case Span::Month:
+    case Span::Year:
         return QDate(date.year(), date.month(), 1);
-    default:
-        return date;
+    case Span::Day:
+        break;
     }
+    return date;
 }
 
 std::vector<int> calendarTemplates()

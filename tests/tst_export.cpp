@@ -235,7 +235,7 @@ void TestExport::pagesOfTheRange()
 
     PageEngine canvas;
     setUpRange(canvas, number, from, to, pageMm);
-    changeSettings(canvas, [&](PageSettings &s) { s.span = span; });
+    changeSettings(canvas, [&](PageSettings &s) { s.span = spanAt(span); });
     const QDate gridBefore = canvas.monthGridDate(0, 0);
     QTemporaryDir dir;
     const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");

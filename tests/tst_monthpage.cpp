@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "templates/monthpage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -105,7 +106,7 @@ void TestMonthPage::layoutCase()
         QVERIFY(5.5 * g.r.width() / 7 == g.r.height());
 
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+    record(device, [&](QPainter &p) { drawMonthPage(canvas, p, true); });
 
     QCOMPARE(g.d, tall ? g.r.width() / 7 : 2 * g.r.height() / 11);
     const auto outlines = cellOutlines(device, g);
@@ -137,7 +138,7 @@ void TestMonthPage::outOfMonthCellsFirst()
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 4, 15), 20);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+    record(device, [&](QPainter &p) { drawMonthPage(canvas, p, true); });
 
     QStringList expected;
     for (int i = 0; i < 7; ++i) {
@@ -185,7 +186,7 @@ void TestMonthPage::sixthWeek()
     setUpCanvas(canvas, date, 20);
     const Grid g = gridOf(canvas);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+    record(device, [&](QPainter &p) { drawMonthPage(canvas, p, true); });
 
     QStringList boxed;
     for (int i = 0; i < 7; ++i) {
@@ -233,7 +234,7 @@ void TestMonthPage::numberBox()
     RecordingDevice device;
     record(device, [&](QPainter &p) {
         p.setFont(QFont(QStringLiteral("Blue Highway")));
-        canvas.drawMonthCell(p, r, QDate(2009, 4, 17), inMonth);
+        drawMonthCell(canvas, p, r, QDate(2009, 4, 17), inMonth);
     });
 
     const QRectF box(r.x(), r.y(), boxWidth, r.height() / 5);
@@ -271,9 +272,9 @@ void TestMonthPage::rightPage()
     const Grid g = gridOf(canvas);
     const qreal line = canvas.spacingDots();
     RecordingDevice left;
-    record(left, [&](QPainter &p) { canvas.drawMonthPage(p, true); });
+    record(left, [&](QPainter &p) { drawMonthPage(canvas, p, true); });
     RecordingDevice right;
-    record(right, [&](QPainter &p) { canvas.drawMonthPage(p, false); });
+    record(right, [&](QPainter &p) { drawMonthPage(canvas, p, false); });
 
     auto gridRects = [&](const RecordingDevice &device) {
         return device.select([&](const DrawCall &c) {
@@ -327,7 +328,7 @@ void TestMonthPage::titleClearOfWeekdayBand()
     PageEngine canvas;
     setUpCanvas(canvas, month, 20);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawMonthPage(p, leftPage); });
+    record(device, [&](QPainter &p) { drawMonthPage(canvas, p, leftPage); });
 
     const Grid g = gridOf(canvas);
     const auto titles = device.texts(PageEngine::formatDate(month, QStringLiteral("MMMM yyyy")));

@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "templates/monthspreads.h"
 
 #include <QPainter>
 #include <QTest>
@@ -21,9 +22,9 @@ void recordPage(RecordingDevice &device, PageEngine &canvas, int number, bool le
 {
     record(device, [&](QPainter &painter) {
         if (number == 120)
-            canvas.drawMonthSpreadPortrait(painter, leftPage);
+            drawMonthSpreadPortrait(canvas, painter, leftPage);
         else
-            canvas.drawMonthSpreadLandscape(painter, leftPage);
+            drawMonthSpreadLandscape(canvas, painter, leftPage);
     });
 }
 
@@ -105,7 +106,7 @@ void TestMonthSpreads::portraitTitleClearOfBand()
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2027, 7, 1), 120);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawMonthSpreadPortrait(p, leftPage); });
+    record(device, [&](QPainter &p) { drawMonthSpreadPortrait(canvas, p, leftPage); });
 
     const QRectF f = frameOf(canvas, leftPage);
     const qreal d = 2 * f.height() / 11;

@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "templates/notebookspreads.h"
 
 #include <QPainter>
 #include <QTest>
@@ -436,7 +437,7 @@ void TestNotebookSpreads::hourColumn()
     const double ls = canvas.spacingDots();
     const QRectF column(1000, 2000, 1500, rows * ls);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawHourColumn(p, column); });
+    record(device, [&](QPainter &p) { drawHourColumn(canvas, p, column); });
 
     auto texts = device.select(DrawCall::Text);
     std::sort(texts.begin(), texts.end(), [](const DrawCall &a, const DrawCall &b) {

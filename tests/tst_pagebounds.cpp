@@ -49,12 +49,12 @@ const std::pair<QString, int> titles[] = { { QStringLiteral("Title"), Qt::AlignL
                                            { longTitle, Qt::AlignRight } };
 
 // The first day of the step a date belongs to, as the designer and the command line set it.
-QDate alignedDate(QDate date, int span, int weekStart)
+QDate alignedDate(QDate date, Span span, int weekStart)
 {
-    if (span == 1) {
+    if (span == Span::Week) {
         while (date.dayOfWeek() != weekStart)
             date = date.addDays(-1);
-    } else if (span >= 2) {
+    } else if (span == Span::Month || span == Span::Year) {
         date = QDate(date.year(), date.month(), 1);
     }
     return date;
@@ -194,17 +194,17 @@ private:
 QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int weekStart,
                        const std::shared_ptr<const PageLanguage> &language)
 {
-    const int span = defaultSpan(number);
+    const Span span = defaultSpan(number);
     const QDate start = alignedDate(dates[0], span, weekStart);
     PageEngine engine;
     setUpCanvas(engine, start, number);
-    changeSettings(engine, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
-    changeSettings(engine, [&](PageSettings &s) { s.span = span; });
-    changeSettings(engine, [&](PageSettings &s) { s.spacingMm = spacingMm; });
-    const double margin = 6.35;
-    changeSettings(engine, [&](PageSettings &s) { s.setPageSizeKeepingContent((QRectF(QPointF(0, 0), paperMm)).size()); });
-    changeSettings(engine, [&](PageSettings &s) { s.setMarginRectMm(
-            QRectF(margin, margin, paperMm.width() - 2 * margin, paperMm.height() - 2 * margin)); });
+    changeSettings(engine, [&](PageSettings &s) {
+        s.weekStart = Qt::DayOfWeek(weekStart);
+        s.span = span;
+        s.spacingMm = spacingMm;
+        s.pageMm = paperMm;
+        s.topMm = s.bottomMm = s.innerMm = s.outerMm = 6.35;
+    });
     engine.setPageLanguage(language);
 
     RecordingDevice device;

@@ -344,7 +344,7 @@ void TestPlanner::sectionsOfThePlan()
     for (int s = 0; s < 4; ++s) {
         const PlanSection &section = plan.sections()[size_t(s)];
         QCOMPARE(section.templateNumber, numbers[s]);
-        QCOMPARE(section.span, 3 - s);
+        QCOMPARE(spanIndex(section.span), 3 - s);
         QCOMPARE(section.firstPage, firstPages[s]);
         QCOMPARE(section.pageCount, counts[s]);
         for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
@@ -1002,7 +1002,7 @@ void TestPlanner::dialogSections()
         for (int item = 1; item < combo->count(); ++item) {
             const TemplateEntry *entry = findTemplate(combo->itemData(item).toInt());
             QVERIFY(entry && entry->first);
-            QCOMPARE(entry->span, 3 - i);
+            QCOMPARE(entry->span, spanAt(3 - i));
             QCOMPARE(entry->family, TemplateFamily::Calendars);
         }
         combo->setCurrentIndex(0);

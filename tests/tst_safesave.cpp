@@ -47,7 +47,7 @@ ExportResult save(Kind kind, const QString &path, int days, const ExportProgress
     }
     PageEngine canvas;
     setUpCanvas(canvas, firstDay, 0);
-    canvas.stopDateChanged(firstDay.addDays(days - 1));
+    changeSettings(canvas, [&](PageSettings &s) { s.to = firstDay.addDays(days - 1); });
     if (kind == Kind::Planner) {
         PlannerSink sink(path, 1);
         return runPlan(canvas, PagePlan::forSections(canvas, { 20, 0 }), sink, progress);

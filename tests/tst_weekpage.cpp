@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "templates/weekpage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -85,7 +86,7 @@ void TestWeekPage::linesPerDay()
 
     for (const bool lined : { true, false }) {
         RecordingDevice device;
-        record(device, [&](QPainter &p) { canvas.drawWeekPage(p, true, lined); });
+        record(device, [&](QPainter &p) { drawWeekPage(canvas, p, true, lined); });
 
         const auto labels = dayLabels(device, monday);
         QCOMPARE(labels.size(), size_t(7));
@@ -139,7 +140,7 @@ void TestWeekPage::title()
     PageEngine canvas;
     setUpCanvas(canvas, date, 10);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.drawWeekPage(p, true, true); });
+    record(device, [&](QPainter &p) { drawWeekPage(canvas, p, true, true); });
 
     const auto title
         = device.texts(QStringLiteral(" Weekly Planning: ") + years + QLatin1Char(' '));

@@ -76,64 +76,8 @@
             <translation>Ausgabeart, pdf oder svg. Vorgabe: svg, wenn DATEI auf .svg endet, sonst pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Vorlagennummer (siehe --list-templates). Vorgabe: 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Listet die Vorlagen auf und beendet das Programm.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Erstes Datum, yyyy-MM-dd. Vorgabe: heute.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Letztes Datum, yyyy-MM-dd. Vorgabe: das erste Datum.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Schritt zwischen den Seiten: day, week, month oder year. Vorgabe: der der Vorlage.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait oder landscape; eine eigene Größe gilt wie angegeben. Vorgabe: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Oberer, unterer, innerer und äußerer Rand oder eine Länge für alle vier. Vorgabe: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Zeilenabstand: wide, college, narrow oder eine Länge. Vorgabe: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Linienstärke, 0.1 bis 10.0. Vorgabe: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -146,10 +90,6 @@
         <message>
             <source>Print the version and exit.</source>
             <translation>Gibt die Version aus und beendet das Programm.</translation>
-        </message>
-        <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Sprache der Seitentexte und Daten, ein Locale-Name wie de_DE, fr_FR oder ja_JP. Vorgabe: die Systemsprache.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -170,30 +110,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (Bogenseiten: %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Doppelseitig: Ist die erste Seite eine linke Seite, kommt eine leere Seite davor, damit Doppelseiten auf dem Papier einander gegenüberliegen. cut-stack und booklet tun das immer; 2up zeigt Doppelseiten nebeneinander.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Seiten auf dem Papier: single (eine Seite pro Bogenseite), 2up (zwei Seiten nebeneinander), cut-stack (zum Halbieren des gedruckten Stapels) oder booklet (in der Mitte gefaltet). Vorgabe: single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Blatt für zwei Seiten nebeneinander, z. B. letter, tabloid, a4, a3. Vorgabe: das kleinste Standardblatt aus der Familie der Seite, das zwei Seiten fasst.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Eigene Blattgröße mit Einheit, wie bei --size, z. B. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Blätter pro Lage der Broschüre; jede Lage wird für sich gefaltet und nummeriert. Vorgabe: die ganze Broschüre als eine Lage.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Zeigt die Termine der iCalendar-Datei DATEI (Feiertage, Geburtstage, Verabredungen) auf den Seiten; kann mehrmals angegeben werden.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Zeitzone, in der die Uhrzeiten der Termine gezeigt werden, ein IANA-Name wie Europe/Berlin. Vorgabe: die des Rechners.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1755,6 +1659,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>ungültiger Wert '%1' für --%2; erlaubt: %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Vorlagennummer (siehe --list-templates). Vorgabe: 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Erstes Datum, yyyy-MM-dd. Vorgabe: heute.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Letztes Datum, yyyy-MM-dd. Vorgabe: das erste Datum.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Schritt zwischen den Seiten: day, week, month oder year. Vorgabe: der der Vorlage.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Eigene Papiergröße mit Einheit, z. B. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait oder landscape; eine eigene Größe gilt wie angegeben. Vorgabe: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Oberer, unterer, innerer und äußerer Rand oder eine Länge für alle vier. Vorgabe: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Zeilenabstand: wide, college, narrow oder eine Länge. Vorgabe: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Linienstärke, 0.1 bis 10.0. Vorgabe: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Ausrichtung des Titels: left, center oder right. Vorgabe: left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Sprache der Seitentexte und Daten, ein Locale-Name wie de_DE, fr_FR oder ja_JP. Vorgabe: die Systemsprache.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Zeigt die Termine der iCalendar-Datei DATEI (Feiertage, Geburtstage, Verabredungen) auf den Seiten; kann mehrmals angegeben werden.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Zeitzone, in der die Uhrzeiten der Termine gezeigt werden, ein IANA-Name wie Europe/Berlin. Vorgabe: die des Rechners.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Doppelseitig: Ist die erste Seite eine linke Seite, kommt eine leere Seite davor, damit Doppelseiten auf dem Papier einander gegenüberliegen. cut-stack und booklet tun das immer; 2up zeigt Doppelseiten nebeneinander.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Seiten auf dem Papier: single (eine Seite pro Bogenseite), 2up (zwei Seiten nebeneinander), cut-stack (zum Halbieren des gedruckten Stapels) oder booklet (in der Mitte gefaltet). Vorgabe: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Blatt für zwei Seiten nebeneinander, z. B. letter, tabloid, a4, a3. Vorgabe: das kleinste Standardblatt aus der Familie der Seite, das zwei Seiten fasst.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigene Blattgröße mit Einheit, wie bei --size, z. B. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Blätter pro Lage der Broschüre; jede Lage wird für sich gefaltet und nummeriert. Vorgabe: die ganze Broschüre als eine Lage.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
         </message>
     </context>
 </TS>

@@ -76,64 +76,8 @@
             <translation>Type de sortie, pdf ou svg. Par défaut : svg si FICHIER se termine par .svg, sinon pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Numéro de modèle (voir --list-templates). Par défaut : 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Liste les modèles et quitte.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Première date, yyyy-MM-dd. Par défaut : aujourd'hui.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Dernière date, yyyy-MM-dd. Par défaut : la première date.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Pas entre les pages : day, week, month ou year. Par défaut : celui du modèle.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait ou landscape ; un format personnalisé est utilisé tel quel. Par défaut : portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Marges haute, basse, intérieure et extérieure, ou une longueur pour les quatre. Par défaut : 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interligne : wide, college, narrow ou une longueur. Par défaut : college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Épaisseur de trait, 0.1 à 10.0. Par défaut : 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titre des pages de notes. Par défaut : Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
         </message>
         <message>
             <source>Print the options and exit.</source>
@@ -146,10 +90,6 @@
         <message>
             <source>Print the version and exit.</source>
             <translation>Affiche la version et quitte.</translation>
-        </message>
-        <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Langue des textes et des dates des pages, un nom de locale tel que de_DE, fr_FR ou ja_JP. Par défaut : la langue du système.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -170,30 +110,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (faces de feuille : %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Recto verso : si la première page est une page de gauche, une page blanche la précède, pour que les doubles pages se fassent face sur le papier. cut-stack et booklet le font toujours ; 2up montre les doubles pages côte à côte.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Pages sur le papier : single (une page par face de feuille), 2up (deux pages côte à côte), cut-stack (pour couper la pile imprimée en deux) ou booklet (plié au milieu). Par défaut : single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Feuille pour deux pages côte à côte, p. ex. letter, tabloid, a4, a3. Par défaut : la plus petite feuille standard de la famille de la page qui contient deux pages.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Taille de feuille personnalisée avec une unité, comme pour --size, p. ex. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Feuilles par cahier de la brochure ; chaque cahier est plié et numéroté à part. Par défaut : toute la brochure en un seul cahier.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
         </message>
         <message>
             <source>cannot write --export %1: %2</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Affiche sur les pages les événements du fichier iCalendar FICHIER (jours fériés, anniversaires, rendez-vous) ; peut être donné plusieurs fois.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Fuseau horaire dans lequel les heures des événements sont affichées, un nom IANA tel que Europe/Berlin. Par défaut : celui de la machine.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1755,6 +1659,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valeur '%1' invalide pour --%2 ; permis : %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numéro de modèle (voir --list-templates). Par défaut : 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Première date, yyyy-MM-dd. Par défaut : aujourd'hui.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Dernière date, yyyy-MM-dd. Par défaut : la première date.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Pas entre les pages : day, week, month ou year. Par défaut : celui du modèle.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape ; un format personnalisé est utilisé tel quel. Par défaut : portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Marges haute, basse, intérieure et extérieure, ou une longueur pour les quatre. Par défaut : 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interligne : wide, college, narrow ou une longueur. Par défaut : college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Épaisseur de trait, 0.1 à 10.0. Par défaut : 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titre des pages de notes. Par défaut : Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alignement du titre : left, center ou right. Par défaut : left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Langue des textes et des dates des pages, un nom de locale tel que de_DE, fr_FR ou ja_JP. Par défaut : la langue du système.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Affiche sur les pages les événements du fichier iCalendar FICHIER (jours fériés, anniversaires, rendez-vous) ; peut être donné plusieurs fois.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Fuseau horaire dans lequel les heures des événements sont affichées, un nom IANA tel que Europe/Berlin. Par défaut : celui de la machine.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Recto verso : si la première page est une page de gauche, une page blanche la précède, pour que les doubles pages se fassent face sur le papier. cut-stack et booklet le font toujours ; 2up montre les doubles pages côte à côte.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pages sur le papier : single (une page par face de feuille), 2up (deux pages côte à côte), cut-stack (pour couper la pile imprimée en deux) ou booklet (plié au milieu). Par défaut : single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Feuille pour deux pages côte à côte, p. ex. letter, tabloid, a4, a3. Par défaut : la plus petite feuille standard de la famille de la page qui contient deux pages.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Taille de feuille personnalisée avec une unité, comme pour --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Feuilles par cahier de la brochure ; chaque cahier est plié et numéroté à part. Par défaut : toute la brochure en un seul cahier.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
         </message>
     </context>
 </TS>

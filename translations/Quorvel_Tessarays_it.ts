@@ -80,64 +80,8 @@
             <translation>Tipo di uscita, pdf o svg. Predefinito: svg se FILE termina con .svg, altrimenti pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Numero del modello (vedi --list-templates). Predefinito: 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Elenca i modelli ed esce.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Prima data, yyyy-MM-dd. Predefinito: oggi.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait o landscape; un formato personalizzato è usato così com'è. Predefinito: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Allineamento del titolo: left, center o right. Predefinito: left.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -156,10 +100,6 @@
             <translation>Mostra la versione ed esce.</translation>
         </message>
         <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Lingua dei testi e delle date delle pagine, un nome di impostazione locale come de_DE, fr_FR o ja_JP. Predefinito: la lingua del sistema.</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
             <translation>Legge le impostazioni da FILE, un file di impostazioni scritto dal designer o da --save-preset; le opzioni successive ne sostituiscono i valori. Se data da sola, apre il designer con esse.</translation>
         </message>
@@ -174,30 +114,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (facciate: %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Fronte-retro: se la prima pagina è una pagina sinistra, la precede una pagina bianca, così le pagine doppie sono affiancate sulla carta. cut-stack e booklet lo fanno sempre; 2up mostra le pagine doppie affiancate.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Pagine sulla carta: single (una pagina per facciata), 2up (due pagine affiancate), cut-stack (per tagliare a metà la pila stampata) o booklet (piegato a metà). Predefinito: single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Foglio per due pagine affiancate, ad es. letter, tabloid, a4, a3. Predefinito: il più piccolo foglio standard della famiglia della pagina che contiene due pagine.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Formato del foglio personalizzato con unità, come per --size, ad es. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Fogli per segnatura del libretto; ogni segnatura è piegata e numerata a sé. Predefinito: tutto il libretto come una sola.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
         </message>
         <message>
             <source>--planner and --template cannot be used together: the list names the templates</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Scritta un'agenda di %1 pagine con %2 collegamenti in %3</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Mostra sulle pagine gli eventi del file iCalendar FILE (festività, compleanni, appuntamenti); può essere indicato più volte.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Fuso orario in cui sono mostrati gli orari degli eventi, un nome IANA come Europe/Berlin. Predefinito: quello del computer.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predefinito: statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1755,6 +1659,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valore '%1' non valido per --%2; ammessi: %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numero del modello (vedi --list-templates). Predefinito: 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Prima data, yyyy-MM-dd. Predefinito: oggi.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Formato carta personalizzato con unità, ad es. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait o landscape; un formato personalizzato è usato così com'è. Predefinito: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Allineamento del titolo: left, center o right. Predefinito: left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Lingua dei testi e delle date delle pagine, un nome di impostazione locale come de_DE, fr_FR o ja_JP. Predefinito: la lingua del sistema.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Mostra sulle pagine gli eventi del file iCalendar FILE (festività, compleanni, appuntamenti); può essere indicato più volte.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Fuso orario in cui sono mostrati gli orari degli eventi, un nome IANA come Europe/Berlin. Predefinito: quello del computer.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Fronte-retro: se la prima pagina è una pagina sinistra, la precede una pagina bianca, così le pagine doppie sono affiancate sulla carta. cut-stack e booklet lo fanno sempre; 2up mostra le pagine doppie affiancate.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagine sulla carta: single (una pagina per facciata), 2up (due pagine affiancate), cut-stack (per tagliare a metà la pila stampata) o booklet (piegato a metà). Predefinito: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Foglio per due pagine affiancate, ad es. letter, tabloid, a4, a3. Predefinito: il più piccolo foglio standard della famiglia della pagina che contiene due pagine.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Formato del foglio personalizzato con unità, come per --size, ad es. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Fogli per segnatura del libretto; ogni segnatura è piegata e numerata a sé. Predefinito: tutto il libretto come una sola.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
         </message>
     </context>
 </TS>

@@ -80,64 +80,8 @@
             <translation>Soort uitvoer, pdf of svg. Standaard: svg als BESTAND op .svg eindigt, anders pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Sjabloonnummer (zie --list-templates). Standaard: 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Toont de sjablonen en stopt.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Eerste datum, yyyy-MM-dd. Standaard: vandaag.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Laatste datum, yyyy-MM-dd. Standaard: de eerste datum.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Stap tussen de pagina's: day, week, month of year. Standaard: die van het sjabloon.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Eigen papierformaat met een eenheid, bijv. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait of landscape; een eigen formaat wordt gebruikt zoals opgegeven. Standaard: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Boven-, onder-, binnen- en buitenmarge, of één lengte voor alle vier. Standaard: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Regelafstand: wide, college, narrow of een lengte. Standaard: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Lijndikte, 0.1 tot 10.0. Standaard: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Uitlijning van de titel: left, center of right. Standaard: left.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -156,10 +100,6 @@
             <translation>Toont de versie en stopt.</translation>
         </message>
         <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Taal van de teksten en datums op de pagina's, een localenaam zoals de_DE, fr_FR of ja_JP. Standaard: de systeemtaal.</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
             <translation>Leest de instellingen uit BESTAND, een instellingenbestand dat de ontwerper of --save-preset heeft geschreven; opties erna vervangen de waarden ervan. Alleen gegeven opent het de ontwerper ermee.</translation>
         </message>
@@ -174,30 +114,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (velzijden: %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Dubbelzijdig: is de eerste pagina een linkerpagina, dan komt er een lege pagina voor, zodat dubbele pagina's op papier tegenover elkaar liggen. cut-stack en booklet doen dat altijd; 2up toont dubbele pagina's naast elkaar.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Pagina's op papier: single (één pagina per velzijde), 2up (twee pagina's naast elkaar), cut-stack (om de gedrukte stapel doormidden te snijden) of booklet (in het midden gevouwen). Standaard: single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Vel voor twee pagina's naast elkaar, bijv. letter, tabloid, a4, a3. Standaard: het kleinste standaardvel uit de familie van de pagina dat twee pagina's past.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Eigen velformaat met eenheid, zoals bij --size, bijv. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Vellen per katern van het boekje; elk katern wordt apart gevouwen en genummerd. Standaard: het hele boekje als één katern.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
         </message>
         <message>
             <source>--planner and --template cannot be used together: the list names the templates</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda van %1 pagina's met %2 koppelingen geschreven naar %3</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Toont de afspraken uit het iCalendar-bestand BESTAND (feestdagen, verjaardagen, afspraken) op de pagina's; mag meermaals worden opgegeven.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Tijdzone waarin de tijden van de afspraken worden getoond, een IANA-naam zoals Europe/Berlin. Standaard: die van de computer.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standaard: statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1755,6 +1659,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>ongeldige waarde '%1' voor --%2; toegestaan: %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Sjabloonnummer (zie --list-templates). Standaard: 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Eerste datum, yyyy-MM-dd. Standaard: vandaag.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Laatste datum, yyyy-MM-dd. Standaard: de eerste datum.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Stap tussen de pagina's: day, week, month of year. Standaard: die van het sjabloon.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Eigen papierformaat met een eenheid, bijv. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait of landscape; een eigen formaat wordt gebruikt zoals opgegeven. Standaard: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Boven-, onder-, binnen- en buitenmarge, of één lengte voor alle vier. Standaard: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Regelafstand: wide, college, narrow of een lengte. Standaard: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Lijndikte, 0.1 tot 10.0. Standaard: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Uitlijning van de titel: left, center of right. Standaard: left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Taal van de teksten en datums op de pagina's, een localenaam zoals de_DE, fr_FR of ja_JP. Standaard: de systeemtaal.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Toont de afspraken uit het iCalendar-bestand BESTAND (feestdagen, verjaardagen, afspraken) op de pagina's; mag meermaals worden opgegeven.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Tijdzone waarin de tijden van de afspraken worden getoond, een IANA-naam zoals Europe/Berlin. Standaard: die van de computer.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelzijdig: is de eerste pagina een linkerpagina, dan komt er een lege pagina voor, zodat dubbele pagina's op papier tegenover elkaar liggen. cut-stack en booklet doen dat altijd; 2up toont dubbele pagina's naast elkaar.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Pagina's op papier: single (één pagina per velzijde), 2up (twee pagina's naast elkaar), cut-stack (om de gedrukte stapel doormidden te snijden) of booklet (in het midden gevouwen). Standaard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Vel voor twee pagina's naast elkaar, bijv. letter, tabloid, a4, a3. Standaard: het kleinste standaardvel uit de familie van de pagina dat twee pagina's past.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Eigen velformaat met eenheid, zoals bij --size, bijv. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Vellen per katern van het boekje; elk katern wordt apart gevouwen en genummerd. Standaard: het hele boekje als één katern.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
         </message>
     </context>
 </TS>

@@ -80,64 +80,8 @@
             <translation>Rodzaj wyjścia, pdf lub svg. Domyślnie: svg, gdy PLIK kończy się na .svg, w przeciwnym razie pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Numer szablonu (zob. --list-templates). Domyślnie: 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Wypisuje szablony i kończy działanie.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Pierwsza data, yyyy-MM-dd. Domyślnie: dzisiaj.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Ostatnia data, yyyy-MM-dd. Domyślnie: pierwsza data.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Krok między stronami: day, week, month lub year. Domyślnie: krok szablonu.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait lub landscape; własny rozmiar jest używany tak, jak podano. Domyślnie: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Margines górny, dolny, wewnętrzny i zewnętrzny lub jedna długość dla wszystkich czterech. Domyślnie: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Odstęp linii: wide, college, narrow lub długość. Domyślnie: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Grubość linii, od 0.1 do 10.0. Domyślnie: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Wyrównanie tytułu: left, center lub right. Domyślnie: left.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -156,10 +100,6 @@
             <translation>Wypisuje wersję i kończy działanie.</translation>
         </message>
         <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Język tekstów i dat na stronach, nazwa ustawień regionalnych, np. de_DE, fr_FR lub ja_JP. Domyślnie: język systemu.</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
             <translation>Wczytuje ustawienia z PLIKU, pliku ustawień zapisanego przez projektanta lub przez --save-preset; opcje podane po nim zastępują jego wartości. Podana sama, otwiera projektanta z tymi ustawieniami.</translation>
         </message>
@@ -174,30 +114,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (strony arkuszy: %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Dwustronnie: jeśli pierwsza strona jest lewą stroną, poprzedza ją pusta strona, aby rozkładówki leżały naprzeciw siebie na papierze. cut-stack i booklet robią to zawsze; 2up pokazuje rozkładówki obok siebie.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Strony na papierze: single (jedna strona na stronę arkusza), 2up (dwie strony obok siebie), cut-stack (do przecięcia wydrukowanego stosu na pół) lub booklet (złożony na pół). Domyślnie: single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Arkusz na dwie strony obok siebie, np. letter, tabloid, a4, a3. Domyślnie: najmniejszy standardowy arkusz z rodziny strony, który mieści dwie strony.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Własny rozmiar arkusza z jednostką, jak dla --size, np. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Arkusze na składkę broszury; każda składka jest składana i numerowana osobno. Domyślnie: cała broszura jako jedna.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
         </message>
         <message>
             <source>--planner and --template cannot be used together: the list names the templates</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Zapisano kalendarz z %1 stronami i %2 odnośnikami do %3</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Pokazuje na stronach wydarzenia z pliku iCalendar PLIK (święta, urodziny, spotkania); można podać wielokrotnie.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Strefa czasowa, w której pokazywane są godziny wydarzeń, nazwa IANA, np. Europe/Berlin. Domyślnie: strefa komputera.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1758,6 +1662,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>nieprawidłowa wartość '%1' dla --%2; dozwolone: %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Numer szablonu (zob. --list-templates). Domyślnie: 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Pierwsza data, yyyy-MM-dd. Domyślnie: dzisiaj.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Ostatnia data, yyyy-MM-dd. Domyślnie: pierwsza data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Krok między stronami: day, week, month lub year. Domyślnie: krok szablonu.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait lub landscape; własny rozmiar jest używany tak, jak podano. Domyślnie: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margines górny, dolny, wewnętrzny i zewnętrzny lub jedna długość dla wszystkich czterech. Domyślnie: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Odstęp linii: wide, college, narrow lub długość. Domyślnie: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Grubość linii, od 0.1 do 10.0. Domyślnie: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Wyrównanie tytułu: left, center lub right. Domyślnie: left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Język tekstów i dat na stronach, nazwa ustawień regionalnych, np. de_DE, fr_FR lub ja_JP. Domyślnie: język systemu.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Pokazuje na stronach wydarzenia z pliku iCalendar PLIK (święta, urodziny, spotkania); można podać wielokrotnie.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Strefa czasowa, w której pokazywane są godziny wydarzeń, nazwa IANA, np. Europe/Berlin. Domyślnie: strefa komputera.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dwustronnie: jeśli pierwsza strona jest lewą stroną, poprzedza ją pusta strona, aby rozkładówki leżały naprzeciw siebie na papierze. cut-stack i booklet robią to zawsze; 2up pokazuje rozkładówki obok siebie.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Strony na papierze: single (jedna strona na stronę arkusza), 2up (dwie strony obok siebie), cut-stack (do przecięcia wydrukowanego stosu na pół) lub booklet (złożony na pół). Domyślnie: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Arkusz na dwie strony obok siebie, np. letter, tabloid, a4, a3. Domyślnie: najmniejszy standardowy arkusz z rodziny strony, który mieści dwie strony.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Własny rozmiar arkusza z jednostką, jak dla --size, np. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Arkusze na składkę broszury; każda składka jest składana i numerowana osobno. Domyślnie: cała broszura jako jedna.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
         </message>
     </context>
 </TS>

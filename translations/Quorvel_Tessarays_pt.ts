@@ -80,64 +80,8 @@
             <translation>Tipo de saída, pdf ou svg. Padrão: svg quando ARQUIVO termina em .svg; senão, pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Número do modelo (veja --list-templates). Padrão: 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Lista os modelos e sai.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Primeira data, yyyy-MM-dd. Padrão: hoje.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait ou landscape; um tamanho personalizado é usado como foi dado. Padrão: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Título das páginas de notas. Padrão: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Alinhamento do título: left, center ou right. Padrão: left.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -156,10 +100,6 @@
             <translation>Mostra a versão e sai.</translation>
         </message>
         <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Idioma dos textos e das datas das páginas, um nome de localidade como de_DE, fr_FR ou ja_JP. Padrão: o idioma do sistema.</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
             <translation>Lê as configurações de ARQUIVO, um arquivo de configurações gravado pelo editor ou por --save-preset; as opções depois dele substituem seus valores. Dada sozinha, abre o editor com elas.</translation>
         </message>
@@ -174,30 +114,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (faces de folha: %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Frente e verso: se a primeira página for uma página esquerda, uma página em branco vem antes dela, para que as páginas duplas fiquem frente a frente no papel. cut-stack e booklet fazem isso sempre; 2up mostra as páginas duplas lado a lado.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Páginas no papel: single (uma página por face de folha), 2up (duas páginas lado a lado), cut-stack (para cortar ao meio a pilha impressa) ou booklet (dobrado ao meio). Padrão: single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Folha para duas páginas lado a lado, p. ex. letter, tabloid, a4, a3. Padrão: a menor folha padrão da família da página que comporta duas páginas.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Tamanho de folha personalizado com unidade, como em --size, p. ex. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Folhas por caderno do livreto; cada caderno é dobrado e numerado à parte. Padrão: o livreto inteiro como um só.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
         </message>
         <message>
             <source>--planner and --template cannot be used together: the list names the templates</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda de %1 páginas com %2 links gravada em %3</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Mostra nas páginas os eventos do arquivo iCalendar ARQUIVO (feriados, aniversários, compromissos); pode ser indicado várias vezes.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Fuso horário em que os horários dos eventos são mostrados, um nome IANA como Europe/Berlin. Padrão: o do computador.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Padrão: statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1755,6 +1659,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>valor '%1' inválido para --%2; permitido: %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Número do modelo (veja --list-templates). Padrão: 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Primeira data, yyyy-MM-dd. Padrão: hoje.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Tamanho de papel personalizado com unidade, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait ou landscape; um tamanho personalizado é usado como foi dado. Padrão: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Título das páginas de notas. Padrão: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Alinhamento do título: left, center ou right. Padrão: left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Idioma dos textos e das datas das páginas, um nome de localidade como de_DE, fr_FR ou ja_JP. Padrão: o idioma do sistema.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Mostra nas páginas os eventos do arquivo iCalendar ARQUIVO (feriados, aniversários, compromissos); pode ser indicado várias vezes.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Fuso horário em que os horários dos eventos são mostrados, um nome IANA como Europe/Berlin. Padrão: o do computador.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Frente e verso: se a primeira página for uma página esquerda, uma página em branco vem antes dela, para que as páginas duplas fiquem frente a frente no papel. cut-stack e booklet fazem isso sempre; 2up mostra as páginas duplas lado a lado.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Páginas no papel: single (uma página por face de folha), 2up (duas páginas lado a lado), cut-stack (para cortar ao meio a pilha impressa) ou booklet (dobrado ao meio). Padrão: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Folha para duas páginas lado a lado, p. ex. letter, tabloid, a4, a3. Padrão: a menor folha padrão da família da página que comporta duas páginas.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Tamanho de folha personalizado com unidade, como em --size, p. ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Folhas por caderno do livreto; cada caderno é dobrado e numerado à parte. Padrão: o livreto inteiro como um só.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
         </message>
     </context>
 </TS>

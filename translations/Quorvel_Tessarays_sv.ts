@@ -80,64 +80,8 @@
             <translation>Utdatatyp, pdf eller svg. Standard: svg om FIL slutar på .svg, annars pdf.</translation>
         </message>
         <message>
-            <source>Template number (see --list-templates). Default: 0.</source>
-            <translation>Mallnummer (se --list-templates). Standard: 0.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Listar mallarna och avslutar.</translation>
-        </message>
-        <message>
-            <source>First date, yyyy-MM-dd. Default: today.</source>
-            <translation>Första datum, yyyy-MM-dd. Standard: i dag.</translation>
-        </message>
-        <message>
-            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
-            <translation>Sista datum, yyyy-MM-dd. Standard: första datumet.</translation>
-        </message>
-        <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Steg mellan sidorna: day, week, month eller year. Standard: mallens.</translation>
-        </message>
-        <message>
-            <source>First day of the week, monday to sunday. Default: monday.</source>
-            <translation>Veckans första dag, monday till sunday. Standard: monday.</translation>
-        </message>
-        <message>
-            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
-            <translation>Egen pappersstorlek med enhet, t.ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
-        </message>
-        <message>
-            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
-            <translation>portrait eller landscape; en egen storlek används som den anges. Standard: portrait.</translation>
-        </message>
-        <message>
-            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
-            <translation>Övre, nedre, inre och yttre marginal, eller en längd för alla fyra. Standard: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Radavstånd: wide, college, narrow eller en längd. Standard: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Linjebredd, 0.1 till 10.0. Standard: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Tid för första avtalade mötet, HH:mm. Standard: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Klocka för möten: none, 12 eller 24. Standard: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Anteckningssidornas rubrik. Standard: Title.</translation>
-        </message>
-        <message>
-            <source>Alignment of the title: left, center or right. Default: left.</source>
-            <translation>Rubrikens justering: left, center eller right. Standard: left.</translation>
         </message>
         <message>
             <source>Print no progress.</source>
@@ -156,10 +100,6 @@
             <translation>Visar versionen och avslutar.</translation>
         </message>
         <message>
-            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
-            <translation>Språk för sidornas texter och datum, ett språkområdesnamn som de_DE, fr_FR eller ja_JP. Standard: systemets språk.</translation>
-        </message>
-        <message>
             <source>Read the settings from FILE, a settings file the designer or --save-preset wrote; options after it override its values. Given alone, it opens the designer with them.</source>
             <translation>Läser inställningarna från FIL, en inställningsfil som formgivaren eller --save-preset har skrivit; flaggor efter den ersätter dess värden. Ensam öppnar den formgivaren med dem.</translation>
         </message>
@@ -174,30 +114,6 @@
         <message>
             <source>%1 (sheet sides: %2)</source>
             <translation>%1 (arksidor: %2)</translation>
-        </message>
-        <message>
-            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
-            <translation>Dubbelsidigt: är första sidan en vänstersida läggs en tom sida före den, så att uppslag hamnar mittemot varandra på papperet. cut-stack och booklet gör alltid så; 2up visar uppslag bredvid varandra.</translation>
-        </message>
-        <message>
-            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
-            <translation>Sidor på papperet: single (en sida per arksida), 2up (två sidor bredvid varandra), cut-stack (för att skära den utskrivna bunten på mitten) eller booklet (vikt på mitten). Standard: single.</translation>
-        </message>
-        <message>
-            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
-            <translation>Ark för två sidor bredvid varandra, t.ex. letter, tabloid, a4, a3. Standard: det minsta standardarket i sidans familj som rymmer två sidor.</translation>
-        </message>
-        <message>
-            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
-            <translation>Egen arkstorlek med enhet, som för --size, t.ex. 11x8.5in.</translation>
-        </message>
-        <message>
-            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
-            <translation>Ark per lägg i häftet; varje lägg viks och numreras för sig. Standard: hela häftet som ett lägg.</translation>
-        </message>
-        <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
         </message>
         <message>
             <source>--planner and --template cannot be used together: the list names the templates</source>
@@ -222,18 +138,6 @@
         <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Skrev en kalender på %1 sidor med %2 länkar till %3</translation>
-        </message>
-        <message>
-            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
-            <translation>Visar händelserna i iCalendar-filen FIL (helgdagar, födelsedagar, möten) på sidorna; kan anges flera gånger.</translation>
-        </message>
-        <message>
-            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
-            <translation>Tidszon som händelsernas tider visas i, ett IANA-namn som Europe/Berlin. Standard: datorns.</translation>
-        </message>
-        <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standard: statement.</translation>
         </message>
         <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
@@ -1755,6 +1659,102 @@
         <message>
             <source>invalid value '%1' for --%2; allowed: %3</source>
             <translation>ogiltigt värde '%1' för --%2; tillåtet: %3</translation>
+        </message>
+        <message>
+            <source>Template number (see --list-templates). Default: 0.</source>
+            <translation>Mallnummer (se --list-templates). Standard: 0.</translation>
+        </message>
+        <message>
+            <source>First date, yyyy-MM-dd. Default: today.</source>
+            <translation>Första datum, yyyy-MM-dd. Standard: i dag.</translation>
+        </message>
+        <message>
+            <source>Last date, yyyy-MM-dd. Default: the first date.</source>
+            <translation>Sista datum, yyyy-MM-dd. Standard: första datumet.</translation>
+        </message>
+        <message>
+            <source>Step between pages: day, week, month or year. Default: the template's.</source>
+            <translation>Steg mellan sidorna: day, week, month eller year. Standard: mallens.</translation>
+        </message>
+        <message>
+            <source>First day of the week, monday to sunday. Default: monday.</source>
+            <translation>Veckans första dag, monday till sunday. Standard: monday.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
+            <translation>Egen pappersstorlek med enhet, t.ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
+        </message>
+        <message>
+            <source>portrait or landscape; a custom size is used as given. Default: portrait.</source>
+            <translation>portrait eller landscape; en egen storlek används som den anges. Standard: portrait.</translation>
+        </message>
+        <message>
+            <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
+            <translation>Övre, nedre, inre och yttre marginal, eller en längd för alla fyra. Standard: 0.25in.</translation>
+        </message>
+        <message>
+            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
+            <translation>Radavstånd: wide, college, narrow eller en längd. Standard: college.</translation>
+        </message>
+        <message>
+            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
+            <translation>Linjebredd, 0.1 till 10.0. Standard: 5.5.</translation>
+        </message>
+        <message>
+            <source>First appointment time, HH:mm. Default: 08:00.</source>
+            <translation>Tid för första avtalade mötet, HH:mm. Standard: 08:00.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
+            <translation>Klocka för möten: none, 12 eller 24. Standard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages. Default: Title.</source>
+            <translation>Anteckningssidornas rubrik. Standard: Title.</translation>
+        </message>
+        <message>
+            <source>Alignment of the title: left, center or right. Default: left.</source>
+            <translation>Rubrikens justering: left, center eller right. Standard: left.</translation>
+        </message>
+        <message>
+            <source>Language of the page texts and dates, a locale name such as de_DE, fr_FR or ja_JP. Default: the system language.</source>
+            <translation>Språk för sidornas texter och datum, ett språkområdesnamn som de_DE, fr_FR eller ja_JP. Standard: systemets språk.</translation>
+        </message>
+        <message>
+            <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
+            <translation>Visar händelserna i iCalendar-filen FIL (helgdagar, födelsedagar, möten) på sidorna; kan anges flera gånger.</translation>
+        </message>
+        <message>
+            <source>Time zone the events' times are shown in, an IANA name such as Europe/Berlin. Default: the machine's.</source>
+            <translation>Tidszon som händelsernas tider visas i, ett IANA-namn som Europe/Berlin. Standard: datorns.</translation>
+        </message>
+        <message>
+            <source>Double-sided: when the first page is a left-hand page, put one blank page before it, so that spreads face each other on paper. cut-stack and booklet always do; 2up shows spreads side by side.</source>
+            <translation>Dubbelsidigt: är första sidan en vänstersida läggs en tom sida före den, så att uppslag hamnar mittemot varandra på papperet. cut-stack och booklet gör alltid så; 2up visar uppslag bredvid varandra.</translation>
+        </message>
+        <message>
+            <source>Pages on paper: single (one page per sheet side), 2up (two pages side by side), cut-stack (for cutting the printed stack in half) or booklet (folded in the middle). Default: single.</source>
+            <translation>Sidor på papperet: single (en sida per arksida), 2up (två sidor bredvid varandra), cut-stack (för att skära den utskrivna bunten på mitten) eller booklet (vikt på mitten). Standard: single.</translation>
+        </message>
+        <message>
+            <source>Sheet for two pages side by side, e.g. letter, tabloid, a4, a3. Default: the smallest standard sheet of the page's family that holds two pages.</source>
+            <translation>Ark för två sidor bredvid varandra, t.ex. letter, tabloid, a4, a3. Standard: det minsta standardarket i sidans familj som rymmer två sidor.</translation>
+        </message>
+        <message>
+            <source>Custom sheet size with a unit, as for --size, e.g. 11x8.5in.</source>
+            <translation>Egen arkstorlek med enhet, som för --size, t.ex. 11x8.5in.</translation>
+        </message>
+        <message>
+            <source>Sheets per booklet signature; each signature is folded and numbered on its own. Default: the whole booklet as one.</source>
+            <translation>Ark per lägg i häftet; varje lägg viks och numreras för sig. Standard: hela häftet som ett lägg.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
+            <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,8 @@
-#include "canvas/painting.h"
+#include "templates/notespage.h"
+
 #include "canvas/pageengine.h"
+#include "canvas/painting.h"
+#include "canvas/templatetable.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,13 +11,6 @@
 
 namespace {
 
-constexpr int PlainLined = 40;
-constexpr int LinedGreyColumn = 41;
-constexpr int GreyLinedGreyColumn = 42;
-constexpr int CornellPlain = 43;
-constexpr int CornellGrid = 44;
-constexpr int Grid = 45;
-constexpr int Dots = 46;
 constexpr qreal smallestDotMm = 0.3;
 
 // The height cut down to a whole number of line spaces.
@@ -41,8 +37,9 @@ void fillWithInkGrey(QPainter &painter, const QRectF &area, qreal coverage)
     const QColor ink = painter.pen().color();
     const qreal c = qBound<qreal>(0, coverage, 1);
     const auto mix = [c](qreal channel) { return 1 - c * (1 - channel); };
-    painter.fillRect(area, QColor::fromRgbF(float(mix(ink.redF())), float(mix(ink.greenF())),
-                                            float(mix(ink.blueF()))));
+    painter.fillRect(area,
+                     QColor::fromRgbF(float(mix(ink.redF())), float(mix(ink.greenF())),
+                                      float(mix(ink.blueF()))));
 }
 
 // Whether rules at spacing over length print as grey, which is then drawn over area.
@@ -61,8 +58,7 @@ void drawHorizontalRules(QPainter &painter, qreal top, qreal left, qreal right, 
                          qreal limit)
 {
     if (limit > top + spacing
-        && rulesAsGrey(painter, QRectF(left, top, right - left, limit - top), limit - top,
-                       spacing))
+        && rulesAsGrey(painter, QRectF(left, top, right - left, limit - top), limit - top, spacing))
         return;
     for (int k = 1;; ++k) {
         const qreal y = top + k * spacing;
@@ -91,12 +87,12 @@ void drawVerticalRules(QPainter &painter, qreal left, qreal top, qreal bottom, q
 
 // The Cornell layout: cue column, notes area and summary bar, with the grid and the dashed
 // summary rules when withGrid. pen is the grey ruling pen.
-void drawCornellBody(PageEngine &canvas, QPainter &painter, const QPen &pen, const QRectF &c,
+void drawCornellBody(PageEngine &engine, QPainter &painter, const QPen &pen, const QRectF &c,
                      bool withGrid)
 {
-    const QRectF m = canvas.margins();
-    const qreal ls = canvas.spacingDots();
-    const auto &greys = canvas.greys();
+    const QRectF m = engine.margins();
+    const qreal ls = engine.spacingDots();
+    const auto &greys = engine.greys();
     QRectF bar(m.x(), c.y(), m.width(), m.height() / 44);
     const qreal summaryY = c.y() + 0.8 * c.height();
     painter.setBrush(greys[2]);
@@ -107,11 +103,11 @@ void drawCornellBody(PageEngine &canvas, QPainter &painter, const QPen &pen, con
     setPenColour(painter, Qt::white);
     const int labelFlags = flagsLeft;
     const qreal indent = bar.height() / 3;
-    canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
+    engine.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
                           PageEngine::tr("Cues"), painter, labelFlags, 0.9);
-    canvas.drawFittedText(QRectF(bar.x() + indent + 0.3 * bar.width(), bar.y(),
-                                 0.7 * bar.width(), bar.height()),
-                          PageEngine::tr("Notes"), painter, labelFlags, 0.9);
+    engine.drawFittedText(
+            QRectF(bar.x() + indent + 0.3 * bar.width(), bar.y(), 0.7 * bar.width(), bar.height()),
+            PageEngine::tr("Notes"), painter, labelFlags, 0.9);
 
     // Half the pen width as QPen::width rounds it: below 0.5 this is 0, a cosmetic pen.
     QPen finePen = pen;
@@ -130,7 +126,7 @@ void drawCornellBody(PageEngine &canvas, QPainter &painter, const QPen &pen, con
     bar.moveTop(summaryY);
     painter.fillRect(bar, withGrid ? QColor(0, 0, 0, 120) : greys[2]);
     setPenColour(painter, Qt::white);
-    canvas.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
+    engine.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
                           PageEngine::tr("Summary"), painter, labelFlags, 0.9);
     painter.drawRect(bar);
 
@@ -147,16 +143,16 @@ void drawCornellBody(PageEngine &canvas, QPainter &painter, const QPen &pen, con
 
 } // namespace
 
-void PageEngine::drawNotesPage(QPainter &painter)
+void drawNotesPage(PageEngine &engine, QPainter &painter, bool)
 {
     QFont font(QStringLiteral("Blue Highway"));
     painter.setFont(font);
-    QPen pen = paintPageWhite(painter);
+    QPen pen = engine.paintPageWhite(painter);
 
-    const QRectF &m = marginRect;
+    const QRectF m = engine.margins();
     const qreal mBottom = m.y() + m.height();
     const qreal mRight = m.x() + m.width();
-    const qreal ls = lineSpacingDots;
+    const qreal ls = engine.spacingDots();
 
     // Qt reports no bounding rectangle for an empty title (and a title too small for one
     // pixel is not drawn): the header bar then sits at the top of the content rectangle, as
@@ -173,55 +169,56 @@ void PageEngine::drawNotesPage(QPainter &painter)
         // between the content's top and that line's bottom, condensed to the content's width
         // when wider, so that tall accents and long titles stay inside the content.
         br = painter.boundingRect(QRectF(m.x(), m.y(), m.width(), ts),
-                                  titleAlignment | Qt::AlignVCenter | Qt::TextDontClip,
-                                  titleText);
+                                  engine.titleFlags() | Qt::AlignVCenter | Qt::TextDontClip,
+                                  engine.title());
         const qreal bottom = br.y() + br.height();
         if (bottom > m.y())
-            drawWholeText(QRectF(m.x(), m.y(), m.width(), bottom - m.y()), titleText, painter,
-                          titleAlignment | Qt::AlignBottom);
+            engine.drawWholeText(QRectF(m.x(), m.y(), m.width(), bottom - m.y()), engine.title(),
+                                 painter, engine.titleFlags() | Qt::AlignBottom);
     }
 
     const QRectF bar(m.x(), br.y() + br.height() + br.height() / 20, m.width(), m.height() / 44);
     QLinearGradient gradient(m.x(), bar.y(), m.x(), bar.y() + bar.height());
-    gradient.setColorAt(0, greyPalette[4]);
-    gradient.setColorAt(1, greyPalette[0]);
+    gradient.setColorAt(0, engine.greys()[4]);
+    gradient.setColorAt(1, engine.greys()[0]);
     painter.fillRect(bar, QBrush(gradient));
     painter.drawRect(bar);
 
-    pen.setColor(greyPalette[2]);
+    pen.setColor(engine.greys()[2]);
     painter.setPen(pen);
     const qreal top = bar.y() + 1.25 * bar.height();
     QRectF c(m.x(), top, m.width(), mBottom - top);
 
-    const int style = templateNumber;
-    if (style != CornellPlain && !spacingUsable())
+    const TemplateEntry *entry = findTemplate(engine.currentTemplate());
+    const NotesStyle style = entry ? entry->notes : NotesStyle::None;
+    if (style != NotesStyle::CornellPlain && !engine.spacingUsable())
         return;
 
     switch (style) {
-    case PlainLined:
+    case NotesStyle::PlainLined:
         c.setHeight(wholeSpaces(c.height(), ls));
         painter.drawRect(c);
         drawHorizontalRules(painter, c.y(), c.x(), c.x() + c.width(), ls, mBottom);
         break;
-    case LinedGreyColumn:
-    case GreyLinedGreyColumn: {
+    case NotesStyle::LinedGreyColumn:
+    case NotesStyle::GreyLinedGreyColumn: {
         c.setHeight(wholeSpaces(c.height(), ls));
         const QRectF column(c.x(), c.y(), c.width() / 6, c.height());
-        if (style == LinedGreyColumn) {
-            painter.fillRect(column, greyPalette[5]);
+        if (style == NotesStyle::LinedGreyColumn) {
+            painter.fillRect(column, engine.greys()[5]);
         } else {
-            painter.fillRect(c, greyPalette[6]);
-            painter.fillRect(column, greyPalette[4]);
+            painter.fillRect(c, engine.greys()[6]);
+            painter.fillRect(column, engine.greys()[4]);
         }
         drawHorizontalRules(painter, c.y(), c.x(), c.x() + c.width(), ls, mBottom);
         painter.drawRect(c);
         break;
     }
-    case CornellPlain:
-    case CornellGrid:
-        drawCornellBody(*this, painter, pen, c, style == CornellGrid);
+    case NotesStyle::CornellPlain:
+    case NotesStyle::CornellGrid:
+        drawCornellBody(engine, painter, pen, c, style == NotesStyle::CornellGrid);
         break;
-    case Grid:
+    case NotesStyle::Grid:
         c.setHeight(wholeSpaces(c.height(), ls));
         c.setWidth(wholeSpaces(c.width(), ls));
         c.moveLeft(c.x() + (m.width() - c.width()) / 2);
@@ -229,7 +226,7 @@ void PageEngine::drawNotesPage(QPainter &painter)
         drawVerticalRules(painter, c.x(), c.y(), c.y() + c.height(), ls, mRight);
         painter.drawRect(c);
         break;
-    case Dots: {
+    case NotesStyle::Dots: {
         const int rows = int(std::floor(c.height() / ls));
         const int cols = int(std::floor(c.width() / ls));
         c.setHeight(rows * ls);
@@ -237,7 +234,8 @@ void PageEngine::drawNotesPage(QPainter &painter)
         c.moveLeft(c.x() + (m.width() - c.width()) / 2);
         // A dot of the pen's width is all but invisible on paper: at least 0.3 mm across,
         // growing with the line width from the default 5.5 on.
-        const qreal dot = smallestDotMm * dotsPerMm * qMax<qreal>(1, penWidth / 5.5);
+        const qreal dot
+                = smallestDotMm * PageEngine::dotsPerMm * qMax<qreal>(1, engine.pen() / 5.5);
         QPen dotPen = painter.pen();
         dotPen.setWidthF(dot);
         painter.setPen(dotPen);
@@ -255,7 +253,7 @@ void PageEngine::drawNotesPage(QPainter &painter)
         }
         break;
     }
-    default:
+    case NotesStyle::None:
         break;
     }
 }

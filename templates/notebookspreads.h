@@ -1,0 +1,15 @@
+#ifndef NOTEBOOKSPREADS_H
+#define NOTEBOOKSPREADS_H
+
+class PageEngine;
+class QPainter;
+class QRectF;
+
+// The week on the left-hand page beside a ruled right-hand page.
+void drawNotebookSpread(PageEngine &engine, QPainter &painter, bool leftPage);
+// The week in hour columns over both pages of a landscape spread.
+void drawLandscapeNotebookSpread(PageEngine &engine, QPainter &painter, bool leftPage);
+// A column of hour rows from the first appointment on, closed by a rule.
+void drawHourColumn(PageEngine &engine, QPainter &painter, const QRectF &column);
+
+#endif // NOTEBOOKSPREADS_H
