@@ -300,6 +300,10 @@
             <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>%1 Seiten werden geschrieben</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Zeigt die Termine der iCalendar-Datei DATEI (Feiertage, Geburtstage, Verabredungen) auf den Seiten; kann mehrmals angegeben werden.</translation>
         </message>

@@ -300,6 +300,10 @@
             <translation>Se escribió una agenda de %1 páginas con %2 enlaces en %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Escribiendo %1 páginas</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Muestra en las páginas los eventos del archivo iCalendar ARCHIVO (festivos, cumpleaños, citas); puede darse varias veces.</translation>
         </message>

@@ -300,6 +300,10 @@
             <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Écriture de %1 pages</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Affiche sur les pages les événements du fichier iCalendar FICHIER (jours fériés, anniversaires, rendez-vous) ; peut être donné plusieurs fois.</translation>
         </message>

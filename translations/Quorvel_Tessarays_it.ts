@@ -300,6 +300,10 @@
             <translation>Scritta un'agenda di %1 pagine con %2 collegamenti in %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Scrittura di %1 pagine</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Mostra sulle pagine gli eventi del file iCalendar FILE (festività, compleanni, appuntamenti); può essere indicato più volte.</translation>
         </message>

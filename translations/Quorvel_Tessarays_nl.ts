@@ -300,6 +300,10 @@
             <translation>Agenda van %1 pagina's met %2 koppelingen geschreven naar %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>%1 pagina's worden geschreven</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Toont de afspraken uit het iCalendar-bestand BESTAND (feestdagen, verjaardagen, afspraken) op de pagina's; mag meermaals worden opgegeven.</translation>
         </message>

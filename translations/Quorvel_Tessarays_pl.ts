@@ -300,6 +300,10 @@
             <translation>Zapisano kalendarz z %1 stronami i %2 odnośnikami do %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Zapisywanie stron: %1</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Pokazuje na stronach wydarzenia z pliku iCalendar PLIK (święta, urodziny, spotkania); można podać wielokrotnie.</translation>
         </message>

@@ -300,6 +300,10 @@
             <translation>Agenda de %1 páginas com %2 links gravada em %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Gravando %1 páginas</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Mostra nas páginas os eventos do arquivo iCalendar ARQUIVO (feriados, aniversários, compromissos); pode ser indicado várias vezes.</translation>
         </message>

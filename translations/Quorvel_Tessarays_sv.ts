@@ -300,6 +300,10 @@
             <translation>Skrev en kalender på %1 sidor med %2 länkar till %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Skriver %1 sidor</translation>
+        </message>
+        <message>
             <source>Show the events of the iCalendar file FILE (holidays, birthdays, appointments) on the pages; may be given several times.</source>
             <translation>Visar händelserna i iCalendar-filen FIL (helgdagar, födelsedagar, möten) på sidorna; kan anges flera gånger.</translation>
         </message>
