@@ -20,6 +20,40 @@ constexpr int mostThreads = 4;
 // make a smaller file, shorter ones keep less in memory and the threads evenly busy.
 constexpr int pagesPerRun = 32;
 
+// Draws the plan's pages from first to before end into a PDF, and the items they report; the
+// reason when it fails.
+QString drawPages(PageEngine &engine, const PagePlan &plan, int first, int end, QByteArray *pdf,
+                  std::vector<ReportedLink> *reported)
+{
+    QBuffer buffer(pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setCreator(DocumentInfo::creator());
+    const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
+    writer.setPageLayout(
+            QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return PlannerSink::tr("the PDF writer could not start");
+    for (int page = first; page < end; ++page) {
+        if (page > first && !writer.newPage())
+            return PlannerSink::tr("the PDF writer could not start a new page");
+        engine.setLinkCollector(
+                [reported, page](const QRectF &rect, LinkTarget target, const QDate &date) {
+                    reported->push_back({ page, rect, target, date });
+                });
+        engine.drawPlannedPage(plan.at(page), painter);
+        engine.setLinkCollector({});
+        if (!painter.isActive())
+            return PlannerSink::tr("the PDF writer stopped");
+    }
+    if (!painter.end())
+        return PlannerSink::tr("the PDF writer could not finish the file");
+    return QString();
+}
+
 } // namespace
 
 PlannerSink::PlannerSink(const QString &fileName, int threads)
@@ -62,49 +96,15 @@ bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
 
 PlannerSink::Run PlannerSink::drawRun(int thread, int run)
 {
-    PageEngine &engine = engines[size_t(thread)];
     Run result;
     result.firstPage = run * pagesPerRun;
     const int end = std::min(result.firstPage + pagesPerRun, pagePlan->size());
     QByteArray pdf;
     std::vector<ReportedLink> reported;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(1200);
-        writer.setCreator(DocumentInfo::creator());
-        const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
-        writer.setPageLayout(QPageLayout(
-                QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                QPageLayout::Portrait, QMarginsF()));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            result.error = tr("the PDF writer could not start");
-            return result;
-        }
-        for (int page = result.firstPage; page < end; ++page) {
-            if (page > result.firstPage && !writer.newPage()) {
-                result.error = tr("the PDF writer could not start a new page");
-                return result;
-            }
-            engine.setLinkCollector([&reported, page](const QRectF &rect, LinkTarget target,
-                                                      const QDate &date) {
-                reported.push_back({ page, rect, target, date });
-            });
-            engine.drawPlannedPage(pagePlan->at(page), painter);
-            engine.setLinkCollector({});
-            if (!painter.isActive()) {
-                result.error = tr("the PDF writer stopped");
-                return result;
-            }
-        }
-        if (!painter.end()) {
-            result.error = tr("the PDF writer could not finish the file");
-            return result;
-        }
-    }
-    result.error = result.pdf.read(pdf);
+    result.error = drawPages(engines[size_t(thread)], *pagePlan, result.firstPage, end, &pdf,
+                             &reported);
+    if (result.error.isEmpty())
+        result.error = result.pdf.read(pdf);
     result.links = resolveLinks(*targets, std::move(reported));
     return result;
 }
