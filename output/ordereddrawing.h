@@ -15,7 +15,7 @@
 // more than `ahead` items past the last one handed out, so that the drawn items waiting in
 // memory stay few however long the series is. The drawing function gets the thread's number
 // (from 0) with the item's, so that each thread can keep its own engine from item to item.
-template <typename Result>
+template<typename Result>
 class OrderedDrawing
 {
 public:

@@ -66,8 +66,8 @@ QString linkProblem(const PdfLink &link, int number, int pageCount)
                 .arg(number)
                 .arg(link.page + 1);
     if (!contains(pageCount, link.targetPage))
-        return QCoreApplication::translate(
-                       "PdfExtras", "link %1 leads to page %2, which is not in the document")
+        return QCoreApplication::translate("PdfExtras",
+                                           "link %1 leads to page %2, which is not in the document")
                 .arg(number)
                 .arg(link.targetPage + 1);
     if (!isFinite(link.rectDots))
@@ -293,8 +293,8 @@ public:
         const auto found = part.written.find(id);
         if (found != part.written.end())
             return reference(found->second);
-        QPDFObjectHandle type =
-                object.isDictionary() ? object.getKey("/Type") : QPDFObjectHandle::newNull();
+        QPDFObjectHandle type
+                = object.isDictionary() ? object.getKey("/Type") : QPDFObjectHandle::newNull();
         if (type.isNameAndEquals("/Page"))
             return "null";
         if (type.isNameAndEquals("/Pages"))
@@ -312,11 +312,11 @@ public:
     }
 
     std::string entries(PdfPart::Data &part, QPDFObjectHandle dictionary, Pending &pending,
-                        const std::vector<std::string> &left = {})
+                        const std::vector<std::string> &leftOut = {})
     {
         std::string text;
         for (auto &[key, item] : dictionary.getDictAsMap()) {
-            if (item.isNull() || std::find(left.begin(), left.end(), key) != left.end())
+            if (item.isNull() || std::find(leftOut.begin(), leftOut.end(), key) != leftOut.end())
                 continue;
             text += ' ' + nameText(key) + ' ' + value(part, item, pending);
         }
@@ -374,8 +374,8 @@ public:
             return;
         Pending pending;
         QPDFObjectHandle root = part->pdf.getRoot();
-        catalogEntries = entries(*part, root, pending,
-                                 { "/Type", "/Pages", "/Outlines", "/PageLabels" });
+        catalogEntries
+                = entries(*part, root, pending, { "/Type", "/Pages", "/Outlines", "/PageLabels" });
         pagesEntries = entries(*part, root.getKey("/Pages"), pending,
                                { "/Type", "/Kids", "/Count", "/Parent" });
         QPDFObjectHandle documentInfo = part->pdf.getTrailer().getKey("/Info");
@@ -389,8 +389,7 @@ public:
     }
 
     // Numbers and writes the bookmarks under parent; how many show below it when unfolded.
-    int writeOutline(const std::vector<PdfOutlineItem> &items, int parent, int *first,
-                     int *last)
+    int writeOutline(const std::vector<PdfOutlineItem> &items, int parent, int *first, int *last)
     {
         std::vector<int> numbers;
         for (size_t i = 0; i < items.size(); ++i)
@@ -456,8 +455,8 @@ public:
             catalog += " /Outlines " + reference(outline);
         if (labels != 0)
             catalog += " /PageLabels " + reference(labels);
-        writeObject(catalogObject, catalog + " /Pages " + reference(pagesObject)
-                            + " /Type /Catalog >>");
+        writeObject(catalogObject,
+                    catalog + " /Pages " + reference(pagesObject) + " /Type /Catalog >>");
         const std::pair<const char *, const QString *> fields[] = {
             { "/Title", &extras.title },
             { "/Creator", &extras.creator },
@@ -486,8 +485,8 @@ public:
         hash.addData(QByteArray::number(table));
         hash.addData(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
         const std::string id = '<' + hash.result().toHex().toStdString() + '>';
-        add("trailer\n<< /ID [ " + id + ' ' + id + " ] /Info " + reference(infoObject)
-            + " /Root " + reference(catalogObject) + " /Size " + std::to_string(offsets.size())
+        add("trailer\n<< /ID [ " + id + ' ' + id + " ] /Info " + reference(infoObject) + " /Root "
+            + reference(catalogObject) + " /Size " + std::to_string(offsets.size())
             + " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
     }
 
@@ -550,12 +549,12 @@ bool PdfStreamWriter::addPage(PdfPart &part, int index, const std::vector<PdfLin
                     return o.fail(problem);
                 const int annotation = o.newObject();
                 annots += ' ' + reference(annotation);
-                annotations.emplace_back(
-                        annotation,
-                        "<< /Border " + reference(borderObject) + " /Dest "
-                                + reference(o.destination(link.targetPage)) + " /Rect "
-                                + rectangleText(link.rectDots, mediaBox)
-                                + " /Subtype /Link /Type /Annot >>");
+                annotations.emplace_back(annotation,
+                                         "<< /Border " + reference(borderObject) + " /Dest "
+                                                 + reference(o.destination(link.targetPage))
+                                                 + " /Rect "
+                                                 + rectangleText(link.rectDots, mediaBox)
+                                                 + " /Subtype /Link /Type /Annot >>");
             }
         }
         std::string text = "<<";

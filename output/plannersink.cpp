@@ -101,8 +101,8 @@ PlannerSink::Run PlannerSink::drawRun(int thread, int run)
     const int end = std::min(result.firstPage + pagesPerRun, pagePlan->size());
     QByteArray pdf;
     std::vector<ReportedLink> reported;
-    result.error = drawPages(engines[size_t(thread)], *pagePlan, result.firstPage, end, &pdf,
-                             &reported);
+    result.error
+            = drawPages(engines[size_t(thread)], *pagePlan, result.firstPage, end, &pdf, &reported);
     if (result.error.isEmpty())
         result.error = result.pdf.read(pdf);
     result.links = resolveLinks(*targets, std::move(reported));
