@@ -7,6 +7,7 @@
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "cli/batchexport.h"
+#include "output/ordereddrawing.h"
 #include "output/pageplan.h"
 #include "output/plannerlinks.h"
 #include "output/plannersink.h"
@@ -31,6 +32,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
 #include <tuple>
@@ -298,6 +300,8 @@ private Q_SLOTS:
     void datesLeadToTheirPages();
     void headingsLeadToTheLargerSpan();
     void threadsMakeTheSameLinks();
+    void runsArriveInOrder_data();
+    void runsArriveInOrder();
     void cancelledPlannerLeavesNoFile();
     void progressOnATerminal_data();
     void progressOnATerminal();
@@ -879,6 +883,53 @@ void TestPlanner::threadsMakeTheSameLinks()
     }
     QVERIFY(!results.front().empty());
     QVERIFY(results[0] == results[1]);
+}
+
+void TestPlanner::runsArriveInOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("ahead");
+    QTest::addColumn<int>("taken"); // before the series is stopped
+
+    QTest::newRow("one thread") << 9 << 1 << 2 << 9;
+    QTest::newRow("three threads, one ahead") << 17 << 3 << 1 << 17;
+    QTest::newRow("four threads, eight ahead") << 40 << 4 << 8 << 40;
+    QTest::newRow("more threads than items") << 2 << 4 << 8 << 2;
+    QTest::newRow("no items") << 0 << 2 << 4 << 0;
+    QTest::newRow("stopped halfway") << 30 << 3 << 6 << 15;
+}
+
+void TestPlanner::runsArriveInOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, threads);
+    QFETCH(int, ahead);
+    QFETCH(int, taken);
+
+    std::atomic<int> handedOut { 0 };
+    std::atomic<int> tooFarAhead { 0 };
+    std::atomic<int> wrongThread { 0 };
+    OrderedDrawing<QString> drawing;
+    drawing.start(count, threads, ahead, [&](int thread, int index) {
+        if (index > handedOut + ahead)
+            ++tooFarAhead;
+        if (thread < 0 || thread >= threads)
+            ++wrongThread;
+        return QString::number(index);
+    });
+    QCOMPARE(drawing.running(), threads > 0);
+    for (int i = 0; i < taken; ++i) {
+        QCOMPARE(drawing.take(), QString::number(i));
+        ++handedOut;
+    }
+    if (taken == count)
+        QCOMPARE(drawing.take(), QString());
+    drawing.stop();
+    QVERIFY(!drawing.running());
+    QCOMPARE(drawing.take(), QString());
+    QCOMPARE(tooFarAhead.load(), 0);
+    QCOMPARE(wrongThread.load(), 0);
 }
 
 void TestPlanner::cancelledPlannerLeavesNoFile()
