@@ -1,6 +1,7 @@
 // Measures the preview paint and the PDF and SVG exports of every template at the designer's
 // start-up settings, the peak memory of a ten-year export, the linked PDF step, reading a
-// large calendar file, and a year of day pages with a holiday and a personal calendar.
+// large calendar file, a year of day pages with a holiday and a personal calendar, and linked
+// planners of one and of ten years.
 
 #include "canvas/fonts.h"
 #include "app/mywindow.h"
@@ -65,6 +66,8 @@ constexpr int svgWriterSamples[] = { 0, 30 };
 constexpr int designerGroup = -5;
 // The group of the linked planner's figures.
 constexpr int plannerGroup = -6;
+// The group of the ten-year planner's figures.
+constexpr int longPlannerGroup = -7;
 
 struct Figure
 {
@@ -595,37 +598,55 @@ void measureDesigner(bool quick, std::vector<Figure> &figures)
             { designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
 }
 
-// The command line of the planner the benchmark measures: 2027 in year, month, week and day
-// pages (1 + 12 + 53 + 365 = 431) on a reMarkable 2; January only for a quick run.
-QStringList plannerArguments(const QString &file, bool quick)
+// The days of a planner the benchmark measures in year, month, week and day pages on a
+// reMarkable 2.
+struct PlannerDays
+{
+    QString first;
+    QString last;
+};
+
+// 2027: 1 + 12 + 53 + 365 = 431 pages; January only for a quick run.
+PlannerDays oneYear(bool quick)
+{
+    return { QStringLiteral("2027-01-01"),
+             quick ? QStringLiteral("2027-01-31") : QStringLiteral("2027-12-31") };
+}
+
+// 2025 to 2034: 4,304 pages, which must take at most 15 s and 400 MB; a quarter for a quick run.
+PlannerDays tenYears(bool quick)
+{
+    return { QStringLiteral("2025-01-01"),
+             quick ? QStringLiteral("2025-03-31") : QStringLiteral("2034-12-31") };
+}
+
+QStringList plannerArguments(const QString &file, const PlannerDays &days)
 {
     return { QStringLiteral("tessarays"), QStringLiteral("--export"), file,
              QStringLiteral("--planner"), QStringLiteral("30,20,10,0"),
              QStringLiteral("--paper"), QStringLiteral("remarkable2"),
-             QStringLiteral("--from"), QStringLiteral("2027-01-01"),
-             QStringLiteral("--to"), quick ? QStringLiteral("2027-01-31")
-                                           : QStringLiteral("2027-12-31") };
+             QStringLiteral("--from"), days.first, QStringLiteral("--to"), days.last };
 }
 
 struct PlannerRun
 {
     ExportResult result;
     int links = 0;
-    double drawMs = 0;  // the pages drawn into memory
+    double drawMs = 0;  // until the last page is drawn and written with its links
     double totalMs = 0; // from the command line's settings to the file in place
     double cpuMs = 0;   // processor time of the same, on all threads
     double drawCpuMs = 0;
 };
 
 // Sets the engine up from the planner's command line and writes the planner as it does.
-PlannerRun writePlanner(const QString &file, bool quick)
+PlannerRun writePlanner(const QString &file, const PlannerDays &days)
 {
     PlannerRun run;
     QString messages;
     QTextStream out(&messages);
     PageEngine engine;
     BatchExport command(out, out, false);
-    if (!command.configure(plannerArguments(file, quick), engine)) {
+    if (!command.configure(plannerArguments(file, days), engine)) {
         run.result.status = ExportResult::Failed;
         run.result.reason = messages;
         return run;
@@ -635,7 +656,7 @@ PlannerRun writePlanner(const QString &file, bool quick)
     const double cpuStart = processCpuMs();
     const PagePlan plan = PagePlan::forSections(engine, { 30, 20, 10, 0 });
     PlannerSink sink(file);
-    // Called before each page and once after the links are added and the file is written.
+    // Called before each page and once after the bookmarks and labels end the file.
     const ExportProgress progress = [&](int done, int total) {
         if (done == total - 1) {
             run.drawMs = timer.nsecsElapsed() / 1e6;
@@ -651,34 +672,35 @@ PlannerRun writePlanner(const QString &file, bool quick)
 }
 
 // The planner's time, size and links, and its peak memory in a child process.
-QString measurePlanner(const QString &program, bool quick, std::vector<Figure> &figures)
+QString measurePlanner(const QString &program, int group, const PlannerDays &days,
+                       std::vector<Figure> &figures)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("planner.pdf"));
-    const PlannerRun run = writePlanner(file, quick);
+    const PlannerRun run = writePlanner(file, days);
     if (run.result.status != ExportResult::Complete)
         return run.result.reason;
     const int pages = qMax(1, run.result.pages);
     const double kb = QFileInfo(file).size() / 1024.0;
-    figures.push_back({ plannerGroup, QStringLiteral("pages"), double(run.result.pages), "" });
-    figures.push_back({ plannerGroup, QStringLiteral("links"), double(run.links), "" });
-    figures.push_back({ plannerGroup, QStringLiteral("total"), run.totalMs, "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("per page"), run.totalMs / pages, "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("processor time"), run.cpuMs, "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("pages drawn"), run.drawMs, "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("links and file"), run.totalMs - run.drawMs,
+    figures.push_back({ group, QStringLiteral("pages"), double(run.result.pages), "" });
+    figures.push_back({ group, QStringLiteral("links"), double(run.links), "" });
+    figures.push_back({ group, QStringLiteral("total"), run.totalMs, "ms" });
+    figures.push_back({ group, QStringLiteral("per page"), run.totalMs / pages, "ms" });
+    figures.push_back({ group, QStringLiteral("processor time"), run.cpuMs, "ms" });
+    figures.push_back({ group, QStringLiteral("pages written"), run.drawMs, "ms" });
+    figures.push_back({ group, QStringLiteral("file's end"), run.totalMs - run.drawMs, "ms" });
+    figures.push_back({ group, QStringLiteral("pages written, processor"), run.drawCpuMs, "ms" });
+    figures.push_back({ group, QStringLiteral("file's end, processor"), run.cpuMs - run.drawCpuMs,
                         "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("pages drawn, processor"), run.drawCpuMs,
-                        "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("links and file, processor"),
-                        run.cpuMs - run.drawCpuMs, "ms" });
-    figures.push_back({ plannerGroup, QStringLiteral("size per page"), kb / pages, "KB" });
+    figures.push_back({ group, QStringLiteral("size per page"), kb / pages, "KB" });
 
     const pid_t child = fork();
     if (child == 0) {
         const QByteArray path = program.toLocal8Bit();
-        const char *mode = quick ? "--planner-child-quick" : "--planner-child";
-        execl(path.constData(), path.constData(), mode, nullptr);
+        const QByteArray first = days.first.toLatin1();
+        const QByteArray last = days.last.toLatin1();
+        execl(path.constData(), path.constData(), "--planner-child", first.constData(),
+              last.constData(), nullptr);
         _exit(127);
     }
     int status = 0;
@@ -686,14 +708,14 @@ QString measurePlanner(const QString &program, bool quick, std::vector<Figure> &
     wait4(child, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("the planner's memory run failed");
-    figures.push_back({ plannerGroup, QStringLiteral("peak RSS"), usage.ru_maxrss / 1024.0, "MB" });
+    figures.push_back({ group, QStringLiteral("peak RSS"), usage.ru_maxrss / 1024.0, "MB" });
     return QString();
 }
 
-int plannerChild(bool quick)
+int plannerChild(const PlannerDays &days)
 {
     QTemporaryDir folder;
-    const PlannerRun run = writePlanner(folder.filePath(QStringLiteral("planner.pdf")), quick);
+    const PlannerRun run = writePlanner(folder.filePath(QStringLiteral("planner.pdf")), days);
     return run.result.status == ExportResult::Complete ? 0 : 1;
 }
 
@@ -718,6 +740,8 @@ void print(const std::vector<Figure> &figures, bool tsv)
                           : f.number == designerGroup  ? QStringLiteral("designer")
                           : f.number == plannerGroup
                                   ? QStringLiteral("planner 30,20,10,0 on remarkable2")
+                          : f.number == longPlannerGroup
+                                  ? QStringLiteral("planner 30,20,10,0 on remarkable2, ten years")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';
@@ -740,8 +764,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--memory-child"))
         return memoryChild(args[2].toInt());
-    if (args.size() == 2 && args[1].startsWith(QStringLiteral("--planner-child")))
-        return plannerChild(args[1].endsWith(QStringLiteral("-quick")));
+    if (args.size() == 4 && args[1] == QStringLiteral("--planner-child"))
+        return plannerChild({ args[2], args[3] });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the preview and the exports."));
@@ -750,7 +774,7 @@ int main(int argc, char *argv[])
     parser.addOption({ QStringLiteral("tsv"), QStringLiteral("Tab-separated figures.") });
     parser.addOption({ QStringLiteral("template"), QStringLiteral("Only this template."),
                        QStringLiteral("N") });
-    parser.addOption({ QStringLiteral("planner"), QStringLiteral("Only the linked planner.") });
+    parser.addOption({ QStringLiteral("planner"), QStringLiteral("Only the linked planners.") });
     parser.process(app);
     Options options;
     options.quick = parser.isSet(QStringLiteral("quick"));
@@ -802,9 +826,13 @@ int main(int argc, char *argv[])
         measureDayPagesWithEvents(options.quick, figures);
     }
     QString plannerError;
-    if (!parser.isSet(QStringLiteral("template")))
-        plannerError = measurePlanner(QCoreApplication::applicationFilePath(), options.quick,
-                                      figures);
+    if (!parser.isSet(QStringLiteral("template"))) {
+        const QString self = QCoreApplication::applicationFilePath();
+        plannerError = measurePlanner(self, plannerGroup, oneYear(options.quick), figures);
+        if (plannerError.isEmpty())
+            plannerError = measurePlanner(self, longPlannerGroup, tenYears(options.quick),
+                                          figures);
+    }
     print(figures, options.tsv);
     if (!linksError.isEmpty()) {
         QTextStream(stderr) << "linked PDF: " << linksError << '\n';

@@ -49,7 +49,7 @@ struct PdfExtras
 };
 
 // Returns the PDF (as written by QPdfWriter, unrotated pages) with the links and document
-// fields added; an outline or page labels, when given, replace any the PDF had. On failure
+// fields added, and the outline and page labels given in place of any the PDF had. On failure
 // returns an empty array and, when error is given, the reason.
 QByteArray addPdfExtras(const QByteArray &pdf, const PdfExtras &extras, QString *error);
 

@@ -134,10 +134,9 @@ void trimCoveredLinks(std::vector<ReportedLink> &links)
     }
 }
 
-std::vector<PdfLink> resolveLinks(const PagePlan &plan, std::vector<ReportedLink> links)
+std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links)
 {
     trimCoveredLinks(links);
-    const PlannerIndex index(plan);
     std::vector<PdfLink> result;
     result.reserve(links.size());
     for (const ReportedLink &link : links) {

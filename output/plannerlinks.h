@@ -58,9 +58,9 @@ private:
 // left free, or dropped when nothing is left; the links are in page order.
 void trimCoveredLinks(std::vector<ReportedLink> &links);
 
-// The links of the reported items, in page order: those that lead to a page of the plan
-// other than their own.
-std::vector<PdfLink> resolveLinks(const PagePlan &plan, std::vector<ReportedLink> links);
+// The links of the reported items, in page order: those that lead to a page of the index's
+// plan other than their own.
+std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links);
 
 // The bookmarks, page labels and document fields of a planner.
 class PlannerOutline

@@ -16,64 +16,45 @@
 namespace {
 
 constexpr int mostThreads = 4;
+// Pages drawn into one PDF: each run embeds its own subsets of the fonts, so longer runs
+// make a smaller file, shorter ones keep less in memory and the threads evenly busy.
+constexpr int pagesPerRun = 32;
 
-} // namespace
-
-// The pages one thread draws: a PDF in memory, begun with the thread's first page, and the
-// items its pages reported.
-struct PlannerSink::Part
+// Draws the plan's pages from first to before end into a PDF, and the items they report; the
+// reason when it fails.
+QString drawPages(PageEngine &engine, const PagePlan &plan, int first, int end, QByteArray *pdf,
+                  std::vector<ReportedLink> *reported)
 {
-    explicit Part(const PageEngine &engine) : engine(engine) { }
-
-    // Draws the plan's page at index as this part's next page; the reason when it fails.
-    QString draw(const PagePlan &plan, int index)
-    {
-        if (!painter.isActive()) {
-            buffer = std::make_unique<QBuffer>(&pdf);
-            buffer->open(QIODevice::WriteOnly);
-            writer = std::make_unique<QPdfWriter>(buffer.get());
-            writer->setResolution(1200);
-            writer->setCreator(DocumentInfo::creator());
-            const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
-            writer->setPageLayout(QPageLayout(
-                    QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF()));
-            if (!painter.begin(writer.get()))
-                return PlannerSink::tr("the PDF writer could not start");
-        } else if (!writer->newPage()) {
+    QBuffer buffer(pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setCreator(DocumentInfo::creator());
+    const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
+    writer.setPageLayout(
+            QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return PlannerSink::tr("the PDF writer could not start");
+    for (int page = first; page < end; ++page) {
+        if (page > first && !writer.newPage())
             return PlannerSink::tr("the PDF writer could not start a new page");
-        }
-        engine.setLinkCollector([this, index](const QRectF &rect, LinkTarget target,
-                                              const QDate &date) {
-            reported.push_back({ index, rect, target, date });
-        });
-        engine.drawPlannedPage(plan.at(index), painter);
+        engine.setLinkCollector(
+                [reported, page](const QRectF &rect, LinkTarget target, const QDate &date) {
+                    reported->push_back({ page, rect, target, date });
+                });
+        engine.drawPlannedPage(plan.at(page), painter);
         engine.setLinkCollector({});
         if (!painter.isActive())
             return PlannerSink::tr("the PDF writer stopped");
-        ++pages;
-        return QString();
     }
+    if (!painter.end())
+        return PlannerSink::tr("the PDF writer could not finish the file");
+    return QString();
+}
 
-    // Completes the PDF; the reason when it fails.
-    QString end()
-    {
-        QString error;
-        if (painter.isActive() && !painter.end())
-            error = PlannerSink::tr("the PDF writer could not finish the file");
-        writer.reset();
-        buffer.reset();
-        return error;
-    }
-
-    PageEngine engine;
-    QByteArray pdf;
-    std::unique_ptr<QBuffer> buffer;
-    std::unique_ptr<QPdfWriter> writer;
-    QPainter painter;
-    int pages = 0;
-    std::vector<ReportedLink> reported;
-};
+} // namespace
 
 PlannerSink::PlannerSink(const QString &fileName, int threads)
     : fileName(fileName), file(fileName), threadCount(threads)
@@ -87,7 +68,7 @@ PlannerSink::~PlannerSink()
 
 bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
 {
-    stopParts();
+    stop();
     // The target is opened first, so that a file that cannot be written is reported before
     // any page is drawn.
     if (!file.open())
@@ -95,140 +76,92 @@ bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
     pagePlan = &plan;
     firstDay = engine.rangeStart();
     lastDay = engine.rangeStop();
+    targets = std::make_unique<PlannerIndex>(plan);
+    writer = std::make_unique<PdfStreamWriter>(file.device(), plan.size());
+    current = Run();
+    nextLink = 0;
+    written = 0;
     links = 0;
-    nextPage = 0;
-    stopping = false;
-    drawError.clear();
-    sources.assign(size_t(plan.size()), PdfPageSource());
-    drawn.assign(size_t(plan.size()), false);
 
+    const int runs = (plan.size() + pagesPerRun - 1) / pagesPerRun;
     int count = threadCount > 0 ? threadCount : QThread::idealThreadCount();
     count = std::clamp(count, 1, mostThreads);
-    count = std::min(count, std::max(plan.size(), 1));
-    parts.clear();
-    for (int i = 0; i < count; ++i)
-        parts.push_back(std::make_unique<Part>(engine));
-    runningThreads = count;
-    for (int i = 0; i < count; ++i)
-        threads.emplace_back(&PlannerSink::drawPart, this, i);
+    count = std::min(count, std::max(runs, 1));
+    engines.assign(size_t(count), engine);
+    // Enough runs ahead to keep every thread busy, few enough to bound the memory.
+    drawing.start(runs, count, 2 * count,
+                  [this](int thread, int run) { return drawRun(thread, run); });
     return true;
 }
 
-void PlannerSink::drawPart(int partIndex)
+PlannerSink::Run PlannerSink::drawRun(int thread, int run)
 {
-    Part &part = *parts[size_t(partIndex)];
-    for (;;) {
-        int index = 0;
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (stopping || nextPage >= pagePlan->size())
-                break;
-            index = nextPage++;
-        }
-        const QString error = part.draw(*pagePlan, index);
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (error.isEmpty()) {
-                sources[size_t(index)] = { partIndex, part.pages - 1 };
-                drawn[size_t(index)] = true;
-            } else if (drawError.isEmpty()) {
-                drawError = error;
-                stopping = true;
-            }
-        }
-        pageDrawn.notify_all();
-        if (!error.isEmpty())
-            break;
-    }
-    const QString error = part.end();
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (!error.isEmpty() && drawError.isEmpty())
-            drawError = error;
-        --runningThreads;
-    }
-    pageDrawn.notify_all();
+    Run result;
+    result.firstPage = run * pagesPerRun;
+    const int end = std::min(result.firstPage + pagesPerRun, pagePlan->size());
+    QByteArray pdf;
+    std::vector<ReportedLink> reported;
+    result.error
+            = drawPages(engines[size_t(thread)], *pagePlan, result.firstPage, end, &pdf, &reported);
+    if (result.error.isEmpty())
+        result.error = result.pdf.read(pdf);
+    result.links = resolveLinks(*targets, std::move(reported));
+    return result;
 }
 
-bool PlannerSink::drawPage(PageEngine &, const PagePlan &, int index)
+bool PlannerSink::drawPage(PageEngine &, const PagePlan &, int page)
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    if (index < 0 || index >= int(drawn.size()))
+    if (!writer || page != written)
         return fail(fileName, tr("the page is not in the planner"));
-    pageDrawn.wait(lock, [this, index] {
-        return drawn[size_t(index)] || !drawError.isEmpty() || runningThreads == 0;
-    });
-    if (!drawError.isEmpty())
-        return fail(fileName, drawError);
-    if (!drawn[size_t(index)])
-        return fail(fileName, tr("the PDF writer stopped"));
+    if (page % pagesPerRun == 0) {
+        current = drawing.take();
+        nextLink = 0;
+        if (!current.error.isEmpty())
+            return fail(fileName, current.error);
+        if (current.firstPage != page || current.pdf.pageCount() == 0)
+            return fail(fileName, tr("the PDF writer stopped"));
+    }
+    std::vector<PdfLink> pageLinks;
+    while (nextLink < current.links.size() && current.links[nextLink].page == page)
+        pageLinks.push_back(current.links[nextLink++]);
+    if (!writer->addPage(current.pdf, page - current.firstPage, pageLinks))
+        return fail(fileName, writer->errorString());
+    links += int(pageLinks.size());
+    ++written;
     return true;
 }
 
 bool PlannerSink::finish()
 {
-    for (std::thread &thread : threads)
-        thread.join();
-    threads.clear();
-    if (!drawError.isEmpty())
-        return fail(fileName, drawError);
-    if (!pagePlan || std::find(drawn.begin(), drawn.end(), false) != drawn.end())
+    stop();
+    if (!writer || !pagePlan || written != pagePlan->size())
         return fail(fileName, tr("the PDF writer stopped"));
-
-    // The parts that drew pages, in their order, and the items of all pages in page order.
-    std::vector<QByteArray> pdfs;
-    std::vector<int> partNumber(parts.size(), -1);
-    std::vector<ReportedLink> reported;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        Part &part = *parts[i];
-        if (part.pages == 0)
-            continue;
-        partNumber[i] = int(pdfs.size());
-        pdfs.push_back(part.pdf);
-        reported.insert(reported.end(), part.reported.begin(), part.reported.end());
-    }
-    parts.clear();
-    for (PdfPageSource &source : sources)
-        source.part = partNumber[size_t(source.part)];
-    std::stable_sort(reported.begin(), reported.end(),
-                     [](const ReportedLink &a, const ReportedLink &b) { return a.page < b.page; });
-
     PdfExtras extras;
-    extras.links = resolveLinks(*pagePlan, std::move(reported));
     extras.outline = PlannerOutline::bookmarks(*pagePlan);
     extras.labels = PlannerOutline::labels(*pagePlan);
     extras.title = PlannerOutline::title(firstDay, lastDay);
     extras.subject = PlannerOutline::subject(firstDay, lastDay);
     extras.creator = DocumentInfo::creator();
-    QString error;
-    const QByteArray linked = addPdfExtras(pdfs, sources, extras, &error);
-    pdfs.clear();
-    if (linked.isEmpty())
+    const bool complete = writer->finish(extras);
+    const QString error = writer->errorString();
+    writer.reset();
+    if (!complete)
         return fail(fileName, error);
-    links = int(extras.links.size());
-
-    QIODevice *device = file.device();
-    if (device->write(linked) != linked.size())
-        return fail(fileName, device->errorString());
     if (!file.commit())
         return fail(fileName, file.errorString());
     return true;
 }
 
-void PlannerSink::stopParts()
+void PlannerSink::stop()
 {
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-    threads.clear();
-    parts.clear();
+    drawing.stop();
+    engines.clear();
+    current = Run();
 }
 
 void PlannerSink::discard()
 {
-    stopParts();
+    stop();
+    writer.reset();
     file.cancel();
 }

@@ -1,27 +1,27 @@
 #ifndef PLANNERSINK_H
 #define PLANNERSINK_H
 
+#include "output/ordereddrawing.h"
 #include "output/pagesink.h"
-#include "output/pdflinks.h"
+#include "output/pdfstreamwriter.h"
 #include "output/plannerlinks.h"
 #include "output/safefile.h"
 
 #include <QDate>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 // A linked planner: the pages of a plan of several sections as one PDF whose dates, month
 // names and headings lead to the pages of their day, week, month or year, with bookmarks,
 // page labels and document fields.
 //
-// open() starts threads that draw the pages into PDFs in memory, each thread taking the next
-// page not yet drawn, while the routines report their linkable items; drawPage() waits for
-// its page, so progress and cancelling work as for any sink. finish() puts the pages together
-// in plan order with the links added and writes the file.
+// open() starts threads that draw runs of consecutive pages into small PDFs in memory, each
+// thread taking the next run, while the routines report their linkable items, which become
+// links as soon as a run is drawn: a link's target page follows from the plan alone. drawPage()
+// waits for the run holding its page and writes the page to the file with its links, so the
+// file grows page by page and only a few runs are held at a time; finish() adds the
+// bookmarks, labels and document fields and puts the file in place.
 class PlannerSink : public PageSink
 {
     Q_DECLARE_TR_FUNCTIONS(PlannerSink)
@@ -40,9 +40,17 @@ public:
     int linkCount() const { return links; }
 
 private:
-    struct Part;
-    void drawPart(int partIndex);
-    void stopParts();
+    // Consecutive pages of the plan drawn into one PDF, and the links on them in page order.
+    struct Run
+    {
+        int firstPage = 0;
+        PdfPart pdf;
+        std::vector<PdfLink> links;
+        QString error;
+    };
+
+    Run drawRun(int thread, int run);
+    void stop();
 
     QString fileName;
     SafeOutputFile file;
@@ -50,19 +58,13 @@ private:
     const PagePlan *pagePlan = nullptr;
     QDate firstDay;
     QDate lastDay;
-    std::vector<std::unique_ptr<Part>> parts;
-    std::vector<std::thread> threads;
-
-    // Shared with the drawing threads, under mutex.
-    std::mutex mutex;
-    std::condition_variable pageDrawn;
-    int nextPage = 0;
-    int runningThreads = 0;
-    bool stopping = false;
-    QString drawError;
-    std::vector<PdfPageSource> sources; // where each page of the plan was drawn
-    std::vector<bool> drawn;
-
+    std::unique_ptr<PlannerIndex> targets; // where the links lead
+    std::vector<PageEngine> engines; // one per drawing thread
+    OrderedDrawing<Run> drawing;
+    std::unique_ptr<PdfStreamWriter> writer;
+    Run current; // the run holding the next page to write
+    size_t nextLink = 0; // the first link of current not written
+    int written = 0; // the pages written to the file
     int links = 0;
 };
 

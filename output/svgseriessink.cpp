@@ -37,10 +37,6 @@ bool SvgSeriesSink::open(const PageEngine &engine, const PagePlan &plan)
     if (!files.start(plan.size()))
         return failed();
     pagePlan = &plan;
-    nextPage = 0;
-    written = 0;
-    stopping = false;
-    drawn.clear();
 
     int count = threadCount;
     if (count <= 0)
@@ -48,56 +44,19 @@ bool SvgSeriesSink::open(const PageEngine &engine, const PagePlan &plan)
     count = std::clamp(count, 1, mostThreads);
     if (count == 1)
         return true;
-    // Enough pages ahead to keep every thread busy, few enough to bound the memory.
-    ahead = 2 * count;
     engines.assign(size_t(count), engine);
-    for (int i = 0; i < count; ++i)
-        threads.emplace_back(&SvgSeriesSink::drawPages, this, i);
+    // Enough pages ahead to keep every thread busy, few enough to bound the memory.
+    drawing.start(plan.size(), count, 2 * count, [this](int thread, int index) {
+        return svgPage(engines[size_t(thread)], pagePlan->at(index), textMode);
+    });
     return true;
-}
-
-void SvgSeriesSink::drawPages(int thread)
-{
-    PageEngine &engine = engines[size_t(thread)];
-    for (;;) {
-        int index = 0;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [this] {
-                return stopping || nextPage >= pagePlan->size() || nextPage < written + ahead;
-            });
-            if (stopping || nextPage >= pagePlan->size())
-                return;
-            index = nextPage++;
-        }
-        QByteArray bytes = svgPage(engine, pagePlan->at(index), textMode);
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            drawn.emplace(index, std::move(bytes));
-        }
-        changed.notify_all();
-    }
 }
 
 bool SvgSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int index)
 {
-    if (threads.empty())
+    if (!drawing.running())
         return files.write(index, svgPage(engine, plan.at(index), textMode)) || failed();
-    QByteArray bytes;
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this, index] { return drawn.count(index) > 0; });
-        const auto page = drawn.find(index);
-        bytes = std::move(page->second);
-        drawn.erase(page);
-    }
-    const bool saved = files.write(index, bytes);
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        ++written;
-    }
-    changed.notify_all();
-    return saved || failed();
+    return files.write(index, drawing.take()) || failed();
 }
 
 bool SvgSeriesSink::finish()
@@ -114,16 +73,8 @@ void SvgSeriesSink::discard()
 
 void SvgSeriesSink::stopThreads()
 {
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-    }
-    changed.notify_all();
-    for (std::thread &thread : threads)
-        thread.join();
-    threads.clear();
+    drawing.stop();
     engines.clear();
-    drawn.clear();
 }
 
 bool SvgSeriesSink::failed()

@@ -1,6 +1,7 @@
 #ifndef SVGSERIESSINK_H
 #define SVGSERIESSINK_H
 
+#include "output/ordereddrawing.h"
 #include "output/pagesink.h"
 #include "output/svgseriesfiles.h"
 #include "output/svgwriter.h"
@@ -8,11 +9,7 @@
 #include <QByteArray>
 #include <QSizeF>
 
-#include <condition_variable>
 #include <functional>
-#include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 class QPainter;
@@ -50,7 +47,6 @@ public:
     static constexpr int shortestSharedSeries = 8;
 
 private:
-    void drawPages(int thread);
     void stopThreads();
     bool failed();
 
@@ -59,16 +55,7 @@ private:
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
     const PagePlan *pagePlan = nullptr;
     std::vector<PageEngine> engines; // one per drawing thread
-    std::vector<std::thread> threads;
-
-    // Shared with the drawing threads, under mutex.
-    std::mutex mutex;
-    std::condition_variable changed;
-    int nextPage = 0; // the next page a thread takes
-    int written = 0; // the pages written to their files
-    int ahead = 0; // how far the drawing may run ahead of the writing
-    bool stopping = false;
-    std::map<int, QByteArray> drawn; // drawn pages not yet written
+    OrderedDrawing<QByteArray> drawing;
 };
 
 // An SVG document of sizeDots with its title, this program as its description and what draw

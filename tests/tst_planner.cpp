@@ -7,6 +7,7 @@
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "cli/batchexport.h"
+#include "output/ordereddrawing.h"
 #include "output/pageplan.h"
 #include "output/plannerlinks.h"
 #include "output/plannersink.h"
@@ -31,6 +32,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <set>
 #include <tuple>
@@ -298,7 +300,14 @@ private Q_SLOTS:
     void datesLeadToTheirPages();
     void headingsLeadToTheLargerSpan();
     void threadsMakeTheSameLinks();
+    void runsArriveInOrder_data();
+    void runsArriveInOrder();
     void cancelledPlannerLeavesNoFile();
+    void progressOnATerminal_data();
+    void progressOnATerminal();
+    void longRunsAreAnnounced_data();
+    void longRunsAreAnnounced();
+    void pagesAreWrittenAsTheyAreDrawn();
 
     void refusedOptions_data();
     void refusedOptions();
@@ -876,6 +885,53 @@ void TestPlanner::threadsMakeTheSameLinks()
     QVERIFY(results[0] == results[1]);
 }
 
+void TestPlanner::runsArriveInOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("ahead");
+    QTest::addColumn<int>("taken"); // before the series is stopped
+
+    QTest::newRow("one thread") << 9 << 1 << 2 << 9;
+    QTest::newRow("three threads, one ahead") << 17 << 3 << 1 << 17;
+    QTest::newRow("four threads, eight ahead") << 40 << 4 << 8 << 40;
+    QTest::newRow("more threads than items") << 2 << 4 << 8 << 2;
+    QTest::newRow("no items") << 0 << 2 << 4 << 0;
+    QTest::newRow("stopped halfway") << 30 << 3 << 6 << 15;
+}
+
+void TestPlanner::runsArriveInOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, threads);
+    QFETCH(int, ahead);
+    QFETCH(int, taken);
+
+    std::atomic<int> handedOut { 0 };
+    std::atomic<int> tooFarAhead { 0 };
+    std::atomic<int> wrongThread { 0 };
+    OrderedDrawing<QString> drawing;
+    drawing.start(count, threads, ahead, [&](int thread, int index) {
+        if (index > handedOut + ahead)
+            ++tooFarAhead;
+        if (thread < 0 || thread >= threads)
+            ++wrongThread;
+        return QString::number(index);
+    });
+    QCOMPARE(drawing.running(), threads > 0);
+    for (int i = 0; i < taken; ++i) {
+        QCOMPARE(drawing.take(), QString::number(i));
+        ++handedOut;
+    }
+    if (taken == count)
+        QCOMPARE(drawing.take(), QString());
+    drawing.stop();
+    QVERIFY(!drawing.running());
+    QCOMPARE(drawing.take(), QString());
+    QCOMPARE(tooFarAhead.load(), 0);
+    QCOMPARE(wrongThread.load(), 0);
+}
+
 void TestPlanner::cancelledPlannerLeavesNoFile()
 {
     const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 3, 31));
@@ -889,6 +945,89 @@ void TestPlanner::cancelledPlannerLeavesNoFile()
 
     PlannerSink folderSink(folder.path(), 2);
     QCOMPARE(runPlan(engine, plan, folderSink).status, ExportResult::Failed);
+}
+
+void TestPlanner::progressOnATerminal_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("quiet");
+
+    QTest::newRow("terminal") << true << false;
+    QTest::newRow("terminal, quiet") << true << true;
+    QTest::newRow("not a terminal") << false << false;
+}
+
+void TestPlanner::progressOnATerminal()
+{
+    QFETCH(bool, terminal);
+    QFETCH(bool, quiet);
+
+    // 1 year, 3 month, 14 week and 90 day pages.
+    QStringList arguments { "--export", "{dir}/progress.pdf", "--planner", "30,20,10,0",
+                            "--from", "2027-01-01", "--to", "2027-03-31" };
+    if (quiet)
+        arguments << "--quiet";
+    const CliRun run = runCli(arguments, folder.path(), terminal);
+    QCOMPARE(run.code, int(BatchExport::Success));
+    QVERIFY(run.out.startsWith(QStringLiteral("Wrote a planner of 108 pages")));
+    if (!terminal || quiet) {
+        QCOMPARE(run.err, QString());
+        return;
+    }
+    // One line that counts up as the pages are written.
+    QVERIFY2(run.err.startsWith(QStringLiteral("\rtst_planner: 0%")), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QStringLiteral("\rtst_planner: 100%\n")), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.err.count(QLatin1Char('\r')) > 50, qPrintable(run.err));
+}
+
+void TestPlanner::longRunsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("quiet");
+    QTest::addColumn<QString>("announced");
+
+    // Day pages from 1 January 2000; /dev/full stops the run at its first pages.
+    QTest::newRow("10,001 pages") << "2027-05-19" << false << "tst_planner: Writing 10001 pages\n";
+    QTest::newRow("10,001 pages, quiet") << "2027-05-19" << true << "";
+    QTest::newRow("10,000 pages") << "2027-05-18" << false << "";
+}
+
+void TestPlanner::longRunsAreAnnounced()
+{
+    QFETCH(QString, last);
+    QFETCH(bool, quiet);
+    QFETCH(QString, announced);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+
+    QStringList arguments { "--export", "/dev/full", "--planner", "0", "--from", "2000-01-01",
+                            "--to", last };
+    if (quiet)
+        arguments << "--quiet";
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.code, int(BatchExport::WriteFailed));
+    const QString failure = QStringLiteral("tst_planner: cannot write /dev/full: ");
+    QVERIFY2(run.err.startsWith(announced + failure), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), announced.isEmpty() ? 1 : 2);
+}
+
+void TestPlanner::pagesAreWrittenAsTheyAreDrawn()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    // A full device is found while the first pages are written, not after all are drawn.
+    const CliRun run = runCli({ "--export", "/dev/full", "--planner", "30,20,10,0", "--from",
+                                "2027-01-01", "--to", "2036-12-31" },
+                              QString(), true);
+    QCOMPARE(run.code, int(BatchExport::WriteFailed));
+    static const QRegularExpression shown(QStringLiteral("\r[^\r\n]*: ([0-9]+)%"));
+    int highest = -1;
+    for (const QRegularExpressionMatch &match : shown.globalMatch(run.err))
+        highest = std::max(highest, match.captured(1).toInt());
+    QVERIFY2(highest >= 0 && highest < 5, qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QStringLiteral("cannot write /dev/full: No space left on device\n")),
+             qPrintable(run.err));
 }
 
 void TestPlanner::refusedOptions_data()

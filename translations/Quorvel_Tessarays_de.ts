@@ -140,6 +140,10 @@
             <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>%1 Seiten werden geschrieben</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
         </message>

@@ -140,6 +140,10 @@
             <translation>Se escribió una agenda de %1 páginas con %2 enlaces en %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Escribiendo %1 páginas</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
         </message>

@@ -140,6 +140,10 @@
             <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Écriture de %1 pages</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
         </message>

@@ -140,6 +140,10 @@
             <translation>Scritta un'agenda di %1 pagine con %2 collegamenti in %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Scrittura di %1 pagine</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
         </message>

@@ -140,6 +140,10 @@
             <translation>Agenda van %1 pagina's met %2 koppelingen geschreven naar %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>%1 pagina's worden geschreven</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
         </message>

@@ -140,6 +140,10 @@
             <translation>Zapisano kalendarz z %1 stronami i %2 odnośnikami do %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Zapisywanie stron: %1</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
         </message>

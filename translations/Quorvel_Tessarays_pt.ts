@@ -140,6 +140,10 @@
             <translation>Agenda de %1 páginas com %2 links gravada em %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Gravando %1 páginas</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
         </message>

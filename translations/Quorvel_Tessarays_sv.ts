@@ -140,6 +140,10 @@
             <translation>Skrev en kalender på %1 sidor med %2 länkar till %3</translation>
         </message>
         <message>
+            <source>Writing %1 pages</source>
+            <translation>Skriver %1 sidor</translation>
+        </message>
+        <message>
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
         </message>
