@@ -56,8 +56,16 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
         error = tr("cannot read %1: %2").arg(shownName(fileName), file.errorString());
         return false;
     }
+    // Read no further than a settings file can be: a device such as /dev/zero never ends.
+    const QByteArray contents = file.read(largestFile + 1);
+    if (contents.size() > largestFile) {
+        error = tr("%1 is not a settings file: it is larger than %2 KB")
+                        .arg(shownName(fileName))
+                        .arg(largestFile / 1024);
+        return false;
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
     if (document.isNull() || !document.isObject()) {
         error = tr("%1 is not a settings file: %2")
                         .arg(shownName(fileName),
@@ -162,6 +170,13 @@ QStringList PresetFile::arguments(const PresetValues &values)
 
 QString PresetFile::ignoredMessage(const QString &fileName, const QStringList &ignoredKeys)
 {
-    return tr("%1: unknown settings ignored: %2")
-            .arg(shownName(fileName), ignoredKeys.join(QStringLiteral(", ")));
+    // A long list is named by its first few, so that the message stays one readable line.
+    constexpr int named = 5;
+    if (ignoredKeys.size() <= named)
+        return tr("%1: unknown settings ignored: %2")
+                .arg(shownName(fileName), ignoredKeys.join(QStringLiteral(", ")));
+    return tr("%1: %2 unknown settings ignored, the first: %3")
+            .arg(shownName(fileName))
+            .arg(ignoredKeys.size())
+            .arg(ignoredKeys.mid(0, named).join(QStringLiteral(", ")));
 }

@@ -21,6 +21,8 @@ class PresetFile
 
 public:
     static constexpr int version = 2;
+    // The largest settings file read, in bytes: far above what every setting takes.
+    static constexpr qint64 largestFile = 1024 * 1024;
 
     // The option names a settings file holds: every page and print setting of
     // SettingsOptions.

@@ -197,11 +197,13 @@ QString readDate(const Options &options, const char *option, QDate &date)
     if (!options.isSet(option))
         return QString();
     const QString value = options.value(option);
-    date = QDate::fromString(value, dateFormat);
+    // Qt's reading takes a sign before the year ("-2025-01-01"): only the plain shape is a date.
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const bool plain = shape.match(value).hasMatch();
+    date = plain ? QDate::fromString(value, dateFormat) : QDate();
     if (date.isValid())
         return QString();
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    if (shape.match(value).hasMatch())
+    if (plain)
         return SettingsOptions::tr("the date %1 given for --%2 does not exist")
                 .arg(value, QString::fromLatin1(option));
     return options.badValue(option, SettingsOptions::tr("a date as yyyy-MM-dd"));

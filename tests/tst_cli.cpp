@@ -375,6 +375,7 @@ void TestCli::badInput_data()
     row("template a word", { "--template", "week" }, "--template", "week");
     row("malformed from", { "--from", "2025-02-30" }, "--from", "2025-02-30");
     row("malformed to", { "--to", "03/04/2025" }, "--to", "03/04/2025");
+    row("year with a sign", { "--from=-2025-01-01" }, "--from", "-2025-01-01");
     row("to before from", { "--from", "2025-03-05", "--to", "2025-03-04" }, "--to",
         "2025-03-04");
     row("unknown paper", { "--paper", "A3" }, "--paper", "A3");

@@ -97,6 +97,9 @@ private Q_SLOTS:
     void badFiles_data();
     void badFiles();
     void unknownKeysLeftOut();
+    void manyUnknownKeysNamedByTheFirst();
+    void endlessFileRefused();
+    void mutatedFilesNeverCrash();
 
     void savePresetWritesGivenOptions();
     void presetOptions_data();
@@ -281,6 +284,103 @@ void TestPresets::badFiles()
 }
 
 // Only settings become options: a file cannot make the command line write files.
+void TestPresets::manyUnknownKeysNamedByTheFirst()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("many.json"));
+    QByteArray json = R"({"version": 2, "template": "20")";
+    for (int i = 0; i < 20000; ++i)
+        json += ", \"key" + QByteArray::number(i) + "\": 1";
+    writeFile(fileName, json + "}");
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
+    QCOMPARE(ignored.size(), 20000);
+    const QString message = PresetFile::ignoredMessage(fileName, ignored);
+    QVERIFY2(message.size() < fileName.size() + 120, qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("20000")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("key0, key1")), qPrintable(message));
+}
+
+// A device that never ends, or a file far larger than settings take, is refused after
+// reading no more than the limit.
+void TestPresets::endlessFileRefused()
+{
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY(!PresetFile::read(QStringLiteral("/dev/zero"), values, ignored, error));
+    QVERIFY2(error.contains(QStringLiteral("larger than 1024 KB")), qPrintable(error));
+
+    const CliRun run = runCli({ "--preset", "/dev/zero", "--export", "plan.pdf" });
+    QCOMPARE(run.code, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("/dev/zero is not a settings file")),
+             qPrintable(run.err));
+}
+
+// Bytes of a good settings file flipped, dropped, doubled and cut: each mutant is read, and
+// when it reads as settings its page is drawn; nothing crashes or hangs.
+void TestPresets::mutatedFilesNeverCrash()
+{
+    const QByteArray good = R"({"version": 2, "template": "120", "from": "2025-01-06",
+        "to": "2025-03-01", "paper": "a5", "orientation": "landscape",
+        "margins": "0.5in,0.3in,0.7in,0.2in", "ruling": "wide", "line-width": "2.5",
+        "first-appt": "07:00", "clock": "24", "title": "Plans", "title-align": "center",
+        "layout": "booklet", "signature": "2", "crop-marks": true, "duplex": true})";
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("mutant.json"));
+    quint32 seed = 20261216;
+    const auto next = [&seed](quint32 bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    const QByteArray alphabet = "{}[]\",:0123456789.-eE tfnux\\/";
+    int read = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray mutant = good;
+        for (int change = 0, changes = 1 + int(next(4)); change < changes; ++change) {
+            const int at = int(next(quint32(mutant.size())));
+            switch (next(4)) {
+            case 0:
+                mutant[at] = alphabet.at(int(next(quint32(alphabet.size()))));
+                break;
+            case 1:
+                mutant.remove(at, 1 + int(next(8)));
+                break;
+            case 2:
+                mutant.insert(at, mutant.mid(at, 1 + int(next(16))));
+                break;
+            default:
+                mutant.truncate(at);
+                break;
+            }
+        }
+        writeFile(fileName, mutant);
+        PresetValues values;
+        QStringList ignored;
+        QString error;
+        if (!PresetFile::read(fileName, values, ignored, error)) {
+            QVERIFY2(!error.isEmpty(), mutant.constData());
+            continue;
+        }
+        PageSettings settings;
+        PrintSettings print;
+        if (!SettingsOptions::read(values, settings, print).isEmpty())
+            continue;
+        ++read;
+        PageEngine engine;
+        engine.setSettings(settings);
+        engine.setDate(settings.from);
+        RecordingDevice device;
+        record(device, [&engine, &settings](QPainter &painter) {
+            engine.templateDispatcher(settings.templateNumber, PageEngine::PdfOutput, painter);
+        });
+    }
+    // Some mutants keep to the form, so drawing from them is tried too.
+    QVERIFY(read > 0);
+}
+
 void TestPresets::unknownKeysLeftOut()
 {
     QTemporaryDir dir;

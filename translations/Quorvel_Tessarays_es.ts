@@ -1367,6 +1367,14 @@
             <source>%1: the value of "%2" is not true or false</source>
             <translation>%1: el valor de "%2" no es true ni false</translation>
         </message>
+        <message>
+            <source>%1 is not a settings file: it is larger than %2 KB</source>
+            <translation>%1 no es un archivo de ajustes: ocupa más de %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: %2 unknown settings ignored, the first: %3</source>
+            <translation>%1: se ignoraron %2 ajustes desconocidos, los primeros: %3</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>

@@ -1367,6 +1367,14 @@
             <source>%1: the value of "%2" is not true or false</source>
             <translation>%1 : la valeur de « %2 » n'est ni true ni false</translation>
         </message>
+        <message>
+            <source>%1 is not a settings file: it is larger than %2 KB</source>
+            <translation>%1 n'est pas un fichier de réglages : il dépasse %2 Ko</translation>
+        </message>
+        <message>
+            <source>%1: %2 unknown settings ignored, the first: %3</source>
+            <translation>%1 : %2 réglages inconnus ignorés, les premiers : %3</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>

@@ -1367,6 +1367,14 @@
             <source>%1: the value of "%2" is not true or false</source>
             <translation>%1: il valore di "%2" non è true o false</translation>
         </message>
+        <message>
+            <source>%1 is not a settings file: it is larger than %2 KB</source>
+            <translation>%1 non è un file di impostazioni: è più grande di %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: %2 unknown settings ignored, the first: %3</source>
+            <translation>%1: %2 impostazioni sconosciute ignorate, le prime: %3</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>

@@ -1367,6 +1367,14 @@
             <source>%1: the value of "%2" is not true or false</source>
             <translation>%1: de waarde van "%2" is niet true of false</translation>
         </message>
+        <message>
+            <source>%1 is not a settings file: it is larger than %2 KB</source>
+            <translation>%1 is geen instellingenbestand: het is groter dan %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: %2 unknown settings ignored, the first: %3</source>
+            <translation>%1: %2 onbekende instellingen genegeerd, de eerste: %3</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>

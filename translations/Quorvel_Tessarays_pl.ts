@@ -1370,6 +1370,14 @@
             <source>%1: the value of "%2" is not true or false</source>
             <translation>%1: wartość "%2" nie jest true ani false</translation>
         </message>
+        <message>
+            <source>%1 is not a settings file: it is larger than %2 KB</source>
+            <translation>%1 nie jest plikiem ustawień: jest większy niż %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: %2 unknown settings ignored, the first: %3</source>
+            <translation>%1: pominięto %2 nieznanych ustawień, pierwsze: %3</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>

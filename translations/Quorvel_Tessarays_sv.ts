@@ -1367,6 +1367,14 @@
             <source>%1: the value of "%2" is not true or false</source>
             <translation>%1: värdet för "%2" är inte true eller false</translation>
         </message>
+        <message>
+            <source>%1 is not a settings file: it is larger than %2 KB</source>
+            <translation>%1 är ingen inställningsfil: den är större än %2 kB</translation>
+        </message>
+        <message>
+            <source>%1: %2 unknown settings ignored, the first: %3</source>
+            <translation>%1: %2 okända inställningar ignorerades, de första: %3</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
