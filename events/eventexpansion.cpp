@@ -17,10 +17,10 @@ constexpr int lastRuleYear = 2582;
 constexpr int maxRuleSteps = 100000;
 // Candidate times libical may look at for one rule whose parts pass over some of them
 // (every second of a range, for "every second in December"); counted before it starts.
-constexpr qint64 maxRuleCandidates = 300000;
+constexpr qint64 maxRuleCandidates = 200000;
 // The candidates libical may look at in one expansion, some microseconds each; the rules
 // that would need more are left out.
-constexpr qint64 maxLibicalWork = 1000000;
+constexpr qint64 maxLibicalWork = 400000;
 
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
