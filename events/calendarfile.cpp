@@ -356,7 +356,8 @@ bool readEvents(icalcomponent *calendar, CalendarSource &source, QString *invali
             continue;
         EventRecord &record = event.record;
         record.name = !record.summary.isEmpty() ? record.summary
-                                                : plainSummary(event.uid.constData());
+                : !event.uid.isEmpty()          ? plainSummary(event.uid.constData())
+                                                : EventCalendar::tr("(no title)");
         leaveOutBadRules(record, source.path, warnings);
         // Sorted for looking up, whatever their number.
         std::sort(record.exceptionInstants.begin(), record.exceptionInstants.end());

@@ -84,6 +84,7 @@ struct Entry
     EventOccurrence occurrence;
 };
 
+// The step of a weekly or finer rule's frequency.
 qint64 unitSeconds(icalrecurrencetype_frequency freq)
 {
     switch (freq) {
@@ -95,12 +96,8 @@ qint64 unitSeconds(icalrecurrencetype_frequency freq)
         return 3600;
     case ICAL_DAILY_RECURRENCE:
         return secondsPerDay;
-    case ICAL_WEEKLY_RECURRENCE:
-        return 7 * secondsPerDay;
-    case ICAL_MONTHLY_RECURRENCE:
-        return 28 * secondsPerDay;
     default:
-        return 365 * secondsPerDay;
+        return 7 * secondsPerDay;
     }
 }
 
@@ -112,6 +109,7 @@ int listSize(const short *array, int size)
     return count;
 }
 
+// How many values each BY part of a rule lists.
 struct RuleParts
 {
     int months, yearDays, monthDays, days, hours, minutes, seconds, weeks, positions;
