@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -19,6 +20,14 @@ namespace {
 constexpr int pathRole = Qt::UserRole;
 const QChar shownMark = QLatin1Char('+');
 const QChar hiddenMark = QLatin1Char('-');
+
+// The list as the settings of the last session keep it.
+void rememberSpecialDates(const QStringList &setting)
+{
+    QSettings settings(QStringLiteral("Quorvel"), QStringLiteral("Tessarays"));
+    settings.setValue(QStringLiteral("specialDates/files"), setting);
+    settings.sync();
+}
 
 } // namespace
 
@@ -144,19 +153,28 @@ void MyWindow::applyCalendarFiles()
     if (!zone.isEmpty())
         calendar.setTimeZone(EventCalendar::timeZoneNamed(zone));
     QStringList errors;
+    bool reads = false;
     {
         const QSignalBlocker blocker(calendarList);
         for (int i = 0; i < calendarList->count(); ++i) {
             QListWidgetItem *item = calendarList->item(i);
             if (item->checkState() != Qt::Checked)
                 continue;
+            // Should reading the file bring the program down, the next start finds it
+            // unticked.
+            QStringList setting = specialDatesSetting();
+            setting[i][0] = hiddenMark;
+            rememberSpecialDates(setting);
+            reads = true;
             QString error;
-            if (!calendar.addFile(item->data(pathRole).toString(), &error)) {
+            if (!calendar.addFile(item->data(pathRole).toString(), &error, &errors)) {
                 errors << error;
                 item->setCheckState(Qt::Unchecked);
             }
         }
     }
+    if (reads)
+        rememberSpecialDates(specialDatesSetting());
     renderArea->setEventCalendar(calendar);
     if (errors.isEmpty())
         return;

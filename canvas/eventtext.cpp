@@ -49,17 +49,26 @@ QString shortened(const QFontMetricsF &metrics, const QString &text, qreal room)
 
 // As many whole texts as fit in room, then "+N more" for the rest; the first text shortened
 // when not even it fits whole, and only the count ("+N more", else "+N") when not even a
-// shortened text does.
+// shortened text does. The line is built one text at a time and stops growing once the texts
+// alone are wider than room, so a row of thousands of texts costs no more than one that fits.
 QString joinedLine(const QFontMetricsF &metrics, const QStringList &texts, qreal room)
 {
     const int count = int(texts.size());
-    for (int shown = count; shown >= 1; --shown) {
-        QString line = texts.mid(0, shown).join(separator);
-        if (shown < count)
-            line += separator + moreText(count - shown);
-        if (metrics.horizontalAdvance(line) <= room)
-            return line;
+    QString line;
+    QString widest;
+    for (int shown = 1; shown <= count; ++shown) {
+        if (shown > 1)
+            line += separator;
+        line += texts[shown - 1];
+        if (metrics.horizontalAdvance(line) > room)
+            break;
+        const QString candidate =
+                shown < count ? line + separator + moreText(count - shown) : line;
+        if (metrics.horizontalAdvance(candidate) <= room)
+            widest = candidate;
     }
+    if (!widest.isEmpty())
+        return widest;
     const QString rest = count > 1 ? separator + moreText(count - 1) : QString();
     const QString first = shortened(metrics, texts.first(), room - metrics.horizontalAdvance(rest));
     if (!first.isEmpty() && first != ellipsis)

@@ -1,3 +1,4 @@
+#include "events/calendarchecks.h"
 #include "events/calendarsource.h"
 #include "events/eventcalendar.h"
 #include "events/eventtime.h"
@@ -5,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -95,6 +97,8 @@ Parsed parse(LineFeed &feed)
     std::unique_ptr<icalparser, ParserFree> parser(icalparser_new());
     icalparser_set_gen_data(parser.get(), &feed);
     int previousEnd = 0;
+    // Components open at the line; libical prints a line of its own on an END with none.
+    int depth = 0;
     for (;;) {
         std::unique_ptr<char, LineFree> line(icalparser_get_line(parser.get(), nextChunk));
         if (!line)
@@ -108,9 +112,16 @@ Parsed parse(LineFeed &feed)
                 return result;
             result.isCalendar = true;
         }
+        const QByteArray name = propertyName(line.get());
+        if (name == "BEGIN") {
+            ++depth;
+        } else if (name == "END" && depth-- == 0) {
+            result.badLine = firstLine;
+            result.badName = name;
+            return result;
+        }
         icalcomponent *done = icalparser_add_line(parser.get(), line.get());
         if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR) {
-            const QByteArray name = propertyName(line.get());
             if (name.isEmpty() || placesEvents(name)) {
                 if (done)
                     icalcomponent_free(done);
@@ -249,9 +260,70 @@ bool EventReader::read(icalcomponent *event, ReadEvent *out)
     return valid;
 }
 
+// Leaves out the rules of an event that libical cannot follow safely or that fall on no
+// date, with a warning for each.
+void leaveOutBadRules(EventRecord &record, const QString &path, QStringList &warnings)
+{
+    auto &rules = record.rules;
+    for (auto rule = rules.begin(); rule != rules.end();) {
+        const RuleProblem problem = ruleProblem(*rule, record.start);
+        if (problem == RuleProblem::None) {
+            ++rule;
+            continue;
+        }
+        const QString text = ruleText(*rule);
+        warnings << (problem == RuleProblem::Unsafe
+                             ? EventCalendar::tr("%1: the repeat rule %2 of the event \"%3\" "
+                                                 "cannot be followed safely and is left out.")
+                             : EventCalendar::tr("%1: the repeat rule %2 of the event \"%3\" "
+                                                 "falls on no date and is left out."))
+                            .arg(path, text, record.name);
+        rule = rules.erase(rule);
+    }
+}
+
+// Takes out the time zones no real zone is like, before anything asks libical to expand them;
+// times given in one are then read as in the built-in zone of its name, if there is one.
+void leaveOutStrangeZones(icalcomponent *calendar, const QString &path, QStringList &warnings)
+{
+    std::vector<icalcomponent *> strange;
+    for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         c; c = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT)) {
+        const QString problem = zoneProblem(c);
+        if (problem.isEmpty())
+            continue;
+        const char *tzid = nullptr;
+        if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY))
+            tzid = icalproperty_get_tzid(p);
+        warnings << EventCalendar::tr("%1: the time zone %2 is left out: it has %3.")
+                            .arg(path, QString::fromUtf8(tzid ? tzid : ""), problem);
+        strange.push_back(c);
+    }
+    for (icalcomponent *c : strange) {
+        icalcomponent_remove_component(calendar, c);
+        icalcomponent_free(c);
+    }
+}
+
+// Frees what the records no longer need: everything but the time zones they point into.
+void keepOnlyZones(icalcomponent *calendar)
+{
+    std::vector<icalcomponent *> done;
+    for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(c) != ICAL_VTIMEZONE_COMPONENT)
+            done.push_back(c);
+    }
+    for (icalcomponent *c : done) {
+        icalcomponent_remove_component(calendar, c);
+        icalcomponent_free(c);
+    }
+}
+
 // Reads the events of one calendar into source. An event given again with a RECURRENCE-ID
 // replaces that one start of the repeating event of the same UID.
-bool readEvents(icalcomponent *calendar, CalendarSource &source, QString *invalidText)
+bool readEvents(icalcomponent *calendar, CalendarSource &source, QString *invalidText,
+                QStringList &warnings)
 {
     EventReader reader(calendar);
     std::vector<ReadEvent> events;
@@ -280,21 +352,67 @@ bool readEvents(icalcomponent *calendar, CalendarSource &source, QString *invali
         event.record.extraStarts.clear();
     }
     for (ReadEvent &event : events) {
-        if (!event.cancelled)
-            source.events.push_back(std::move(event.record));
+        if (event.cancelled)
+            continue;
+        EventRecord &record = event.record;
+        record.name = !record.summary.isEmpty() ? record.summary
+                : !event.uid.isEmpty()          ? plainSummary(event.uid.constData())
+                                                : EventCalendar::tr("(no title)");
+        leaveOutBadRules(record, source.path, warnings);
+        // Sorted for looking up, whatever their number.
+        std::sort(record.exceptionInstants.begin(), record.exceptionInstants.end());
+        std::sort(record.exceptionDays.begin(), record.exceptionDays.end());
+        source.events.push_back(std::move(record));
     }
     return true;
 }
 
+// The whole file, unless it is larger than any calendar; a device or pipe is read only up to
+// that size.
+bool readLimited(QFile &file, QByteArray &data, bool *tooLarge)
+{
+    *tooLarge = false;
+    if (file.size() > maxCalendarFileBytes) {
+        *tooLarge = true;
+        return true;
+    }
+    constexpr qint64 chunk = qint64(1) << 20;
+    data.reserve(file.size() + 1);
+    for (;;) {
+        const QByteArray part = file.read(qMin(chunk, maxCalendarFileBytes + 1 - data.size()));
+        if (part.isEmpty())
+            return file.error() == QFileDevice::NoError;
+        data += part;
+        if (data.size() > maxCalendarFileBytes) {
+            *tooLarge = true;
+            return true;
+        }
+    }
+}
+
 } // namespace
 
-std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QString *error)
+void CalendarSource::warnAbout(size_t event, const QString &message) const
+{
+    const std::lock_guard<std::mutex> lock(warningMutex);
+    if (warnedEvents.size() > size_t(maxWarningsPerFile) || !warnedEvents.insert(event).second)
+        return;
+    giveCalendarWarning(warnedEvents.size() <= size_t(maxWarningsPerFile)
+                                ? message
+                                : EventCalendar::tr("%1: further warnings are not shown.")
+                                          .arg(path));
+}
+
+std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QString *error,
+                                                       QStringList *warnings)
 {
     const auto fail = [error](const QString &message) {
         if (error)
             *error = message;
         return nullptr;
     };
+    if (path.isEmpty())
+        return fail(EventCalendar::tr("No calendar file given: the file name is empty."));
     const QFileInfo info(path);
     if (!info.exists())
         return fail(EventCalendar::tr("Calendar file %1 does not exist.").arg(path));
@@ -302,13 +420,19 @@ std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QStr
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
         return fail(EventCalendar::tr("Cannot read calendar file %1.").arg(path));
     LineFeed feed;
-    feed.data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    bool tooLarge = false;
+    if (!readLimited(file, feed.data, &tooLarge))
         return fail(EventCalendar::tr("Cannot read calendar file %1.").arg(path));
+    if (tooLarge)
+        return fail(EventCalendar::tr("Calendar file %1 is larger than %2 MB, more than any "
+                                      "calendar holds; it is not read.")
+                            .arg(path)
+                            .arg(maxCalendarFileBytes >> 20));
     if (feed.data.startsWith("\xEF\xBB\xBF"))
         feed.data.remove(0, 3);
 
     Parsed parsed = parse(feed);
+    feed = LineFeed();
     if (parsed.badLine > 0 && !parsed.badName.isEmpty())
         return fail(EventCalendar::tr("%1, line %2: the %3 value cannot be read.")
                             .arg(path)
@@ -326,12 +450,27 @@ std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QStr
         return fail(EventCalendar::tr("%1 is not an iCalendar file.").arg(path));
 
     auto source = std::make_shared<CalendarSource>();
+    source->path = path;
     source->calendars = std::move(parsed.calendars);
+    QStringList given;
     for (const auto &calendar : source->calendars) {
+        leaveOutStrangeZones(calendar.get(), path, given);
         QString invalidText;
-        if (!readEvents(calendar.get(), *source, &invalidText))
+        if (!readEvents(calendar.get(), *source, &invalidText, given))
             return fail(EventCalendar::tr("%1: %2 is not a valid date or time.")
                                 .arg(path, invalidText));
+        keepOnlyZones(calendar.get());
+    }
+    if (given.size() > maxWarningsPerFile) {
+        const int more = int(given.size()) - maxWarningsPerFile;
+        given.erase(given.begin() + maxWarningsPerFile, given.end());
+        given << EventCalendar::tr("%1: %n more warnings like these.", nullptr, more).arg(path);
+    }
+    for (const QString &warning : given) {
+        if (warnings)
+            *warnings << warning;
+        else
+            giveCalendarWarning(warning);
     }
     return source;
 }

@@ -2,16 +2,89 @@
 #include "events/calendarsource.h"
 #include "events/eventexpansion.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+// A file as read, and what tells whether it changed since.
+struct ReadFile
+{
+    QString path;
+    QString canonicalPath;
+    qint64 size;
+    QDateTime modified;
+    QDateTime changed;
+    std::weak_ptr<const CalendarSource> source;
+
+    bool isFile(const QString &given, const QFileInfo &info) const
+    {
+        return path == given && canonicalPath == info.canonicalFilePath()
+                && size == info.size() && modified == info.lastModified()
+                && changed == info.metadataChangeTime();
+    }
+};
+
+std::mutex readFilesMutex;
+std::vector<ReadFile> readFiles;
+
+std::shared_ptr<const CalendarSource> alreadyRead(const QString &path, const QFileInfo &info)
+{
+    const std::lock_guard<std::mutex> lock(readFilesMutex);
+    readFiles.erase(std::remove_if(readFiles.begin(), readFiles.end(),
+                                   [](const ReadFile &file) { return file.source.expired(); }),
+                    readFiles.end());
+    for (const ReadFile &file : readFiles) {
+        if (file.isFile(path, info))
+            return file.source.lock();
+    }
+    return nullptr;
+}
+
+void remember(const QString &path, const QFileInfo &info,
+              const std::shared_ptr<const CalendarSource> &source)
+{
+    const std::lock_guard<std::mutex> lock(readFilesMutex);
+    readFiles.push_back({ path, info.canonicalFilePath(), info.size(), info.lastModified(),
+                          info.metadataChangeTime(), source });
+}
+
+} // namespace
+
+void giveCalendarWarning(const QString &message)
+{
+    qWarning("%s: %s", qUtf8Printable(QCoreApplication::applicationName()),
+             qUtf8Printable(message));
+}
+
 EventCalendar::EventCalendar()
     : m_zone(QTimeZone::systemTimeZone())
 {
 }
 
-bool EventCalendar::addFile(const QString &path, QString *error)
+bool EventCalendar::addFile(const QString &path, QString *error, QStringList *warnings)
 {
-    std::shared_ptr<const CalendarSource> source = readCalendarFile(path, error);
-    if (!source)
-        return false;
+    // Only regular files are known by their size and times; devices and pipes are read anew.
+    const QFileInfo info(path);
+    const QString canonical = info.isFile() ? info.canonicalFilePath() : QString();
+    if (!canonical.isEmpty()) {
+        for (const auto &source : m_sources) {
+            if (QFileInfo(source->path).canonicalFilePath() == canonical)
+                return true;
+        }
+    }
+    std::shared_ptr<const CalendarSource> source =
+            canonical.isEmpty() ? nullptr : alreadyRead(path, info);
+    if (!source) {
+        source = readCalendarFile(path, error, warnings);
+        if (!source)
+            return false;
+        if (!canonical.isEmpty())
+            remember(path, info, source);
+    }
     m_sources.push_back(std::move(source));
     if (m_expansion)
         expand(m_expansion->from, m_expansion->to);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QTimeZone>
 
@@ -42,8 +43,12 @@ public:
     EventCalendar();
 
     // Reads an iCalendar file. On failure nothing is added and error gets a one-line message
-    // naming the file (and the line where one is to blame).
-    bool addFile(const QString &path, QString *error = nullptr);
+    // naming the file (and the line where one is to blame). What is left out of a file read
+    // (a repeat rule or time zone that cannot be followed) is said in lines added to
+    // warnings, or on standard error when warnings is null. A file already added is not
+    // added again. A file read by any calendar that is still alive is not read again as long
+    // as its size and times are unchanged.
+    bool addFile(const QString &path, QString *error = nullptr, QStringList *warnings = nullptr);
     int fileCount() const;
 
     // The zone that timed events are shown in; the machine's own zone by default.
@@ -56,7 +61,9 @@ public:
     // Works out the occurrences from..to (inclusive) for the queries below; dates outside
     // the last range given have none. Adding a file or changing the zone expands again.
     // Recurrence follows libical, which skips dates a period does not have: a yearly event
-    // on 29 February shows in leap years only.
+    // on 29 February shows in leap years only. The work is bounded whatever the files hold:
+    // a rule that would take too long to follow is left out, with one warning on standard
+    // error naming its event.
     void expand(QDate from, QDate to);
     QDate expandedFrom() const;
     QDate expandedTo() const;

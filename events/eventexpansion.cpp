@@ -1,16 +1,26 @@
 #include "events/eventexpansion.h"
+#include "events/calendarchecks.h"
 #include "events/calendarsource.h"
 #include "events/eventtime.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// Steps one recurrence rule may take, counting those before the range: a rule with a COUNT
+// libical follows no rule past this year.
+constexpr int lastRuleYear = 2582;
+// Starts one recurrence rule may give, counting those before the range: a rule with a COUNT
 // is walked from its first start.
 constexpr int maxRuleSteps = 100000;
+// Candidate times libical may look at for one rule whose parts pass over some of them
+// (every second of a range, for "every second in December"); counted before it starts.
+constexpr qint64 maxRuleCandidates = 200000;
+// The candidates libical may look at in one expansion, some microseconds each; the rules
+// that would need more are left out.
+constexpr qint64 maxLibicalWork = 400000;
 
 qint64 floorDiv(qint64 value, qint64 divisor)
 {
@@ -74,6 +84,113 @@ struct Entry
     EventOccurrence occurrence;
 };
 
+// The step of a weekly or finer rule's frequency.
+qint64 unitSeconds(icalrecurrencetype_frequency freq)
+{
+    switch (freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        return 1;
+    case ICAL_MINUTELY_RECURRENCE:
+        return 60;
+    case ICAL_HOURLY_RECURRENCE:
+        return 3600;
+    case ICAL_DAILY_RECURRENCE:
+        return secondsPerDay;
+    default:
+        return 7 * secondsPerDay;
+    }
+}
+
+int listSize(const short *array, int size)
+{
+    int count = 0;
+    while (count < size && array[count] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++count;
+    return count;
+}
+
+// How many values each BY part of a rule lists.
+struct RuleParts
+{
+    int months, yearDays, monthDays, days, hours, minutes, seconds, weeks, positions;
+
+    explicit RuleParts(const icalrecurrencetype &rule)
+        : months(listSize(rule.by_month, ICAL_BY_MONTH_SIZE))
+        , yearDays(listSize(rule.by_year_day, ICAL_BY_YEARDAY_SIZE))
+        , monthDays(listSize(rule.by_month_day, ICAL_BY_MONTHDAY_SIZE))
+        , days(listSize(rule.by_day, ICAL_BY_DAY_SIZE))
+        , hours(listSize(rule.by_hour, ICAL_BY_HOUR_SIZE))
+        , minutes(listSize(rule.by_minute, ICAL_BY_MINUTE_SIZE))
+        , seconds(listSize(rule.by_second, ICAL_BY_SECOND_SIZE))
+        , weeks(listSize(rule.by_week_no, ICAL_BY_WEEKNO_SIZE))
+        , positions(listSize(rule.by_set_pos, ICAL_BY_SETPOS_SIZE))
+    {
+    }
+
+    bool none() const
+    {
+        return months + yearDays + monthDays + days + hours + minutes + seconds + weeks
+                + positions
+                == 0;
+    }
+
+    // Whether libical steps through candidate times of a weekly or finer rule that some of
+    // its parts then pass over.
+    bool passOver(icalrecurrencetype_frequency freq) const
+    {
+        const bool dates = months + yearDays + monthDays > 0;
+        switch (freq) {
+        case ICAL_SECONDLY_RECURRENCE:
+            return dates || days + hours + minutes + seconds + positions > 0;
+        case ICAL_MINUTELY_RECURRENCE:
+            return dates || days + hours + minutes + positions > 0;
+        case ICAL_HOURLY_RECURRENCE:
+            return dates || days + hours + positions > 0;
+        case ICAL_DAILY_RECURRENCE:
+            return dates || days + positions > 0;
+        case ICAL_WEEKLY_RECURRENCE:
+            return months + positions > 0;
+        default:
+            return false;
+        }
+    }
+
+    // Candidates in one step of the frequency: the finer parts multiply it.
+    qint64 perStep(icalrecurrencetype_frequency freq) const
+    {
+        qint64 count = 1;
+        if (freq >= ICAL_MINUTELY_RECURRENCE && freq <= ICAL_WEEKLY_RECURRENCE)
+            count *= qMax(seconds, 1);
+        if (freq >= ICAL_HOURLY_RECURRENCE && freq <= ICAL_WEEKLY_RECURRENCE)
+            count *= qMax(minutes, 1);
+        if (freq >= ICAL_DAILY_RECURRENCE && freq <= ICAL_WEEKLY_RECURRENCE)
+            count *= qMax(hours, 1);
+        if (freq == ICAL_WEEKLY_RECURRENCE)
+            count *= qMax(days, 1);
+        return count;
+    }
+};
+
+// Clock seconds since 1970 of a time's reading, and back.
+qint64 clockSeconds(const icaltimetype &time)
+{
+    const qint64 seconds = time.is_date ? 0 : time.hour * 3600 + time.minute * 60 + time.second;
+    return (julianDay(time) - unixEpochJulianDay) * secondsPerDay + seconds;
+}
+
+icaltimetype atClock(icaltimetype time, qint64 seconds)
+{
+    const qint64 day = floorDiv(seconds, secondsPerDay);
+    QDate::fromJulianDay(day + unixEpochJulianDay).getDate(&time.year, &time.month, &time.day);
+    if (!time.is_date) {
+        const qint64 second = seconds - day * secondsPerDay;
+        time.hour = int(second / 3600);
+        time.minute = int(second / 60 % 60);
+        time.second = int(second % 60);
+    }
+    return time;
+}
+
 struct Instance
 {
     qint64 key; // Julian day of an all-day start, else instantOf the start
@@ -98,12 +215,16 @@ public:
     {
     }
 
-    void add(const EventRecord &record);
+    void add(const CalendarSource &source, size_t index);
     std::vector<Entry> entries;
 
 private:
-    void addRule(const EventRecord &record, const icalrecurrencetype &rule,
-                 std::vector<Instance> &instances) const;
+    bool addRule(const EventRecord &record, icalrecurrencetype rule,
+                 std::vector<Instance> &instances);
+    void addSteadyStarts(const EventRecord &record, const icalrecurrencetype &rule,
+                         std::vector<Instance> &found) const;
+    bool addLibicalStarts(const EventRecord &record, icalrecurrencetype rule,
+                          const RuleParts &parts, std::vector<Instance> &found);
     bool mayReachRange(const icaltimetype &start, qint64 length, bool allDay) const;
     bool isException(const EventRecord &record, const Instance &instance) const;
     void show(const EventRecord &record, const Instance &instance, int &left);
@@ -112,6 +233,7 @@ private:
     qint64 m_fromDay;
     qint64 m_toDay;
     QString m_untitled;
+    qint64 m_workLeft = maxLibicalWork;
 };
 
 qint64 lengthInDays(qint64 length, bool allDay)
@@ -126,8 +248,10 @@ bool Expander::mayReachRange(const icaltimetype &start, qint64 length, bool allD
     return day <= m_toDay + 2 && day + lengthInDays(length, allDay) + 2 >= m_fromDay;
 }
 
-void Expander::addRule(const EventRecord &record, const icalrecurrencetype &rule,
-                       std::vector<Instance> &instances) const
+// Adds the starts of a rule that may show in the range; false when following it would take
+// more work than allowed, and then adds none.
+bool Expander::addRule(const EventRecord &record, icalrecurrencetype rule,
+                       std::vector<Instance> &instances)
 {
     const bool allDay = record.allDay();
     const qint64 skipDay = m_fromDay - lengthInDays(record.length, allDay) - 2;
@@ -135,42 +259,103 @@ void Expander::addRule(const EventRecord &record, const icalrecurrencetype &rule
     // costs enough to leave out rules that cannot reach the range.
     if (julianDay(record.start) > m_toDay + 2
         || (!icaltime_is_null_time(rule.until) && julianDay(rule.until) < skipDay))
-        return;
+        return true;
+    const RuleParts parts(rule);
+    std::vector<Instance> found;
+    // A rule without BY parts starts once every step of the clock, as libical counts it.
+    if (parts.none() && rule.freq <= ICAL_WEEKLY_RECURRENCE
+        && (!allDay || rule.freq >= ICAL_DAILY_RECURRENCE))
+        addSteadyStarts(record, rule, found);
+    else if (!addLibicalStarts(record, rule, parts, found))
+        return false;
+    instances.insert(instances.end(), found.begin(), found.end());
+    return true;
+}
+
+void Expander::addSteadyStarts(const EventRecord &record, const icalrecurrencetype &rule,
+                               std::vector<Instance> &found) const
+{
+    const bool allDay = record.allDay();
+    const qint64 step = qint64(qMax(short(1), rule.interval)) * unitSeconds(rule.freq);
+    const qint64 first = clockSeconds(record.start);
+    const qint64 skip = (m_fromDay - lengthInDays(record.length, allDay) - 2 - unixEpochJulianDay)
+            * secondsPerDay;
+    const qint64 end = (m_toDay + 3 - unixEpochJulianDay) * secondsPerDay;
+    qint64 k = skip > first ? (skip - first + step - 1) / step : 0;
+    qint64 last = (end - first) / step;
+    if (rule.count > 0)
+        last = qMin(last, qint64(rule.count) - 1);
+    for (; k <= last && int(found.size()) < EventCalendar::maxEntriesPerEvent; ++k) {
+        const icaltimetype start = atClock(record.start, first + k * step);
+        if (start.year > lastRuleYear
+            || (!icaltime_is_null_time(rule.until) && icaltime_compare(start, rule.until) > 0))
+            break;
+        if (mayReachRange(start, record.length, allDay))
+            found.push_back(
+                    { allDay ? julianDay(start) : instantOf(start), start, record.length });
+    }
+}
+
+bool Expander::addLibicalStarts(const EventRecord &record, icalrecurrencetype rule,
+                                const RuleParts &parts, std::vector<Instance> &found)
+{
+    const bool allDay = record.allDay();
+    const qint64 skipDay = m_fromDay - lengthInDays(record.length, allDay) - 2;
+    const qint64 endDay = m_toDay + 2;
+    // libical stops at UNTIL even while it passes over candidates; past the range it need
+    // not look.
+    if (icaltime_is_null_time(rule.until) || julianDay(rule.until) > endDay)
+        rule.until = atClock(record.start, (endDay + 1 - unixEpochJulianDay) * secondsPerDay);
+    const bool skips = rule.count == 0 && skipDay > julianDay(record.start);
+    if (parts.passOver(rule.freq)) {
+        const qint64 step = qint64(qMax(short(1), rule.interval)) * unitSeconds(rule.freq);
+        const qint64 from = skips ? skipDay : julianDay(record.start);
+        const qint64 days = qMax(julianDay(rule.until) - from + 1, qint64(0));
+        const qint64 steps = days * secondsPerDay / step + 1;
+        const qint64 perStep = parts.perStep(rule.freq);
+        const qint64 candidates = steps > maxRuleCandidates / perStep
+                ? std::numeric_limits<qint64>::max()
+                : steps * perStep;
+        if (candidates > maxRuleCandidates || candidates > m_workLeft)
+            return false;
+        m_workLeft -= candidates;
+    }
     std::unique_ptr<icalrecur_iterator, RuleFree> iterator(
             icalrecur_iterator_new(rule, record.start));
     if (!iterator)
-        return;
+        return true;
     // Skipping to shortly before the range saves walking years of weekly starts; libical
     // refuses this for rules with a COUNT, which are then walked from the first start.
-    if (rule.count == 0 && skipDay > julianDay(record.start)) {
+    if (skips) {
         icaltimetype skip = record.start;
         QDate::fromJulianDay(skipDay).getDate(&skip.year, &skip.month, &skip.day);
         skip.hour = skip.minute = skip.second = 0;
         icalrecur_iterator_set_start(iterator.get(), skip);
     }
-    int taken = 0;
-    for (int step = 0; step < maxRuleSteps && taken < EventCalendar::maxEntriesPerEvent; ++step) {
+    for (int steps = 0; int(found.size()) < EventCalendar::maxEntriesPerEvent; ++steps) {
+        if (steps == maxRuleSteps)
+            return false;
         icaltimetype start = icalrecur_iterator_next(iterator.get());
-        if (icaltime_is_null_time(start) || julianDay(start) > m_toDay + 2)
+        if (icaltime_is_null_time(start) || julianDay(start) > endDay)
             break;
         start.zone = record.start.zone;
         start.is_date = record.start.is_date;
-        if (mayReachRange(start, record.length, allDay)) {
-            instances.push_back(
+        if (--m_workLeft < 0)
+            return false;
+        if (mayReachRange(start, record.length, allDay))
+            found.push_back(
                     { allDay ? julianDay(start) : instantOf(start), start, record.length });
-            ++taken;
-        }
     }
+    return true;
 }
 
 bool Expander::isException(const EventRecord &record, const Instance &instance) const
 {
     const auto &days = record.exceptionDays;
-    if (std::find(days.begin(), days.end(), julianDay(instance.start)) != days.end())
+    if (std::binary_search(days.begin(), days.end(), julianDay(instance.start)))
         return true;
     const auto &instants = record.exceptionInstants;
-    return !record.allDay()
-            && std::find(instants.begin(), instants.end(), instance.key) != instants.end();
+    return !record.allDay() && std::binary_search(instants.begin(), instants.end(), instance.key);
 }
 
 void Expander::show(const EventRecord &record, const Instance &instance, int &left)
@@ -200,16 +385,22 @@ void Expander::show(const EventRecord &record, const Instance &instance, int &le
     }
 }
 
-void Expander::add(const EventRecord &record)
+void Expander::add(const CalendarSource &source, size_t index)
 {
+    const EventRecord &record = source.events[index];
     const bool allDay = record.allDay();
     std::vector<Instance> instances;
     // The first start is always one, whether or not the rules give it.
     if (mayReachRange(record.start, record.length, allDay))
         instances.push_back({ allDay ? julianDay(record.start) : instantOf(record.start),
                               record.start, record.length });
-    for (const icalrecurrencetype &rule : record.rules)
-        addRule(record, rule, instances);
+    for (const icalrecurrencetype &rule : record.rules) {
+        if (!addRule(record, rule, instances))
+            source.warnAbout(index,
+                             EventCalendar::tr("%1: the repeat rule %2 of the event \"%3\" "
+                                               "takes too long to follow and is left out.")
+                                     .arg(source.path, ruleText(rule), record.name));
+    }
     for (const ExtraStart &extra : record.extraStarts) {
         const qint64 length = extra.length < 0 ? record.length : qMax(extra.length, qint64(0));
         if (extra.start.is_date == allDay && mayReachRange(extra.start, length, allDay))
@@ -272,8 +463,8 @@ expandEvents(const std::vector<std::shared_ptr<const CalendarSource>> &sources,
     const LocalClock clock(zone, fromDay, toDay);
     Expander expander(clock, fromDay, toDay, untitled);
     for (const auto &source : sources) {
-        for (const EventRecord &record : source->events)
-            expander.add(record);
+        for (size_t i = 0; i < source->events.size(); ++i)
+            expander.add(*source, i);
     }
     std::vector<Entry> &entries = expander.entries;
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {

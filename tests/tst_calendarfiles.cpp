@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <thread>
+
+#include <sys/stat.h>
+
 namespace {
 
 const QString fixtures = QStringLiteral(TESSARAYS_FIXTURES "/events/");
@@ -62,6 +66,21 @@ QStringList previewTexts(MyWindow &window)
     return texts;
 }
 
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// The Special Dates list as the settings of the last session hold it.
+QStringList rememberedSpecialDates()
+{
+    return QSettings(QStringLiteral("Quorvel"), QStringLiteral("Tessarays"))
+            .value(QStringLiteral("specialDates/files"))
+            .toStringList();
+}
+
 // Closes the error box the Special Dates page opened and returns its text.
 QString takeErrorBox(MyWindow &window)
 {
@@ -93,6 +112,10 @@ private Q_SLOTS:
     void settingRoundTrip();
     void restoredFileThatIsGone();
     void keptWithTheOtherSettings();
+    void sameFileTwiceOnThePages();
+    void crowdedHourRow();
+    void warningsOnceUntilTheFileChanges();
+    void fileBeingReadIsRememberedUnticked();
 
 private:
     QTemporaryDir settingsDir;
@@ -139,6 +162,17 @@ void TestCalendarFiles::badInput_data()
                               "time zone name such as Europe/Berlin");
     QTest::newRow("no file after --events")
             << QStringList { "--events" } << QStringLiteral("Missing value after '--events'.");
+    QTest::newRow("an empty file name")
+            << QStringList { "--events", "" }
+            << QStringLiteral("No calendar file given: the file name is empty.");
+    QTest::newRow("a device without end")
+            << QStringList { "--events", "/dev/zero" }
+            << QStringLiteral("Calendar file /dev/zero is larger than 64 MB, more than any "
+                              "calendar holds; it is not read.");
+    QTest::newRow("an END with nothing open")
+            << QStringList { "--events", "{fixtures}/end-before-begin.ics" }
+            << fixtures + QStringLiteral("end-before-begin.ics, line 11: the END value cannot "
+                                         "be read.");
 }
 
 // Exit 2 with one line naming the file (and line), and nothing written.
@@ -317,6 +351,8 @@ void TestCalendarFiles::restoredFileThatIsGone()
              QStringList({ "-" + gone, "+" + fixtures + "allday.ics" }));
     QCOMPARE(takeErrorBox(window), QStringLiteral("Calendar file %1 does not exist.").arg(gone));
     QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+    // Remembered unticked at once, not only when the window closes.
+    QCOMPARE(rememberedSpecialDates(), window.specialDatesSetting());
 }
 
 // The list is kept when the window closes and comes back at the next start; resetting the
@@ -342,6 +378,115 @@ void TestCalendarFiles::keptWithTheOtherSettings()
     MyWindow third;
     third.restoreSettings();
     QCOMPARE(third.specialDatesSetting(), QStringList());
+}
+
+// The same file given twice, under two names, shows its events once.
+void TestCalendarFiles::sameFileTwiceOnThePages()
+{
+    QTemporaryDir dir;
+    const CliRun run = runWithCalendars(
+            QStringList { "--export", "{dir}/plan.svg", "--quiet", "--template", "20", "--from",
+                          "2027-03-01", "--events", "{fixtures}/allday.ics", "--events",
+                          "{fixtures}/../events/allday.ics" },
+            dir.path());
+    QCOMPARE(run.code, int(BatchExport::Success));
+    const QString svg =
+            QString::fromUtf8(contents(dir.filePath(QStringLiteral("plan.svg.000.svg"))));
+    QCOMPARE(svg.count(QStringLiteral("Holiday")), 1);
+}
+
+// Thousands of events in one hour of one day: the row's last line shows as many as fit and
+// the count of the rest, worked out without joining them all for each try.
+void TestCalendarFiles::crowdedHourRow()
+{
+    constexpr int count = 20000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crowded.ics"));
+    QByteArray events;
+    for (int i = 0; i < count; ++i) {
+        events += "BEGIN:VEVENT\r\nUID:c" + QByteArray::number(i)
+                + "\r\nDTSTART:20250102T093000\r\nSUMMARY:Event "
+                + QByteArray::number(i).rightJustified(5, '0') + "\r\nEND:VEVENT\r\n";
+    }
+    writeFile(path, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n" + events
+                      + "END:VCALENDAR\r\n");
+    EventCalendar calendar;
+    QString error;
+    QVERIFY2(calendar.addFile(path, &error), qPrintable(error));
+    const QDate date(2025, 1, 2);
+    calendar.expand(date, date);
+    PageEngine engine;
+    setUpCanvas(engine, date);
+    engine.setEventCalendar(calendar);
+    RecordingDevice device;
+    record(device, [&engine, date](QPainter &painter) {
+        engine.drawHourRowEvents(painter, date, QRectF(0, 0, 6000, 400), 400, 4, 1, 2,
+                                 PageEngine::EventKinds::Timed, Qt::black);
+    });
+    QStringList texts;
+    for (const DrawCall &call : device.select(DrawCall::Text))
+        texts << call.text;
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.first(), QStringLiteral("9:30 am Event 00000"));
+    const QString separator = QStringLiteral(" \u00b7 ");
+    const QStringList parts = texts.last().split(separator);
+    QVERIFY2(parts.size() >= 2, qPrintable(texts.last()));
+    for (int i = 0; i < parts.size() - 1; ++i)
+        QCOMPARE(parts[i], QStringLiteral("9:30 am Event %1").arg(i + 1, 5, 10, QLatin1Char('0')));
+    QCOMPARE(parts.last(), QStringLiteral("+%1 more").arg(count - parts.size()));
+}
+
+// What is left out of a file is said when the file is read; ticking another file does not
+// read it again, so says nothing; a changed file is read again.
+void TestCalendarFiles::warningsOnceUntilTheFileChanges()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("weeks.ics"));
+    const auto calendarWithRule = [](const QByteArray &rule) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\nBEGIN:VEVENT\r\n"
+               "UID:w\r\nDTSTART;VALUE=DATE:20250101\r\nRRULE:"
+                + rule + "\r\nSUMMARY:Weeks\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    writeFile(path, calendarWithRule("FREQ=YEARLY;BYWEEKNO=-53"));
+    const QString left = QStringLiteral("%1: the repeat rule FREQ=YEARLY;%2 of the event \"Weeks\" "
+                                        "cannot be followed safely and is left out.");
+    MyWindow window;
+    window.addCalendarFiles({ path });
+    QCOMPARE(takeErrorBox(window), left.arg(path, QStringLiteral("BYWEEKNO=-53")));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
+
+    window.addCalendarFiles({ fixtures + "allday.ics" });
+    QCOMPARE(takeErrorBox(window), QString());
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 2);
+
+    writeFile(path, calendarWithRule("FREQ=YEARLY;BYWEEKNO=-53,1"));
+    control<QListWidget>(window, "calendarList")->item(1)->setCheckState(Qt::Unchecked);
+    QCOMPARE(takeErrorBox(window), left.arg(path, QStringLiteral("BYWEEKNO=-53,1")));
+}
+
+// A file is remembered unticked while it is read, so that a file that brings the program
+// down is not read again at the next start; read, it is remembered ticked.
+void TestCalendarFiles::fileBeingReadIsRememberedUnticked()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ics"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString allday = fixtures + QStringLiteral("allday.ics");
+    QStringList whileRead;
+    // Opening the pipe for writing waits until the window opens it for reading.
+    std::thread writer([&whileRead, &pipe, &allday] {
+        QFile file(pipe);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        whileRead = rememberedSpecialDates();
+        file.write(contents(allday));
+    });
+    MyWindow window;
+    window.addCalendarFiles({ allday, pipe });
+    writer.join();
+    QCOMPARE(whileRead, QStringList({ "+" + allday, "-" + pipe }));
+    QCOMPARE(rememberedSpecialDates(), QStringList({ "+" + allday, "+" + pipe }));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 2);
 }
 
 QTEST_MAIN(TestCalendarFiles)

@@ -2,12 +2,17 @@
 #include "events/eventcalendar.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <cstdio>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +67,46 @@ QByteArray calendarText(const QByteArray &events)
             + "END:VCALENDAR\r\n";
 }
 
+// One event of "Repeats" from start by rule, as a calendar file in folder.
+QString repeatingEvent(const QTemporaryDir &folder, const QByteArray &start, const QByteArray &rule)
+{
+    const QString path = folder.filePath(QStringLiteral("repeats.ics"));
+    writeFile(path,
+              calendarText("BEGIN:VEVENT\r\nUID:r\r\nDTSTART" + start
+                           + "\r\nDURATION:PT30M\r\nRRULE:" + rule
+                           + "\r\nSUMMARY:Repeats\r\nEND:VEVENT\r\n"));
+    return path;
+}
+
+// The warnings given on standard error while it lives.
+class GivenWarnings
+{
+public:
+    GivenWarnings()
+        : previous(qInstallMessageHandler(collect))
+    {
+        lines().clear();
+    }
+    ~GivenWarnings() { qInstallMessageHandler(previous); }
+    GivenWarnings(const GivenWarnings &) = delete;
+    GivenWarnings &operator=(const GivenWarnings &) = delete;
+
+    static QStringList &lines()
+    {
+        static QStringList given;
+        return given;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            lines() << message;
+    }
+
+    QtMessageHandler previous;
+};
+
 } // namespace
 
 class TestEvents : public QObject
@@ -87,6 +132,23 @@ private Q_SLOTS:
     void copiesQueriedOnThreads();
     void translatedTexts_data();
     void translatedTexts();
+    void refusedRules_data();
+    void refusedRules();
+    void unusualRulesKept_data();
+    void unusualRulesKept();
+    void steadyRules_data();
+    void steadyRules();
+    void strangeZones_data();
+    void strangeZones();
+    void ruleTakingTooLong_data();
+    void ruleTakingTooLong();
+    void workOfAnExpansionIsBounded();
+    void sameFileTwice();
+    void emptyName();
+    void sizeLimit_data();
+    void sizeLimit();
+    void endBeforeBeginPrintsNothingElse();
+    void manyExceptions();
 };
 
 void TestEvents::occurrences_data()
@@ -467,6 +529,421 @@ void TestEvents::translatedTexts()
     QCOMPARE(error, missing.arg(path));
     QCOMPARE(day.size(), 2);
     QCOMPARE(day.first().summary, untitled);
+}
+
+void TestEvents::refusedRules_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString unsafe = QStringLiteral("cannot be followed safely");
+    const QString never = QStringLiteral("falls on no date");
+    const QStringList firstOnly { "2025-01-01 00:00-00:30 Repeats" };
+    QTest::newRow("week -53, from a year of 52 weeks")
+            << QByteArray(":20250101T000000") << QByteArray("FREQ=YEARLY;BYWEEKNO=-53")
+            << unsafe << firstOnly;
+    QTest::newRow("weeks -53 and 53 from 2024")
+            << QByteArray(":20240101T000000") << QByteArray("FREQ=YEARLY;BYWEEKNO=-53,53")
+            << unsafe << QStringList();
+    QTest::newRow("week numbers from 1582")
+            << QByteArray(":15820101T000000") << QByteArray("FREQ=YEARLY;BYWEEKNO=20") << unsafe
+            << QStringList();
+    QTest::newRow("30 February")
+            << QByteArray(":20250101T000000")
+            << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30;COUNT=5") << never << firstOnly;
+    QTest::newRow("hourly on the fifth Monday from the end")
+            << QByteArray(":19000101T000000") << QByteArray("FREQ=HOURLY;BYDAY=-5MO") << never
+            << QStringList();
+    QTest::newRow("the sixth Monday of a month")
+            << QByteArray(":20250101T000000") << QByteArray("FREQ=MONTHLY;BYDAY=MO;BYSETPOS=6")
+            << never << firstOnly;
+    QTest::newRow("every twelfth month from January, in February")
+            << QByteArray(":20250101T000000") << QByteArray("FREQ=MONTHLY;INTERVAL=12;BYMONTH=2")
+            << never << firstOnly;
+    QTest::newRow("week 1 in June")
+            << QByteArray(":20250101T000000")
+            << QByteArray("FREQ=YEARLY;BYWEEKNO=1;BYMONTH=6;BYDAY=MO") << never << firstOnly;
+    QTest::newRow("daily on 31 April")
+            << QByteArray(":20250101T000000") << QByteArray("FREQ=DAILY;BYMONTH=4;BYMONTHDAY=31")
+            << never << firstOnly;
+}
+
+// A rule libical cannot follow safely, or that falls on no date (which libical would search
+// thousands of years for), is left out with a warning naming the event; its first start stays.
+void TestEvents::refusedRules()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, rule);
+    QFETCH(QString, problem);
+    QFETCH(QStringList, shown);
+
+    QTemporaryDir folder;
+    const QString path = repeatingEvent(folder, start, rule);
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QString error;
+    QStringList warnings;
+    QVERIFY2(calendar.addFile(path, &error, &warnings), qPrintable(error));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith(path + QStringLiteral(": the repeat rule FREQ=")),
+             qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().endsWith(QStringLiteral(" of the event \"Repeats\" ") + problem
+                                       + QStringLiteral(" and is left out.")),
+             qPrintable(warnings.first()));
+    calendar.expand(QDate(2025, 1, 1), QDate(2025, 12, 31));
+    QCOMPARE(::shown(calendar, QDate(2025, 1, 1), QDate(2025, 12, 31)), shown);
+}
+
+void TestEvents::unusualRulesKept_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("29 February")
+            << QByteArray(":20240229T080000") << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29")
+            << QDate(2025, 1, 1) << QDate(2028, 12, 31)
+            << QStringList { "2028-02-29 08:00-08:30 Repeats" };
+    QTest::newRow("Friday the 13th")
+            << QByteArray(":20270101T080000") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=13;BYDAY=FR")
+            << QDate(2027, 1, 2) << QDate(2027, 12, 31)
+            << QStringList { "2027-08-13 08:00-08:30 Repeats" };
+    QTest::newRow("29 February on a Monday")
+            << QByteArray(":20250101T080000")
+            << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO") << QDate(2025, 1, 2)
+            << QDate(2044, 12, 31) << QStringList { "2044-02-29 08:00-08:30 Repeats" };
+    QTest::newRow("the fifth Monday of a month")
+            << QByteArray(":20270101T080000") << QByteArray("FREQ=MONTHLY;BYDAY=5MO")
+            << QDate(2027, 1, 2) << QDate(2027, 12, 31)
+            << QStringList { "2027-03-29 08:00-08:30 Repeats", "2027-05-31 08:00-08:30 Repeats",
+                             "2027-08-30 08:00-08:30 Repeats",
+                             "2027-11-29 08:00-08:30 Repeats" };
+    QTest::newRow("every other year on the last day of February")
+            << QByteArray(":20240229T080000")
+            << QByteArray("FREQ=YEARLY;INTERVAL=2;BYMONTH=2;BYMONTHDAY=-1") << QDate(2025, 1, 1)
+            << QDate(2028, 12, 31)
+            << QStringList { "2026-02-28 08:00-08:30 Repeats", "2028-02-29 08:00-08:30 Repeats" };
+}
+
+// Rules that fall on dates rarely, or only in some years, are not taken for ones that never do.
+void TestEvents::unusualRulesKept()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, rule);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, shown);
+
+    QTemporaryDir folder;
+    const QString path = repeatingEvent(folder, start, rule);
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QStringList warnings;
+    QVERIFY(calendar.addFile(path, nullptr, &warnings));
+    QCOMPARE(warnings, QStringList());
+    calendar.expand(from, to);
+    QCOMPARE(::shown(calendar, from, to), shown);
+}
+
+void TestEvents::steadyRules_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("rule");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("every third day, ten times")
+            << QByteArray(":20270101T090000") << QByteArray("FREQ=DAILY;INTERVAL=3;COUNT=10")
+            << QDate(2027, 1, 1) << QDate(2027, 2, 28)
+            << QStringList { "2027-01-01 09:00-09:30 Repeats", "2027-01-04 09:00-09:30 Repeats",
+                             "2027-01-07 09:00-09:30 Repeats", "2027-01-10 09:00-09:30 Repeats",
+                             "2027-01-13 09:00-09:30 Repeats", "2027-01-16 09:00-09:30 Repeats",
+                             "2027-01-19 09:00-09:30 Repeats", "2027-01-22 09:00-09:30 Repeats",
+                             "2027-01-25 09:00-09:30 Repeats",
+                             "2027-01-28 09:00-09:30 Repeats" };
+    QTest::newRow("a count begun long before the range")
+            << QByteArray(":19900101T090000") << QByteArray("FREQ=DAILY;COUNT=13515")
+            << QDate(2026, 12, 30) << QDate(2027, 1, 10)
+            << QStringList { "2026-12-30 09:00-09:30 Repeats", "2026-12-31 09:00-09:30 Repeats",
+                             "2027-01-01 09:00-09:30 Repeats" };
+    QTest::newRow("every other week until an instant, in Berlin")
+            << QByteArray(";TZID=Europe/Berlin:20270104T080000")
+            << QByteArray("FREQ=WEEKLY;INTERVAL=2;UNTIL=20270301T000000Z") << QDate(2027, 1, 1)
+            << QDate(2027, 3, 31)
+            << QStringList { "2027-01-04 07:00-07:30 Repeats", "2027-01-18 07:00-07:30 Repeats",
+                             "2027-02-01 07:00-07:30 Repeats",
+                             "2027-02-15 07:00-07:30 Repeats" };
+    QTest::newRow("every five hours of the clock across the spring change")
+            << QByteArray(";TZID=Europe/Berlin:20270327T200000")
+            << QByteArray("FREQ=HOURLY;INTERVAL=5;COUNT=4") << QDate(2027, 3, 27)
+            << QDate(2027, 3, 28)
+            << QStringList { "2027-03-27 19:00-19:30 Repeats", "2027-03-28 00:00-00:30 Repeats",
+                             "2027-03-28 04:00-04:30 Repeats",
+                             "2027-03-28 09:00-09:30 Repeats" };
+    QTest::newRow("until a date, which a timed start on that date is after")
+            << QByteArray(":20270101T090000") << QByteArray("FREQ=DAILY;UNTIL=20270103")
+            << QDate(2027, 1, 1) << QDate(2027, 1, 31)
+            << QStringList { "2027-01-01 09:00-09:30 Repeats",
+                             "2027-01-02 09:00-09:30 Repeats" };
+    QTest::newRow("all-day, weekly, until a date")
+            << QByteArray(";VALUE=DATE:20270301") << QByteArray("FREQ=WEEKLY;UNTIL=20270322")
+            << QDate(2027, 3, 1) << QDate(2027, 3, 31)
+            << QStringList { "2027-03-01 all-day Repeats", "2027-03-08 all-day Repeats",
+                             "2027-03-15 all-day Repeats", "2027-03-22 all-day Repeats" };
+}
+
+// Rules without BY parts start once every step of the clock; they are worked out from the
+// range on, whatever their COUNT, giving the starts libical gives.
+void TestEvents::steadyRules()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, rule);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, shown);
+
+    QTemporaryDir folder;
+    const QString path = repeatingEvent(folder, start, rule);
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QVERIFY(calendar.addFile(path));
+    calendar.expand(from, to);
+    QCOMPARE(::shown(calendar, from, to), shown);
+}
+
+void TestEvents::strangeZones_data()
+{
+    QTest::addColumn<QByteArray>("tzid");
+    QTest::addColumn<QByteArray>("observance");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("shown");
+
+    const QByteArray yearly = "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n";
+    QByteArray manyRules;
+    for (int i = 0; i < 101; ++i)
+        manyRules += yearly;
+    const QString floating = QStringLiteral("2025-01-03 09:00-10:00 Zoned call");
+    QTest::newRow("every second from 1601")
+            << QByteArray("Custom/Busy") << QByteArray("RRULE:FREQ=SECONDLY\r\n")
+            << QStringLiteral("a rule more frequent than yearly") << floating;
+    QTest::newRow("hourly") << QByteArray("Custom/Busy") << QByteArray("RRULE:FREQ=HOURLY\r\n")
+                            << QStringLiteral("a rule more frequent than yearly") << floating;
+    QTest::newRow("an offset of 19 hours")
+            << QByteArray("Custom/Far") << QByteArray("TZOFFSETTO:+1900\r\n" + yearly)
+            << QStringLiteral("an offset of more than 18 hours") << floating;
+    QTest::newRow("101 rules") << QByteArray("Custom/Busy") << manyRules
+                               << QStringLiteral("more than 100 rules") << floating;
+    QTest::newRow("a rule that falls on no date")
+            << QByteArray("Custom/Never")
+            << QByteArray("RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n")
+            << QStringLiteral("the rule FREQ=YEARLY;BYMONTHDAY=30;BYMONTH=2") << floating;
+    QTest::newRow("a real zone's name, then read as that zone")
+            << QByteArray("America/New_York") << QByteArray("RRULE:FREQ=SECONDLY\r\n")
+            << QStringLiteral("a rule more frequent than yearly")
+            << QStringLiteral("2025-01-03 14:00-15:00 Zoned call");
+}
+
+// A time zone no real zone is like is taken out with a warning naming it before libical
+// expands it; the events given in it are still shown.
+void TestEvents::strangeZones()
+{
+    QFETCH(QByteArray, tzid);
+    QFETCH(QByteArray, observance);
+    QFETCH(QString, problem);
+    QFETCH(QString, shown);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("zone.ics"));
+    writeFile(path,
+              calendarText("BEGIN:VTIMEZONE\r\nTZID:" + tzid
+                           + "\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\n"
+                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\n"
+                           + observance
+                           + "END:STANDARD\r\nEND:VTIMEZONE\r\n"
+                             "BEGIN:VEVENT\r\nUID:z\r\nDTSTART;TZID="
+                           + tzid
+                           + ":20250103T090000\r\nDURATION:PT1H\r\nSUMMARY:Zoned call\r\n"
+                             "END:VEVENT\r\n"));
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QString error;
+    QStringList warnings;
+    QVERIFY2(calendar.addFile(path, &error, &warnings), qPrintable(error));
+    QCOMPARE(warnings,
+             QStringList { QStringLiteral("%1: the time zone %2 is left out: it has %3.")
+                                   .arg(path, QString::fromLatin1(tzid), problem) });
+    calendar.expand(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    QCOMPARE(::shown(calendar, QDate(2025, 1, 1), QDate(2025, 1, 31)), QStringList { shown });
+}
+
+void TestEvents::ruleTakingTooLong_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("rule");
+
+    QTest::newRow("every second in December, looked for in January")
+            << QByteArray(":20250101T000000") << QByteArray("FREQ=SECONDLY;BYMONTH=12");
+    QTest::newRow("twice an hour for ever, counted from 1900")
+            << QByteArray(":19000101T000000")
+            << QByteArray("FREQ=HOURLY;BYMINUTE=0,30;COUNT=1000000000");
+}
+
+// A rule that libical would take minutes over is left out after a bounded amount of work,
+// with one warning naming the event however often the file is expanded.
+void TestEvents::ruleTakingTooLong()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, rule);
+
+    QTemporaryDir folder;
+    const QString path = repeatingEvent(folder, start, rule);
+    const GivenWarnings given;
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QStringList warnings;
+    QVERIFY(calendar.addFile(path, nullptr, &warnings));
+    QCOMPARE(warnings, QStringList());
+    calendar.expand(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    calendar.expand(QDate(2025, 1, 2), QDate(2025, 1, 30));
+    QCOMPARE(given.lines().size(), 1);
+    const QString &line = given.lines().first();
+    QVERIFY2(line.startsWith(QCoreApplication::applicationName() + QStringLiteral(": ") + path
+                             + QStringLiteral(": the repeat rule FREQ=")),
+             qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(" of the event \"Repeats\" takes too long to follow "
+                                          "and is left out.")),
+             qPrintable(line));
+    QVERIFY(!calendar.hasEvent(QDate(2025, 1, 3)));
+}
+
+// Many rules that may each take much work (each minute of the range looked at for the ones at
+// noon) are followed until the work allowed for one expansion is spoken for; the rest are
+// left out, with a warning each up to a screenful.
+void TestEvents::workOfAnExpansionIsBounded()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("costly.ics"));
+    QByteArray events;
+    for (int i = 0; i < 40; ++i) {
+        events += "BEGIN:VEVENT\r\nUID:c" + QByteArray::number(i)
+                + "\r\nDTSTART:20250101T000000\r\n"
+                  "RRULE:FREQ=MINUTELY;BYHOUR=12;BYMINUTE=0;COUNT=2\r\nSUMMARY:Noon "
+                + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+    }
+    writeFile(path, calendarText(events));
+    const GivenWarnings given;
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QVERIFY(calendar.addFile(path));
+    calendar.expand(QDate(2025, 1, 1), QDate(2025, 3, 31));
+    const int followed = int(calendar.occurrencesOn(QDate(2025, 1, 2)).size());
+    QVERIFY2(followed > 0 && followed < 40, qPrintable(QString::number(followed)));
+    QCOMPARE(given.lines().size(), 11);
+    QVERIFY(given.lines().last().endsWith(path + QStringLiteral(": further warnings are not shown.")));
+    QVERIFY(given.lines().first().contains(QStringLiteral("takes too long to follow")));
+}
+
+// The same file given twice, under two names, shows its events once.
+void TestEvents::sameFileTwice()
+{
+    const QString path = fixture(QStringLiteral("allday.ics"));
+    const QString again = fixture(QStringLiteral("../events/allday.ics"));
+    EventCalendar calendar;
+    QVERIFY(calendar.addFile(path));
+    QVERIFY(calendar.addFile(again));
+    QVERIFY(calendar.addFile(path));
+    QCOMPARE(calendar.fileCount(), 1);
+    calendar.expand(QDate(2027, 3, 12), QDate(2027, 3, 12));
+    QCOMPARE(shown(calendar, QDate(2027, 3, 12), QDate(2027, 3, 12)),
+             QStringList { "2027-03-12 all-day No end given" });
+}
+
+void TestEvents::emptyName()
+{
+    EventCalendar calendar;
+    QString error;
+    QVERIFY(!calendar.addFile(QString(), &error));
+    QCOMPARE(error, QStringLiteral("No calendar file given: the file name is empty."));
+    QCOMPARE(calendar.fileCount(), 0);
+}
+
+void TestEvents::sizeLimit_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("a device without end") << QStringLiteral("/dev/zero");
+    QTest::newRow("a file of 64 MB and one byte") << QString();
+}
+
+// Reading stops at the size no calendar comes near, with a message saying so.
+void TestEvents::sizeLimit()
+{
+    QFETCH(QString, path);
+
+    QTemporaryDir folder;
+    if (path.isEmpty()) {
+        path = folder.filePath(QStringLiteral("huge.ics"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(64) * 1024 * 1024 + 1));
+    }
+    EventCalendar calendar;
+    QString error;
+    QVERIFY(!calendar.addFile(path, &error));
+    QCOMPARE(error,
+             QStringLiteral("Calendar file %1 is larger than 64 MB, more than any calendar "
+                            "holds; it is not read.")
+                     .arg(path));
+}
+
+// An END with no component open is refused by the program alone: libical says nothing on
+// standard error.
+void TestEvents::endBeforeBeginPrintsNothingElse()
+{
+    QTemporaryDir folder;
+    const QString errors = folder.filePath(QStringLiteral("stderr.txt"));
+    const QString path = fixture(QStringLiteral("end-before-begin.ics"));
+    EventCalendar calendar;
+    QString error;
+    fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int captured = ::open(QFile::encodeName(errors).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(captured, STDERR_FILENO);
+    const bool added = calendar.addFile(path, &error);
+    fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    ::close(kept);
+    ::close(captured);
+    QVERIFY(!added);
+    QCOMPARE(error, QStringLiteral("%1, line 11: the END value cannot be read.").arg(path));
+    QCOMPARE(QFileInfo(errors).size(), qint64(0));
+}
+
+// Thousands of left-out starts, in any order, cost a look-up each rather than a search
+// through all of them.
+void TestEvents::manyExceptions()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("exdates.ics"));
+    QByteArray exdates;
+    for (QDate date(2000, 1, 1); date.year() < 2025; date = date.addDays(2))
+        exdates.prepend("EXDATE;VALUE=DATE:" + date.toString(u"yyyyMMdd").toLatin1() + "\r\n");
+    writeFile(path,
+              calendarText("BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20000101\r\n"
+                           "RRULE:FREQ=DAILY\r\n"
+                           + exdates + "SUMMARY:Odd days\r\nEND:VEVENT\r\n"));
+    EventCalendar calendar;
+    QVERIFY(calendar.addFile(path));
+    calendar.expand(QDate(2000, 1, 1), QDate(2024, 12, 31));
+    QVERIFY(!calendar.hasEvent(QDate(2000, 1, 1)));
+    QVERIFY(calendar.hasEvent(QDate(2000, 1, 2)));
+    QVERIFY(!calendar.hasEvent(QDate(2024, 12, 30)));
 }
 
 QTEST_GUILESS_MAIN(TestEvents)

@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(ohne Titel)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>einen Versatz von mehr als 18 Stunden</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>mehr als %n Regel</numerusform>
+                <numerusform>mehr als %n Regeln</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>eine Regel, die häufiger als jährlich greift</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>die Regel %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: Die Wiederholungsregel %2 des Termins &quot;%3&quot; kann nicht sicher befolgt werden und wird ausgelassen.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: Die Wiederholungsregel %2 des Termins &quot;%3&quot; trifft auf kein Datum und wird ausgelassen.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: Die Zeitzone %2 wird ausgelassen: Sie hat %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: Weitere Warnungen werden nicht angezeigt.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Keine Kalenderdatei angegeben: Der Dateiname ist leer.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>Die Kalenderdatei %1 ist größer als %2 MB, mehr als jeder Kalender enthält; sie wird nicht gelesen.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: %n weitere Warnung dieser Art.</numerusform>
+                <numerusform>%1: %n weitere Warnungen dieser Art.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: Die Wiederholungsregel %2 des Termins &quot;%3&quot; würde zu lange dauern und wird ausgelassen.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(sin título)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>un desfase de más de 18 horas</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>más de %n regla</numerusform>
+                <numerusform>más de %n reglas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>una regla más frecuente que anual</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>la regla %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: la regla de repetición %2 del evento «%3» no se puede seguir con seguridad y se omite.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: la regla de repetición %2 del evento «%3» no cae en ninguna fecha y se omite.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: se omite la zona horaria %2: tiene %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: no se muestran más advertencias.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>No se ha indicado ningún archivo de calendario: el nombre de archivo está vacío.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>El archivo de calendario %1 ocupa más de %2 MB, más de lo que contiene cualquier calendario; no se lee.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: %n advertencia más como estas.</numerusform>
+                <numerusform>%1: %n advertencias más como estas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: la regla de repetición %2 del evento «%3» tardaría demasiado en seguirse y se omite.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(sans titre)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>un décalage de plus de 18 heures</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>plus de %n règle</numerusform>
+                <numerusform>plus de %n règles</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>une règle plus fréquente qu'annuelle</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>la règle %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1 : la règle de répétition %2 de l'événement « %3 » ne peut pas être suivie sans risque et est ignorée.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1 : la règle de répétition %2 de l'événement « %3 » ne tombe sur aucune date et est ignorée.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1 : le fuseau horaire %2 est ignoré : il a %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1 : les avertissements suivants ne sont pas affichés.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Aucun fichier de calendrier indiqué : le nom de fichier est vide.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>Le fichier de calendrier %1 dépasse %2 Mo, plus qu'aucun calendrier n'en contient ; il n'est pas lu.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1 : %n autre avertissement de ce genre.</numerusform>
+                <numerusform>%1 : %n autres avertissements de ce genre.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1 : la règle de répétition %2 de l'événement « %3 » prendrait trop de temps à suivre et est ignorée.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

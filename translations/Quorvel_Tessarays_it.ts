@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(senza titolo)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>uno scostamento di più di 18 ore</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>più di %n regola</numerusform>
+                <numerusform>più di %n regole</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>una regola più frequente che annuale</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>la regola %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: la regola di ripetizione %2 dell'evento &quot;%3&quot; non può essere seguita in modo sicuro e viene tralasciata.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: la regola di ripetizione %2 dell'evento &quot;%3&quot; non cade in nessuna data e viene tralasciata.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: il fuso orario %2 viene tralasciato: ha %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: gli ulteriori avvisi non vengono mostrati.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Nessun file di calendario indicato: il nome del file è vuoto.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>Il file di calendario %1 supera %2 MB, più di quanto contenga qualsiasi calendario; non viene letto.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: ancora %n avviso come questi.</numerusform>
+                <numerusform>%1: altri %n avvisi come questi.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: la regola di ripetizione %2 dell'evento &quot;%3&quot; richiederebbe troppo tempo e viene tralasciata.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(geen titel)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>een verschuiving van meer dan 18 uur</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>meer dan %n regel</numerusform>
+                <numerusform>meer dan %n regels</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>een regel die vaker dan jaarlijks geldt</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>de regel %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: de herhaalregel %2 van de afspraak &quot;%3&quot; kan niet veilig worden gevolgd en wordt weggelaten.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: de herhaalregel %2 van de afspraak &quot;%3&quot; valt op geen enkele datum en wordt weggelaten.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: de tijdzone %2 wordt weggelaten: ze heeft %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: verdere waarschuwingen worden niet getoond.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Geen agendabestand opgegeven: de bestandsnaam is leeg.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>Het agendabestand %1 is groter dan %2 MB, meer dan een agenda ooit bevat; het wordt niet gelezen.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: nog %n waarschuwing zoals deze.</numerusform>
+                <numerusform>%1: nog %n waarschuwingen zoals deze.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: de herhaalregel %2 van de afspraak &quot;%3&quot; kost te veel tijd om te volgen en wordt weggelaten.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

@@ -186,6 +186,62 @@
             <source>(no title)</source>
             <translation>(bez tytułu)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>przesunięcie większe niż 18 godzin</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>więcej niż %n regułę</numerusform>
+                <numerusform>więcej niż %n reguły</numerusform>
+                <numerusform>więcej niż %n reguł</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>regułę częstszą niż coroczna</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>regułę %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: reguły powtarzania %2 wydarzenia &quot;%3&quot; nie da się bezpiecznie zastosować, więc zostaje pominięta.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: reguła powtarzania %2 wydarzenia &quot;%3&quot; nie wypada w żadnym dniu i zostaje pominięta.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: strefa czasowa %2 zostaje pominięta: ma %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: dalsze ostrzeżenia nie są wyświetlane.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Nie podano pliku kalendarza: nazwa pliku jest pusta.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>Plik kalendarza %1 jest większy niż %2 MB, więcej niż zawiera jakikolwiek kalendarz; nie zostaje odczytany.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: jeszcze %n podobne ostrzeżenie.</numerusform>
+                <numerusform>%1: jeszcze %n podobne ostrzeżenia.</numerusform>
+                <numerusform>%1: jeszcze %n podobnych ostrzeżeń.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: stosowanie reguły powtarzania %2 wydarzenia &quot;%3&quot; trwałoby zbyt długo, więc zostaje pominięta.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

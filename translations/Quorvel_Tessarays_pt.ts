@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(sem título)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>um desvio de mais de 18 horas</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>mais de %n regra</numerusform>
+                <numerusform>mais de %n regras</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>uma regra mais frequente do que anual</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>a regra %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: a regra de repetição %2 do evento &quot;%3&quot; não pode ser seguida com segurança e é omitida.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: a regra de repetição %2 do evento &quot;%3&quot; não cai em nenhuma data e é omitida.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: o fuso horário %2 é omitido: tem %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: os avisos seguintes não são mostrados.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Nenhum arquivo de calendário informado: o nome do arquivo está vazio.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>O arquivo de calendário %1 tem mais de %2 MB, mais do que qualquer calendário contém; não é lido.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: mais %n aviso como estes.</numerusform>
+                <numerusform>%1: mais %n avisos como estes.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: a regra de repetição %2 do evento &quot;%3&quot; levaria tempo demais para ser seguida e é omitida.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>

@@ -186,6 +186,60 @@
             <source>(no title)</source>
             <translation>(ingen rubrik)</translation>
         </message>
+        <message>
+            <source>an offset of more than 18 hours</source>
+            <translation>en förskjutning på mer än 18 timmar</translation>
+        </message>
+        <message numerus="yes">
+            <source>more than %n rules</source>
+            <translation>
+                <numerusform>fler än %n regel</numerusform>
+                <numerusform>fler än %n regler</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>a rule more frequent than yearly</source>
+            <translation>en regel som gäller oftare än årligen</translation>
+        </message>
+        <message>
+            <source>the rule %1</source>
+            <translation>regeln %1</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; cannot be followed safely and is left out.</source>
+            <translation>%1: upprepningsregeln %2 för händelsen &quot;%3&quot; kan inte följas säkert och utelämnas.</translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; falls on no date and is left out.</source>
+            <translation>%1: upprepningsregeln %2 för händelsen &quot;%3&quot; infaller aldrig på något datum och utelämnas.</translation>
+        </message>
+        <message>
+            <source>%1: the time zone %2 is left out: it has %3.</source>
+            <translation>%1: tidszonen %2 utelämnas: den har %3.</translation>
+        </message>
+        <message>
+            <source>%1: further warnings are not shown.</source>
+            <translation>%1: fler varningar visas inte.</translation>
+        </message>
+        <message>
+            <source>No calendar file given: the file name is empty.</source>
+            <translation>Ingen kalenderfil angiven: filnamnet är tomt.</translation>
+        </message>
+        <message>
+            <source>Calendar file %1 is larger than %2 MB, more than any calendar holds; it is not read.</source>
+            <translation>Kalenderfilen %1 är större än %2 MB, mer än någon kalender rymmer; den läses inte.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1: %n more warnings like these.</source>
+            <translation>
+                <numerusform>%1: %n varning till av samma slag.</numerusform>
+                <numerusform>%1: %n varningar till av samma slag.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
+            <translation>%1: upprepningsregeln %2 för händelsen &quot;%3&quot; tar för lång tid att följa och utelämnas.</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
