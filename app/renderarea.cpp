@@ -1,4 +1,5 @@
 #include "app/renderarea.h"
+#include "output/pagedispatch.h"
 
 #include "canvas/templatetable.h"
 #include "output/pageplan.h"
@@ -166,7 +167,7 @@ void RenderArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.scale(scaleFactor, scaleFactor);
-    pageEngine.templateDispatcher(pageEngine.currentTemplate(), PageEngine::ScreenOutput,
+    templateDispatcher(pageEngine, pageEngine.currentTemplate(), PageEngine::ScreenOutput,
                                   painter);
     const QRectF page = pageEngine.page();
     painter.drawRect(page);

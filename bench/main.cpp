@@ -4,6 +4,7 @@
 // planners of one and of ten years.
 
 #include "canvas/fonts.h"
+#include "output/pagedispatch.h"
 #include "app/mywindow.h"
 #include "app/renderarea.h"
 #include "canvas/templatetable.h"
@@ -237,7 +238,7 @@ void measureSvgWriter(int number, SvgKind kind, int runs, std::vector<Figure> &f
         QElapsedTimer timer;
         timer.start();
         QPainter painter(device);
-        engine.templateDispatcher(number, PageEngine::ScreenOutput, painter);
+        templateDispatcher(engine, number, PageEngine::ScreenOutput, painter);
         painter.end();
         times.push_back(timer.nsecsElapsed() / 1e6);
         bytes = buffer.size();

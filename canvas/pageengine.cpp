@@ -3,7 +3,7 @@
 #include "canvas/pagelanguage.h"
 #include "canvas/painting.h"
 #include "canvas/templatetable.h"
-#include "output/pageplan.h"
+#include "canvas/plannedpage.h"
 
 #include <QPainter>
 
@@ -122,22 +122,6 @@ bool PageEngine::leftPageOn(SideRule side, const QDate &date) const
         break;
     }
     return true;
-}
-
-void PageEngine::templateDispatcher(int number, int outputKind, QPainter &painter,
-                                    const std::function<void()> &nextPage)
-{
-    const PagePlan plan = PagePlan::forStep(*this, number, currentDate);
-    const bool screen = outputKind == ScreenOutput;
-    for (int i = 0; i < plan.size(); ++i) {
-        if (i > 0 && screen)
-            painter.translate(pageRect.width(), 0);
-        else if (i > 0 && nextPage)
-            nextPage();
-        drawPlannedPage(plan.at(i), painter);
-    }
-    if (screen && plan.size() > 1)
-        painter.translate(-pageRect.width(), 0);
 }
 
 void PageEngine::drawPlannedPage(const PlannedPage &page, QPainter &painter)

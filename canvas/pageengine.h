@@ -64,10 +64,6 @@ public:
     void setDate(const QDate &date);
     QString text() const;
 
-    // Draws the page or spread of the shown date with template number. On screen a spread's
-    // right-hand page is drawn beside the left; elsewhere nextPage starts a new page first.
-    void templateDispatcher(int number, int outputKind, QPainter &painter,
-                            const std::function<void()> &nextPage = {});
     // Draws one page of a plan: sets the shown date to the page's, then the page and its
     // credit line.
     void drawPlannedPage(const PlannedPage &page, QPainter &painter);

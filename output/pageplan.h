@@ -1,6 +1,7 @@
 #ifndef PAGEPLAN_H
 #define PAGEPLAN_H
 
+#include "canvas/plannedpage.h"
 #include "canvas/templatetable.h"
 
 #include <QDate>
@@ -8,18 +9,6 @@
 #include <vector>
 
 class PageEngine;
-
-// One page of an export: the date its step shows, the routine that draws it (none for the
-// placeholder page) and its side.
-struct PlannedPage
-{
-    QDate date;
-    int templateNumber = 0;
-    PageRoutine routine = nullptr;
-    bool leftPage = true;
-    int step = 0; // the range step the page belongs to, from 0
-    int section = 0; // the planner section the page belongs to, from 0
-};
 
 // One section of a planner: a template over the whole range, stepping by its own span.
 struct PlanSection

@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 #include "templates/academicspread.h"
 
@@ -98,7 +99,7 @@ void TestAcademicSpread::title()
     changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
     canvas.setDate(date);
     RecordingDevice device;
-    record(device, [&](QPainter &painter) { canvas.templateDispatcher(130, 0, painter); });
+    record(device, [&](QPainter &painter) { templateDispatcher(canvas, 130, 0, painter); });
 
     const std::vector<DrawCall> titles = device.texts(title);
     QCOMPARE(titles.size(), size_t(2));

@@ -1,4 +1,5 @@
 #include "app/mywindow.h"
+#include "output/pagedispatch.h"
 #include "app/renderarea.h"
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
@@ -58,7 +59,7 @@ QStringList previewTexts(MyWindow &window)
     RecordingDevice device;
     PageEngine &engine = window.canvas()->engine();
     record(device, [&engine](QPainter &painter) {
-        engine.templateDispatcher(engine.currentTemplate(), PageEngine::ScreenOutput, painter);
+        templateDispatcher(engine, engine.currentTemplate(), PageEngine::ScreenOutput, painter);
     });
     QStringList texts;
     for (const DrawCall &call : device.select(DrawCall::Text))

@@ -1,5 +1,7 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
+#include "givenwarnings.h"
 #include "cli/batchexport.h"
 #include "clirun.h"
 #include "events/eventcalendar.h"
@@ -49,35 +51,6 @@ QByteArray manyEvents(int count, const std::function<QByteArray(int)> &event)
                 + "SUMMARY:Event " + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
     return text + dentist + "END:VCALENDAR\r\n";
 }
-
-// The warnings given on standard error while it lives.
-class GivenWarnings
-{
-public:
-    GivenWarnings()
-        : previous(qInstallMessageHandler(collect))
-    {
-        lines().clear();
-    }
-    ~GivenWarnings() { qInstallMessageHandler(previous); }
-    GivenWarnings(const GivenWarnings &) = delete;
-    GivenWarnings &operator=(const GivenWarnings &) = delete;
-
-    static QStringList &lines()
-    {
-        static QStringList given;
-        return given;
-    }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            lines() << message;
-    }
-
-    QtMessageHandler previous;
-};
 
 // Sends what is written to standard error to a file while it lives, so that a library's own
 // lines can be seen.
@@ -361,7 +334,7 @@ void TestCalendarFuzz::mutatedCalendars()
                     engine.setEventCalendar(calendar);
                     RecordingDevice device;
                     record(device, [&engine](QPainter &painter) {
-                        engine.templateDispatcher(20, PageEngine::PdfOutput, painter);
+                        templateDispatcher(engine, 20, PageEngine::PdfOutput, painter);
                     });
                 }
             }

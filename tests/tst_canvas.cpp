@@ -1,4 +1,5 @@
 #include "app/renderarea.h"
+#include "output/pagedispatch.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 
@@ -204,7 +205,7 @@ void TestCanvas::placeholderAndCreditLine()
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2009, 3, 10), 47);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(47, PageEngine::PdfOutput, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 47, PageEngine::PdfOutput, p); });
 
     const QRectF page = canvas.page();
     const QRectF margins = canvas.margins();
@@ -243,7 +244,7 @@ void TestCanvas::spreadNumberWithoutRoutineIsOnePlaceholder()
     setUpCanvas(canvas, QDate(2009, 3, 10), 112);
     RecordingDevice device;
     record(device, [&](QPainter &p) {
-        canvas.templateDispatcher(112, PageEngine::ScreenOutput, p);
+        templateDispatcher(canvas, 112, PageEngine::ScreenOutput, p);
         p.drawRect(canvas.page());
     });
     // A number without routines is a one-page placeholder, even in the spread range.
@@ -445,7 +446,7 @@ void TestCanvas::engineDrawsOnWorkerThread()
     setUpCanvas(canvas, QDate(2027, 3, 14), templateNumber);
     const auto draw = [](PageEngine engine, RecordingDevice &device) {
         record(device, [&engine](QPainter &p) {
-            engine.templateDispatcher(engine.currentTemplate(), PageEngine::ScreenOutput, p);
+            templateDispatcher(engine, engine.currentTemplate(), PageEngine::ScreenOutput, p);
         });
     };
     RecordingDevice here;

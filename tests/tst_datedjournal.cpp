@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -31,7 +32,7 @@ std::vector<DrawCall> recordPage(PageEngine &canvas)
 {
     RecordingDevice device;
     record(device, [&canvas](QPainter &painter) {
-        canvas.templateDispatcher(canvas.currentTemplate(), PageEngine::ScreenOutput, painter);
+        templateDispatcher(canvas, canvas.currentTemplate(), PageEngine::ScreenOutput, painter);
     });
     return device.calls();
 }

@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 #include "templates/daypages.h"
 
@@ -166,7 +167,7 @@ void TestDayPages::setContentHeight(qreal lines)
 void TestDayPages::draw(int templateNumber)
 {
     record(device, [&](QPainter &painter) {
-        canvas.templateDispatcher(templateNumber, PageEngine::ScreenOutput, painter);
+        templateDispatcher(canvas, templateNumber, PageEngine::ScreenOutput, painter);
     });
 }
 

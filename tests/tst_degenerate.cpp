@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 
@@ -82,7 +83,7 @@ void TestDegenerate::everyTemplate()
     RecordingDevice device;
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, number, 0, p); });
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 

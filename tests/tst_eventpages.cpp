@@ -1,4 +1,5 @@
 #include "canvas/translation.h"
+#include "output/pagedispatch.h"
 #include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
@@ -57,7 +58,7 @@ std::vector<DrawCall> drawn(PageEngine &engine)
 {
     RecordingDevice device;
     record(device, [&engine](QPainter &painter) {
-        engine.templateDispatcher(engine.currentTemplate(), PageEngine::ScreenOutput, painter);
+        templateDispatcher(engine, engine.currentTemplate(), PageEngine::ScreenOutput, painter);
     });
     return device.calls();
 }

@@ -1,5 +1,6 @@
 #include "canvas/translation.h"
 #include "events/eventcalendar.h"
+#include "givenwarnings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,35 +78,6 @@ QString repeatingEvent(const QTemporaryDir &folder, const QByteArray &start, con
                            + "\r\nSUMMARY:Repeats\r\nEND:VEVENT\r\n"));
     return path;
 }
-
-// The warnings given on standard error while it lives.
-class GivenWarnings
-{
-public:
-    GivenWarnings()
-        : previous(qInstallMessageHandler(collect))
-    {
-        lines().clear();
-    }
-    ~GivenWarnings() { qInstallMessageHandler(previous); }
-    GivenWarnings(const GivenWarnings &) = delete;
-    GivenWarnings &operator=(const GivenWarnings &) = delete;
-
-    static QStringList &lines()
-    {
-        static QStringList given;
-        return given;
-    }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            lines() << message;
-    }
-
-    QtMessageHandler previous;
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 #include "templates/notebookspreads.h"
 
@@ -128,7 +129,7 @@ void TestNotebookSpreads::notebookBlockRules()
     changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     setFrameHeight(canvas, height);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(113, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 113, 0, p); });
 
     const double ls = canvas.spacingDots();
     const double off = offMm * PageEngine::dotsPerMm;
@@ -167,7 +168,7 @@ void TestNotebookSpreads::notebookTooFewSpacings()
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
     changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = 30; });
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(113, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 113, 0, p); });
 
     const QRectF left = frameOf(canvas, true);
     const double ls = canvas.spacingDots();
@@ -203,7 +204,7 @@ void TestNotebookSpreads::notebookLastRuleOnFrame()
     setUpCanvas(canvas, QDate(2026, 3, 2), 113);
     setFrameHeight(canvas, spacings * 7.1);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(113, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 113, 0, p); });
 
     const QRectF right = frameOf(canvas, false);
     const double ls = canvas.spacingDots();
@@ -237,7 +238,7 @@ void TestNotebookSpreads::monthTitle()
     PageEngine canvas;
     setUpCanvas(canvas, date, number);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, number, 0, p); });
 
     const QRectF left = frameOf(canvas, true);
     const double ls = canvas.spacingDots();
@@ -274,7 +275,7 @@ void TestNotebookSpreads::isoWeekNumber()
     PageEngine canvas;
     setUpCanvas(canvas, date, number);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, number, 0, p); });
     // 113 numbers the week on the left page, 114 on the right.
     QCOMPARE(int(textsOf(device, canvas, number == 113, week).size()), 1);
     QCOMPARE(int(textsOf(device, canvas, number != 113, week).size()), 0);
@@ -300,7 +301,7 @@ void TestNotebookSpreads::landscapeWeekendColumn()
     setUpCanvas(canvas, date, 114);
     setFrameHeight(canvas, spacings * 7.1);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(114, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 114, 0, p); });
 
     const QRectF right = frameOf(canvas, false);
     const double ls = canvas.spacingDots();
@@ -354,7 +355,7 @@ void TestNotebookSpreads::landscapeFourthColumn()
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2026, 3, 2), 114);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(114, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 114, 0, p); });
 
     const QRectF frame = frameOf(canvas, leftPage);
     const double ls = canvas.spacingDots();
@@ -386,7 +387,7 @@ void TestNotebookSpreads::landscapeSmallMonth()
     PageEngine canvas;
     setUpCanvas(canvas, date, 114);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(114, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 114, 0, p); });
 
     const QRectF right = frameOf(canvas, false);
     const double ls = canvas.spacingDots();
@@ -473,7 +474,7 @@ void TestNotebookSpreads::unusableSpacingDrawsNoRules()
     setUpCanvas(canvas, QDate(2026, 3, 2), number);
     changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(number, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, number, 0, p); });
     QVERIFY(device.select(DrawCall::Line).empty());
     // Two white pages, each with its credit line.
     QCOMPARE(int(device.select(DrawCall::Rect).size()), 2);

@@ -1,4 +1,5 @@
 #include "app/mywindow.h"
+#include "output/pagedispatch.h"
 #include "app/renderarea.h"
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
@@ -374,7 +375,7 @@ void TestPresets::mutatedFilesNeverCrash()
         engine.setDate(settings.from);
         RecordingDevice device;
         record(device, [&engine, &settings](QPainter &painter) {
-            engine.templateDispatcher(settings.templateNumber, PageEngine::PdfOutput, painter);
+            templateDispatcher(engine, settings.templateNumber, PageEngine::PdfOutput, painter);
         });
     }
     // Some mutants keep to the form, so drawing from them is tried too.

@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "output/svgformat.h"
@@ -44,7 +45,7 @@ public:
     }
     void draw(QPainter &painter)
     {
-        canvas.templateDispatcher(number, PageEngine::ScreenOutput, painter);
+        templateDispatcher(canvas, number, PageEngine::ScreenOutput, painter);
     }
 
 private:

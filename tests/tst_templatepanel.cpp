@@ -1,4 +1,5 @@
 #include "app/mywindow.h"
+#include "output/pagedispatch.h"
 #include "app/renderarea.h"
 #include "canvasfixture.h"
 
@@ -244,7 +245,7 @@ void TestTemplatePanel::variantNumbers()
     if (number == 111 || number == 112 || number == 115) {
         RecordingDevice shown;
         record(shown, [this](QPainter &painter) {
-            canvas->templateDispatcher(canvas->currentTemplate(), PageEngine::ScreenOutput,
+            templateDispatcher(*canvas, canvas->currentTemplate(), PageEngine::ScreenOutput,
                                        painter);
         });
         RecordingDevice placeholder;

@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -113,7 +114,7 @@ void TestWeekBlocks::eighthBlockIsNotes()
     setUpCanvas(canvas, date, 110);
     changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = spacing; });
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 110, 0, p); });
 
     const QRectF notes = blockRect(rightFrame(canvas), 1, 1);
     const double ls = canvas.spacingDots();
@@ -178,7 +179,7 @@ void TestWeekBlocks::hourRows()
     changeSettings(canvas, [&](PageSettings &s) { s.clock = clock; });
     changeSettings(canvas, [&](PageSettings &s) { s.firstAppointment = start; });
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 110, 0, p); });
 
     const QRectF block = blockRect(leftFrame(canvas), 0, 0);
     const double ls = canvas.spacingDots();
@@ -237,7 +238,7 @@ void TestWeekBlocks::yearTitle()
     PageEngine canvas;
     setUpCanvas(canvas, date, 110);
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 110, 0, p); });
 
     const QRectF right = rightFrame(canvas);
     const QRectF left = leftFrame(canvas);
@@ -264,11 +265,11 @@ void TestWeekBlocks::weekStartsAtShownDate()
     PageEngine canvas;
     setUpCanvas(canvas, date, 110);
     RecordingDevice monday;
-    record(monday, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
+    record(monday, [&](QPainter &p) { templateDispatcher(canvas, 110, 0, p); });
     changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::Sunday; });
     canvas.setDate(date);
     RecordingDevice sunday;
-    record(sunday, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
+    record(sunday, [&](QPainter &p) { templateDispatcher(canvas, 110, 0, p); });
     QCOMPARE(signature(sunday), signature(monday));
 
     const double ls = canvas.spacingDots();
@@ -288,7 +289,7 @@ void TestWeekBlocks::unusableSpacingKeepsTitles()
     setUpCanvas(canvas, QDate(2026, 3, 2), 110);
     changeSettings(canvas, [&](PageSettings &s) { s.spacingMm = 0; });
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(110, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, 110, 0, p); });
     QCOMPARE(int(device.texts(QStringLiteral("Weekly Planning:")).size()), 1);
     QCOMPARE(int(device.texts(QStringLiteral("2026")).size()), 1);
     // Only the two white page fills remain as rectangles; no block is ruled.

@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 #include "templates/weekpage.h"
 
@@ -178,7 +179,7 @@ void TestWeekPage::sides()
     QVERIFY(!near(frame.x(), canvas.pageFrame(!leftPage).x()));
 
     RecordingDevice device;
-    record(device, [&](QPainter &p) { canvas.templateDispatcher(templateNumber, 0, p); });
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, templateNumber, 0, p); });
 
     auto texts = dayLabels(device, date);
     QCOMPARE(texts.size(), size_t(7));

@@ -1,4 +1,5 @@
 #include "app/mywindow.h"
+#include "output/pagedispatch.h"
 #include "canvas/translation.h"
 #include "app/renderarea.h"
 #include "canvasfixture.h"
@@ -261,7 +262,7 @@ void TestWindow::catalogues()
         RenderArea *canvas = window.canvas();
         canvas->setDate(QDate(2009, 3, 10));
         RecordingDevice device;
-        record(device, [&](QPainter &p) { canvas->engine().templateDispatcher(0, 0, p); });
+        record(device, [&](QPainter &p) { templateDispatcher(canvas->engine(), 0, 0, p); });
         QCOMPARE(device.texts(caption).size(), size_t(1));
         QCOMPARE(device.texts(weekday).size(), size_t(1));
     }
@@ -320,7 +321,7 @@ void TestWindow::pageLanguage()
         RenderArea *canvas = window.canvas();
         canvas->setDate(QDate(2009, 3, 10));
         RecordingDevice device;
-        record(device, [&](QPainter &p) { canvas->engine().templateDispatcher(0, 0, p); });
+        record(device, [&](QPainter &p) { templateDispatcher(canvas->engine(), 0, 0, p); });
         QCOMPARE(device.texts(caption).size(), size_t(1));
         QCOMPARE(device.texts(weekday).size(), size_t(1));
     }

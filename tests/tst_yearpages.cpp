@@ -1,4 +1,5 @@
 #include "canvas/pageengine.h"
+#include "output/pagedispatch.h"
 #include "canvasfixture.h"
 
 #include <QPainter>
@@ -110,7 +111,7 @@ void TestYearPages::oneYear()
     const QRectF r = canvas.margins();
     const qreal line = canvas.spacingDots();
     RecordingDevice page;
-    record(page, [&](QPainter &p) { canvas.templateDispatcher(30, 0, p); });
+    record(page, [&](QPainter &p) { templateDispatcher(canvas, 30, 0, p); });
 
     const auto title = page.texts(QStringLiteral("2009"));
     QCOMPARE(title.size(), size_t(1));
@@ -153,7 +154,7 @@ void TestYearPages::twoYears()
     const QRectF r = canvas.margins();
     const qreal line = canvas.spacingDots();
     RecordingDevice page;
-    record(page, [&](QPainter &p) { canvas.templateDispatcher(31, 0, p); });
+    record(page, [&](QPainter &p) { templateDispatcher(canvas, 31, 0, p); });
 
     QCOMPARE(page.texts(QStringLiteral("2008-2009")).size(), size_t(1));
 

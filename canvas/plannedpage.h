@@ -1,0 +1,20 @@
+#ifndef PLANNEDPAGE_H
+#define PLANNEDPAGE_H
+
+#include "canvas/templatetable.h"
+
+#include <QDate>
+
+// One page of an export: the date its step shows, the routine that draws it (none for the
+// placeholder page) and its side.
+struct PlannedPage
+{
+    QDate date;
+    int templateNumber = 0;
+    PageRoutine routine = nullptr;
+    bool leftPage = true;
+    int step = 0; // the range step the page belongs to, from 0
+    int section = 0; // the planner section the page belongs to, from 0
+};
+
+#endif // PLANNEDPAGE_H
