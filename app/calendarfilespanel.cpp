@@ -21,14 +21,6 @@ constexpr int pathRole = Qt::UserRole;
 const QChar shownMark = QLatin1Char('+');
 const QChar hiddenMark = QLatin1Char('-');
 
-// The list as the settings of the last session keep it.
-void rememberSpecialDates(const QStringList &setting)
-{
-    QSettings settings(QStringLiteral("Quorvel"), QStringLiteral("Tessarays"));
-    settings.setValue(QStringLiteral("specialDates/files"), setting);
-    settings.sync();
-}
-
 } // namespace
 
 QWidget *MyWindow::buildSpecialDatesPanel()

@@ -296,6 +296,8 @@ private:
     // Reads the ticked files into the canvas's calendar; those that fail are unticked and
     // reported in a message box.
     void applyCalendarFiles();
+    // Keeps the Special Dates list with the settings of the last session at once.
+    static void rememberSpecialDates(const QStringList &setting);
     // The calendar files whose dates are shown.
     QStringList shownCalendarFiles() const;
     // Shows the dates of exactly these files, adding those not listed yet.

@@ -415,6 +415,13 @@ void MyWindow::resetSettings()
     statusBar()->showMessage(tr("Every setting is back at its start-up value"), 5000);
 }
 
+void MyWindow::rememberSpecialDates(const QStringList &setting)
+{
+    QSettings settings(settingsOrganisation, settingsApplication);
+    settings.setValue(specialDatesKey, setting);
+    settings.sync();
+}
+
 void MyWindow::storeSettings() const
 {
     QSettings settings(settingsOrganisation, settingsApplication);
