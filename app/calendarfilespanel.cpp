@@ -1,6 +1,6 @@
-#include "app/mywindow.h"
+#include "app/calendarfilespanel.h"
 
-#include "app/renderarea.h"
+#include "app/keptsettings.h"
 #include "events/eventcalendar.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -22,10 +23,9 @@ const QChar hiddenMark = QLatin1Char('-');
 
 } // namespace
 
-QWidget *MyWindow::buildSpecialDatesPanel()
+SpecialDatesPanel::SpecialDatesPanel(QWidget *parent) : QWidget(parent)
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("specialDatesPanel"));
+    setObjectName(QStringLiteral("specialDatesPanel"));
     lastCalendarFolder = QDir::homePath();
     auto *intro = new QLabel(tr("Calendar files (.ics) whose holidays, birthdays and events the "
                                 "pages show. Untick a file to hide its dates."));
@@ -34,18 +34,18 @@ QWidget *MyWindow::buildSpecialDatesPanel()
     calendarList = new QListWidget;
     calendarList->setObjectName(QStringLiteral("calendarList"));
     calendarList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(calendarList, &QListWidget::itemChanged, this, &MyWindow::calendarFileChanged);
+    connect(calendarList, &QListWidget::itemChanged, this, &SpecialDatesPanel::applyCalendarFiles);
 
     auto *addButton = new QPushButton(tr("&Add..."));
     addButton->setObjectName(QStringLiteral("addCalendarButton"));
     addButton->setToolTip(tr("Add calendar files to the list"));
-    connect(addButton, &QPushButton::clicked, this, &MyWindow::addCalendarFilesClicked);
+    connect(addButton, &QPushButton::clicked, this, &SpecialDatesPanel::addCalendarFilesClicked);
     removeCalendarButton = new QPushButton(tr("&Remove"));
     removeCalendarButton->setObjectName(QStringLiteral("removeCalendarButton"));
     removeCalendarButton->setToolTip(tr("Remove the selected calendar files from the list"));
     removeCalendarButton->setEnabled(false);
     connect(removeCalendarButton, &QPushButton::clicked, this,
-            &MyWindow::removeCalendarFilesClicked);
+            &SpecialDatesPanel::removeCalendarFilesClicked);
     connect(calendarList, &QListWidget::itemSelectionChanged, this, [this] {
         removeCalendarButton->setEnabled(!calendarList->selectedItems().isEmpty());
     });
@@ -54,14 +54,37 @@ QWidget *MyWindow::buildSpecialDatesPanel()
     buttons->addWidget(addButton);
     buttons->addWidget(removeCalendarButton);
     buttons->addStretch();
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addWidget(calendarList);
     layout->addLayout(buttons);
-    return panel;
 }
 
-void MyWindow::addCalendarFilesClicked()
+void SpecialDatesPanel::followSettings(const PageSettings &settings)
+{
+    current = settings;
+}
+
+void SpecialDatesPanel::setSettings(const PageSettings &settings)
+{
+    {
+        const QSignalBlocker blocker(calendarList);
+        for (int i = 0; i < calendarList->count(); ++i)
+            calendarList->item(i)->setCheckState(Qt::Unchecked);
+        for (const QString &file : settings.calendarFiles)
+            calendarItem(file)->setCheckState(Qt::Checked);
+    }
+    applyCalendarFiles();
+}
+
+void SpecialDatesPanel::rememberSpecialDates(const QStringList &setting)
+{
+    QSettings settings(KeptSettings::organisation(), KeptSettings::application());
+    settings.setValue(KeptSettings::specialDatesKey(), setting);
+    settings.sync();
+}
+
+void SpecialDatesPanel::addCalendarFilesClicked()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
             this, tr("Add Calendar Files"), lastCalendarFolder,
@@ -72,7 +95,7 @@ void MyWindow::addCalendarFilesClicked()
     addCalendarFiles(paths);
 }
 
-QListWidgetItem *MyWindow::calendarItem(const QString &path)
+QListWidgetItem *SpecialDatesPanel::calendarItem(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (int i = 0; i < calendarList->count(); ++i) {
@@ -86,7 +109,7 @@ QListWidgetItem *MyWindow::calendarItem(const QString &path)
     return item;
 }
 
-void MyWindow::addCalendarFiles(const QStringList &paths)
+void SpecialDatesPanel::addCalendarFiles(const QStringList &paths)
 {
     {
         const QSignalBlocker blocker(calendarList);
@@ -96,7 +119,7 @@ void MyWindow::addCalendarFiles(const QStringList &paths)
     applyCalendarFiles();
 }
 
-void MyWindow::removeCalendarFilesClicked()
+void SpecialDatesPanel::removeCalendarFilesClicked()
 {
     const QList<QListWidgetItem *> selected = calendarList->selectedItems();
     if (selected.isEmpty())
@@ -109,12 +132,7 @@ void MyWindow::removeCalendarFilesClicked()
     applyCalendarFiles();
 }
 
-void MyWindow::calendarFileChanged(QListWidgetItem *)
-{
-    applyCalendarFiles();
-}
-
-QStringList MyWindow::shownCalendarFiles() const
+QStringList SpecialDatesPanel::shownCalendarFiles() const
 {
     QStringList files;
     for (int i = 0; i < calendarList->count(); ++i) {
@@ -125,22 +143,10 @@ QStringList MyWindow::shownCalendarFiles() const
     return files;
 }
 
-void MyWindow::showCalendarFiles(const QStringList &files)
-{
-    {
-        const QSignalBlocker blocker(calendarList);
-        for (int i = 0; i < calendarList->count(); ++i)
-            calendarList->item(i)->setCheckState(Qt::Unchecked);
-        for (const QString &file : files)
-            calendarItem(file)->setCheckState(Qt::Checked);
-    }
-    applyCalendarFiles();
-}
-
-void MyWindow::applyCalendarFiles()
+void SpecialDatesPanel::applyCalendarFiles()
 {
     EventCalendar calendar;
-    const QString zone = renderArea->engine().settings().timeZone;
+    const QString &zone = current.timeZone;
     if (!zone.isEmpty())
         calendar.setTimeZone(EventCalendar::timeZoneNamed(zone));
     QStringList errors;
@@ -166,7 +172,12 @@ void MyWindow::applyCalendarFiles()
     }
     if (reads)
         rememberSpecialDates(specialDatesSetting());
-    renderArea->setEventCalendar(calendar);
+    const QStringList shown = shownCalendarFiles();
+    Q_EMIT calendarRead(calendar);
+    if (shown != current.calendarFiles) {
+        current.calendarFiles = shown;
+        Q_EMIT settingsChanged(current);
+    }
     if (errors.isEmpty())
         return;
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Special Dates"),
@@ -176,7 +187,7 @@ void MyWindow::applyCalendarFiles()
     box->open();
 }
 
-QStringList MyWindow::specialDatesSetting() const
+QStringList SpecialDatesPanel::specialDatesSetting() const
 {
     QStringList setting;
     for (int i = 0; i < calendarList->count(); ++i) {
@@ -187,7 +198,7 @@ QStringList MyWindow::specialDatesSetting() const
     return setting;
 }
 
-void MyWindow::restoreSpecialDates(const QStringList &setting)
+void SpecialDatesPanel::restoreSpecialDates(const QStringList &setting)
 {
     {
         const QSignalBlocker blocker(calendarList);

@@ -1,26 +1,25 @@
 #include "app/mywindow.h"
 
+#include "app/calendarfilespanel.h"
+#include "app/pagesizepanel.h"
+#include "app/printingpanel.h"
 #include "app/renderarea.h"
+#include "app/rulingpanel.h"
+#include "app/templatepanel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimeEdit>
 #include <QToolBar>
 #include <QToolBox>
 
@@ -39,9 +38,6 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     scrollArea->setWidgetResizable(false);
     scrollArea->setFrameStyle(QFrame::Box);
     setCentralWidget(scrollArea);
-    spacingMm = 7.1;
-    customSize = false;
-
     createActions();
     createMenus();
     createScaleToolBar();
@@ -49,24 +45,29 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
 
     createDock();
     createPrinting();
-    toolBox->addItem(buildSpecialDatesPanel(), tr("Special Dates"));
+    specialDatesPanel = new SpecialDatesPanel;
+    toolBox->addItem(specialDatesPanel, tr("Special Dates"));
 
     connect(this, &MyWindow::pageSizeChanged, renderArea, &RenderArea::setPageSize);
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
     connect(this, &MyWindow::linesChanged, renderArea, &RenderArea::setLineSpacing);
     connect(this, &MyWindow::penWidthChanged, renderArea, &RenderArea::setPenWidth);
+    connect(this, &MyWindow::templateNumber, renderArea, &RenderArea::setTemplate);
+    connect(this, &MyWindow::firstDayOfWeek, renderArea, &RenderArea::setFirstDayOfWeek);
+    connect(this, &MyWindow::startDateChanged, renderArea, &RenderArea::startDateChanged);
+    connect(this, &MyWindow::stopDateChanged, renderArea, &RenderArea::stopDateChanged);
+    connect(this, &MyWindow::dateChanged, renderArea, &RenderArea::setDate);
     connect(renderArea, &RenderArea::saved, this,
             [this](const QString &message) { statusBar()->showMessage(message, 5000); });
 
-    // Now that the canvas listens: the college ruling as if picked, the line width and the page.
-    linesComboBoxChanged(1);
-    Q_EMIT penWidthChanged(penWidthSlider->value());
-    refreshPageSettings();
-
-    toolBox->setCurrentIndex(2);
-
     createZoomActions();
     createNavigationActions();
+    connectDock();
+    // The start-up values, shown as if chosen; the range is today.
+    PageSettings start;
+    start.from = start.to = QDate::currentDate();
+    showSettings(start, PrintSettings());
+    toolBox->setCurrentIndex(2);
     keepDockWidth();
     setDockTabOrder();
     // Page Down and its kin turn the pages from the start.
@@ -155,9 +156,13 @@ void MyWindow::createDock()
                               | QDockWidget::DockWidgetFloatable);
     toolBox = new QToolBox;
     toolBox->setObjectName(QStringLiteral("toolBox"));
-    toolBox->addItem(buildRulingPanel(), tr("Line Spacing and Thickness"));
-    toolBox->addItem(buildPageSizePanel(), tr("Page Size"));
-    toolBox->addItem(buildTemplatePanel(), tr("Template"));
+    rulingPanel = new RulingPanel;
+    pageSizePanel = new PageSizePanel;
+    templatePanel = new TemplatePanel;
+    dock = templatePanel->settings();
+    toolBox->addItem(rulingPanel, tr("Line Spacing and Thickness"));
+    toolBox->addItem(pageSizePanel, tr("Page Size"));
+    toolBox->addItem(templatePanel, tr("Template"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());
@@ -177,17 +182,8 @@ void MyWindow::keepDockWidth()
 // Tab goes through each dock page as it reads, top to bottom and left to right.
 void MyWindow::setDockTabOrder()
 {
-    QList<QWidget *> order = {
-        rulingCombo,    customSpacingSpin, penWidthSlider,  orientationCombo, unitCombo,
-        pageTypeCombo,  usSizeCombo,       euroSizeCombo,   customWidthSpin,  customHeightSpin,
-        topMarginSpin,  bottomMarginSpin,  innerMarginSpin, outerMarginSpin,  familyCombo,
-        weekStartCombo, startDateEdit,     calendar,        stopDateEdit,     pagesCombo,
-        spanCombo,
-    };
-    for (QComboBox *combo : variantCombos)
-        order << combo;
-    order << firstApptTimeEdit << apptClockCombo << notesStyleCombo << notesAlignmentCombo
-          << titleEdit;
+    const QList<QWidget *> order
+            = rulingPanel->tabOrder() + pageSizePanel->tabOrder() + templatePanel->tabOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -195,11 +191,121 @@ void MyWindow::setDockTabOrder()
 void MyWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    Q_EMIT templateNumber(currentTemplate);
+    Q_EMIT templateNumber(dock.templateNumber);
     applyZoomMode();
 }
 
 void MyWindow::about()
 {
     QMessageBox::about(this, tr("About Tessarays"), tr("This is the Quorvel Tessaray application"));
+}
+
+void MyWindow::connectDock()
+{
+    connect(rulingPanel, &RulingPanel::settingsChanged, this, &MyWindow::dockSettingsChanged);
+    connect(pageSizePanel, &PageSizePanel::settingsChanged, this,
+            &MyWindow::dockSettingsChanged);
+    // The custom spacing box shows the spacing again in the unit whenever the page changes;
+    // the spacing is then what the box holds, as if typed.
+    connect(pageSizePanel, &PageSizePanel::settingsChanged, rulingPanel,
+            [this] { rulingPanel->setInches(pageSizePanel->inches()); });
+    connect(templatePanel, &TemplatePanel::settingsChanged, this,
+            &MyWindow::dockSettingsChanged);
+    connect(templatePanel, &TemplatePanel::dateShown, this, &MyWindow::dateChanged);
+    connect(templatePanel, &TemplatePanel::dateShown, this, &MyWindow::pagesChanged);
+    connect(specialDatesPanel, &SpecialDatesPanel::settingsChanged, this,
+            &MyWindow::dockSettingsChanged);
+    connect(specialDatesPanel, &SpecialDatesPanel::calendarRead, renderArea,
+            &RenderArea::setEventCalendar);
+    // The range a span or week start realigned is announced against the range before it.
+    connect(templatePanel, &TemplatePanel::rangeRealigned, this,
+            [this] { announceRangeChange(rangeBeforeChange); });
+}
+
+// The window's signals tell the canvas each setting that changed, in the order its grids
+// need (the week start before the dates); then the canvas takes the whole value.
+void MyWindow::dockSettingsChanged(const PageSettings &settings)
+{
+    const PageSettings before = renderArea->engine().settings();
+    rangeBeforeChange = saveRange();
+    dock = settings;
+    rulingPanel->followSettings(dock);
+    pageSizePanel->followSettings(dock);
+    templatePanel->followSettings(dock);
+    specialDatesPanel->followSettings(dock);
+
+    if (dock.pageMm != before.pageMm)
+        Q_EMIT pageSizeChanged(QRectF(QPointF(), dock.pageMm));
+    if (dock.marginRectMm() != before.marginRectMm())
+        Q_EMIT pageMarginsChanged(dock.marginRectMm());
+    if (dock.spacingMm != before.spacingMm)
+        Q_EMIT linesChanged(dock.spacingMm);
+    if (dock.penWidth != before.penWidth)
+        Q_EMIT penWidthChanged(dock.penWidth);
+    if (dock.weekStart != before.weekStart)
+        Q_EMIT firstDayOfWeek(dock.weekStart);
+    if (dock.from != before.from)
+        Q_EMIT startDateChanged(dock.from);
+    if (dock.to != before.to)
+        Q_EMIT stopDateChanged(dock.to);
+    if (dock.templateNumber != before.templateNumber)
+        Q_EMIT templateNumber(dock.templateNumber);
+    renderArea->setSettings(dock);
+    printingPanel->setPageSize(QRectF(QPointF(), dock.pageMm));
+    pagesChanged();
+}
+
+void MyWindow::calClicked(const QDate &date)
+{
+    templatePanel->calClicked(date);
+}
+
+void MyWindow::calActivated(const QDate &date)
+{
+    templatePanel->calActivated(date);
+}
+
+void MyWindow::calPaged(int year, int month)
+{
+    templatePanel->calPaged(year, month);
+}
+
+void MyWindow::calChanged()
+{
+    templatePanel->calChanged();
+}
+
+void MyWindow::linesComboBoxChanged(int index)
+{
+    rulingPanel->linesComboBoxChanged(index);
+}
+
+void MyWindow::penWidthSliderChanged(int value)
+{
+    rulingPanel->penWidthSliderChanged(value);
+}
+
+void MyWindow::setPenWidthLabel(int value)
+{
+    rulingPanel->setPenWidthLabel(value);
+}
+
+void MyWindow::notesAlignmentComboBoxChanged(int index)
+{
+    templatePanel->notesAlignmentComboBoxChanged(index);
+}
+
+void MyWindow::addCalendarFiles(const QStringList &paths)
+{
+    specialDatesPanel->addCalendarFiles(paths);
+}
+
+QStringList MyWindow::specialDatesSetting() const
+{
+    return specialDatesPanel->specialDatesSetting();
+}
+
+void MyWindow::restoreSpecialDates(const QStringList &setting)
+{
+    specialDatesPanel->restoreSpecialDates(setting);
 }

@@ -11,27 +11,20 @@
 #include <QStringList>
 
 class QAction;
-class QCalendarWidget;
-class QComboBox;
-class QDateEdit;
 class QDockWidget;
 class QDoubleSpinBox;
 class QLabel;
-class QLayout;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
 class PageEngine;
-class QPushButton;
 class QScrollArea;
-class QSlider;
-class QStackedLayout;
-class QTimeEdit;
 class QToolBar;
 class QToolBox;
+class PageSizePanel;
 class PrintingPanel;
 class RenderArea;
+class RulingPanel;
+class SpecialDatesPanel;
+class TemplatePanel;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
 // the "Controls" dock whose panels send every template parameter to the canvas.
@@ -112,40 +105,10 @@ private Q_SLOTS:
     void saveSettingsAs();
     void openSettings();
     void resetSettings();
-    void templateComboChanged(int index);
-    void onePageDayVariantsChanged(int index);
-    void onePageWeekVariantsChanged(int index);
-    void onePageMonthVariantsChanged(int index);
-    void onePageYearVariantsChanged(int index);
-    void twoPageDayVariantsChanged(int index);
-    void twoPageWeekVariantsChanged(int index);
-    void twoPageMonthVariantsChanged(int index);
-    void twoPageYearVariantsChanged(int index);
-    void pagesComboChanged(int index);
-    void spanComboChanged(int index);
-    void firstDayComboChanged(int index);
-    void startDateWidgetChanged(const QDate &date);
-    void stopDateWidgetChanged(const QDate &date);
-    void updateDates(const QDate &date);
-    void orientationComboChanged(int index);
-    void majorTypeSizeComboChanged(int index);
-    void usSizeComboChanged(int index);
-    void euroSizeComboChanged(int index);
-    void customHeightChanged(double value);
-    void customWidthChanged(double value);
-    void topMarginChanged(double value);
-    void bottomMarginChanged(double value);
-    void innerMarginChanged(double value);
-    void outerMarginChanged(double value);
-    void unitComboBoxChanged(int index);
-    void customLineChanged(double value);
-    void notesComboBoxChanged(int index);
-    void pageLanguageComboChanged(int index);
-    void tabletSizeComboChanged(int index);
     void saveLinkedPlanner();
-    void addCalendarFilesClicked();
-    void removeCalendarFilesClicked();
-    void calendarFileChanged(QListWidgetItem *item);
+    // A dock page changed the settings: the preview, the navigation and the other pages
+    // take the new value.
+    void dockSettingsChanged(const PageSettings &settings);
 
 private:
     void createActions();
@@ -200,7 +163,6 @@ private:
     PagePlan plan;
     PlanKey planKey;
     QLabel *pageNoteLabel = nullptr;
-    QLabel *savesPagesLabel = nullptr;
     QAction *nextPageAct = nullptr;
     QAction *previousPageAct = nullptr;
     QAction *firstPageAct = nullptr;
@@ -209,120 +171,22 @@ private:
     // Settings files and the kept settings.
     void createSettingsActions();
     QString designerRefusal(const PageSettings &settings, const PrintSettings &print) const;
-    QString paperName() const;
-    void showPage(const PageSettings &settings);
-    void showLines(const PageSettings &settings);
-    void showNotesAndClock(const PageSettings &settings);
-    void showTemplate(const PageSettings &settings);
-    void showRange(const PageSettings &settings);
-    template<typename Slot>
-    void choose(QComboBox *combo, int index, Slot slot);
-    template<typename Slot>
-    void enter(QDoubleSpinBox *box, double value, Slot slot);
+    // Shows settings in every dock page as if the user had chosen them.
+    void showSettings(const PageSettings &settings, const PrintSettings &print);
     QString settingsFolder;
     QAction *saveSettingsAct = nullptr;
     QAction *openSettingsAct = nullptr;
     QAction *resetSettingsAct = nullptr;
     void createPrinting();
 
-    // Template chooser panel.
-    QWidget *buildTemplatePanel();
-    QWidget *buildCalendarPage();
-    QComboBox *createVariantCombo(int slot, const QString &name, QWidget *parent);
-    void chooseVariant(int slot, int index);
-    // The variant combo (slot) and item of a calendar template number.
-    bool findVariant(int number, int &slot, int &index) const;
-    void showNormalisedDate(QDate date, bool forward);
-    QDate alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit);
-    void setAppointmentControlsVisible(bool visible);
-
-    QComboBox *familyCombo = nullptr;
-    QStackedLayout *familyStack = nullptr;
-    QComboBox *pagesCombo = nullptr;
-    QComboBox *spanCombo = nullptr;
-    QComboBox *weekStartCombo = nullptr;
-    QComboBox *variantCombos[8] = {};
-    QStackedLayout *variantStack = nullptr;
-    QLabel *startLabel = nullptr;
-    QDateEdit *startDateEdit = nullptr;
-    QCalendarWidget *calendar = nullptr;
-    QLabel *stopLabel = nullptr;
-    QDateEdit *stopDateEdit = nullptr;
-    QLabel *firstApptLabel = nullptr;
-    QTimeEdit *firstApptTimeEdit = nullptr;
-    QLabel *apptClockLabel = nullptr;
-    QComboBox *apptClockCombo = nullptr;
-
-    // Page language row of the template panel.
-    QLayout *buildPageLanguageRow(QWidget *parent);
-    QComboBox *pageLanguageCombo = nullptr;
-
-    // Page size panel.
-    QWidget *buildPageSizePanel();
-    void refreshPageSettings();
-    void applyUnitSuffix();
-    double displayFactor() const;
-    double inputFactor() const;
-    QComboBox *orientationCombo = nullptr;
-    QComboBox *unitCombo = nullptr;
-    QComboBox *pageTypeCombo = nullptr;
-    QComboBox *usSizeCombo = nullptr;
-    QComboBox *euroSizeCombo = nullptr;
-    QComboBox *tabletSizeCombo = nullptr;
-    QDoubleSpinBox *customWidthSpin = nullptr;
-    QDoubleSpinBox *customHeightSpin = nullptr;
-    QDoubleSpinBox *topMarginSpin = nullptr;
-    QDoubleSpinBox *bottomMarginSpin = nullptr;
-    QDoubleSpinBox *innerMarginSpin = nullptr;
-    QDoubleSpinBox *outerMarginSpin = nullptr;
-    QLabel *sizeLabel = nullptr;
-    QLabel *sizeListLabel = nullptr;
-    QLabel *byLabel = nullptr;
-
-    // Ruling and notes panels.
-    QWidget *buildRulingPanel();
-    QWidget *buildNotesPage();
-    QComboBox *rulingCombo = nullptr;
-    QDoubleSpinBox *customSpacingSpin = nullptr;
-    QSlider *penWidthSlider = nullptr;
-    QLabel *penWidthLabel = nullptr;
-    QComboBox *notesStyleCombo = nullptr;
-    QComboBox *notesAlignmentCombo = nullptr;
-    QLineEdit *titleEdit = nullptr;
-
-    // Special Dates panel.
-    QWidget *buildSpecialDatesPanel();
-    QListWidgetItem *calendarItem(const QString &path);
-    // Reads the ticked files into the canvas's calendar; those that fail are unticked and
-    // reported in a message box.
-    void applyCalendarFiles();
-    // Keeps the Special Dates list with the settings of the last session at once.
-    static void rememberSpecialDates(const QStringList &setting);
-    // The calendar files whose dates are shown.
-    QStringList shownCalendarFiles() const;
-    // Shows the dates of exactly these files, adding those not listed yet.
-    void showCalendarFiles(const QStringList &files);
-    QListWidget *calendarList = nullptr;
-    QPushButton *removeCalendarButton = nullptr;
-    QString lastCalendarFolder;
-
-    Span span = Span::Day;
-    int pageCount = 1;
-    int currentTemplate = 0;
-    int weekStartDay = Qt::Monday;
-    QDate rememberedStart;
-    QDate rememberedStop;
-    QDate rememberedDate;
-    double pageWidth = -1;
-    double pageHeight = -1;
-    bool customSize = false;
-    bool useInches = true;
-    bool portrait = true;
-    double spacingMm = 7.1;
-    double topMargin = 0;
-    double bottomMargin = 0;
-    double innerMargin = 0;
-    double outerMargin = 0;
+    // The dock's pages and the settings value they share.
+    RulingPanel *rulingPanel = nullptr;
+    PageSizePanel *pageSizePanel = nullptr;
+    TemplatePanel *templatePanel = nullptr;
+    SpecialDatesPanel *specialDatesPanel = nullptr;
+    void connectDock();
+    PageSettings dock;
+    SaveRange rangeBeforeChange;
 
     RenderArea *renderArea = nullptr;
     QScrollArea *scrollArea = nullptr;

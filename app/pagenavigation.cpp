@@ -1,15 +1,14 @@
 #include "app/mywindow.h"
 
 #include "app/renderarea.h"
+#include "app/templatepanel.h"
 #include "canvas/templatetable.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -61,13 +60,6 @@ void MyWindow::createNavigationActions()
     pageNoteLabel = new QLabel(this);
     pageNoteLabel->setObjectName(QStringLiteral("pageNoteLabel"));
     statusBar()->addPermanentWidget(pageNoteLabel);
-    // After the canvas's own connections, so that it holds the new values.
-    connect(this, &MyWindow::templateNumber, this, &MyWindow::pagesChanged);
-    connect(this, &MyWindow::firstDayOfWeek, this, &MyWindow::pagesChanged);
-    connect(this, &MyWindow::startDateChanged, this, &MyWindow::pagesChanged);
-    connect(this, &MyWindow::stopDateChanged, this, &MyWindow::pagesChanged);
-    connect(this, &MyWindow::dateChanged, this, &MyWindow::pagesChanged);
-    pagesChanged();
 }
 
 // The plan is built again only when something it depends on changed, not for each date
@@ -102,7 +94,7 @@ int MyWindow::shownStepPage()
 void MyWindow::pagesChanged()
 {
     const PagePlan &pages = savePlan();
-    savesPagesLabel->setText(tr("Saves %1").arg(pagesText(pages.size())));
+    templatePanel->setSavesText(tr("Saves %1").arg(pagesText(pages.size())));
     const int shown = shownStepPage();
     pageNoteLabel->setText(pageNote(shown));
     const int step = pages.at(shown).step;
@@ -175,12 +167,7 @@ void MyWindow::showStepAt(int pageIndex)
 // its normalising to the span does not move the date.
 void MyWindow::showPlannedDate(const QDate &date)
 {
-    {
-        const QSignalBlocker blocker(calendar);
-        calendar->setSelectedDate(date);
-    }
-    rememberedDate = date;
-    Q_EMIT dateChanged(date);
+    templatePanel->showPlannedDate(date);
 }
 
 MyWindow::SaveRange MyWindow::saveRange()

@@ -1,14 +1,16 @@
-#include "app/mywindow.h"
+#include "app/pagesizepanel.h"
 
 #include "canvas/pagetables.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -23,6 +25,29 @@ constexpr int customType = 2;
 constexpr int tabletType = 3;
 constexpr int portraitIndex = 1;
 constexpr double startMarginInches = 0.25;
+// Sizes closer than this are the same paper: the boxes' four decimals move a length by far
+// less, and the listed sizes lie far further apart.
+constexpr double sameLengthMm = 0.01;
+
+// The list (0 US, 1 European) and index of the listed paper a page size is, either way up.
+bool listedPaper(const QSizeF &size, int &list, int &index)
+{
+    const std::vector<PaperSize> *lists[] = { &usPaperSizes(), &euroPaperSizes() };
+    for (int l = 0; l < 2; ++l) {
+        for (size_t i = 0; i < lists[l]->size(); ++i) {
+            QSizeF paper = (*lists[l])[i].sizeMm;
+            if ((paper.width() > paper.height()) != (size.width() > size.height()))
+                paper.transpose();
+            if (qAbs(paper.width() - size.width()) < sameLengthMm
+                && qAbs(paper.height() - size.height()) < sameLengthMm) {
+                list = l;
+                index = int(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 QDoubleSpinBox *lengthSpinBox(const char *name, double maximum, double step)
 {
@@ -56,47 +81,46 @@ QHBoxLayout *centredRow(std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-QWidget *MyWindow::buildPageSizePanel()
+PageSizePanel::PageSizePanel(QWidget *parent) : QWidget(parent)
 {
-    auto *panel = new QWidget;
 
     orientationCombo = new QComboBox;
     orientationCombo->setObjectName(QStringLiteral("orientationCombo"));
     orientationCombo->addItem(tr("Landscape"), 0);
     orientationCombo->addItem(tr("Portrait"), 1);
     connect(orientationCombo, &QComboBox::currentIndexChanged, this,
-            &MyWindow::orientationComboChanged);
+            &PageSizePanel::orientationComboChanged);
 
     pageTypeCombo = new QComboBox;
     pageTypeCombo->setObjectName(QStringLiteral("pageTypeCombo"));
     pageTypeCombo->addItems({ tr("US Sizes"), tr("Euro Sizes"), tr("Custom") });
     pageTypeCombo->addItem(tr("Tablets"));
     connect(pageTypeCombo, &QComboBox::currentIndexChanged, this,
-            &MyWindow::majorTypeSizeComboChanged);
+            &PageSizePanel::majorTypeSizeComboChanged);
 
     usSizeCombo = new QComboBox;
     usSizeCombo->setObjectName(QStringLiteral("usSizeCombo"));
     for (const PaperSize &size : usPaperSizes())
-        usSizeCombo->addItem(tr(size.name));
-    connect(usSizeCombo, &QComboBox::currentIndexChanged, this, &MyWindow::usSizeComboChanged);
+        usSizeCombo->addItem(QCoreApplication::translate("MyWindow", size.name));
+    connect(usSizeCombo, &QComboBox::currentIndexChanged, this, &PageSizePanel::usSizeComboChanged);
 
     euroSizeCombo = new QComboBox;
     euroSizeCombo->setObjectName(QStringLiteral("euroSizeCombo"));
     for (const PaperSize &size : euroPaperSizes())
-        euroSizeCombo->addItem(tr(size.name));
-    connect(euroSizeCombo, &QComboBox::currentIndexChanged, this, &MyWindow::euroSizeComboChanged);
+        euroSizeCombo->addItem(QCoreApplication::translate("MyWindow", size.name));
+    connect(euroSizeCombo, &QComboBox::currentIndexChanged, this, &PageSizePanel::euroSizeComboChanged);
 
     tabletSizeCombo = new QComboBox;
     tabletSizeCombo->setObjectName(QStringLiteral("tabletSizeCombo"));
     for (const DevicePaper &device : devicePaperSizes())
-        tabletSizeCombo->addItem(tr(device.name));
+        tabletSizeCombo->addItem(QCoreApplication::translate("MyWindow", device.name));
     connect(tabletSizeCombo, &QComboBox::currentIndexChanged, this,
-            &MyWindow::tabletSizeComboChanged);
+            &PageSizePanel::tabletSizeComboChanged);
 
     customHeightSpin = lengthSpinBox("customHeightSpin", 99.9999, 1);
-    connect(customHeightSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::customHeightChanged);
+    connect(customHeightSpin, &QDoubleSpinBox::valueChanged, this, &PageSizePanel::customHeightChanged);
     customWidthSpin = lengthSpinBox("customWidthSpin", 99.9999, 1);
-    connect(customWidthSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::customWidthChanged);
+    connect(customWidthSpin, &QDoubleSpinBox::valueChanged, this, &PageSizePanel::customWidthChanged);
 
     topMarginSpin = lengthSpinBox("topMarginSpin", 99.99, 0.1);
     bottomMarginSpin = lengthSpinBox("bottomMarginSpin", 99.99, 0.1);
@@ -106,15 +130,15 @@ QWidget *MyWindow::buildPageSizePanel()
     bottomMargin = bottomMarginSpin->value();
     innerMargin = innerMarginSpin->value();
     outerMargin = outerMarginSpin->value();
-    connect(topMarginSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::topMarginChanged);
-    connect(bottomMarginSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::bottomMarginChanged);
-    connect(innerMarginSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::innerMarginChanged);
-    connect(outerMarginSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::outerMarginChanged);
+    connect(topMarginSpin, &QDoubleSpinBox::valueChanged, this, &PageSizePanel::topMarginChanged);
+    connect(bottomMarginSpin, &QDoubleSpinBox::valueChanged, this, &PageSizePanel::bottomMarginChanged);
+    connect(innerMarginSpin, &QDoubleSpinBox::valueChanged, this, &PageSizePanel::innerMarginChanged);
+    connect(outerMarginSpin, &QDoubleSpinBox::valueChanged, this, &PageSizePanel::outerMarginChanged);
 
     unitCombo = new QComboBox;
     unitCombo->setObjectName(QStringLiteral("unitCombo"));
     unitCombo->addItems({ tr("Centimeters"), tr("Inches") });
-    connect(unitCombo, &QComboBox::activated, this, &MyWindow::unitComboBoxChanged);
+    connect(unitCombo, &QComboBox::activated, this, &PageSizePanel::unitComboBoxChanged);
     useInches = true;
     unitCombo->setCurrentIndex(1);
 
@@ -141,7 +165,7 @@ QWidget *MyWindow::buildPageSizePanel()
     marginsForm->addRow(tr("Inner"), innerMarginSpin);
     marginsForm->addRow(tr("Outer"), outerMarginSpin);
 
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(this);
     layout->addLayout(centredRow({ orientationCombo }));
     layout->addLayout(centredRow({ sizeLabel, unitCombo }));
     layout->addLayout(centredRow({ pageTypeLabel, pageTypeCombo }));
@@ -163,27 +187,39 @@ QWidget *MyWindow::buildPageSizePanel()
     for (QDoubleSpinBox *box :
          { topMarginSpin, bottomMarginSpin, innerMarginSpin, outerMarginSpin })
         box->setValue(startMarginInches);
-
-    return panel;
+    building = false;
+    refreshPageSettings();
 }
 
-double MyWindow::displayFactor() const
+QList<QWidget *> PageSizePanel::tabOrder() const
+{
+    return { orientationCombo, unitCombo,        pageTypeCombo,   usSizeCombo,
+             euroSizeCombo,    customWidthSpin,  customHeightSpin, topMarginSpin,
+             bottomMarginSpin, innerMarginSpin,  outerMarginSpin };
+}
+
+void PageSizePanel::followSettings(const PageSettings &settings)
+{
+    current = settings;
+}
+
+double PageSizePanel::displayFactor() const
 {
     return useInches ? 1 / mmPerInch : 0.1;
 }
 
-double MyWindow::inputFactor() const
+double PageSizePanel::inputFactor() const
 {
     return useInches ? mmPerInch : 10;
 }
 
-void MyWindow::orientationComboChanged(int index)
+void PageSizePanel::orientationComboChanged(int index)
 {
     portrait = index != 0;
     refreshPageSettings();
 }
 
-void MyWindow::majorTypeSizeComboChanged(int index)
+void PageSizePanel::majorTypeSizeComboChanged(int index)
 {
     usSizeCombo->hide();
     euroSizeCombo->hide();
@@ -225,7 +261,7 @@ void MyWindow::majorTypeSizeComboChanged(int index)
     }
 }
 
-void MyWindow::usSizeComboChanged(int index)
+void PageSizePanel::usSizeComboChanged(int index)
 {
     const QSizeF size = usPaperSize(index);
     pageWidth = size.width();
@@ -233,7 +269,7 @@ void MyWindow::usSizeComboChanged(int index)
     refreshPageSettings();
 }
 
-void MyWindow::euroSizeComboChanged(int index)
+void PageSizePanel::euroSizeComboChanged(int index)
 {
     const QSizeF size = euroPaperSize(index);
     pageWidth = size.width();
@@ -242,7 +278,7 @@ void MyWindow::euroSizeComboChanged(int index)
 }
 
 // A tablet brings its margins along with its writing area.
-void MyWindow::tabletSizeComboChanged(int index)
+void PageSizePanel::tabletSizeComboChanged(int index)
 {
     const DevicePaper &device = devicePaper(index);
     pageWidth = device.sizeMm.width();
@@ -254,55 +290,60 @@ void MyWindow::tabletSizeComboChanged(int index)
     refreshPageSettings();
 }
 
-void MyWindow::customHeightChanged(double value)
+void PageSizePanel::customHeightChanged(double value)
 {
     pageHeight = value * inputFactor();
     refreshPageSettings();
 }
 
-void MyWindow::customWidthChanged(double value)
+void PageSizePanel::customWidthChanged(double value)
 {
     pageWidth = value * inputFactor();
     refreshPageSettings();
 }
 
-void MyWindow::topMarginChanged(double value)
+void PageSizePanel::topMarginChanged(double value)
 {
     topMargin = value * inputFactor();
     refreshPageSettings();
 }
 
-void MyWindow::bottomMarginChanged(double value)
+void PageSizePanel::bottomMarginChanged(double value)
 {
     bottomMargin = value * inputFactor();
     refreshPageSettings();
 }
 
-void MyWindow::innerMarginChanged(double value)
+void PageSizePanel::innerMarginChanged(double value)
 {
     innerMargin = value * inputFactor();
     refreshPageSettings();
 }
 
-void MyWindow::outerMarginChanged(double value)
+void PageSizePanel::outerMarginChanged(double value)
 {
     outerMargin = value * inputFactor();
     refreshPageSettings();
 }
 
-void MyWindow::unitComboBoxChanged(int index)
+void PageSizePanel::unitComboBoxChanged(int index)
 {
     useInches = index != 0;
     applyUnitSuffix();
     refreshPageSettings();
+    Q_EMIT unitChanged(useInches);
 }
 
-void MyWindow::applyUnitSuffix()
+void PageSizePanel::setInches(bool inches)
+{
+    choose(unitCombo, inches ? 1 : 0, &PageSizePanel::unitComboBoxChanged);
+}
+
+void PageSizePanel::applyUnitSuffix()
 {
     const QString suffix = useInches ? tr(" in ") : tr(" cm ");
-    for (QDoubleSpinBox *box : { customWidthSpin, customHeightSpin, customSpacingSpin,
-                                 topMarginSpin, bottomMarginSpin, innerMarginSpin,
-                                 outerMarginSpin }) {
+    for (QDoubleSpinBox *box : { customWidthSpin, customHeightSpin, topMarginSpin,
+                                 bottomMarginSpin, innerMarginSpin, outerMarginSpin }) {
         if (box->suffix() != suffix)
             box->setSuffix(suffix);
     }
@@ -311,7 +352,7 @@ void MyWindow::applyUnitSuffix()
 // Every spin box written here that changes value runs its own slot, which stores the box's
 // four-decimal value back in millimetres and refreshes again inside this call; the outermost
 // refresh therefore emits last, with the final values.
-void MyWindow::refreshPageSettings()
+void PageSizePanel::refreshPageSettings()
 {
     if (!customSize
         && ((portrait && pageWidth > pageHeight) || (!portrait && pageHeight > pageWidth)))
@@ -324,7 +365,6 @@ void MyWindow::refreshPageSettings()
 
     showLength(customWidthSpin, pageWidth * f);
     showLength(customHeightSpin, pageHeight * f);
-    showLength(customSpacingSpin, spacingMm * f);
     showLength(outerMarginSpin, outerMargin * f);
     showLength(innerMarginSpin, innerMargin * f);
     showLength(topMarginSpin, topMargin * f);
@@ -332,9 +372,93 @@ void MyWindow::refreshPageSettings()
 
     applyUnitSuffix();
 
-    Q_EMIT linesChanged(spacingMm);
-    Q_EMIT pageSizeChanged(QRectF(0, 0, pageWidth, pageHeight));
-    Q_EMIT pageMarginsChanged(QRectF(outerMargin, topMargin,
-                                     pageWidth - outerMargin - innerMargin,
-                                     pageHeight - topMargin - bottomMargin));
+    if (building)
+        return;
+    current.pageMm = QSizeF(pageWidth, pageHeight);
+    current.paper = paperName();
+    current.orientation = portrait ? PageSettings::Orientation::Portrait
+                                   : PageSettings::Orientation::Landscape;
+    current.topMm = topMargin;
+    current.bottomMm = bottomMargin;
+    current.innerMm = innerMargin;
+    current.outerMm = outerMargin;
+    Q_EMIT settingsChanged(current);
+}
+
+template<typename Slot>
+void PageSizePanel::choose(QComboBox *combo, int index, Slot slot)
+{
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+    (this->*slot)(index);
+}
+
+template<typename Slot>
+void PageSizePanel::enter(QDoubleSpinBox *box, double value, Slot slot)
+{
+    {
+        const QSignalBlocker blocker(box);
+        box->setValue(value);
+    }
+    (this->*slot)(box->value());
+}
+
+// The command line's name of the listed paper shown, when the command line gets exactly
+// this page from it; empty for a custom page, a paper the command line names otherwise, or
+// one the boxes' rounding moved.
+QString PageSizePanel::paperName() const
+{
+    const int type = pageTypeCombo->currentIndex();
+    if (type != usSizesType && type != euroSizesType)
+        return QString();
+    const auto &list = type == usSizesType ? usPaperSizes() : euroPaperSizes();
+    const int index = (type == usSizesType ? usSizeCombo : euroSizeCombo)->currentIndex();
+    if (index < 0 || index >= int(list.size()))
+        return QString();
+    const PaperSize &paper = list[size_t(index)];
+    // The command line looks a name up in the US list first.
+    const QString name = QString::fromLatin1(paper.name).toLower();
+    const PaperSize *named = nullptr;
+    for (const auto *candidates : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &candidate : *candidates) {
+            if (!named && name.compare(QLatin1String(candidate.name), Qt::CaseInsensitive) == 0)
+                named = &candidate;
+        }
+    }
+    if (named != &paper)
+        return QString();
+    QSizeF size = paper.sizeMm;
+    if ((portrait && size.width() > size.height()) || (!portrait && size.height() > size.width()))
+        size.transpose();
+    return size.width() == pageWidth && size.height() == pageHeight ? name : QString();
+}
+
+void PageSizePanel::setSettings(const PageSettings &settings)
+{
+    const bool landscape = settings.orientation == PageSettings::Orientation::Landscape;
+    const QSizeF size = settings.pageMm;
+    const QRectF content = settings.marginRectMm();
+    int list = 0;
+    int index = 0;
+    if (listedPaper(size, list, index)) {
+        choose(pageTypeCombo, list, &PageSizePanel::majorTypeSizeComboChanged);
+        if (list == usSizesType)
+            choose(usSizeCombo, index, &PageSizePanel::usSizeComboChanged);
+        else
+            choose(euroSizeCombo, index, &PageSizePanel::euroSizeComboChanged);
+        choose(orientationCombo, size.width() > size.height() ? 0 : 1,
+               &PageSizePanel::orientationComboChanged);
+    } else {
+        choose(pageTypeCombo, customType, &PageSizePanel::majorTypeSizeComboChanged);
+        choose(orientationCombo, landscape ? 0 : 1, &PageSizePanel::orientationComboChanged);
+        enter(customWidthSpin, size.width() * displayFactor(), &PageSizePanel::customWidthChanged);
+        enter(customHeightSpin, size.height() * displayFactor(), &PageSizePanel::customHeightChanged);
+    }
+    const double f = displayFactor();
+    enter(topMarginSpin, content.top() * f, &PageSizePanel::topMarginChanged);
+    enter(bottomMarginSpin, (size.height() - content.bottom()) * f, &PageSizePanel::bottomMarginChanged);
+    enter(innerMarginSpin, (size.width() - content.right()) * f, &PageSizePanel::innerMarginChanged);
+    enter(outerMarginSpin, content.left() * f, &PageSizePanel::outerMarginChanged);
 }

@@ -1,6 +1,11 @@
 #include "app/mywindow.h"
 
+#include "app/calendarfilespanel.h"
+#include "app/keptsettings.h"
+#include "app/pagesizepanel.h"
 #include "app/renderarea.h"
+#include "app/rulingpanel.h"
+#include "app/templatepanel.h"
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "app/printingpanel.h"
@@ -8,28 +13,17 @@
 #include "output/sheetgeometry.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QStackedLayout>
 #include <QStatusBar>
-#include <QTimeEdit>
 #include <QToolBox>
 
 namespace {
 
-const QString settingsOrganisation = QStringLiteral("Quorvel");
-const QString settingsApplication = QStringLiteral("Tessarays");
 const QString pageGroup = QStringLiteral("page");
 const QString unitKey = QStringLiteral("view/unit");
 const QString shownKey = QStringLiteral("view/shown");
@@ -37,39 +31,11 @@ const QString zoomKey = QStringLiteral("view/zoom");
 const QString dockPageKey = QStringLiteral("view/dockPage");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
-const QString specialDatesKey = QStringLiteral("specialDates/files");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
-
-constexpr int usSizesType = 0;
-constexpr int euroSizesType = 1;
-constexpr int customType = 2;
-// Sizes and spacings closer than this are the same paper or ruling: the boxes' four decimals
-// move a length by far less, and the listed sizes lie far further apart.
-constexpr double sameLengthMm = 0.01;
 
 QString key(const char *name)
 {
     return QString::fromLatin1(name);
-}
-
-// The list (0 US, 1 European) and index of the listed paper a page size is, either way up.
-bool listedPaper(const QSizeF &size, int &list, int &index)
-{
-    const std::vector<PaperSize> *lists[] = { &usPaperSizes(), &euroPaperSizes() };
-    for (int l = 0; l < 2; ++l) {
-        for (size_t i = 0; i < lists[l]->size(); ++i) {
-            QSizeF paper = (*lists[l])[i].sizeMm;
-            if ((paper.width() > paper.height()) != (size.width() > size.height()))
-                paper.transpose();
-            if (qAbs(paper.width() - size.width()) < sameLengthMm
-                && qAbs(paper.height() - size.height()) < sameLengthMm) {
-                list = l;
-                index = int(i);
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // Whether a sheet is one of the standard sheets the Printing page offers.
@@ -83,26 +49,6 @@ bool standardSheetOf(const QSizeF &sheetMm)
 }
 
 } // namespace
-
-template<typename Slot>
-void MyWindow::choose(QComboBox *combo, int index, Slot slot)
-{
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(index);
-    }
-    (this->*slot)(index);
-}
-
-template<typename Slot>
-void MyWindow::enter(QDoubleSpinBox *box, double value, Slot slot)
-{
-    {
-        const QSignalBlocker blocker(box);
-        box->setValue(value);
-    }
-    (this->*slot)(box->value());
-}
 
 void MyWindow::createSettingsActions()
 {
@@ -125,24 +71,10 @@ void MyWindow::createSettingsActions()
     settingsFolder = QDir::homePath();
 }
 
-// The dock's settings as one value: the canvas's, with the lengths exactly as the boxes hold
-// them and what only the dock knows (the paper's name, the orientation of a custom size, the
-// page language, the calendar files shown).
+// The dock's settings as one value, the lengths exactly as the boxes hold them.
 PageSettings MyWindow::designerSettings() const
 {
-    PageSettings settings = renderArea->engine().settings();
-    settings.pageMm = QSizeF(pageWidth, pageHeight);
-    settings.paper = paperName();
-    settings.orientation = portrait ? PageSettings::Orientation::Portrait
-                                    : PageSettings::Orientation::Landscape;
-    settings.topMm = topMargin;
-    settings.bottomMm = bottomMargin;
-    settings.innerMm = innerMargin;
-    settings.outerMm = outerMargin;
-    settings.penWidth = penWidthSlider->value();
-    settings.locale = pageLanguageCombo->currentData().toString();
-    settings.calendarFiles = shownCalendarFiles();
-    return settings;
+    return dock;
 }
 
 // Each key as the command line takes it. A listed paper, a standard ruling and the shown
@@ -150,37 +82,8 @@ PageSettings MyWindow::designerSettings() const
 // otherwise the length itself is written.
 PresetValues MyWindow::presetValues() const
 {
-    return SettingsOptions::write(designerSettings(), printingPanel->settings(), useInches);
-}
-
-// The command line's name of the listed paper shown, when the command line gets exactly
-// this page from it; empty for a custom page, a paper the command line names otherwise, or
-// one the boxes' rounding moved.
-QString MyWindow::paperName() const
-{
-    const int type = pageTypeCombo->currentIndex();
-    if (type != usSizesType && type != euroSizesType)
-        return QString();
-    const auto &list = type == usSizesType ? usPaperSizes() : euroPaperSizes();
-    const int index = (type == usSizesType ? usSizeCombo : euroSizeCombo)->currentIndex();
-    if (index < 0 || index >= int(list.size()))
-        return QString();
-    const PaperSize &paper = list[size_t(index)];
-    // The command line looks a name up in the US list first.
-    const QString name = QString::fromLatin1(paper.name).toLower();
-    const PaperSize *named = nullptr;
-    for (const auto *candidates : { &usPaperSizes(), &euroPaperSizes() }) {
-        for (const PaperSize &candidate : *candidates) {
-            if (!named && name.compare(QLatin1String(candidate.name), Qt::CaseInsensitive) == 0)
-                named = &candidate;
-        }
-    }
-    if (named != &paper)
-        return QString();
-    QSizeF size = paper.sizeMm;
-    if ((portrait && size.width() > size.height()) || (!portrait && size.height() > size.width()))
-        size.transpose();
-    return size.width() == pageWidth && size.height() == pageHeight ? name : QString();
+    return SettingsOptions::write(designerSettings(), printingPanel->settings(),
+                                  pageSizePanel->inches());
 }
 
 QString MyWindow::applyPreset(const PresetValues &values)
@@ -192,24 +95,7 @@ QString MyWindow::applyPreset(const PresetValues &values)
         error = designerRefusal(settings, print);
     if (!error.isEmpty())
         return error;
-    showPage(settings);
-    showLines(settings);
-    showNotesAndClock(settings);
-    showTemplate(settings);
-    showRange(settings);
-    // The designer lists the languages it has catalogues for, by language ("pl" for
-    // "pl_PL"); a language without one pages in English with its dates.
-    const QString locale = settings.locale;
-    int language = pageLanguageCombo->findData(locale);
-    for (int i = 1; language < 0 && !locale.isEmpty() && i < pageLanguageCombo->count(); ++i) {
-        if (QLocale(pageLanguageCombo->itemData(i).toString()).language()
-            == QLocale(locale).language())
-            language = i;
-    }
-    pageLanguageCombo->setCurrentIndex(qMax(0, language));
-    printingPanel->setSettings(print);
-    renderArea->setTimeZone(settings.timeZone);
-    showCalendarFiles(settings.calendarFiles);
+    showSettings(settings, print);
     return QString();
 }
 
@@ -237,103 +123,19 @@ QString MyWindow::designerRefusal(const PageSettings &settings, const PrintSetti
     return QString();
 }
 
-void MyWindow::showPage(const PageSettings &settings)
+void MyWindow::showSettings(const PageSettings &settings, const PrintSettings &print)
 {
-    const bool landscape = settings.orientation == PageSettings::Orientation::Landscape;
-    const QSizeF size = settings.pageMm;
-    const QRectF content = settings.marginRectMm();
-    int list = 0;
-    int index = 0;
-    if (listedPaper(size, list, index)) {
-        choose(pageTypeCombo, list, &MyWindow::majorTypeSizeComboChanged);
-        if (list == usSizesType)
-            choose(usSizeCombo, index, &MyWindow::usSizeComboChanged);
-        else
-            choose(euroSizeCombo, index, &MyWindow::euroSizeComboChanged);
-        choose(orientationCombo, size.width() > size.height() ? 0 : 1,
-               &MyWindow::orientationComboChanged);
-    } else {
-        choose(pageTypeCombo, customType, &MyWindow::majorTypeSizeComboChanged);
-        choose(orientationCombo, landscape ? 0 : 1, &MyWindow::orientationComboChanged);
-        enter(customWidthSpin, size.width() * displayFactor(), &MyWindow::customWidthChanged);
-        enter(customHeightSpin, size.height() * displayFactor(), &MyWindow::customHeightChanged);
-    }
-    const double f = displayFactor();
-    enter(topMarginSpin, content.top() * f, &MyWindow::topMarginChanged);
-    enter(bottomMarginSpin, (size.height() - content.bottom()) * f, &MyWindow::bottomMarginChanged);
-    enter(innerMarginSpin, (size.width() - content.right()) * f, &MyWindow::innerMarginChanged);
-    enter(outerMarginSpin, content.left() * f, &MyWindow::outerMarginChanged);
-}
-
-void MyWindow::showLines(const PageSettings &settings)
-{
-    const double spacing = settings.spacingMm;
-    const auto &rulings = standardRulings();
-    int ruling = int(rulings.size()); // custom
-    for (size_t i = 0; i < rulings.size(); ++i) {
-        if (qAbs(rulings[i].spacingMm - spacing) < sameLengthMm)
-            ruling = int(i);
-    }
-    choose(rulingCombo, ruling, &MyWindow::linesComboBoxChanged);
-    if (ruling == int(rulings.size()))
-        enter(customSpacingSpin, spacing * displayFactor(), &MyWindow::customLineChanged);
-    penWidthSlider->setValue(settings.penWidth);
-}
-
-void MyWindow::showNotesAndClock(const PageSettings &settings)
-{
-    titleEdit->setText(settings.title);
-    const int alignment = settings.titleAlignment == Qt::AlignCenter ? 1
-            : settings.titleAlignment == Qt::AlignRight             ? 2
-                                                                    : 0;
-    choose(notesAlignmentCombo, alignment, &MyWindow::notesAlignmentComboBoxChanged);
-    apptClockCombo->setCurrentIndex(settings.clock);
-    firstApptTimeEdit->setTime(settings.firstAppointment);
-}
-
-void MyWindow::showTemplate(const PageSettings &settings)
-{
-    // designerRefusal lets only numbers with a row in the template table through.
-    const TemplateEntry *entry = findTemplate(settings.templateNumber);
-    const auto showFamily = [this](int family) {
-        {
-            const QSignalBlocker blocker(familyCombo);
-            familyCombo->setCurrentIndex(family);
-        }
-        familyStack->setCurrentIndex(family);
-    };
-    const auto select = [](QComboBox *combo, int index) {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(index);
-    };
-    int slot = 0;
-    int index = 0;
-    if (findVariant(entry->number, slot, index)) {
-        showFamily(0);
-        select(pagesCombo, pagesCombo->findData(entry->pages));
-        select(spanCombo, spanIndex(entry->span));
-        select(variantCombos[slot], index);
-        pagesComboChanged(pagesCombo->currentIndex());
-        return;
-    }
-    // A notes page steps by the span the calendar page chose.
-    select(spanCombo, spanIndex(settings.span));
-    spanComboChanged(spanIndex(settings.span));
-    select(notesStyleCombo, entry->place.item);
-    showFamily(1);
-    notesComboBoxChanged(entry->place.item);
-}
-
-void MyWindow::showRange(const PageSettings &settings)
-{
-    choose(weekStartCombo, weekStartCombo->findData(int(settings.weekStart)),
-           &MyWindow::firstDayComboChanged);
-    const QDate from = settings.from;
-    showNormalisedDate(from, false);
-    if (span != Span::Year) {
-        stopDateEdit->setDate(settings.to);
-        startDateEdit->setDate(from);
-    }
+    // The time zone has no control: it comes along with the dock's value.
+    dock.timeZone = settings.timeZone;
+    rulingPanel->followSettings(dock);
+    pageSizePanel->followSettings(dock);
+    templatePanel->followSettings(dock);
+    specialDatesPanel->followSettings(dock);
+    pageSizePanel->setSettings(settings);
+    rulingPanel->setSettings(settings);
+    templatePanel->setSettings(settings);
+    printingPanel->setSettings(print);
+    specialDatesPanel->setSettings(settings);
 }
 
 bool MyWindow::saveSettingsFile(const QString &fileName, QString &error) const
@@ -399,15 +201,8 @@ void MyWindow::loadSettings(const QString &fileName)
 
 void MyWindow::resetSettings()
 {
-    for (QComboBox *combo : variantCombos) {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(0);
-    }
-    {
-        const QSignalBlocker blocker(notesStyleCombo);
-        notesStyleCombo->setCurrentIndex(0);
-    }
-    choose(unitCombo, 1, &MyWindow::unitComboBoxChanged);
+    templatePanel->resetLists();
+    pageSizePanel->setInches(true);
     applyPreset(PresetValues());
     restoreSpecialDates(QStringList());
     toolBox->setCurrentIndex(2);
@@ -415,16 +210,9 @@ void MyWindow::resetSettings()
     statusBar()->showMessage(tr("Every setting is back at its start-up value"), 5000);
 }
 
-void MyWindow::rememberSpecialDates(const QStringList &setting)
-{
-    QSettings settings(settingsOrganisation, settingsApplication);
-    settings.setValue(specialDatesKey, setting);
-    settings.sync();
-}
-
 void MyWindow::storeSettings() const
 {
-    QSettings settings(settingsOrganisation, settingsApplication);
+    QSettings settings(KeptSettings::organisation(), KeptSettings::application());
     settings.remove(pageGroup);
     settings.beginGroup(pageGroup);
     // The calendar files are kept with their ticks under their own key.
@@ -435,22 +223,22 @@ void MyWindow::storeSettings() const
                                   ? QVariant(true)
                                   : QVariant(it.value().value(0)));
     settings.endGroup();
-    settings.setValue(unitKey, useInches ? QStringLiteral("in") : QStringLiteral("cm"));
+    settings.setValue(unitKey, pageSizePanel->inches() ? QStringLiteral("in") : QStringLiteral("cm"));
     settings.setValue(shownKey, renderArea->engine().shownDate().toString(dateFormat));
     settings.setValue(zoomKey, zoomText());
     settings.setValue(dockPageKey, toolBox->currentIndex());
-    settings.setValue(specialDatesKey, specialDatesSetting());
+    settings.setValue(KeptSettings::specialDatesKey(), specialDatesSetting());
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(stateKey, saveState());
 }
 
 void MyWindow::restoreSettings()
 {
-    QSettings settings(settingsOrganisation, settingsApplication);
+    QSettings settings(KeptSettings::organisation(), KeptSettings::application());
     restoreGeometry(settings.value(geometryKey).toByteArray());
     restoreState(settings.value(stateKey).toByteArray());
     if (settings.value(unitKey).toString() == QLatin1String("cm"))
-        choose(unitCombo, 0, &MyWindow::unitComboBoxChanged);
+        pageSizePanel->setInches(false);
 
     settings.beginGroup(pageGroup);
     const bool kept = !settings.childKeys().isEmpty();
@@ -472,11 +260,11 @@ void MyWindow::restoreSettings()
         if (!error.isEmpty())
             statusBar()->showMessage(
                     tr("The settings of the last session were not restored: %1").arg(error));
-        else if (shown.isValid() && shown >= rememberedStart && shown <= rememberedStop)
-            showNormalisedDate(shown, false);
+        else if (shown.isValid() && shown >= dock.from && shown <= dock.to)
+            templatePanel->showDate(shown, false);
     }
 
-    restoreSpecialDates(settings.value(specialDatesKey).toStringList());
+    restoreSpecialDates(settings.value(KeptSettings::specialDatesKey()).toStringList());
     const int dockPage = settings.value(dockPageKey, toolBox->currentIndex()).toInt();
     if (dockPage >= 0 && dockPage < toolBox->count())
         toolBox->setCurrentIndex(dockPage);

@@ -196,6 +196,5 @@ void MyWindow::createPrinting()
     toolBox->addItem(printingPanel, tr("Printing"));
     connect(printingPanel, &PrintingPanel::settingsChanged, renderArea,
             &RenderArea::setPrintSettings);
-    connect(this, &MyWindow::pageSizeChanged, printingPanel, &PrintingPanel::setPageSize);
     renderArea->setPrintSettings(printingPanel->settings());
 }

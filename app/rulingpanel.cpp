@@ -1,58 +1,38 @@
-#include "app/mywindow.h"
+#include "app/rulingpanel.h"
 
 #include "canvas/pagetables.h"
-#include "app/renderarea.h"
-#include "canvas/templatetable.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSlider>
-#include <QVBoxLayout>
-
-#include <array>
 
 namespace {
 
-constexpr int wideStretch = 999;
 constexpr int collegeIndex = 1;
-constexpr int startPenWidth = 55;
-
-// Title alignment flags by alignment combo index: left, centred both ways, right.
-constexpr std::array<int, 3> titleAlignments = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
-
-QHBoxLayout *centredRow(QWidget *widget)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch(wideStretch);
-    row->addWidget(widget);
-    row->addStretch(wideStretch);
-    return row;
-}
 
 } // namespace
 
-QWidget *MyWindow::buildRulingPanel()
+RulingPanel::RulingPanel(QWidget *parent) : QWidget(parent)
 {
-    auto *panel = new QWidget;
-
     customSpacingSpin = new QDoubleSpinBox;
     customSpacingSpin->setObjectName(QStringLiteral("customSpacingSpin"));
     customSpacingSpin->setDecimals(4);
     customSpacingSpin->setRange(0.001, 99.9999);
     customSpacingSpin->setSingleStep(0.01);
-    customSpacingSpin->setSuffix(QStringLiteral(" x "));
+    customSpacingSpin->setSuffix(tr(" in "));
 
     rulingCombo = new QComboBox;
     rulingCombo->setObjectName(QStringLiteral("rulingCombo"));
     for (const Ruling &ruling : standardRulings())
-        rulingCombo->addItem(tr(ruling.name));
+        rulingCombo->addItem(QCoreApplication::translate("MyWindow", ruling.name));
     rulingCombo->addItem(tr("Custom"));
-    connect(customSpacingSpin, &QDoubleSpinBox::valueChanged, this, &MyWindow::customLineChanged);
-    connect(rulingCombo, &QComboBox::activated, this, &MyWindow::linesComboBoxChanged);
+    connect(customSpacingSpin, &QDoubleSpinBox::valueChanged, this,
+            &RulingPanel::customLineChanged);
+    connect(rulingCombo, &QComboBox::activated, this, &RulingPanel::linesComboBoxChanged);
 
     penWidthSlider = new QSlider(Qt::Horizontal);
     penWidthSlider->setObjectName(QStringLiteral("penWidthSlider"));
@@ -60,98 +40,100 @@ QWidget *MyWindow::buildRulingPanel()
 
     penWidthLabel = new QLabel(tr("Line Width - 0.10 - 10.0"));
     penWidthLabel->setObjectName(QStringLiteral("penWidthLabel"));
-    auto *layout = new QFormLayout(panel);
+    auto *layout = new QFormLayout(this);
     layout->addRow(tr("Line Spacing:"), rulingCombo);
     layout->addRow(customSpacingSpin);
     layout->addRow(penWidthLabel, penWidthSlider);
 
     rulingCombo->setCurrentIndex(collegeIndex);
-    linesComboBoxChanged(collegeIndex);
-
-    connect(penWidthSlider, &QSlider::valueChanged, this, &MyWindow::penWidthSliderChanged);
-    connect(penWidthSlider, &QSlider::valueChanged, this, &MyWindow::setPenWidthLabel);
-    penWidthSlider->setValue(startPenWidth);
-    Q_EMIT penWidthChanged(startPenWidth);
-
     customSpacingSpin->hide();
-    return panel;
+    {
+        const QSignalBlocker blocker(penWidthSlider);
+        penWidthSlider->setValue(current.penWidth);
+    }
+    setPenWidthLabel(current.penWidth);
+    connect(penWidthSlider, &QSlider::valueChanged, this, &RulingPanel::penWidthSliderChanged);
+    connect(penWidthSlider, &QSlider::valueChanged, this, &RulingPanel::setPenWidthLabel);
 }
 
-QWidget *MyWindow::buildNotesPage()
+QList<QWidget *> RulingPanel::tabOrder() const
 {
-    auto *page = new QWidget;
-
-    notesStyleCombo = new QComboBox;
-    notesStyleCombo->setObjectName(QStringLiteral("notesStyleCombo"));
-    for (const TemplateEntry *entry : chooserItems(ChooserList::NotesStyles))
-        notesStyleCombo->addItem(tr(entry->name));
-    connect(notesStyleCombo, &QComboBox::activated, this, &MyWindow::notesComboBoxChanged);
-
-    notesAlignmentCombo = new QComboBox;
-    notesAlignmentCombo->setObjectName(QStringLiteral("notesAlignmentCombo"));
-    notesAlignmentCombo->addItems({ tr("Align Left"), tr("Centered"), tr("Align Right") });
-    connect(notesAlignmentCombo, &QComboBox::activated, this,
-            &MyWindow::notesAlignmentComboBoxChanged);
-
-    titleEdit = new QLineEdit(renderArea->text());
-    titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    connect(titleEdit, &QLineEdit::textChanged, renderArea, &RenderArea::setText);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(centredRow(notesStyleCombo));
-    layout->addLayout(centredRow(notesAlignmentCombo));
-    layout->addWidget(titleEdit);
-    layout->addStretch(wideStretch);
-    return page;
+    return { rulingCombo, customSpacingSpin, penWidthSlider };
 }
 
-void MyWindow::linesComboBoxChanged(int index)
+double RulingPanel::displayFactor() const
+{
+    return useInches ? 1 / mmPerInch : 0.1;
+}
+
+void RulingPanel::followSettings(const PageSettings &settings)
+{
+    current = settings;
+}
+
+void RulingPanel::setSettings(const PageSettings &settings)
+{
+    const auto &rulings = standardRulings();
+    int ruling = int(rulings.size()); // custom
+    for (size_t i = 0; i < rulings.size(); ++i) {
+        // Spacings closer than this are the same ruling: the box's four decimals move a
+        // length by far less, and the listed rulings lie far further apart.
+        if (qAbs(rulings[i].spacingMm - settings.spacingMm) < 0.01)
+            ruling = int(i);
+    }
+    rulingCombo->setCurrentIndex(ruling);
+    if (ruling < int(rulings.size())) {
+        linesComboBoxChanged(ruling);
+    } else {
+        customSpacingSpin->show();
+        {
+            const QSignalBlocker blocker(customSpacingSpin);
+            customSpacingSpin->setValue(settings.spacingMm * displayFactor());
+        }
+        customLineChanged(customSpacingSpin->value());
+    }
+    penWidthSlider->setValue(settings.penWidth);
+}
+
+// The box shows the spacing in the unit; a value it rounds becomes the spacing, as if typed.
+void RulingPanel::setInches(bool inches)
+{
+    useInches = inches;
+    customSpacingSpin->setSuffix(inches ? tr(" in ") : tr(" cm "));
+    // A box the user is typing into keeps its text.
+    if (!customSpacingSpin->hasFocus())
+        customSpacingSpin->setValue(current.spacingMm * displayFactor());
+}
+
+void RulingPanel::linesComboBoxChanged(int index)
 {
     const auto &rulings = standardRulings();
     const int customIndex = int(rulings.size());
     if (index >= 0 && index < customIndex) {
-        spacingMm = rulings[index].spacingMm;
+        current.spacingMm = rulings[size_t(index)].spacingMm;
         customSpacingSpin->hide();
     } else if (index == customIndex) {
-        // The spacing in force carries over, as the box holds it; a changed box value
-        // reaches spacingMm through customLineChanged.
-        customSpacingSpin->setValue(spacingMm * displayFactor());
+        // The spacing in force carries over, as the box shows it.
+        setInches(useInches);
         customSpacingSpin->show();
     }
-    Q_EMIT linesChanged(spacingMm);
+    Q_EMIT settingsChanged(current);
 }
 
-void MyWindow::customLineChanged(double value)
+void RulingPanel::customLineChanged(double value)
 {
-    spacingMm = value * inputFactor();
-    refreshPageSettings();
+    current.spacingMm = value / displayFactor();
+    Q_EMIT settingsChanged(current);
 }
 
-void MyWindow::penWidthSliderChanged(int value)
+void RulingPanel::penWidthSliderChanged(int value)
 {
-    Q_EMIT penWidthChanged(value);
+    current.penWidth = value;
+    Q_EMIT settingsChanged(current);
 }
 
-void MyWindow::setPenWidthLabel(int value)
+void RulingPanel::setPenWidthLabel(int value)
 {
     penWidthLabel->setText(tr("Line Width - 0.10 - 10.0")
                            + QStringLiteral(" (%L1)").arg(value / 10.0, 2, 'f', 1));
-}
-
-void MyWindow::notesComboBoxChanged(int index)
-{
-    const TemplateEntry *entry = chooserItem(ChooserList::NotesStyles, index);
-    if (!entry)
-        return;
-    currentTemplate = entry->number;
-    Q_EMIT templateNumber(currentTemplate);
-}
-
-void MyWindow::notesAlignmentComboBoxChanged(int index)
-{
-    if (index < 0 || index >= int(titleAlignments.size()))
-        return;
-    const int flags = titleAlignments[index];
-    titleEdit->setAlignment(Qt::Alignment(flags));
-    renderArea->setTitleAlignment(flags);
 }

@@ -1,6 +1,5 @@
-#include "app/mywindow.h"
+#include "app/templatepanel.h"
 
-#include "app/renderarea.h"
 #include "canvas/translation.h"
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
@@ -12,10 +11,13 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 
@@ -47,13 +49,47 @@ QDate firstOfMonth(const QDate &date)
     return QDate(date.year(), date.month(), 1);
 }
 
+constexpr int wideStretch = 999;
+
+// Title alignment flags by alignment combo index: left, centred both ways, right.
+constexpr std::array<int, 3> titleAlignments = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
+
+QHBoxLayout *centredRow(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(wideStretch);
+    row->addWidget(widget);
+    row->addStretch(wideStretch);
+    return row;
+}
+
 } // namespace
 
-QWidget *MyWindow::buildTemplatePanel()
+TemplatePanel::Batch::Batch(TemplatePanel *panel) : panel(panel)
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("templatePanel"));
-    familyCombo = new QComboBox(panel);
+    ++panel->batchDepth;
+}
+
+TemplatePanel::Batch::~Batch()
+{
+    if (--panel->batchDepth > 0)
+        return;
+    Q_EMIT panel->settingsChanged(panel->current);
+    if (panel->shownMoved) {
+        panel->shownMoved = false;
+        Q_EMIT panel->dateShown(panel->shown);
+    }
+    if (panel->realigned) {
+        panel->realigned = false;
+        Q_EMIT panel->rangeRealigned();
+    }
+}
+
+TemplatePanel::TemplatePanel(QWidget *parent) : QWidget(parent)
+{
+    const Batch batch(this);
+    setObjectName(QStringLiteral("templatePanel"));
+    familyCombo = new QComboBox(this);
     familyCombo->setObjectName(QStringLiteral("familyCombo"));
     familyCombo->addItems({ tr("Calendars"), tr("Notes"), tr("Checklists"), tr("Charts") });
 
@@ -62,10 +98,10 @@ QWidget *MyWindow::buildTemplatePanel()
     familyRow->addWidget(familyCombo);
     familyRow->addStretch(999);
     familyStack = new QStackedLayout;
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(this);
     layout->addLayout(familyRow);
     layout->addLayout(familyStack);
-    layout->addLayout(buildPageLanguageRow(panel));
+    layout->addLayout(buildPageLanguageRow());
 
     familyStack->addWidget(buildCalendarPage());
     familyStack->addWidget(buildNotesPage());
@@ -74,18 +110,17 @@ QWidget *MyWindow::buildTemplatePanel()
     familyStack->addWidget(comingSoonPage(QStringLiteral("Charts Tessarays are coming"),
                                           QStringLiteral("chartsLabel")));
 
-    connect(familyCombo, &QComboBox::activated, this, &MyWindow::templateComboChanged);
+    connect(familyCombo, &QComboBox::activated, this, &TemplatePanel::templateComboChanged);
     connect(familyCombo, &QComboBox::activated, familyStack, &QStackedLayout::setCurrentIndex);
     templateComboChanged(0);
-    return panel;
 }
 
 // The language of the page texts and dates, apart from the menus. The first entry follows the
 // application, which speaks the system language; the others are English and the languages of
 // the catalogues beside the program.
-QLayout *MyWindow::buildPageLanguageRow(QWidget *parent)
+QLayout *TemplatePanel::buildPageLanguageRow()
 {
-    pageLanguageCombo = new QComboBox(parent);
+    pageLanguageCombo = new QComboBox(this);
     pageLanguageCombo->setObjectName(QStringLiteral("pageLanguageComboBox"));
     pageLanguageCombo->addItem(tr("System Language"), QString());
     QStringList names = catalogueLocales(QCoreApplication::applicationDirPath());
@@ -99,31 +134,24 @@ QLayout *MyWindow::buildPageLanguageRow(QWidget *parent)
         pageLanguageCombo->addItem(language, name);
     }
     connect(pageLanguageCombo, &QComboBox::currentIndexChanged, this,
-            &MyWindow::pageLanguageComboChanged);
+            &TemplatePanel::pageLanguageComboChanged);
 
     auto *row = new QFormLayout;
     row->addRow(tr("Page Language:"), pageLanguageCombo);
     return row;
 }
 
-void MyWindow::pageLanguageComboChanged(int index)
+void TemplatePanel::pageLanguageComboChanged(int index)
 {
-    const QString name = pageLanguageCombo->itemData(index).toString();
-    renderArea->engine().setPageLanguage(
-            name.isEmpty()
-                    ? nullptr
-                    : PageLanguage::load(QLocale(name), QCoreApplication::applicationDirPath()));
-    renderArea->update();
+    const Batch batch(this);
+    current.locale = pageLanguageCombo->itemData(index).toString();
 }
 
-// The order of this builder decides what the canvas holds at start-up: the first day of the
-// week must reach it before the first date, and the template number only once it is final.
-QWidget *MyWindow::buildCalendarPage()
+QWidget *TemplatePanel::buildCalendarPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("calendarPage"));
 
-    span = Span::Day;
     pagesCombo = new QComboBox(page);
     pagesCombo->setObjectName(QStringLiteral("pagesCombo"));
     pagesCombo->addItem(tr("One Page"), 1);
@@ -131,10 +159,10 @@ QWidget *MyWindow::buildCalendarPage()
     spanCombo = new QComboBox(page);
     spanCombo->setObjectName(QStringLiteral("spanCombo"));
     spanCombo->addItems({ tr("Day"), tr("Week"), tr("Month"), tr("Year") });
-    connect(pagesCombo, &QComboBox::currentIndexChanged, this, &MyWindow::pagesComboChanged);
-    connect(pagesCombo, &QComboBox::activated, this, &MyWindow::pagesComboChanged);
-    connect(spanCombo, &QComboBox::currentIndexChanged, this, &MyWindow::spanComboChanged);
-    connect(spanCombo, &QComboBox::activated, this, &MyWindow::spanComboChanged);
+    connect(pagesCombo, &QComboBox::currentIndexChanged, this, &TemplatePanel::pagesComboChanged);
+    connect(pagesCombo, &QComboBox::activated, this, &TemplatePanel::pagesComboChanged);
+    connect(spanCombo, &QComboBox::currentIndexChanged, this, &TemplatePanel::spanComboChanged);
+    connect(spanCombo, &QComboBox::activated, this, &TemplatePanel::spanComboChanged);
 
     weekStartCombo = new QComboBox(page);
     weekStartCombo->setObjectName(QStringLiteral("weekStartCombo"));
@@ -146,8 +174,7 @@ QWidget *MyWindow::buildCalendarPage()
     weekStartCombo->addItem(tr("Friday"), int(Qt::Friday));
     weekStartCombo->addItem(tr("Saturday"), int(Qt::Saturday));
     connect(weekStartCombo, &QComboBox::currentIndexChanged, this,
-            &MyWindow::firstDayComboChanged);
-    connect(this, &MyWindow::firstDayOfWeek, renderArea, &RenderArea::setFirstDayOfWeek);
+            &TemplatePanel::firstDayComboChanged);
 
     const QString variantNames[8] = {
         QStringLiteral("onePageDayVariants"),   QStringLiteral("onePageWeekVariants"),
@@ -159,8 +186,8 @@ QWidget *MyWindow::buildCalendarPage()
         variantCombos[slot] = createVariantCombo(slot, variantNames[slot], page);
 
     const QDate today = QDate::currentDate();
-    rememberedStart = today;
-    rememberedStop = today;
+    current.from = today;
+    current.to = today;
     startLabel = new QLabel(tr("First Day:"), page);
     startLabel->setObjectName(QStringLiteral("startLabel"));
     startDateEdit = new QDateEdit(today, page);
@@ -168,17 +195,15 @@ QWidget *MyWindow::buildCalendarPage()
     calendar = new QCalendarWidget(page);
     calendar->setObjectName(QStringLiteral("calendar"));
     calendar->setSelectedDate(today);
-    rememberedDate = today;
+    shown = today;
     stopLabel = new QLabel(tr("Last Day:"), page);
     stopLabel->setObjectName(QStringLiteral("stopLabel"));
     stopDateEdit = new QDateEdit(today, page);
     stopDateEdit->setObjectName(QStringLiteral("stopDateEdit"));
-    connect(calendar, &QCalendarWidget::clicked, this, &MyWindow::calClicked);
-    connect(calendar, &QCalendarWidget::activated, this, &MyWindow::calActivated);
-    connect(calendar, &QCalendarWidget::currentPageChanged, this, &MyWindow::calPaged);
-    connect(calendar, &QCalendarWidget::selectionChanged, this, &MyWindow::calChanged);
-    connect(this, &MyWindow::dateChanged, renderArea, &RenderArea::setDate);
-    connect(this, &MyWindow::dateChanged, this, &MyWindow::updateDates);
+    connect(calendar, &QCalendarWidget::clicked, this, &TemplatePanel::calClicked);
+    connect(calendar, &QCalendarWidget::activated, this, &TemplatePanel::calActivated);
+    connect(calendar, &QCalendarWidget::currentPageChanged, this, &TemplatePanel::calPaged);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, &TemplatePanel::calChanged);
 
     startDateEdit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
     stopDateEdit->setDisplayFormat(QStringLiteral("d MMMM yyyy"));
@@ -186,14 +211,8 @@ QWidget *MyWindow::buildCalendarPage()
     startDateEdit->setKeyboardTracking(false);
     stopDateEdit->setKeyboardTracking(false);
 
-    connect(this, &MyWindow::startDateChanged, renderArea, &RenderArea::startDateChanged);
-    connect(this, &MyWindow::stopDateChanged, renderArea, &RenderArea::stopDateChanged);
-    connect(startDateEdit, &QDateEdit::dateChanged, this, &MyWindow::startDateWidgetChanged);
-    connect(stopDateEdit, &QDateEdit::dateChanged, this, &MyWindow::stopDateWidgetChanged);
-
-    renderArea->startDateChanged(rememberedStart);
-    renderArea->stopDateChanged(rememberedStop);
-    renderArea->firstApptTimeChanged(QTime(8, 0));
+    connect(startDateEdit, &QDateEdit::dateChanged, this, &TemplatePanel::startDateWidgetChanged);
+    connect(stopDateEdit, &QDateEdit::dateChanged, this, &TemplatePanel::stopDateWidgetChanged);
 
     weekStartCombo->setCurrentIndex(1);
 
@@ -225,14 +244,18 @@ QWidget *MyWindow::buildCalendarPage()
     firstApptTimeEdit = new QTimeEdit(QTime(8, 0), page);
     firstApptTimeEdit->setObjectName(QStringLiteral("firstApptTimeEdit"));
     firstApptTimeEdit->setDisplayFormat(QStringLiteral("h ap"));
-    connect(firstApptTimeEdit, &QTimeEdit::timeChanged, renderArea,
-            &RenderArea::firstApptTimeChanged);
+    connect(firstApptTimeEdit, &QTimeEdit::timeChanged, this, [this](const QTime &time) {
+        const Batch batch(this);
+        current.firstAppointment = time;
+    });
     apptClockLabel = new QLabel(tr("Appt Clock Type:"), page);
     apptClockCombo = new QComboBox(page);
     apptClockCombo->setObjectName(QStringLiteral("apptClockCombo"));
     apptClockCombo->addItems({ tr("None"), tr("12 hour"), tr("24 hour") });
-    connect(apptClockCombo, &QComboBox::currentIndexChanged, renderArea,
-            &RenderArea::apptTimeTypeChanged);
+    connect(apptClockCombo, &QComboBox::currentIndexChanged, this, [this](int type) {
+        const Batch batch(this);
+        current.clock = type;
+    });
     apptClockCombo->setCurrentIndex(1);
     auto *apptForm = new QFormLayout;
     apptForm->addRow(firstApptLabel, firstApptTimeEdit);
@@ -240,39 +263,26 @@ QWidget *MyWindow::buildCalendarPage()
     layout->addLayout(apptForm);
     layout->addStretch(999);
 
-    connect(this, &MyWindow::templateNumber, renderArea, &RenderArea::setTemplate);
-
     pagesComboChanged(0);
     spanComboChanged(0);
-
-    weekStartDay = Qt::Monday;
-    Q_EMIT firstDayOfWeek(Qt::Monday);
-    Q_EMIT startDateChanged(rememberedStart);
-    Q_EMIT stopDateChanged(rememberedStop);
-    Q_EMIT dateChanged(rememberedDate);
+    current.weekStart = Qt::Monday;
+    setShown(shown);
     return page;
 }
 
-QComboBox *MyWindow::createVariantCombo(int slot, const QString &name, QWidget *parent)
+QComboBox *TemplatePanel::createVariantCombo(int slot, const QString &name, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     for (const TemplateEntry *entry : chooserItems(ChooserList(slot)))
         combo->addItem(QCoreApplication::translate("MyWindow", entry->name));
-
-    using VariantSlot = void (MyWindow::*)(int);
-    static const VariantSlot variantSlots[8] = {
-        &MyWindow::onePageDayVariantsChanged,  &MyWindow::onePageWeekVariantsChanged,
-        &MyWindow::onePageMonthVariantsChanged, &MyWindow::onePageYearVariantsChanged,
-        &MyWindow::twoPageDayVariantsChanged,  &MyWindow::twoPageWeekVariantsChanged,
-        &MyWindow::twoPageMonthVariantsChanged, &MyWindow::twoPageYearVariantsChanged,
-    };
-    connect(combo, &QComboBox::currentIndexChanged, this, variantSlots[slot]);
-    connect(combo, &QComboBox::activated, this, variantSlots[slot]);
+    const auto chosen = [this, slot](int index) { chooseVariant(slot, index); };
+    connect(combo, &QComboBox::currentIndexChanged, this, chosen);
+    connect(combo, &QComboBox::activated, this, chosen);
     return combo;
 }
 
-bool MyWindow::findVariant(int number, int &slot, int &index) const
+bool TemplatePanel::findVariant(int number, int &slot, int &index) const
 {
     const TemplateEntry *entry = findTemplate(number);
     if (!entry || entry->place.list == ChooserList::NotesStyles)
@@ -282,7 +292,7 @@ bool MyWindow::findVariant(int number, int &slot, int &index) const
     return true;
 }
 
-void MyWindow::setAppointmentControlsVisible(bool visible)
+void TemplatePanel::setAppointmentControlsVisible(bool visible)
 {
     firstApptLabel->setVisible(visible);
     firstApptTimeEdit->setVisible(visible);
@@ -290,59 +300,20 @@ void MyWindow::setAppointmentControlsVisible(bool visible)
     apptClockCombo->setVisible(visible);
 }
 
-void MyWindow::chooseVariant(int slot, int index)
+void TemplatePanel::chooseVariant(int slot, int index)
 {
     const TemplateEntry *entry = chooserItem(ChooserList(slot), index);
     if (!entry)
         return;
+    const Batch batch(this);
     // Only the day and week pages have appointment times.
     setAppointmentControlsVisible(entry->span == Span::Day || entry->span == Span::Week);
-    currentTemplate = entry->number;
-    Q_EMIT templateNumber(currentTemplate);
+    current.templateNumber = entry->number;
 }
 
-void MyWindow::onePageDayVariantsChanged(int index)
+void TemplatePanel::templateComboChanged(int index)
 {
-    chooseVariant(0, index);
-}
-
-void MyWindow::onePageWeekVariantsChanged(int index)
-{
-    chooseVariant(1, index);
-}
-
-void MyWindow::onePageMonthVariantsChanged(int index)
-{
-    chooseVariant(2, index);
-}
-
-void MyWindow::onePageYearVariantsChanged(int index)
-{
-    chooseVariant(3, index);
-}
-
-void MyWindow::twoPageDayVariantsChanged(int index)
-{
-    chooseVariant(4, index);
-}
-
-void MyWindow::twoPageWeekVariantsChanged(int index)
-{
-    chooseVariant(5, index);
-}
-
-void MyWindow::twoPageMonthVariantsChanged(int index)
-{
-    chooseVariant(6, index);
-}
-
-void MyWindow::twoPageYearVariantsChanged(int index)
-{
-    chooseVariant(7, index);
-}
-
-void MyWindow::templateComboChanged(int index)
-{
+    const Batch batch(this);
     // Checklists and charts have no templates yet: the canvas keeps what it shows.
     if (index == 0)
         spanComboChanged(spanCombo->currentIndex());
@@ -350,16 +321,19 @@ void MyWindow::templateComboChanged(int index)
         notesComboBoxChanged(notesStyleCombo->currentIndex());
 }
 
-void MyWindow::pagesComboChanged(int index)
+void TemplatePanel::pagesComboChanged(int index)
 {
+    const Batch batch(this);
     pageCount = pagesCombo->itemData(index).toInt();
     spanComboChanged(spanCombo->currentIndex());
 }
 
-void MyWindow::spanComboChanged(int index)
+void TemplatePanel::spanComboChanged(int index)
 {
-    const SaveRange before = saveRange();
-    renderArea->setPageSpan(index);
+    const Batch batch(this);
+    const QDate from = current.from;
+    const QDate to = current.to;
+    current.span = spanAt(index);
     startDateEdit->setEnabled(true);
     stopDateEdit->setEnabled(true);
 
@@ -372,7 +346,6 @@ void MyWindow::spanComboChanged(int index)
         calendar->setDateEditEnabled(true);
         startLabel->setText(tr("First Week Starts:"));
         stopLabel->setText(tr("Last Week Starts:"));
-        span = Span::Week;
         calChanged();
         break;
     case Span::Month:
@@ -381,7 +354,6 @@ void MyWindow::spanComboChanged(int index)
         calendar->setDateEditEnabled(false);
         startLabel->setText(tr("First Month:"));
         stopLabel->setText(tr("Last Month:"));
-        span = Span::Month;
         calChanged();
         break;
     case Span::Year:
@@ -389,7 +361,6 @@ void MyWindow::spanComboChanged(int index)
         stopDateEdit->setDisplayFormat(monthFormat);
         startDateEdit->setEnabled(false);
         stopDateEdit->setEnabled(false);
-        span = Span::Year;
         calChanged();
         break;
     case Span::Day:
@@ -398,63 +369,64 @@ void MyWindow::spanComboChanged(int index)
         calendar->setDateEditEnabled(true);
         startLabel->setText(tr("First Day:"));
         stopLabel->setText(tr("Last Day:"));
-        span = Span::Day;
         break;
     }
 
-    const int slot = variantSlot(pageCount, span);
+    const int slot = variantSlot(pageCount, current.span);
     variantStack->setCurrentIndex(slot);
     chooseVariant(slot, variantCombos[slot]->currentIndex());
-    announceRangeChange(before);
+    realigned = realigned || from != current.from || to != current.to;
 }
 
-void MyWindow::firstDayComboChanged(int index)
+void TemplatePanel::firstDayComboChanged(int index)
 {
-    const SaveRange before = saveRange();
-    weekStartDay = weekStartCombo->itemData(index).toInt();
-    calendar->setFirstDayOfWeek(Qt::DayOfWeek(weekStartDay));
+    const Batch batch(this);
+    const QDate from = current.from;
+    const QDate to = current.to;
+    current.weekStart = Qt::DayOfWeek(weekStartCombo->itemData(index).toInt());
+    calendar->setFirstDayOfWeek(current.weekStart);
     QDate date = calendar->selectedDate();
-    if (span == Span::Week) {
-        while (date.dayOfWeek() != weekStartDay)
+    if (current.span == Span::Week) {
+        while (date.dayOfWeek() != current.weekStart)
             date = date.addDays(-1);
     }
     calendar->setSelectedDate(date);
-    // The canvas builds its date grids in setDate, so the first day must be there before.
-    Q_EMIT firstDayOfWeek(Qt::DayOfWeek(weekStartDay));
-    Q_EMIT dateChanged(date);
-    announceRangeChange(before);
+    setShown(date);
+    realigned = realigned || from != current.from || to != current.to;
 }
 
-void MyWindow::calClicked(const QDate &date)
+void TemplatePanel::calClicked(const QDate &date)
 {
-    showNormalisedDate(date, false);
+    showDate(date, false);
 }
 
-void MyWindow::calActivated(const QDate &date)
+void TemplatePanel::calActivated(const QDate &date)
 {
-    showNormalisedDate(date, false);
+    showDate(date, false);
 }
 
-void MyWindow::calChanged()
+void TemplatePanel::calChanged()
 {
     const QDate date = calendar->selectedDate();
-    showNormalisedDate(date, date > rememberedDate);
+    showDate(date, date > shown);
 }
 
-void MyWindow::calPaged(int year, int month)
+void TemplatePanel::calPaged(int year, int month)
 {
     // The selected day of the month may not exist in the new month (the 31st in April):
     // the month's last day stands in for it.
     const QDate first(year, month, 1);
     const QDate date(year, month, qMin(calendar->selectedDate().day(), first.daysInMonth()));
-    showNormalisedDate(date, date > rememberedDate);
+    showDate(date, date > shown);
 }
 
 // Turns date into the first day of the period the span covers and shows it; in week span the
 // nearest week start is looked for forward or back.
-void MyWindow::showNormalisedDate(QDate date, bool forward)
+void TemplatePanel::showDate(const QDate &requested, bool forward)
 {
-    switch (span) {
+    const Batch batch(this);
+    QDate date = requested;
+    switch (current.span) {
     case Span::Week: {
         const int step = forward ? 1 : -1;
         while (date.dayOfWeek() != calendar->firstDayOfWeek())
@@ -480,21 +452,38 @@ void MyWindow::showNormalisedDate(QDate date, bool forward)
     }
 
     calendar->setSelectedDate(date);
-    Q_EMIT dateChanged(date);
-    rememberedDate = date;
+    setShown(date);
+}
+
+// The preview shows date; the range stretches to hold it.
+void TemplatePanel::setShown(const QDate &date)
+{
+    const Batch batch(this);
+    shown = date;
+    shownMoved = true;
+    updateDates(date);
+}
+
+void TemplatePanel::showPlannedDate(const QDate &date)
+{
+    {
+        const QSignalBlocker blocker(calendar);
+        calendar->setSelectedDate(date);
+    }
+    setShown(date);
 }
 
 // A range date starts a period of the span, as the pages it saves do: in week span an edited
 // date moves to the week start in the direction the user stepped, so one step of the day
 // moves a whole week; in month span it is the 1st of its month, the day the edit hides.
-QDate MyWindow::alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit)
+QDate TemplatePanel::alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit)
 {
     QDate aligned = date;
-    if (span == Span::Month) {
+    if (current.span == Span::Month) {
         aligned = firstOfMonth(date);
-    } else if (span == Span::Week) {
+    } else if (current.span == Span::Week) {
         const int step = date < remembered ? -1 : 1;
-        while (aligned.dayOfWeek() != weekStartDay)
+        while (aligned.dayOfWeek() != current.weekStart)
             aligned = aligned.addDays(step);
     }
     if (aligned != date)
@@ -504,23 +493,23 @@ QDate MyWindow::alignedRangeDate(QDate date, const QDate &remembered, QDateEdit 
 
 // The shown date stays inside the range: a first day after it, or a last day before it,
 // takes it along.
-void MyWindow::startDateWidgetChanged(const QDate &date)
+void TemplatePanel::startDateWidgetChanged(const QDate &date)
 {
-    rememberedStart = alignedRangeDate(date, rememberedStart, startDateEdit);
-    Q_EMIT startDateChanged(rememberedStart);
-    if (rememberedStart > renderArea->engine().shownDate())
-        showNormalisedDate(rememberedStart, true);
+    const Batch batch(this);
+    current.from = alignedRangeDate(date, current.from, startDateEdit);
+    if (current.from > shown)
+        showDate(current.from, true);
 }
 
-void MyWindow::stopDateWidgetChanged(const QDate &date)
+void TemplatePanel::stopDateWidgetChanged(const QDate &date)
 {
-    rememberedStop = alignedRangeDate(date, rememberedStop, stopDateEdit);
-    Q_EMIT stopDateChanged(rememberedStop);
-    if (rememberedStop < renderArea->engine().shownDate())
-        showNormalisedDate(rememberedStop, false);
+    const Batch batch(this);
+    current.to = alignedRangeDate(date, current.to, stopDateEdit);
+    if (current.to < shown)
+        showDate(current.to, false);
 }
 
-void MyWindow::updateDates(const QDate &date)
+void TemplatePanel::updateDates(const QDate &date)
 {
     if (stopDateEdit->date() < date) {
         stopDateEdit->setDate(date);
@@ -534,4 +523,172 @@ void MyWindow::updateDates(const QDate &date)
     } else {
         startDateWidgetChanged(startDateEdit->date());
     }
+}
+
+QWidget *TemplatePanel::buildNotesPage()
+{
+    auto *page = new QWidget;
+
+    notesStyleCombo = new QComboBox;
+    notesStyleCombo->setObjectName(QStringLiteral("notesStyleCombo"));
+    for (const TemplateEntry *entry : chooserItems(ChooserList::NotesStyles))
+        notesStyleCombo->addItem(QCoreApplication::translate("MyWindow", entry->name));
+    connect(notesStyleCombo, &QComboBox::activated, this, &TemplatePanel::notesComboBoxChanged);
+
+    notesAlignmentCombo = new QComboBox;
+    notesAlignmentCombo->setObjectName(QStringLiteral("notesAlignmentCombo"));
+    notesAlignmentCombo->addItems({ tr("Align Left"), tr("Centered"), tr("Align Right") });
+    connect(notesAlignmentCombo, &QComboBox::activated, this,
+            &TemplatePanel::notesAlignmentComboBoxChanged);
+
+    titleEdit = new QLineEdit(current.title);
+    titleEdit->setObjectName(QStringLiteral("titleEdit"));
+    connect(titleEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const Batch batch(this);
+        current.title = text;
+    });
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(centredRow(notesStyleCombo));
+    layout->addLayout(centredRow(notesAlignmentCombo));
+    layout->addWidget(titleEdit);
+    layout->addStretch(wideStretch);
+    return page;
+}
+
+void TemplatePanel::notesComboBoxChanged(int index)
+{
+    const TemplateEntry *entry = chooserItem(ChooserList::NotesStyles, index);
+    if (!entry)
+        return;
+    const Batch batch(this);
+    current.templateNumber = entry->number;
+}
+
+void TemplatePanel::notesAlignmentComboBoxChanged(int index)
+{
+    if (index < 0 || index >= int(titleAlignments.size()))
+        return;
+    const Batch batch(this);
+    const int flags = titleAlignments[index];
+    titleEdit->setAlignment(Qt::Alignment(flags));
+    current.titleAlignment = flags;
+}
+
+void TemplatePanel::showNotesAndClock(const PageSettings &settings)
+{
+    titleEdit->setText(settings.title);
+    const int alignment = settings.titleAlignment == Qt::AlignCenter ? 1
+            : settings.titleAlignment == Qt::AlignRight             ? 2
+                                                                    : 0;
+    {
+        const QSignalBlocker blocker(notesAlignmentCombo);
+        notesAlignmentCombo->setCurrentIndex(alignment);
+    }
+    notesAlignmentComboBoxChanged(alignment);
+    apptClockCombo->setCurrentIndex(settings.clock);
+    firstApptTimeEdit->setTime(settings.firstAppointment);
+}
+
+void TemplatePanel::showTemplate(const PageSettings &settings)
+{
+    // The window lets only numbers with a row in the template table through.
+    const TemplateEntry *entry = findTemplate(settings.templateNumber);
+    const auto showFamily = [this](int family) {
+        {
+            const QSignalBlocker blocker(familyCombo);
+            familyCombo->setCurrentIndex(family);
+        }
+        familyStack->setCurrentIndex(family);
+    };
+    const auto select = [](QComboBox *combo, int index) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    };
+    int slot = 0;
+    int index = 0;
+    if (findVariant(entry->number, slot, index)) {
+        showFamily(0);
+        select(pagesCombo, pagesCombo->findData(entry->pages));
+        select(spanCombo, spanIndex(entry->span));
+        select(variantCombos[slot], index);
+        pagesComboChanged(pagesCombo->currentIndex());
+        return;
+    }
+    // A notes page steps by the span the calendar page chose.
+    select(spanCombo, spanIndex(settings.span));
+    spanComboChanged(spanIndex(settings.span));
+    select(notesStyleCombo, entry->place.item);
+    showFamily(1);
+    notesComboBoxChanged(entry->place.item);
+}
+
+void TemplatePanel::showRange(const PageSettings &settings)
+{
+    const int weekStart = weekStartCombo->findData(int(settings.weekStart));
+    {
+        const QSignalBlocker blocker(weekStartCombo);
+        weekStartCombo->setCurrentIndex(weekStart);
+    }
+    firstDayComboChanged(weekStart);
+    const QDate from = settings.from;
+    showDate(from, false);
+    if (current.span != Span::Year) {
+        stopDateEdit->setDate(settings.to);
+        startDateEdit->setDate(from);
+    }
+}
+
+void TemplatePanel::showLanguage(const QString &locale)
+{
+    // The designer lists the languages it has catalogues for, by language ("pl" for
+    // "pl_PL"); a language without one pages in English with its dates.
+    int language = pageLanguageCombo->findData(locale);
+    for (int i = 1; language < 0 && !locale.isEmpty() && i < pageLanguageCombo->count(); ++i) {
+        if (QLocale(pageLanguageCombo->itemData(i).toString()).language()
+            == QLocale(locale).language())
+            language = i;
+    }
+    pageLanguageCombo->setCurrentIndex(qMax(0, language));
+}
+
+void TemplatePanel::followSettings(const PageSettings &settings)
+{
+    current = settings;
+}
+
+void TemplatePanel::setSettings(const PageSettings &settings)
+{
+    const Batch batch(this);
+    showNotesAndClock(settings);
+    showTemplate(settings);
+    showRange(settings);
+    showLanguage(settings.locale);
+}
+
+void TemplatePanel::setSavesText(const QString &text)
+{
+    savesPagesLabel->setText(text);
+}
+
+void TemplatePanel::resetLists()
+{
+    for (QComboBox *combo : variantCombos) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(0);
+    }
+    const QSignalBlocker blocker(notesStyleCombo);
+    notesStyleCombo->setCurrentIndex(0);
+}
+
+// Tab goes through the page as it reads, top to bottom and left to right.
+QList<QWidget *> TemplatePanel::tabOrder() const
+{
+    QList<QWidget *> order = { familyCombo, weekStartCombo, startDateEdit, calendar,
+                               stopDateEdit, pagesCombo,    spanCombo };
+    for (QComboBox *combo : variantCombos)
+        order << combo;
+    order << firstApptTimeEdit << apptClockCombo << notesStyleCombo << notesAlignmentCombo
+          << titleEdit;
+    return order;
 }

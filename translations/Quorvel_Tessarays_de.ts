@@ -520,200 +520,8 @@
             <translation>Eng liniert</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Querformat</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Hochformat</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>US-Größen</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Europäische Größen</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Zentimeter</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Ränder:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Oben</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Unten</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Innen</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Außen</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Linienstärke - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Zeilenabstand:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Linksbündig</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Zentriert</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Rechtsbündig</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalender</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Checklisten</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Diagramme</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Eine Seite</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Zwei Seiten</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Tag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Woche</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Monat</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Jahr</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Sonntag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Montag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Dienstag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mittwoch</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Donnerstag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Freitag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Samstag</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Erster Tag:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Letzter Tag:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Woche beginnt am</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Erster Termin:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Terminuhr:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 Stunden</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 Stunden</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Erste Woche beginnt:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Letzte Woche beginnt:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Erster Monat:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>SVG mit Text als &amp;Umrissen speichern</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Systemsprache</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -931,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Seitensprache:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Drucken...</translation>
         </message>
@@ -953,10 +757,6 @@
         <message>
             <source>Printing</source>
             <translation>Drucken</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Letzter Monat:</translation>
         </message>
         <message>
             <source>reMarkable 2</source>
@@ -995,40 +795,8 @@
             <translation>Jahres-, Monats-, Wochen- und Tagesseiten als eine PDF-Datei mit Verweisen zwischen ihnen speichern</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tablets</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Besondere Tage</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Kalenderdateien (.ics), deren Feiertage, Geburtstage und Termine die Seiten zeigen. Entfernen Sie das Häkchen einer Datei, um ihre Tage auszublenden.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Hinzufügen...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Kalenderdateien zur Liste hinzufügen</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Entfernen</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Die ausgewählten Kalenderdateien aus der Liste entfernen</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Kalenderdateien hinzufügen</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Kalenderdateien (*.ics);;Alle Dateien (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Querformat</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>US-Größen</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europäische Größen</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Zentimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Zoll</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Ränder:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Innen</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Außen</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linienstärke - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Zeilenabstand:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Kalenderdateien (.ics), deren Feiertage, Geburtstage und Termine die Seiten zeigen. Entfernen Sie das Häkchen einer Datei, um ihre Tage auszublenden.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Kalenderdateien zur Liste hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Die ausgewählten Kalenderdateien aus der Liste entfernen</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Kalenderdateien hinzufügen</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Kalenderdateien (*.ics);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Besondere Tage</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklisten</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagramme</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systemsprache</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Seitensprache:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Eine Seite</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Zwei Seiten</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Monat</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Sonntag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Montag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dienstag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mittwoch</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donnerstag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Freitag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samstag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Erster Tag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Letzter Tag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Woche beginnt am</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Erster Termin:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Terminuhr:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 Stunden</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 Stunden</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Erste Woche beginnt:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Letzte Woche beginnt:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Erster Monat:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Letzter Monat:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Linksbündig</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Zentriert</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Rechtsbündig</translation>
         </message>
     </context>
 </TS>

@@ -520,208 +520,12 @@
             <translation>Rayado estrecho</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Horizontal</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Vertical</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Tamaños de EE. UU.</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Tamaños europeos</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizado</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centímetros</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Pulgadas</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Márgenes:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Superior</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Inferior</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Interior</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Exterior</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Grosor de línea - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Interlineado:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Alinear a la izquierda</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrado</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Alinear a la derecha</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendarios</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listas de control</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Gráficos</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Una página</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Dos páginas</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Día</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Semana</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mes</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Año</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domingo</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lunes</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Martes</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Miércoles</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Jueves</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Viernes</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sábado</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Primer día:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Último día:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>La semana empieza el</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Primera cita:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Reloj de citas:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguno</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 horas</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 horas</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Inicio de la primera semana:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Inicio de la última semana:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Primer mes:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Último mes:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Guardar SVG con texto en &amp;contornos</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Guardar como SVG con todos los textos como contornos, que se ven igual sin fuentes</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Idioma del sistema</translation>
         </message>
         <message>
             <source>&amp;Next Page</source>
@@ -935,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Idioma de las páginas:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Imprimir...</translation>
         </message>
@@ -995,40 +795,8 @@
             <translation>Guarda las páginas de año, mes, semana y día en un solo PDF con enlaces entre ellas</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tabletas</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Fechas especiales</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Archivos de calendario (.ics) cuyos festivos, cumpleaños y eventos muestran las páginas. Desmarque un archivo para ocultar sus fechas.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Añadir...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Añadir archivos de calendario a la lista</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Quitar</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Quitar de la lista los archivos de calendario seleccionados</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Añadir archivos de calendario</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Archivos de calendario (*.ics);;Todos los archivos (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamaños de EE. UU.</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamaños europeos</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tabletas</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pulgadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Márgenes:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interior</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Exterior</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grosor de línea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlineado:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Archivos de calendario (.ics) cuyos festivos, cumpleaños y eventos muestran las páginas. Desmarque un archivo para ocultar sus fechas.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Añadir...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Añadir archivos de calendario a la lista</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Quitar</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Quitar de la lista los archivos de calendario seleccionados</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Añadir archivos de calendario</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Archivos de calendario (*.ics);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Fechas especiales</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendarios</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de control</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Idioma del sistema</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma de las páginas:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dos páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Día</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mes</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunes</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martes</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Miércoles</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jueves</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Viernes</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primer día:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último día:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semana empieza el</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primera cita:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Reloj de citas:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inicio de la primera semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inicio de la última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primer mes:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mes:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinear a la izquierda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinear a la derecha</translation>
         </message>
     </context>
 </TS>

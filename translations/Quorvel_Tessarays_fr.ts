@@ -520,200 +520,8 @@
             <translation>Interligne étroit</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Paysage</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Portrait</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Formats américains</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Formats européens</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personnalisé</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimètres</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Pouces</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marges :</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Haut</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Bas</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Intérieur</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Extérieur</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Épaisseur de trait - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Interligne :</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Aligné à gauche</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centré</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Aligné à droite</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendriers</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listes de contrôle</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Graphiques</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Une page</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Deux pages</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Jour</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Semaine</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mois</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Année</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Dimanche</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lundi</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Mardi</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mercredi</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Jeudi</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Vendredi</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Samedi</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Premier jour :</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Dernier jour :</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>La semaine commence le</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Premier rendez-vous :</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Horloge des rendez-vous :</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucune</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 heures</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 heures</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Début de la première semaine :</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Début de la dernière semaine :</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Premier mois :</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Langue du système</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -931,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Langue des pages :</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Imprimer...</translation>
         </message>
@@ -953,10 +757,6 @@
         <message>
             <source>Printing</source>
             <translation>Impression</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Dernier mois :</translation>
         </message>
         <message>
             <source>reMarkable 2</source>
@@ -995,40 +795,8 @@
             <translation>Enregistrer des pages d'année, de mois, de semaine et de jour dans un seul PDF avec des liens entre elles</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tablettes</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Dates spéciales</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Fichiers de calendrier (.ics) dont les pages affichent les jours fériés, anniversaires et événements. Décochez un fichier pour masquer ses dates.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Ajouter...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Ajouter des fichiers de calendrier à la liste</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Retirer</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Retirer de la liste les fichiers de calendrier sélectionnés</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Ajouter des fichiers de calendrier</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Fichiers de calendrier (*.ics);;Tous les fichiers (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formats américains</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formats européens</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablettes</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimètres</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pouces</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marges :</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Intérieur</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Extérieur</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Épaisseur de trait - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interligne :</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Fichiers de calendrier (.ics) dont les pages affichent les jours fériés, anniversaires et événements. Décochez un fichier pour masquer ses dates.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Ajouter...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Ajouter des fichiers de calendrier à la liste</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Retirer de la liste les fichiers de calendrier sélectionnés</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Ajouter des fichiers de calendrier</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Fichiers de calendrier (*.ics);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Dates spéciales</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendriers</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listes de contrôle</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Langue du système</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Langue des pages :</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Une page</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Deux pages</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Jour</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semaine</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Dimanche</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lundi</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Mardi</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercredi</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jeudi</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Vendredi</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samedi</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Premier jour :</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Dernier jour :</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semaine commence le</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Premier rendez-vous :</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Horloge des rendez-vous :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 heures</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 heures</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Début de la première semaine :</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Début de la dernière semaine :</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Premier mois :</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Dernier mois :</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Aligné à gauche</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centré</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Aligné à droite</translation>
         </message>
     </context>
 </TS>

@@ -520,208 +520,12 @@
             <translation>Righe strette</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Orizzontale</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Verticale</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Formati USA</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Formati europei</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizzato</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimetri</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Pollici</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Margini:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Superiore</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Inferiore</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Interno</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Esterno</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Spessore linea - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Interlinea:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Allinea a sinistra</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrato</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Allinea a destra</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendari</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Liste di controllo</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Grafici</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Una pagina</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Due pagine</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Giorno</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Settimana</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mese</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Anno</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domenica</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lunedì</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Martedì</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mercoledì</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Giovedì</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Venerdì</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sabato</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Primo giorno:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Ultimo giorno:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>La settimana inizia di</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Primo appuntamento:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Orologio appuntamenti:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuno</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 ore</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 ore</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Inizio prima settimana:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Inizio ultima settimana:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Primo mese:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Ultimo mese:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Salva SVG con testo in &amp;contorni</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Salva come SVG con ogni testo in contorni, che appaiono uguali senza caratteri</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Lingua del sistema</translation>
         </message>
         <message>
             <source>&amp;Next Page</source>
@@ -935,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Lingua delle pagine:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Stampa...</translation>
         </message>
@@ -995,40 +795,8 @@
             <translation>Salva le pagine di anno, mese, settimana e giorno in un unico PDF con collegamenti tra di esse</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tablet</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Date speciali</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>File di calendario (.ics) di cui le pagine mostrano festività, compleanni ed eventi. Togli la spunta a un file per nasconderne le date.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Aggiungi...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Aggiungi file di calendario all'elenco</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Rimuovi</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Rimuovi dall'elenco i file di calendario selezionati</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Aggiungi file di calendario</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>File di calendario (*.ics);;Tutti i file (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formati USA</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formati europei</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablet</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimetri</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pollici</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margini:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superiore</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferiore</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Esterno</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Spessore linea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlinea:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>File di calendario (.ics) di cui le pagine mostrano festività, compleanni ed eventi. Togli la spunta a un file per nasconderne le date.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Aggiungi...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Aggiungi file di calendario all'elenco</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Rimuovi</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Rimuovi dall'elenco i file di calendario selezionati</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Aggiungi file di calendario</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>File di calendario (*.ics);;Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Date speciali</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendari</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Liste di controllo</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafici</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Lingua del sistema</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Lingua delle pagine:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Due pagine</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Giorno</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Settimana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mese</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Anno</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domenica</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunedì</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martedì</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercoledì</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Giovedì</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Venerdì</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sabato</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primo giorno:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ultimo giorno:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La settimana inizia di</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primo appuntamento:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Orologio appuntamenti:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 ore</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 ore</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inizio prima settimana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inizio ultima settimana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primo mese:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ultimo mese:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Allinea a sinistra</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrato</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Allinea a destra</translation>
         </message>
     </context>
 </TS>

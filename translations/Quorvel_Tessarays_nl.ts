@@ -520,208 +520,12 @@
             <translation>Smalle lijnen</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Liggend</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Staand</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Amerikaanse formaten</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Europese formaten</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigen formaat</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimeter</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Inch</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marges:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Boven</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Onder</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Binnen</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Buiten</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Lijndikte - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Regelafstand:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Links uitlijnen</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Gecentreerd</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Rechts uitlijnen</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalenders</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notities</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Controlelijsten</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Grafieken</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Eén pagina</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Twee pagina's</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Week</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Maand</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Jaar</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Zondag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Maandag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Dinsdag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Woensdag</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Donderdag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Vrijdag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Zaterdag</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Eerste dag:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Laatste dag:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Week begint op</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Eerste afspraak:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Afsprakenklok:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Geen</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 uur</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 uur</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Begin eerste week:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Begin laatste week:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Eerste maand:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Laatste maand:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>SVG met tekst als &amp;omtrekken opslaan</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Als SVG opslaan met alle tekst als omtrekken, die er zonder lettertypen hetzelfde uitzien</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Systeemtaal</translation>
         </message>
         <message>
             <source>&amp;Next Page</source>
@@ -935,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Paginataal:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Afdrukken...</translation>
         </message>
@@ -995,40 +795,8 @@
             <translation>Jaar-, maand-, week- en dagpagina's opslaan als één PDF met koppelingen ertussen</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tablets</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Bijzondere dagen</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Agendabestanden (.ics) waarvan de pagina's de feestdagen, verjaardagen en afspraken tonen. Vink een bestand uit om zijn dagen te verbergen.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Toevoegen...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Agendabestanden aan de lijst toevoegen</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Verwijderen</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>De geselecteerde agendabestanden uit de lijst verwijderen</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Agendabestanden toevoegen</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Agendabestanden (*.ics);;Alle bestanden (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Liggend</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Staand</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikaanse formaten</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europese formaten</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigen formaat</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Inch</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marges:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Boven</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Onder</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Binnen</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Buiten</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigen formaat</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Lijndikte - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Regelafstand:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Agendabestanden (.ics) waarvan de pagina's de feestdagen, verjaardagen en afspraken tonen. Vink een bestand uit om zijn dagen te verbergen.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Toevoegen...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Agendabestanden aan de lijst toevoegen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Verwijderen</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>De geselecteerde agendabestanden uit de lijst verwijderen</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Agendabestanden toevoegen</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Agendabestanden (*.ics);;Alle bestanden (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Bijzondere dagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalenders</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notities</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Controlelijsten</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafieken</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systeemtaal</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Paginataal:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Eén pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Twee pagina's</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Week</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Maand</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jaar</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Zondag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Maandag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dinsdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Woensdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donderdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Vrijdag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Zaterdag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Eerste dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Laatste dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Week begint op</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Eerste afspraak:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Afsprakenklok:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 uur</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 uur</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Begin eerste week:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Begin laatste week:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Eerste maand:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Laatste maand:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Links uitlijnen</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Gecentreerd</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Rechts uitlijnen</translation>
         </message>
     </context>
 </TS>

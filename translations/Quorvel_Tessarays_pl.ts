@@ -522,208 +522,12 @@
             <translation>Wąskie linie</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Poziomo</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Pionowo</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Rozmiary amerykańskie</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Rozmiary europejskie</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Własny</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centymetry</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Cale</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marginesy:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Górny</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Dolny</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Wewnętrzny</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Zewnętrzny</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Grubość linii - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Odstęp linii:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Do lewej</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Do środka</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Do prawej</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalendarze</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notatki</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listy kontrolne</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Wykresy</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Jedna strona</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Dwie strony</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dzień</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Tydzień</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Miesiąc</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Rok</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Niedziela</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Poniedziałek</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Wtorek</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Środa</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Czwartek</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Piątek</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sobota</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Pierwszy dzień:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Ostatni dzień:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Tydzień zaczyna się w</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Pierwsze spotkanie:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Zegar spotkań:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Brak</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12-godzinny</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24-godzinny</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Początek pierwszego tygodnia:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Początek ostatniego tygodnia:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Pierwszy miesiąc:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Ostatni miesiąc:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Zapisz SVG z tekstem jako &amp;konturami</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Zapisz jako SVG z każdym tekstem jako konturami, które wyglądają tak samo bez czcionek</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Język systemu</translation>
         </message>
         <message>
             <source>&amp;Next Page</source>
@@ -938,10 +742,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Język stron:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Drukuj...</translation>
         </message>
@@ -998,40 +798,8 @@
             <translation>Zapisuje strony roku, miesięcy, tygodni i dni jako jeden plik PDF z odnośnikami między nimi</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tablety</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Ważne daty</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Pliki kalendarza (.ics), których święta, urodziny i wydarzenia pokazują strony. Odznacz plik, aby ukryć jego daty.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Dodaj...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Dodaj pliki kalendarza do listy</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Usuń</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Usuń zaznaczone pliki kalendarza z listy</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Dodaj pliki kalendarza</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Pliki kalendarza (*.ics);;Wszystkie pliki (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1826,6 +1594,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Poziomo</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Pionowo</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Rozmiary amerykańskie</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Rozmiary europejskie</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Własny</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablety</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centymetry</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Cale</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginesy:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Górny</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Dolny</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Wewnętrzny</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Zewnętrzny</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Własny</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grubość linii - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Odstęp linii:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Pliki kalendarza (.ics), których święta, urodziny i wydarzenia pokazują strony. Odznacz plik, aby ukryć jego daty.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Dodaj...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Dodaj pliki kalendarza do listy</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Usuń zaznaczone pliki kalendarza z listy</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Dodaj pliki kalendarza</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Pliki kalendarza (*.ics);;Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Ważne daty</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendarze</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notatki</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listy kontrolne</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Wykresy</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Język systemu</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Język stron:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Jedna strona</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dwie strony</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dzień</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Tydzień</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Miesiąc</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Rok</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Niedziela</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Poniedziałek</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Wtorek</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Środa</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Czwartek</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Piątek</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sobota</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Pierwszy dzień:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ostatni dzień:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Tydzień zaczyna się w</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Pierwsze spotkanie:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Zegar spotkań:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12-godzinny</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24-godzinny</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Początek pierwszego tygodnia:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Początek ostatniego tygodnia:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Pierwszy miesiąc:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ostatni miesiąc:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Do lewej</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Do środka</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Do prawej</translation>
         </message>
     </context>
 </TS>

@@ -520,208 +520,12 @@
             <translation>Pauta estreita</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Paisagem</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Retrato</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Tamanhos americanos</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Tamanhos europeus</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizado</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centímetros</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Polegadas</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Margens:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Superior</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Inferior</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Interna</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Externa</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Espessura da linha - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Espaçamento:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Alinhar à esquerda</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centralizado</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Alinhar à direita</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendários</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listas de verificação</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Gráficos</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Uma página</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Duas páginas</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dia</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Semana</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mês</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Ano</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domingo</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Segunda-feira</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Terça-feira</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Quarta-feira</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Quinta-feira</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Sexta-feira</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sábado</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Primeiro dia:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Último dia:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>A semana começa em</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Primeiro compromisso:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Relógio dos compromissos:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nenhum</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 horas</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 horas</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Início da primeira semana:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Início da última semana:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Primeiro mês:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Último mês:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Salvar SVG com texto em &amp;contornos</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Salvar como SVG com todo texto em contornos, que ficam iguais sem fontes</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Idioma do sistema</translation>
         </message>
         <message>
             <source>&amp;Next Page</source>
@@ -935,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Idioma das páginas:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Imprimir...</translation>
         </message>
@@ -995,40 +795,8 @@
             <translation>Salva as páginas de ano, mês, semana e dia em um único PDF com links entre elas</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Tablets</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Datas especiais</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Arquivos de calendário (.ics) cujos feriados, aniversários e eventos as páginas mostram. Desmarque um arquivo para ocultar suas datas.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Adicionar...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Adicionar arquivos de calendário à lista</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Remover</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Remover da lista os arquivos de calendário selecionados</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Adicionar arquivos de calendário</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Arquivos de calendário (*.ics);;Todos os arquivos (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Paisagem</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamanhos americanos</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamanhos europeus</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Tablets</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Polegadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margens:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interna</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Externa</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Espessura da linha - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Espaçamento:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Arquivos de calendário (.ics) cujos feriados, aniversários e eventos as páginas mostram. Desmarque um arquivo para ocultar suas datas.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Adicionar...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Adicionar arquivos de calendário à lista</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Remover</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Remover da lista os arquivos de calendário selecionados</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Adicionar arquivos de calendário</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Arquivos de calendário (*.ics);;Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Datas especiais</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendários</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de verificação</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Idioma do sistema</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Idioma das páginas:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Uma página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Duas páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dia</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mês</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Ano</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Segunda-feira</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Terça-feira</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Quarta-feira</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Quinta-feira</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Sexta-feira</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primeiro dia:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último dia:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>A semana começa em</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primeiro compromisso:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Relógio dos compromissos:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Início da primeira semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Início da última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primeiro mês:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mês:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinhar à esquerda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centralizado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinhar à direita</translation>
         </message>
     </context>
 </TS>

@@ -520,208 +520,12 @@
             <translation>Tätt linjerad</translation>
         </message>
         <message>
-            <source>Landscape</source>
-            <translation>Liggande</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Stående</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Amerikanska storlekar</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Europeiska storlekar</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Egen</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimeter</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Tum</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marginaler:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Övre</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Nedre</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Inre</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Yttre</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Linjebredd - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Radavstånd:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Vänsterjustera</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrerad</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Högerjustera</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalendrar</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Anteckningar</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Checklistor</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Diagram</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>En sida</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Två sidor</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Vecka</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Månad</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>År</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Söndag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Måndag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Tisdag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Onsdag</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Torsdag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Fredag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Lördag</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Första dag:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Sista dag:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Veckan börjar på</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Första möte:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Klocka för möten:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ingen</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 timmar</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 timmar</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Första veckan börjar:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Sista veckan börjar:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Första månad:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Sista månad:</translation>
-        </message>
-        <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Spara SVG med text som &amp;konturer</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Spara som SVG med all text som konturer, som ser likadana ut utan typsnitt</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Systemets språk</translation>
         </message>
         <message>
             <source>&amp;Next Page</source>
@@ -935,10 +739,6 @@
             <translation> %</translation>
         </message>
         <message>
-            <source>Page Language:</source>
-            <translation>Sidornas språk:</translation>
-        </message>
-        <message>
             <source>&amp;Print...</source>
             <translation>&amp;Skriv ut...</translation>
         </message>
@@ -995,40 +795,8 @@
             <translation>Sparar års-, månads-, vecko- och dagsidor som en PDF med länkar mellan dem</translation>
         </message>
         <message>
-            <source>Tablets</source>
-            <translation>Surfplattor</translation>
-        </message>
-        <message>
             <source>Special Dates</source>
             <translation>Viktiga datum</translation>
-        </message>
-        <message>
-            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
-            <translation>Kalenderfiler (.ics) vars helgdagar, födelsedagar och händelser sidorna visar. Avmarkera en fil för att dölja dess datum.</translation>
-        </message>
-        <message>
-            <source>&amp;Add...</source>
-            <translation>&amp;Lägg till...</translation>
-        </message>
-        <message>
-            <source>Add calendar files to the list</source>
-            <translation>Lägg till kalenderfiler i listan</translation>
-        </message>
-        <message>
-            <source>&amp;Remove</source>
-            <translation>&amp;Ta bort</translation>
-        </message>
-        <message>
-            <source>Remove the selected calendar files from the list</source>
-            <translation>Ta bort de markerade kalenderfilerna från listan</translation>
-        </message>
-        <message>
-            <source>Add Calendar Files</source>
-            <translation>Lägg till kalenderfiler</translation>
-        </message>
-        <message>
-            <source>Calendar files (*.ics);;All files (*)</source>
-            <translation>Kalenderfiler (*.ics);;Alla filer (*)</translation>
         </message>
         <message>
             <source>Ctrl+Shift+P</source>
@@ -1821,6 +1589,266 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSizePanel</name>
+        <message>
+            <source>Landscape</source>
+            <translation>Liggande</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Stående</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikanska storlekar</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europeiska storlekar</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Egen</translation>
+        </message>
+        <message>
+            <source>Tablets</source>
+            <translation>Surfplattor</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Tum</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginaler:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Övre</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nedre</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Inre</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Yttre</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>RulingPanel</name>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Egen</translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linjebredd - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Radavstånd:</translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialDatesPanel</name>
+        <message>
+            <source>Calendar files (.ics) whose holidays, birthdays and events the pages show. Untick a file to hide its dates.</source>
+            <translation>Kalenderfiler (.ics) vars helgdagar, födelsedagar och händelser sidorna visar. Avmarkera en fil för att dölja dess datum.</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Lägg till...</translation>
+        </message>
+        <message>
+            <source>Add calendar files to the list</source>
+            <translation>Lägg till kalenderfiler i listan</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Ta bort</translation>
+        </message>
+        <message>
+            <source>Remove the selected calendar files from the list</source>
+            <translation>Ta bort de markerade kalenderfilerna från listan</translation>
+        </message>
+        <message>
+            <source>Add Calendar Files</source>
+            <translation>Lägg till kalenderfiler</translation>
+        </message>
+        <message>
+            <source>Calendar files (*.ics);;All files (*)</source>
+            <translation>Kalenderfiler (*.ics);;Alla filer (*)</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Viktiga datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplatePanel</name>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendrar</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklistor</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systemets språk</translation>
+        </message>
+        <message>
+            <source>Page Language:</source>
+            <translation>Sidornas språk:</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>En sida</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Två sidor</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Vecka</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Månad</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>År</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Söndag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Måndag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Tisdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Onsdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Torsdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Fredag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Lördag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Första dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Sista dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Veckan börjar på</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Första möte:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Klocka för möten:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 timmar</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 timmar</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Första veckan börjar:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Sista veckan börjar:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Första månad:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Sista månad:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Vänsterjustera</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrerad</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Högerjustera</translation>
         </message>
     </context>
 </TS>
