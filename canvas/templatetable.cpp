@@ -9,6 +9,7 @@
 #include "templates/notespage.h"
 #include "templates/weekblocks.h"
 #include "templates/weekpage.h"
+#include "templates/weekspreads.h"
 #include "templates/yearpages.h"
 
 #include <QCoreApplication>
@@ -111,16 +112,19 @@ const std::vector<TemplateEntry> &templateTable()
         { 110, QT_TRANSLATE_NOOP("MyWindow", "4 blocks on a page"), Cal, Week, 2, S::None,
           Around, { L::TwoPageWeek, 0 }, NoNotes, drawWeekBlocksSpread, drawWeekBlocksSpread },
         { 111, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Horizontal"), Cal, Week, 2, S::None,
-          Around, { L::TwoPageWeek, 1 }, NoNotes, nullptr, nullptr },
+          Around, { L::TwoPageWeek, 1 }, NoNotes, drawHorizontalWeekSpread,
+          drawHorizontalWeekSpread },
         { 112, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Vertical"), Cal, Week, 2, S::None,
-          Around, { L::TwoPageWeek, 2 }, NoNotes, nullptr, nullptr },
+          Around, { L::TwoPageWeek, 2 }, NoNotes, drawVerticalWeekSpread,
+          drawVerticalWeekSpread },
         { 113, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Notebook"), Cal, Week, 2, S::None,
           Around, { L::TwoPageWeek, 3 }, NoNotes, drawNotebookSpread, drawNotebookSpread },
         { 114, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Landscape"), Cal, Week, 2, S::None,
           Around, { L::TwoPageWeek, 4 }, NoNotes, drawLandscapeNotebookSpread,
           drawLandscapeNotebookSpread },
         { 115, QT_TRANSLATE_NOOP("MyWindow", "Columns"), Cal, Week, 2, S::None, Around,
-          { L::TwoPageWeek, 5 }, NoNotes, nullptr, nullptr },
+          { L::TwoPageWeek, 5 }, NoNotes, drawColumnsWeekSpread,
+          drawColumnsWeekSpread },
 
         { 120, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Portrait"), Cal, Month, 2, S::None, Around,
           { L::TwoPageMonth, 0 }, NoNotes, drawMonthSpreadPortrait, drawMonthSpreadPortrait },

@@ -1281,6 +1281,10 @@
                 <numerusform>+%n weitere</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Nächste Woche</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>

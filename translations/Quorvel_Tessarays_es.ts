@@ -1281,6 +1281,10 @@
                 <numerusform>+%n más</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Próxima semana</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>

@@ -1281,6 +1281,10 @@
                 <numerusform>+%n autres</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Semaine prochaine</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>

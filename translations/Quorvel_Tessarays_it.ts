@@ -1281,6 +1281,10 @@
                 <numerusform>+%n altri</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Settimana prossima</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>

@@ -1281,6 +1281,10 @@
                 <numerusform>+%n meer</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Volgende week</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>

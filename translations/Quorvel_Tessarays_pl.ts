@@ -1286,6 +1286,10 @@
                 <numerusform>+%n więcej</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Następny tydzień</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>

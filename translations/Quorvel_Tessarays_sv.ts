@@ -1281,6 +1281,10 @@
                 <numerusform>+%n till</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Nästa vecka</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
