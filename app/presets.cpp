@@ -316,6 +316,14 @@ void MyWindow::showTemplate(const PageSettings &settings)
         pagesComboChanged(pagesCombo->currentIndex());
         return;
     }
+    if (entry->family == TemplateFamily::Checklists || entry->family == TemplateFamily::Charts) {
+        const int family = int(entry->family);
+        auto *list = familyStack->widget(family)->findChild<QComboBox *>();
+        select(list, entry->place.item);
+        showFamily(family);
+        Q_EMIT list->activated(entry->place.item);
+        return;
+    }
     // A notes page steps by the span the calendar page chose.
     select(spanCombo, spanIndex(settings.span));
     spanComboChanged(spanIndex(settings.span));

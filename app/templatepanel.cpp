@@ -17,6 +17,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The variant combos sit in the variant stack in the order of the calendar chooser lists:
@@ -27,14 +29,17 @@ int variantSlot(int pages, Span span)
     return (pages == 1 ? 0 : 4) + spanIndex(span);
 }
 
-QWidget *comingSoonPage(const QString &text, const QString &labelName)
+// A family page that offers its templates in one combo, as the notes page offers its styles.
+QWidget *familyListPage(ChooserList list, const QString &comboName)
 {
     auto *page = new QWidget;
-    auto *label = new QLabel(text, page);
-    label->setObjectName(labelName);
+    auto *combo = new QComboBox(page);
+    combo->setObjectName(comboName);
+    for (const TemplateEntry *entry : chooserItems(list))
+        combo->addItem(QCoreApplication::translate("MyWindow", entry->name));
     auto *row = new QHBoxLayout;
     row->addStretch(999);
-    row->addWidget(label);
+    row->addWidget(combo);
     row->addStretch(999);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(row);
@@ -69,10 +74,30 @@ QWidget *MyWindow::buildTemplatePanel()
 
     familyStack->addWidget(buildCalendarPage());
     familyStack->addWidget(buildNotesPage());
-    familyStack->addWidget(comingSoonPage(QStringLiteral("Checklist Tessarays are coming"),
-                                          QStringLiteral("checklistsLabel")));
-    familyStack->addWidget(comingSoonPage(QStringLiteral("Charts Tessarays are coming"),
-                                          QStringLiteral("chartsLabel")));
+    // A checklist or chart steps by its own span: the calendar page takes the span up, so that
+    // the dates follow it, and the list's template is sent after the calendar's.
+    const auto chooseFromList = [this](ChooserList list, int index) {
+        const TemplateEntry *entry = chooserItem(list, index);
+        if (!entry)
+            return;
+        {
+            const QSignalBlocker blocker(spanCombo);
+            spanCombo->setCurrentIndex(spanIndex(entry->span));
+        }
+        spanComboChanged(spanIndex(entry->span));
+        currentTemplate = entry->number;
+        Q_EMIT templateNumber(currentTemplate);
+    };
+    const std::pair<ChooserList, QString> lists[] = {
+        { ChooserList::Checklists, QStringLiteral("checklistsCombo") },
+        { ChooserList::Charts, QStringLiteral("chartsCombo") },
+    };
+    for (const auto &[list, name] : lists) {
+        QWidget *page = familyListPage(list, name);
+        connect(page->findChild<QComboBox *>(), &QComboBox::activated, this,
+                [chooseFromList, list = list](int index) { chooseFromList(list, index); });
+        familyStack->addWidget(page);
+    }
 
     connect(familyCombo, &QComboBox::activated, this, &MyWindow::templateComboChanged);
     connect(familyCombo, &QComboBox::activated, familyStack, &QStackedLayout::setCurrentIndex);
@@ -275,7 +300,7 @@ QComboBox *MyWindow::createVariantCombo(int slot, const QString &name, QWidget *
 bool MyWindow::findVariant(int number, int &slot, int &index) const
 {
     const TemplateEntry *entry = findTemplate(number);
-    if (!entry || entry->place.list == ChooserList::NotesStyles)
+    if (!entry || entry->family != TemplateFamily::Calendars)
         return false;
     slot = int(entry->place.list);
     index = entry->place.item;
@@ -343,11 +368,15 @@ void MyWindow::twoPageYearVariantsChanged(int index)
 
 void MyWindow::templateComboChanged(int index)
 {
-    // Checklists and charts have no templates yet: the canvas keeps what it shows.
-    if (index == 0)
+    if (index == 0) {
         spanComboChanged(spanCombo->currentIndex());
-    else if (index == 1)
+    } else if (index == 1) {
         notesComboBoxChanged(notesStyleCombo->currentIndex());
+    } else if (QWidget *page = familyStack->widget(index)) {
+        // The checklists and charts pages send the template their list shows.
+        if (auto *list = page->findChild<QComboBox *>())
+            Q_EMIT list->activated(list->currentIndex());
+    }
 }
 
 void MyWindow::pagesComboChanged(int index)

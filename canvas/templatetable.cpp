@@ -1,6 +1,8 @@
 #include "canvas/templatetable.h"
 
 #include "templates/academicspread.h"
+#include "templates/charts.h"
+#include "templates/checklists.h"
 #include "templates/datedjournal.h"
 #include "templates/daypages.h"
 #include "templates/monthpage.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr auto Cal = TemplateFamily::Calendars;
 constexpr auto Notes = TemplateFamily::Notes;
+constexpr auto Lists = TemplateFamily::Checklists;
+constexpr auto Charts = TemplateFamily::Charts;
 constexpr auto Day = Span::Day;
 constexpr auto Week = Span::Week;
 constexpr auto Month = Span::Month;
@@ -103,6 +107,20 @@ const std::vector<TemplateEntry> &templateTable()
           { L::NotesStyles, 5 }, NotesStyle::Grid, drawNotesPage, nullptr },
         { 46, QT_TRANSLATE_NOOP("MyWindow", "Dots"), Notes, Day, 1, S::None, Around,
           { L::NotesStyles, 6 }, NotesStyle::Dots, drawNotesPage, nullptr },
+
+        { 50, QT_TRANSLATE_NOOP("MyWindow", "Habit Tracker"), Lists, Month, 1, S::MonthParity,
+          Around, { L::Checklists, 0 }, NoNotes, drawHabitTrackerPage, nullptr },
+        { 51, QT_TRANSLATE_NOOP("MyWindow", "To-Do List"), Lists, Day, 1, S::DaysParity, Around,
+          { L::Checklists, 1 }, NoNotes, drawToDoListPage, nullptr },
+        { 52, QT_TRANSLATE_NOOP("MyWindow", "Goal"), Lists, Month, 1, S::MonthParity, Around,
+          { L::Checklists, 2 }, NoNotes, drawGoalPage, nullptr },
+
+        { 60, QT_TRANSLATE_NOOP("MyWindow", "Year in Pixels"), Charts, Year, 1, S::None,
+          DatesShown::OneYear, { L::Charts, 0 }, NoNotes, drawYearInPixelsPage, nullptr },
+        { 61, QT_TRANSLATE_NOOP("MyWindow", "Tracker Chart"), Charts, Month, 1, S::MonthParity,
+          Around, { L::Charts, 1 }, NoNotes, drawTrackerChartPage, nullptr },
+        { 62, QT_TRANSLATE_NOOP("MyWindow", "Project Timeline"), Charts, Month, 1,
+          S::MonthParity, Around, { L::Charts, 2 }, NoNotes, drawProjectTimelinePage, nullptr },
 
         { 100, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Right"), Cal, Day, 2, S::None,
           Around, { L::TwoPageDay, 0 }, NoNotes, drawDayPage, drawDailyJournalPage },

@@ -62,8 +62,8 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
     engine.drawFittedText(heading, weekMonthTitle(firstDay), painter, flagsLeft, 0.75);
-    engine.reportTextLink(painter, heading, weekMonthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
-                          firstDay);
+    engine.reportTextLink(painter, heading, weekMonthTitle(firstDay), flagsLeft, 0.75,
+                          LinkTarget::Up, firstDay);
     engine.drawFittedText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
                           flagsRight, 0.75);
     engine.reportTextLink(painter, heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()),

@@ -99,7 +99,7 @@ void drawMonthDayGrid(PageEngine &engine, QPainter &painter, const QRectF &area,
         const QRectF numberCell(x + d * c, area.y(), c, ls);
         drawDayNumber(engine, painter, numberCell, day);
         engine.drawEventMark(painter, numberCell, day);
-        engine.drawFittedText(QRectF(x + d * c, area.y() + ls, c, ls), weekdayInitial(day),
-                              painter, flagsCentred, 0.6);
+        engine.drawFittedText(QRectF(x + d * c, area.y() + ls, c, ls), weekdayInitial(day), painter,
+                              flagsCentred, 0.6);
     }
 }

@@ -45,9 +45,8 @@ bool startWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, WeekPag
 void drawWeekHeading(PageEngine &engine, QPainter &painter, const WeekPage &page)
 {
     const QRectF row(page.frame.x(), page.frame.y(), page.frame.width(), page.ls);
-    const QString text = page.leftPage
-            ? weekMonthTitle(page.firstDay)
-            : PageEngine::tr("Week %1").arg(page.firstDay.weekNumber());
+    const QString text = page.leftPage ? weekMonthTitle(page.firstDay)
+                                       : PageEngine::tr("Week %1").arg(page.firstDay.weekNumber());
     const int flags = page.leftPage ? flagsLeft : flagsRight;
     setPenColour(painter, engine.greys()[0]);
     engine.drawFittedText(row, text, painter, flags, 0.75);
@@ -55,13 +54,14 @@ void drawWeekHeading(PageEngine &engine, QPainter &painter, const WeekPage &page
 }
 
 // The day's number in Monaco at the start of row; the rest of the row from its end.
-QRectF drawNumberBeforeName(PageEngine &engine, QPainter &painter, const QRectF &row, const QDate &day)
+QRectF drawNumberBeforeName(PageEngine &engine, QPainter &painter, const QRectF &row,
+                            const QDate &day)
 {
     const QRectF box(row.x(), row.y(), qMin(numberSpacings * row.height(), row.width()),
                      row.height());
     painter.setFont(QFont(QStringLiteral("Monaco")));
-    engine.drawFittedText(box, PageEngine::formatDate(day, QStringLiteral("d")), painter,
-                          flagsLeft, 0.75);
+    engine.drawFittedText(box, PageEngine::formatDate(day, QStringLiteral("d")), painter, flagsLeft,
+                          0.75);
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
     return QRectF(box.right(), row.y(), row.width() - box.width(), row.height());
 }
@@ -116,8 +116,8 @@ void drawColumnHead(PageEngine &engine, QPainter &painter, const WeekPage &page,
     const qreal ls = page.ls;
     const qreal width = ruleShare * column.width();
     setPenColour(painter, engine.greys()[0]);
-    engine.drawFittedText(QRectF(column.x(), column.y() + ls, width, ls), name, painter,
-                          flagsLeft, 0.75);
+    engine.drawFittedText(QRectF(column.x(), column.y() + ls, width, ls), name, painter, flagsLeft,
+                          0.75);
     drawRule(painter, column.x(), column.y() + headRows * ls, width);
 }
 
@@ -132,8 +132,7 @@ void drawDayColumnHead(PageEngine &engine, QPainter &painter, const WeekPage &pa
     const QRectF rest = drawNumberBeforeName(engine, painter, numberRow, day);
     engine.reportLink(painter, QRectF(column.x(), column.y() + ls, column.width(), 2 * ls),
                       LinkTarget::Day, day);
-    engine.drawDayEvents(painter, rest, QString(), 0, day, flagsLeft, 2, kinds,
-                         engine.greys()[0]);
+    engine.drawDayEvents(painter, rest, QString(), 0, day, flagsLeft, 2, kinds, engine.greys()[0]);
 }
 
 // The rows under a column's head: the number of whole spacings below its rule.
@@ -149,8 +148,7 @@ void drawColumnRules(PageEngine &engine, QPainter &painter, const WeekPage &page
     setPenColour(painter, engine.greys()[2]);
     const qreal top = column.y() + headRows * page.ls;
     for (int r = from; r < to; ++r)
-        drawRule(painter, column.x(), top + (r + 1) * page.ls,
-                           ruleShare * column.width());
+        drawRule(painter, column.x(), top + (r + 1) * page.ls, ruleShare * column.width());
 }
 
 // The notes column of the vertical week: ruled down to a small month of the week's last day
@@ -166,9 +164,9 @@ void drawNotesColumn(PageEngine &engine, QPainter &painter, const WeekPage &page
         return;
     const qreal top = column.y() + (headRows + rows - monthRows) * page.ls;
     setPenColour(painter, engine.greys()[0]);
-    engine.drawMiniMonthAlt(painter, page.firstDay.addDays(6),
-                            QRectF(column.x(), top, ruleShare * column.width(),
-                                   monthRows * page.ls));
+    engine.drawMiniMonthAlt(
+            painter, page.firstDay.addDays(6),
+            QRectF(column.x(), top, ruleShare * column.width(), monthRows * page.ls));
 }
 
 // A to-do row on every rule: a check box at the start of each row.
@@ -224,8 +222,7 @@ void drawColumnsWeekSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     drawWeekHeading(engine, painter, page);
     for (int k = 0; k < page.days(); ++k) {
         const QRectF column = columnAt(page, k);
-        drawDayColumnHead(engine, painter, page, column, page.day(k),
-                          PageEngine::EventKinds::All);
+        drawDayColumnHead(engine, painter, page, column, page.day(k), PageEngine::EventKinds::All);
         drawCheckRows(engine, painter, page, column);
     }
     if (leftPage)

@@ -115,17 +115,15 @@ void TestWeekSpreads::daysInWeekOrder_data()
     QTest::addColumn<int>("weekStart");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("last");
-    const std::pair<int, const char *> spreads[] = { { 111, "Notes" },
-                                                      { 112, "Notes" },
-                                                      { 115, "Next Week" } };
+    const std::pair<int, const char *> spreads[]
+            = { { 111, "Notes" }, { 112, "Notes" }, { 115, "Next Week" } };
     for (const auto &[number, last] : spreads) {
-        QTest::addRow("%d from Monday", number) << number << int(Qt::Monday) << QDate(2027, 1, 4)
-                                                << QString::fromLatin1(last);
-        QTest::addRow("%d from Sunday", number) << number << int(Qt::Sunday) << QDate(2027, 1, 3)
-                                                << QString::fromLatin1(last);
+        QTest::addRow("%d from Monday", number)
+                << number << int(Qt::Monday) << QDate(2027, 1, 4) << QString::fromLatin1(last);
+        QTest::addRow("%d from Sunday", number)
+                << number << int(Qt::Sunday) << QDate(2027, 1, 3) << QString::fromLatin1(last);
         QTest::addRow("%d from Thursday, across New Year", number)
-                << number << int(Qt::Thursday) << QDate(2026, 12, 31)
-                << QString::fromLatin1(last);
+                << number << int(Qt::Thursday) << QDate(2026, 12, 31) << QString::fromLatin1(last);
     }
 }
 
@@ -234,7 +232,8 @@ void TestWeekSpreads::hourLabels()
             s.clock = clock;
             s.firstAppointment = start;
         });
-        const int rows = int(std::floor(columnBody(canvas, true, 0).height() / canvas.spacingDots()));
+        const int rows
+                = int(std::floor(columnBody(canvas, true, 0).height() / canvas.spacingDots()));
         for (int k = 0; k < 7; ++k) {
             const bool leftPage = k < 4;
             auto labels = textsIn(device, columnBody(canvas, leftPage, leftPage ? k : k - 4));
