@@ -124,12 +124,7 @@ void drawTrackerChartPage(PageEngine &engine, QPainter &painter, bool leftPage)
     setPenColour(painter, greys[0]);
     drawUpright(painter, axisX, top, valueRows * ls);
     drawRule(painter, axisX, axisY, body.right() - axisX);
-    for (int d = 0; d < days; ++d) {
-        const QDate day = first.addDays(d);
-        const QRectF cell(axisX + d * c, axisY, c, ls);
-        drawDayNumber(engine, painter, cell, day);
-        engine.drawEventMark(painter, cell, day);
-    }
+    drawDayNumbers(engine, painter, QRectF(axisX, axisY, c, ls), first, days);
 }
 
 void drawProjectTimelinePage(PageEngine &engine, QPainter &painter, bool leftPage)

@@ -49,16 +49,23 @@ QString weekdayInitial(const QDate &date)
     return PageEngine::formatDate(date, QStringLiteral("ddd")).left(1).toUpper();
 }
 
-void drawDayNumber(PageEngine &engine, QPainter &painter, const QRectF &cell, const QDate &day)
+void drawDayNumbers(PageEngine &engine, QPainter &painter, const QRectF &firstCell,
+                    const QDate &first, int days)
 {
     // A square box at most: two digits in a narrow column stay readable.
-    const qreal height = qMin(cell.height(), cell.width());
-    const QRectF box(cell.x(), cell.y() + (cell.height() - height) / 2, cell.width(), height);
+    const qreal height = qMin(firstCell.height(), firstCell.width());
+    const qreal top = firstCell.y() + (firstCell.height() - height) / 2;
     const QFont words = painter.font();
     painter.setFont(QFont(QStringLiteral("Monaco")));
-    engine.drawFittedText(box, QString::number(day.day()), painter, flagsCentred, 0.75);
+    for (int d = 0; d < days; ++d) {
+        const QDate day = first.addDays(d);
+        const QRectF cell = firstCell.translated(d * firstCell.width(), 0);
+        engine.drawFittedText(QRectF(cell.x(), top, cell.width(), height),
+                              QString::number(day.day()), painter, flagsCentred, 0.75);
+        engine.reportLink(painter, cell, LinkTarget::Day, day);
+        engine.drawEventMark(painter, cell, day);
+    }
     painter.setFont(words);
-    engine.reportLink(painter, cell, LinkTarget::Day, day);
 }
 
 void drawMonthDayGrid(PageEngine &engine, QPainter &painter, const QRectF &area, qreal nameWidth,
@@ -94,12 +101,8 @@ void drawMonthDayGrid(PageEngine &engine, QPainter &painter, const QRectF &area,
     drawUpright(painter, area.x(), area.y(), height);
 
     setPenColour(painter, greys[0]);
-    for (int d = 0; d < days; ++d) {
-        const QDate day = first.addDays(d);
-        const QRectF numberCell(x + d * c, area.y(), c, ls);
-        drawDayNumber(engine, painter, numberCell, day);
-        engine.drawEventMark(painter, numberCell, day);
-        engine.drawFittedText(QRectF(x + d * c, area.y() + ls, c, ls), weekdayInitial(day), painter,
-                              flagsCentred, 0.6);
-    }
+    drawDayNumbers(engine, painter, QRectF(x, area.y(), c, ls), first, days);
+    for (int d = 0; d < days; ++d)
+        engine.drawFittedText(QRectF(x + d * c, area.y() + ls, c, ls),
+                              weekdayInitial(first.addDays(d)), painter, flagsCentred, 0.6);
 }

@@ -24,8 +24,10 @@ void drawUpright(QPainter &painter, qreal x, qreal y, qreal height);
 void drawCheckBox(PageEngine &engine, QPainter &painter, const QRectF &row);
 // The first letter of the weekday's short name, as a heading over a narrow day column.
 QString weekdayInitial(const QDate &date);
-// The day's number in Monaco, centred in cell, set no wider than the cell allows.
-void drawDayNumber(PageEngine &engine, QPainter &painter, const QRectF &cell, const QDate &day);
+// The numbers of days days from first in Monaco, one centred in each cell of a row from
+// firstCell on, set no larger than a cell is wide; a day with an event gets its mark.
+void drawDayNumbers(PageEngine &engine, QPainter &painter, const QRectF &firstCell,
+                    const QDate &first, int days);
 
 // The days of month as columns over area right of a blank name column of nameWidth: their
 // numbers and weekday initials in the first two rows, weekends shaded, rows of the rule

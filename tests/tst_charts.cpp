@@ -1,9 +1,11 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "events/eventcalendar.h"
 #include "output/pagedispatch.h"
 
 #include <QPainter>
 #include <QTest>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void trackerChartDays();
     void timelineWeeks_data();
     void timelineWeeks();
+    void eventMarks_data();
+    void eventMarks();
 };
 
 void TestCharts::yearInPixels_data()
@@ -212,6 +216,49 @@ void TestCharts::timelineWeeks()
                 && near(call.rect.width(), c);
     });
     QCOMPARE(int(shaded.size()), 8);
+}
+
+void TestCharts::eventMarks_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("year in pixels") << 60 << QDate(2027, 1, 1);
+    QTest::newRow("tracker chart") << 61 << QDate(2027, 3, 1);
+    QTest::newRow("project timeline") << 62 << QDate(2027, 3, 1);
+}
+
+// The days of a calendar file's events (10 and 12 March 2027) get the corner mark of the year
+// pages on their square or number, and no other day does.
+void TestCharts::eventMarks()
+{
+    QFETCH(int, number);
+    QFETCH(QDate, date);
+    PageEngine canvas;
+    setUpCanvas(canvas, date, number);
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone("Europe/Berlin"));
+    QString error;
+    QVERIFY2(calendar.addFile(QStringLiteral(TESSARAYS_FIXTURES "/events/allday.ics"), &error),
+             qPrintable(error));
+    canvas.setEventCalendar(calendar);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { templateDispatcher(canvas, number, 0, p); });
+
+    const auto marks = device.select([&](const DrawCall &c) {
+        return c.kind == DrawCall::Polygon && c.brush.color() == canvas.greys()[1];
+    });
+    QCOMPARE(int(marks.size()), 2);
+    // The marks sit in the corners of the day's cell: at the 10th and 12th, in the order drawn.
+    const auto numbers = device.select([&](const DrawCall &c) {
+        return c.kind == DrawCall::Text && c.font.family() == QLatin1String("Monaco")
+                && (c.text == QLatin1String("10") || c.text == QLatin1String("12"));
+    });
+    if (number != 60) {
+        QCOMPARE(int(numbers.size()), 2);
+        for (size_t i = 0; i < 2; ++i)
+            QVERIFY(std::abs(marks[i].points.boundingRect().center().x() - numbers[i].baseline.x())
+                    < canvas.spacingDots());
+    }
 }
 
 QTEST_MAIN(TestCharts)
