@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -29,14 +30,17 @@ int variantSlot(int pages, Span span)
     return (pages == 1 ? 0 : 4) + spanIndex(span);
 }
 
-QWidget *comingSoonPage(const QString &text, const QString &labelName)
+// A family page that offers its templates in one combo, as the notes page offers its styles.
+QWidget *familyListPage(ChooserList list, const QString &comboName)
 {
     auto *page = new QWidget;
-    auto *label = new QLabel(text, page);
-    label->setObjectName(labelName);
+    auto *combo = new QComboBox(page);
+    combo->setObjectName(comboName);
+    for (const TemplateEntry *entry : chooserItems(list))
+        combo->addItem(QCoreApplication::translate("MyWindow", entry->name));
     auto *row = new QHBoxLayout;
     row->addStretch(999);
-    row->addWidget(label);
+    row->addWidget(combo);
     row->addStretch(999);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(row);
@@ -105,10 +109,16 @@ TemplatePanel::TemplatePanel(QWidget *parent) : QWidget(parent)
 
     familyStack->addWidget(buildCalendarPage());
     familyStack->addWidget(buildNotesPage());
-    familyStack->addWidget(comingSoonPage(QStringLiteral("Checklist Tessarays are coming"),
-                                          QStringLiteral("checklistsLabel")));
-    familyStack->addWidget(comingSoonPage(QStringLiteral("Charts Tessarays are coming"),
-                                          QStringLiteral("chartsLabel")));
+    const std::pair<ChooserList, QString> lists[] = {
+        { ChooserList::Checklists, QStringLiteral("checklistsCombo") },
+        { ChooserList::Charts, QStringLiteral("chartsCombo") },
+    };
+    for (const auto &[list, name] : lists) {
+        QWidget *page = familyListPage(list, name);
+        connect(page->findChild<QComboBox *>(), &QComboBox::activated, this,
+                [this, list = list](int index) { chooseFromList(list, index); });
+        familyStack->addWidget(page);
+    }
 
     connect(familyCombo, &QComboBox::activated, this, &TemplatePanel::templateComboChanged);
     connect(familyCombo, &QComboBox::activated, familyStack, &QStackedLayout::setCurrentIndex);
@@ -285,7 +295,7 @@ QComboBox *TemplatePanel::createVariantCombo(int slot, const QString &name, QWid
 bool TemplatePanel::findVariant(int number, int &slot, int &index) const
 {
     const TemplateEntry *entry = findTemplate(number);
-    if (!entry || entry->place.list == ChooserList::NotesStyles)
+    if (!entry || entry->family != TemplateFamily::Calendars)
         return false;
     slot = int(entry->place.list);
     index = entry->place.item;
@@ -314,11 +324,31 @@ void TemplatePanel::chooseVariant(int slot, int index)
 void TemplatePanel::templateComboChanged(int index)
 {
     const Batch batch(this);
-    // Checklists and charts have no templates yet: the canvas keeps what it shows.
-    if (index == 0)
+    if (index == 0) {
         spanComboChanged(spanCombo->currentIndex());
-    else if (index == 1)
+    } else if (index == 1) {
         notesComboBoxChanged(notesStyleCombo->currentIndex());
+    } else if (QWidget *page = familyStack->widget(index)) {
+        // The checklists and charts pages send the template their list shows.
+        if (auto *list = page->findChild<QComboBox *>())
+            Q_EMIT list->activated(list->currentIndex());
+    }
+}
+
+// A checklist or chart steps by its own span: the calendar page takes the span up, so that
+// the dates follow it, and the list's template is sent after the calendar's.
+void TemplatePanel::chooseFromList(ChooserList list, int index)
+{
+    const TemplateEntry *entry = chooserItem(list, index);
+    if (!entry)
+        return;
+    const Batch batch(this);
+    {
+        const QSignalBlocker blocker(spanCombo);
+        spanCombo->setCurrentIndex(spanIndex(entry->span));
+    }
+    spanComboChanged(spanIndex(entry->span));
+    current.templateNumber = entry->number;
 }
 
 void TemplatePanel::pagesComboChanged(int index)
@@ -613,6 +643,14 @@ void TemplatePanel::showTemplate(const PageSettings &settings)
         select(spanCombo, spanIndex(entry->span));
         select(variantCombos[slot], index);
         pagesComboChanged(pagesCombo->currentIndex());
+        return;
+    }
+    if (entry->family == TemplateFamily::Checklists || entry->family == TemplateFamily::Charts) {
+        const int family = int(entry->family);
+        auto *list = familyStack->widget(family)->findChild<QComboBox *>();
+        select(list, entry->place.item);
+        showFamily(family);
+        Q_EMIT list->activated(entry->place.item);
         return;
     }
     // A notes page steps by the span the calendar page chose.

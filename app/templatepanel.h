@@ -81,6 +81,7 @@ private:
     QComboBox *createVariantCombo(int slot, const QString &name, QWidget *parent);
 
     void templateComboChanged(int index);
+    void chooseFromList(ChooserList list, int index);
     void chooseVariant(int slot, int index);
     void pagesComboChanged(int index);
     void spanComboChanged(int index);

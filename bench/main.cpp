@@ -126,7 +126,7 @@ void measurePreview(int number, double zoom, const QSize &viewport, int runs,
 QDate rangeStop(int number, const QDate &start, bool quick)
 {
     const TemplateEntry *entry = findTemplate(number);
-    const bool dated = entry && entry->family == TemplateFamily::Calendars && entry->first;
+    const bool dated = entry && entry->family != TemplateFamily::Notes && entry->first;
     if (quick)
         return start.addDays(dated ? 0 : 1);
     if (!dated)

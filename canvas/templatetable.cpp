@@ -1,6 +1,8 @@
 #include "canvas/templatetable.h"
 
 #include "templates/academicspread.h"
+#include "templates/charts.h"
+#include "templates/checklists.h"
 #include "templates/datedjournal.h"
 #include "templates/daypages.h"
 #include "templates/monthpage.h"
@@ -9,6 +11,7 @@
 #include "templates/notespage.h"
 #include "templates/weekblocks.h"
 #include "templates/weekpage.h"
+#include "templates/weekspreads.h"
 #include "templates/yearpages.h"
 
 #include <QCoreApplication>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr auto Cal = TemplateFamily::Calendars;
 constexpr auto Notes = TemplateFamily::Notes;
+constexpr auto Lists = TemplateFamily::Checklists;
+constexpr auto Charts = TemplateFamily::Charts;
 constexpr auto Day = Span::Day;
 constexpr auto Week = Span::Week;
 constexpr auto Month = Span::Month;
@@ -103,6 +108,20 @@ const std::vector<TemplateEntry> &templateTable()
         { 46, QT_TRANSLATE_NOOP("MyWindow", "Dots"), Notes, Day, 1, S::None, Around,
           { L::NotesStyles, 6 }, NotesStyle::Dots, drawNotesPage, nullptr },
 
+        { 50, QT_TRANSLATE_NOOP("MyWindow", "Habit Tracker"), Lists, Month, 1, S::MonthParity,
+          Around, { L::Checklists, 0 }, NoNotes, drawHabitTrackerPage, nullptr },
+        { 51, QT_TRANSLATE_NOOP("MyWindow", "To-Do List"), Lists, Day, 1, S::DaysParity, Around,
+          { L::Checklists, 1 }, NoNotes, drawToDoListPage, nullptr },
+        { 52, QT_TRANSLATE_NOOP("MyWindow", "Goal"), Lists, Month, 1, S::MonthParity, Around,
+          { L::Checklists, 2 }, NoNotes, drawGoalPage, nullptr },
+
+        { 60, QT_TRANSLATE_NOOP("MyWindow", "Year in Pixels"), Charts, Year, 1, S::None,
+          DatesShown::OneYear, { L::Charts, 0 }, NoNotes, drawYearInPixelsPage, nullptr },
+        { 61, QT_TRANSLATE_NOOP("MyWindow", "Tracker Chart"), Charts, Month, 1, S::MonthParity,
+          Around, { L::Charts, 1 }, NoNotes, drawTrackerChartPage, nullptr },
+        { 62, QT_TRANSLATE_NOOP("MyWindow", "Project Timeline"), Charts, Month, 1,
+          S::MonthParity, Around, { L::Charts, 2 }, NoNotes, drawProjectTimelinePage, nullptr },
+
         { 100, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Right"), Cal, Day, 2, S::None,
           Around, { L::TwoPageDay, 0 }, NoNotes, drawDayPage, drawDailyJournalPage },
         { 101, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Journal Left"), Cal, Day, 2, S::None,
@@ -111,16 +130,19 @@ const std::vector<TemplateEntry> &templateTable()
         { 110, QT_TRANSLATE_NOOP("MyWindow", "4 blocks on a page"), Cal, Week, 2, S::None,
           Around, { L::TwoPageWeek, 0 }, NoNotes, drawWeekBlocksSpread, drawWeekBlocksSpread },
         { 111, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Horizontal"), Cal, Week, 2, S::None,
-          Around, { L::TwoPageWeek, 1 }, NoNotes, nullptr, nullptr },
+          Around, { L::TwoPageWeek, 1 }, NoNotes, drawHorizontalWeekSpread,
+          drawHorizontalWeekSpread },
         { 112, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Vertical"), Cal, Week, 2, S::None,
-          Around, { L::TwoPageWeek, 2 }, NoNotes, nullptr, nullptr },
+          Around, { L::TwoPageWeek, 2 }, NoNotes, drawVerticalWeekSpread,
+          drawVerticalWeekSpread },
         { 113, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Notebook"), Cal, Week, 2, S::None,
           Around, { L::TwoPageWeek, 3 }, NoNotes, drawNotebookSpread, drawNotebookSpread },
         { 114, QT_TRANSLATE_NOOP("MyWindow", "Moleskine-like Landscape"), Cal, Week, 2, S::None,
           Around, { L::TwoPageWeek, 4 }, NoNotes, drawLandscapeNotebookSpread,
           drawLandscapeNotebookSpread },
         { 115, QT_TRANSLATE_NOOP("MyWindow", "Columns"), Cal, Week, 2, S::None, Around,
-          { L::TwoPageWeek, 5 }, NoNotes, nullptr, nullptr },
+          { L::TwoPageWeek, 5 }, NoNotes, drawColumnsWeekSpread,
+          drawColumnsWeekSpread },
 
         { 120, QT_TRANSLATE_NOOP("MyWindow", "Quorvel3 Portrait"), Cal, Month, 2, S::None, Around,
           { L::TwoPageMonth, 0 }, NoNotes, drawMonthSpreadPortrait, drawMonthSpreadPortrait },

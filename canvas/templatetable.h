@@ -15,7 +15,7 @@ using PageRoutine = void (*)(PageEngine &engine, QPainter &painter, bool leftPag
 // How a one-page template decides between a left-hand and a right-hand page.
 enum class SideRule { Left, Right, DaysParity, WeekParity, MonthParity, None };
 
-enum class TemplateFamily { Calendars, Notes };
+enum class TemplateFamily { Calendars, Notes, Checklists, Charts };
 
 // The step from one page or spread to the next, in the order of the command line's span
 // names and of the designer's span list.
@@ -54,7 +54,8 @@ enum class NotesStyle {
 };
 
 // The lists of the designer's template chooser: a calendar list for each page count and
-// span, in the order the chooser stacks them, then the notes styles.
+// span, in the order the chooser stacks them, then the notes styles, the checklists and the
+// charts.
 enum class ChooserList {
     OnePageDay,
     OnePageWeek,
@@ -65,6 +66,8 @@ enum class ChooserList {
     TwoPageMonth,
     TwoPageYear,
     NotesStyles,
+    Checklists,
+    Charts,
 };
 
 // Where the chooser offers a template: its list and its item in it, from 0.

@@ -497,16 +497,15 @@ int BatchExport::writePlanner(PageEngine &canvas, const ExportProgress &progress
 void BatchExport::listTemplates()
 {
     const QString row = QStringLiteral("%1  %2  %3  %4  %5\n");
-    out << row.arg(tr("number"), 6).arg(tr("family"), -9).arg(tr("pages"), 5).arg(tr("span"), -5)
+    out << row.arg(tr("number"), 6).arg(tr("family"), -10).arg(tr("pages"), 5).arg(tr("span"), -5)
                     .arg(tr("name"));
     for (const TemplateEntry &entry : templateTable()) {
         if (!entry.first)
             continue;
-        const QString family = entry.family == TemplateFamily::Notes
-                ? QStringLiteral("notes")
-                : QStringLiteral("calendars");
+        static const char *const families[] = { "calendars", "notes", "checklists", "charts" };
+        const QString family = QLatin1String(families[int(entry.family)]);
         out << row.arg(entry.number, 6)
-                        .arg(family, -9)
+                        .arg(family, -10)
                         .arg(entry.pages, 5)
                         .arg(SettingsOptions::choices(QStringLiteral("span")).value(spanIndex(entry.span)), -5)
                         .arg(QCoreApplication::translate("MyWindow", entry.name));

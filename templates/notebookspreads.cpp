@@ -37,17 +37,6 @@ void usePenColour(QPainter &painter, const QColor &colour)
     painter.setBrush(brush);
 }
 
-// The month of the week's first day, joined to the next month's name when the week runs
-// into it.
-QString monthTitle(const QDate &first)
-{
-    const QDate last = first.addDays(6);
-    if (first.month() == last.month())
-        return PageEngine::formatDate(first, QStringLiteral(" MMMM"));
-    return PageEngine::formatDate(first, QStringLiteral(" MMMM -"))
-            + PageEngine::formatDate(last, QStringLiteral(" MMMM"));
-}
-
 // The page of a notebook spread drawn on white with the notebook font; its frame.
 QRectF startNotebookPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
@@ -72,9 +61,9 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
     const qreal b = blocks.block;
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
-    engine.drawFittedText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
-    engine.reportTextLink(painter, heading, monthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
-                          firstDay);
+    engine.drawFittedText(heading, weekMonthTitle(firstDay), painter, flagsLeft, 0.75);
+    engine.reportTextLink(painter, heading, weekMonthTitle(firstDay), flagsLeft, 0.75,
+                          LinkTarget::Up, firstDay);
     engine.drawFittedText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
                           flagsRight, 0.75);
     engine.reportTextLink(painter, heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()),
@@ -186,8 +175,8 @@ void drawLandscapeWeekLeft(PageEngine &engine, QPainter &painter, const QRectF &
     const qreal w = frame.width();
     const qreal h = frame.height();
     const qreal ls = engine.spacingDots();
-    engine.drawFittedText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
-    engine.reportTextLink(painter, QRectF(x, y, w, ls), monthTitle(firstDay), flagsRight, 0.75,
+    engine.drawFittedText(QRectF(x, y, w, ls), weekMonthTitle(firstDay), painter, flagsRight, 0.75);
+    engine.reportTextLink(painter, QRectF(x, y, w, ls), weekMonthTitle(firstDay), flagsRight, 0.75,
                           LinkTarget::Up, firstDay);
     drawThreeDayHeader(engine, painter, frame, PageEngine::tr("To Do"), firstDay);
     for (int k = 0; k < 3; ++k)
@@ -312,4 +301,13 @@ void drawHourColumn(PageEngine &engine, QPainter &painter, const QRectF &column)
     // The closing rule stays under the first row when the column holds fewer than two rows.
     const qreal bottom = y + qMax(count, 1) * ls;
     painter.drawLine(QPointF(x, bottom), QPointF(x + 0.92 * w, bottom));
+}
+
+QString weekMonthTitle(const QDate &first)
+{
+    const QDate last = first.addDays(6);
+    if (first.month() == last.month())
+        return PageEngine::formatDate(first, QStringLiteral(" MMMM"));
+    return PageEngine::formatDate(first, QStringLiteral(" MMMM -"))
+            + PageEngine::formatDate(last, QStringLiteral(" MMMM"));
 }

@@ -241,13 +241,13 @@ void TestCanvas::placeholderAndCreditLine()
 void TestCanvas::spreadNumberWithoutRoutineIsOnePlaceholder()
 {
     PageEngine canvas;
-    setUpCanvas(canvas, QDate(2009, 3, 10), 112);
+    setUpCanvas(canvas, QDate(2009, 3, 10), 116);
     RecordingDevice device;
     record(device, [&](QPainter &p) {
-        templateDispatcher(canvas, 112, PageEngine::ScreenOutput, p);
+        templateDispatcher(canvas, 116, PageEngine::ScreenOutput, p);
         p.drawRect(canvas.page());
     });
-    // A number without routines is a one-page placeholder, even in the spread range.
+    // A number without a row is a one-page placeholder, even in the spread range.
     const auto credits = device.select([](const DrawCall &c) {
         return c.kind == DrawCall::Text && c.text.startsWith(QStringLiteral("This template"));
     });
@@ -290,7 +290,8 @@ void TestCanvas::outlineOnceOrTwice()
 }
 
 // Each chooser list numbers its items from 0 without a gap; a calendar template is in the list
-// of its pages and span, a notes template in the notes styles with a style of its own.
+// of its pages and span, a notes template in the notes styles with a style of its own, a
+// checklist or a chart, one page each, in its family's list.
 void TestCanvas::chooserPlacesFollowTheRows()
 {
     std::map<int, std::vector<int>> items;
@@ -302,12 +303,18 @@ void TestCanvas::chooserPlacesFollowTheRows()
             QCOMPARE(list, int(ChooserList::NotesStyles));
             QVERIFY(entry.notes != NotesStyle::None);
             QVERIFY(styles.insert(int(entry.notes)).second);
+        } else if (entry.family == TemplateFamily::Checklists) {
+            QCOMPARE(list, int(ChooserList::Checklists));
+            QCOMPARE(entry.pages, 1);
+        } else if (entry.family == TemplateFamily::Charts) {
+            QCOMPARE(list, int(ChooserList::Charts));
+            QCOMPARE(entry.pages, 1);
         } else {
             QCOMPARE(list, (entry.pages == 1 ? 0 : 4) + spanIndex(entry.span));
             QVERIFY(entry.notes == NotesStyle::None);
         }
     }
-    QCOMPARE(items.size(), size_t(9));
+    QCOMPARE(items.size(), size_t(11));
     for (auto &[list, places] : items) {
         std::sort(places.begin(), places.end());
         for (size_t i = 0; i < places.size(); ++i)

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void monthNames();
     void knownLocales_data();
     void knownLocales();
+    void weekSpreadsAndLists_data();
+    void weekSpreadsAndLists();
 };
 
 void TestPageLanguage::pageTexts_data()
@@ -322,6 +324,48 @@ void TestPageLanguage::knownLocales()
     QCOMPARE(known.has_value(), !locale.isEmpty());
     if (known)
         QCOMPARE(*known, QLocale(locale));
+}
+
+void TestPageLanguage::weekSpreadsAndLists_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("horizontal week in German") << 111 << "de_DE" << QDate(2027, 3, 8)
+                                               << QStringList { "Notizen", "Woche 10", "Montag" };
+    QTest::newRow("columns in Polish")
+            << 115 << "pl_PL" << QDate(2027, 3, 8)
+            << QStringList { "Następny tydzień", "Tydzień 10", "poniedziałek" };
+    QTest::newRow("to-do list in French")
+            << 51 << "fr_FR" << QDate(2027, 3, 10) << QStringList { "Priorité", "Échéance" };
+    QTest::newRow("goal in Swedish")
+            << 52 << "sv_SE" << QDate(2027, 3, 1) << QStringList { "Mål", "Varför", "Belöning" };
+    QTest::newRow("year in pixels in Dutch")
+            << 60 << "nl_NL" << QDate(2027, 1, 1) << QStringList { "Jaar in pixels 2027" };
+}
+
+// The captions of the week spreads, checklists and charts come in the page language, with
+// its day names and week numbers.
+void TestPageLanguage::weekSpreadsAndLists()
+{
+    QFETCH(int, number);
+    QFETCH(QString, locale);
+    QFETCH(QDate, date);
+    QFETCH(QStringList, texts);
+
+    PageEngine engine;
+    setUpCanvas(engine, date, number);
+    engine.setPageLanguage(language(locale));
+    const PagePlan plan = PagePlan::forStep(engine, number, date);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        for (const PlannedPage &page : plan.pages())
+            engine.drawPlannedPage(page, p);
+    });
+    for (const QString &text : texts)
+        QVERIFY2(count(device, text) >= 1, qPrintable(text));
 }
 
 QTEST_MAIN(TestPageLanguage)

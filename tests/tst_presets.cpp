@@ -551,6 +551,11 @@ void TestPresets::designerToCommandLine_data()
                    dock.range(QDate(2025, 1, 1), QDate(2025, 3, 1));
                })
             << "paper";
+    QTest::newRow("habit trackers by the month") << DockSetUp([](const DockDriver &dock) {
+        dock.choose("familyCombo", 2);
+        dock.choose("checklistsCombo", 0);
+        dock.range(QDate(2025, 3, 1), QDate(2025, 5, 1));
+    }) << "paper";
     // The command line's "business card" is the US one.
     QTest::newRow("European business card, 24 hour clock") << DockSetUp([](const DockDriver &dock) {
         dock.choose("pageTypeCombo", 1);

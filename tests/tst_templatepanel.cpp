@@ -241,25 +241,17 @@ void TestTemplatePanel::variantNumbers()
     QCOMPARE(control<QTimeEdit>(QStringLiteral("firstApptTimeEdit"))->isVisible(), appointments);
     QCOMPARE(control<QComboBox>(QStringLiteral("apptClockCombo"))->isVisible(), appointments);
 
-    // These three spreads have no drawing routine: the canvas shows its placeholder page.
-    if (number == 111 || number == 112 || number == 115) {
-        RecordingDevice shown;
-        record(shown, [this](QPainter &painter) {
-            templateDispatcher(*canvas, canvas->currentTemplate(), PageEngine::ScreenOutput,
-                                       painter);
-        });
-        RecordingDevice placeholder;
-        record(placeholder, [this](QPainter &painter) {
-            canvas->drawPlaceholderPage(painter);
-            canvas->drawCreditLine(painter);
-        });
-        QCOMPARE(shown.calls().size(), placeholder.calls().size());
-        for (size_t i = 0; i < shown.calls().size(); ++i) {
-            QCOMPARE(shown.calls()[i].kind, placeholder.calls()[i].kind);
-            QCOMPARE(shown.calls()[i].rect, placeholder.calls()[i].rect);
-            QCOMPARE(shown.calls()[i].text, placeholder.calls()[i].text);
-        }
-    }
+    // Every entry draws a page of its own, never the placeholder's.
+    RecordingDevice shown;
+    record(shown, [this](QPainter &painter) {
+        templateDispatcher(*canvas, canvas->currentTemplate(), PageEngine::ScreenOutput, painter);
+    });
+    RecordingDevice placeholder;
+    record(placeholder, [this](QPainter &painter) { canvas->drawPlaceholderPage(painter); });
+    const auto placeholderTexts = placeholder.select(DrawCall::Text);
+    QVERIFY(!placeholderTexts.empty());
+    for (const DrawCall &call : placeholderTexts)
+        QVERIFY2(shown.texts(call.text).empty(), qPrintable(call.text));
 }
 
 void TestTemplatePanel::spanChanges_data()
@@ -568,39 +560,64 @@ void TestTemplatePanel::typedDateCountsWhenComplete()
 void TestTemplatePanel::familyChoice_data()
 {
     QTest::addColumn<int>("family");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QDate>("shown");
 
-    QTest::newRow("checklists") << 2 << "checklistsLabel" << "Checklist Tessarays are coming";
-    QTest::newRow("charts") << 3 << "chartsLabel" << "Charts Tessarays are coming";
+    // From the week of Friday 10 July 2026: the list's span decides the date shown.
+    const QString checklists = QStringLiteral("checklistsCombo");
+    const QString charts = QStringLiteral("chartsCombo");
+    QTest::newRow("habit tracker, a month") << 2 << checklists << 0 << 50 << QDate(2026, 7, 1);
+    // The checklists page sends its habit tracker on arrival, which shows the 1st; a day keeps it.
+    QTest::newRow("to-do list, a day") << 2 << checklists << 1 << 51 << QDate(2026, 7, 1);
+    QTest::newRow("year in pixels, a year") << 3 << charts << 0 << 60 << QDate(2026, 7, 1);
+    QTest::newRow("project timeline, a month") << 3 << charts << 2 << 62 << QDate(2026, 7, 1);
 }
 
+// The checklists and charts pages list their rows of the template table; choosing one sends
+// its template with its span, and the calendars family sends a calendar template again.
 void TestTemplatePanel::familyChoice()
 {
     QFETCH(int, family);
-    QFETCH(QString, label);
-    QFETCH(QString, text);
+    QFETCH(QString, list);
+    QFETCH(int, item);
+    QFETCH(int, number);
+    QFETCH(QDate, shown);
 
+    startAt(QDate(2026, 7, 10));
     choose(QStringLiteral("spanCombo"), 1);
     choose(QStringLiteral("onePageWeekVariants"), 1);
     QCOMPARE(canvas->currentTemplate(), 11);
 
-    QSignalSpy sent(window.get(), &MyWindow::templateNumber);
     choose(QStringLiteral("familyCombo"), family);
-    auto *comingLabel = control<QLabel>(label);
-    QVERIFY(comingLabel->isVisible());
-    QCOMPARE(comingLabel->text(), text);
+    auto *combo = control<QComboBox>(list);
+    QVERIFY(combo->isVisible());
     QVERIFY(!control<QWidget>(QStringLiteral("calendarPage"))->isVisible());
-    QVERIFY(sent.isEmpty());
-    QCOMPARE(canvas->currentTemplate(), 11);
+    const auto rows = chooserItems(family == 2 ? ChooserList::Checklists : ChooserList::Charts);
+    QCOMPARE(combo->count(), int(rows.size()));
+    for (int i = 0; i < combo->count(); ++i)
+        QCOMPARE(combo->itemText(i), QString::fromLatin1(rows[size_t(i)]->name));
 
-    // Back to calendars: the page returns and the calendar template is sent again.
-    changeSettings(*canvas, [&](PageSettings &s) { s.templateNumber = 0; });
+    QSignalSpy sent(window.get(), &MyWindow::templateNumber);
+    choose(list, item);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.last().at(0).toInt(), number);
+    QCOMPARE(canvas->currentTemplate(), number);
+    QCOMPARE(canvas->pageSpanValue(), spanIndex(defaultSpan(number)));
+    QCOMPARE(canvas->shownDate(), shown);
+
+    // Back to calendars: the page returns with a calendar template of the same span.
     choose(QStringLiteral("familyCombo"), 0);
     QVERIFY(control<QWidget>(QStringLiteral("calendarPage"))->isVisible());
-    QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent.last().at(0).toInt(), 11);
-    QCOMPARE(canvas->currentTemplate(), 11);
+    const TemplateEntry *calendarEntry = findTemplate(canvas->currentTemplate());
+    QVERIFY(calendarEntry);
+    QCOMPARE(calendarEntry->family, TemplateFamily::Calendars);
+    QCOMPARE(calendarEntry->span, defaultSpan(number));
+
+    // And to the list again: its template comes back as it was chosen.
+    choose(QStringLiteral("familyCombo"), family);
+    QCOMPARE(canvas->currentTemplate(), number);
 }
 
 void TestTemplatePanel::notesFamilySendsNotesStyle()

@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>Bogen %1 x %2 mm: der Designer bietet nur die Standardbögen an</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Gewohnheits-Tracker</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Aufgabenliste</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Ziel</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Jahr in Pixeln</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Verlaufsdiagramm</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Projektzeitplan</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n weiterer</numerusform>
                 <numerusform>+%n weitere</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Jahr in Pixeln %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorität</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Fällig</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Ziel</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Warum</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Schritte</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Frist</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Belohnung</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Nächste Woche</translation>
         </message>
     </context>
     <context>

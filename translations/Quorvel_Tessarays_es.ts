@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>hoja %1 x %2 mm: el diseñador solo ofrece las hojas estándar</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Registro de hábitos</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Lista de tareas</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Meta</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Año en píxeles</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Gráfico de seguimiento</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Cronograma del proyecto</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n más</numerusform>
                 <numerusform>+%n más</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Año en píxeles %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Prioridad</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Vence</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Meta</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Por qué</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Pasos</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Fecha límite</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Recompensa</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Próxima semana</translation>
         </message>
     </context>
     <context>

@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>feuille %1 x %2 mm : le concepteur ne propose que les feuilles standard</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Suivi des habitudes</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Liste de tâches</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Objectif</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Année en pixels</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Graphique de suivi</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Calendrier de projet</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n autre</numerusform>
                 <numerusform>+%n autres</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Année en pixels %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorité</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Échéance</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Objectif</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Pourquoi</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Étapes</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Date limite</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Récompense</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Semaine prochaine</translation>
         </message>
     </context>
     <context>

@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>foglio %1 x %2 mm: il designer offre solo i fogli standard</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Tracker delle abitudini</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Elenco delle cose da fare</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Anno in pixel</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Grafico di monitoraggio</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Cronoprogramma del progetto</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n altro</numerusform>
                 <numerusform>+%n altri</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Anno in pixel %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorità</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Scadenza</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Perché</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Passi</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Termine</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Ricompensa</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Settimana prossima</translation>
         </message>
     </context>
     <context>

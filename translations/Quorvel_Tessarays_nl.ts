@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>vel %1 x %2 mm: de ontwerper biedt alleen de standaardvellen aan</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Gewoontetracker</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Takenlijst</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Doel</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Jaar in pixels</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Volggrafiek</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Projectplanning</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n meer</numerusform>
                 <numerusform>+%n meer</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Jaar in pixels %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Prioriteit</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Uiterlijk</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Doel</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Waarom</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Stappen</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Deadline</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Beloning</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Volgende week</translation>
         </message>
     </context>
     <context>

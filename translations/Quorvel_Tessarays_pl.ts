@@ -809,6 +809,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>arkusz %1 x %2 mm: projektant oferuje tylko standardowe arkusze</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Śledzenie nawyków</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Lista zadań</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Cel</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Rok w pikselach</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Wykres postępów</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Harmonogram projektu</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1053,6 +1077,42 @@
                 <numerusform>+%n więcej</numerusform>
                 <numerusform>+%n więcej</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Rok w pikselach %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Priorytet</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Termin</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Cel</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Dlaczego</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Kroki</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Termin końcowy</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Nagroda</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Następny tydzień</translation>
         </message>
     </context>
     <context>

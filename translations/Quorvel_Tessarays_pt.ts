@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>folha %1 x %2 mm: o designer oferece apenas as folhas padrão</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Registo de hábitos</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Lista de tarefas</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Objetivo</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Ano em píxeis</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Gráfico de acompanhamento</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Cronograma do projeto</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n mais</numerusform>
                 <numerusform>+%n mais</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Ano em píxeis %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Prioridade</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Prazo</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Objetivo</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Porquê</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Passos</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Prazo final</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Recompensa</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Próxima semana</translation>
         </message>
     </context>
     <context>

@@ -806,6 +806,30 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>ark %1 x %2 mm: designern erbjuder bara standardarken</translation>
         </message>
+        <message>
+            <source>Habit Tracker</source>
+            <translation>Vanespårare</translation>
+        </message>
+        <message>
+            <source>To-Do List</source>
+            <translation>Att göra-lista</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Year in Pixels</source>
+            <translation>Året i pixlar</translation>
+        </message>
+        <message>
+            <source>Tracker Chart</source>
+            <translation>Uppföljningsdiagram</translation>
+        </message>
+        <message>
+            <source>Project Timeline</source>
+            <translation>Projekttidslinje</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1048,6 +1072,42 @@
                 <numerusform>+%n till</numerusform>
                 <numerusform>+%n till</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Year in Pixels %1</source>
+            <translation>Året i pixlar %1</translation>
+        </message>
+        <message>
+            <source>Priority</source>
+            <translation>Prioritet</translation>
+        </message>
+        <message>
+            <source>Due</source>
+            <translation>Senast</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Why</source>
+            <translation>Varför</translation>
+        </message>
+        <message>
+            <source>Steps</source>
+            <translation>Steg</translation>
+        </message>
+        <message>
+            <source>Deadline</source>
+            <translation>Slutdatum</translation>
+        </message>
+        <message>
+            <source>Reward</source>
+            <translation>Belöning</translation>
+        </message>
+        <message>
+            <source>Next Week</source>
+            <translation>Nästa vecka</translation>
         </message>
     </context>
     <context>
