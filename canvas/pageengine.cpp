@@ -29,6 +29,21 @@ QString PageEngine::tr(const char *sourceText, const char *disambiguation, int n
     return QCoreApplication::translate("PageEngine", sourceText, disambiguation, n);
 }
 
+QString PageEngine::translate(const char *context, const char *sourceText)
+{
+    if (const PageLanguage *active = PageLanguage::active())
+        return active->translate(context, sourceText, nullptr, -1);
+    return QCoreApplication::translate(context, sourceText);
+}
+
+QString PageEngine::title() const
+{
+    // The start-up title is a word of the application's language: a page shows it in its own.
+    if (current.title == PageSettings::defaultTitle())
+        return tr("Title");
+    return titleText;
+}
+
 void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguage)
 {
     language = std::move(pageLanguage);

@@ -218,11 +218,11 @@ void drawHeaderBand(PageEngine &canvas, QPainter &painter, const QRectF &r, cons
     if (end == LabelEnd::Right)
         canvas.drawFittedText(QRectF(label.x(), label.y(), label.width() - 0.5 * label.height(),
                                      label.height()),
-                              text, painter, flagsRight, 0.9);
+                              text, painter, flagsRight, 0.9, canvas.clearGap(label.height()));
     else
         canvas.drawFittedText(QRectF(label.x() + 0.25 * label.height(), label.y(),
                                      label.width() - 0.75 * label.height(), label.height()),
-                              text, painter, flagsLeft, 0.9);
+                              text, painter, flagsLeft, 0.9, canvas.clearGap(label.height()));
     painter.restore();
 }
 
@@ -250,10 +250,6 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     if (titleSize >= 1)
         blueHighway.setPixelSize(titleSize);
     const QDate start = miniMonthStart(date, firstDayOfWeek);
-    // Six week rows reach the foot of the block: their numbers are set smaller and higher in
-    // their cells, so that the last row keeps clear of whatever follows the block.
-    const bool sixRows = start.addDays(35).month() == date.month();
-    const qreal numberHeight = (sixRows ? 0.85 : 1.0) * h / 8;
 
     painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -264,7 +260,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     reportLink(painter, titleBar, LinkTarget::Month, date);
     setPenAndSolidBrush(painter, Qt::white);
     if (titleSize >= 1)
-        drawWholeText(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
+        drawWholeTitle(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
 
     setPenAndSolidBrush(painter, greyPalette[4]);
     painter.drawRect(QRectF(0, h / 6, w, h / 12));
@@ -277,6 +273,21 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
 
     painter.setFont(QFont(QStringLiteral("Monaco")));
     setPenColour(painter, greyPalette[0]);
+    // A sixth week row reaches the foot of the block, where the next block or label may begin:
+    // where the numbers would come closer to a cell's edge than a clear gap, they are set
+    // smaller, by a measure of the block alone, so every month of one size looks alike.
+    const qreal cellHeight = h / 8;
+    qreal numberFraction = 0.8;
+    QFont numberFont = painter.font();
+    if (int(numberFraction * cellHeight) >= 1) {
+        numberFont.setPixelSize(int(numberFraction * cellHeight));
+        const qreal digits = textCache.shaped(numberFont, QStringLiteral("0123456789"),
+                                              painter.device())
+                                     .ink.height();
+        const qreal room = cellHeight - 2 * clearGap(cellHeight);
+        if (digits > room)
+            numberFraction *= qMax<qreal>(0, room) / digits;
+    }
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
             const QDate day = start.addDays(7 * n + k);
@@ -290,8 +301,8 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
                 painter.restore();
             }
             const BoldWhile bold(painter, hasAllDayEventOn(day));
-            drawFittedText(QRectF(cell.x(), cell.y(), cell.width(), numberHeight),
-                           QString::number(day.day()), painter, flagsCentred, 0.8);
+            drawFittedText(cell, QString::number(day.day()), painter, flagsCentred,
+                           numberFraction);
             reportLink(painter, cell, LinkTarget::Day, day);
         }
         if (start.addDays(7 * n + 6).month() != date.month())

@@ -43,14 +43,14 @@ void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal t = H / 50;
 
     const QString yearFormat = PageEngine::tr("yyyy");
-    QString title = QCoreApplication::translate("QObject", "Calendar Year ");
+    QString title = PageEngine::translate("QObject", QT_TRANSLATE_NOOP("QObject", "Calendar Year "));
     if (engine.yearGridDate(6, 0).year() == engine.yearGridDate(0, 52).year())
         title += PageEngine::formatDate(engine.yearGridDate(6, 0), yearFormat);
     else
         title += PageEngine::formatDate(engine.yearGridDate(0, 0), yearFormat)
                 + PageEngine::tr(" - ")
                 + PageEngine::formatDate(engine.yearGridDate(6, 52), yearFormat);
-    engine.drawFittedText(QRectF(X, Y, W, H / 20), title, painter,
+    engine.drawTitleText(QRectF(X, Y, W, H / 20), title, painter,
                           (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 0.9);
 
     painter.setBrush(Qt::NoBrush);

@@ -59,13 +59,13 @@ void drawDateText(PageEngine &engine, QPainter &painter, const DayLayout &d, con
     pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    engine.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
+    engine.drawTitleText(QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
                           side | Qt::AlignVCenter, 0.9);
     engine.reportTextLink(painter, QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), side, 0.9,
                           LinkTarget::Month, date);
-    engine.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
+    engine.drawTitleText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
                           PageEngine::formatDate(date, QStringLiteral("dddd")), painter,
                           side | Qt::AlignVCenter, 0.9);
     engine.reportTextLink(painter, QRectF(x, r.y() + third * 1.4, width, third * 0.6),

@@ -76,7 +76,7 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
         // The weekday band reaches up into the title's line: the title's glyphs end a
         // twentieth of its size above the band.
         const qreal titleBottom = gridTop - d / 7 - engine.pen() / 2 - titleSize / 20.0;
-        engine.drawWholeText(
+        engine.drawWholeTitle(
                 QRectF(r.x(), r.y(), width, qMin<qreal>(titleSize, titleBottom - r.y())),
                 PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), painter,
                 flags);

@@ -77,10 +77,10 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
         // twentieth of its size above the band.
         const QRectF titleRect(X, Y, W, qMin<qreal>(t, Yb - engine.pen() / 2 - t / 20.0 - Y));
         if (leftPage)
-            engine.drawWholeText(titleRect, PageEngine::tr("Monthly Planning:"), painter,
-                                 flagsLeft);
+            engine.drawWholeTitle(titleRect, PageEngine::tr("Monthly Planning:"), painter,
+                                  flagsLeft);
         else
-            engine.drawWholeText(
+            engine.drawWholeTitle(
                     titleRect,
                     PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
                     painter, flagsRight);
@@ -171,14 +171,14 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
     painter.setBrush(Qt::NoBrush);
     if (leftPage) {
         const QRectF band(X, Y, W, b);
-        engine.drawFittedText(
+        engine.drawTitleText(
                 band, PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
                 painter, flagsRight, 0.85);
         engine.reportTextLink(
                 painter, band,
                 PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), flagsRight,
                 0.85, LinkTarget::Up, engine.shownDate());
-        engine.drawFittedText(band, PageEngine::tr("Monthly Planning:"), painter, flagsLeft, 0.85);
+        engine.drawTitleText(band, PageEngine::tr("Monthly Planning:"), painter, flagsLeft, 0.85);
     }
 
     const qreal Yb = leftPage ? Y + b : Y;

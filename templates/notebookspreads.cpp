@@ -72,10 +72,10 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
     const qreal b = blocks.block;
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
-    engine.drawFittedText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
+    engine.drawTitleText(heading, monthTitle(firstDay), painter, flagsLeft, 0.75);
     engine.reportTextLink(painter, heading, monthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
                           firstDay);
-    engine.drawFittedText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
+    engine.drawTitleText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
                           flagsRight, 0.75);
     engine.reportTextLink(painter, heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()),
                           flagsRight, 0.75, LinkTarget::Up, firstDay);
@@ -186,7 +186,7 @@ void drawLandscapeWeekLeft(PageEngine &engine, QPainter &painter, const QRectF &
     const qreal w = frame.width();
     const qreal h = frame.height();
     const qreal ls = engine.spacingDots();
-    engine.drawFittedText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
+    engine.drawTitleText(QRectF(x, y, w, ls), monthTitle(firstDay), painter, flagsRight, 0.75);
     engine.reportTextLink(painter, QRectF(x, y, w, ls), monthTitle(firstDay), flagsRight, 0.75,
                           LinkTarget::Up, firstDay);
     drawThreeDayHeader(engine, painter, frame, PageEngine::tr("To Do"), firstDay);
@@ -222,7 +222,7 @@ void drawLandscapeWeekRight(PageEngine &engine, QPainter &painter, const QRectF 
     const qreal w = frame.width();
     const qreal h = frame.height();
     const qreal ls = engine.spacingDots();
-    engine.drawFittedText(QRectF(x, y, w, ls),
+    engine.drawTitleText(QRectF(x, y, w, ls),
                           PageEngine::tr("Week %1").arg(firstDay.addDays(-3).weekNumber()), painter,
                           flagsRight, 0.75);
     engine.reportTextLink(painter, QRectF(x, y, w, ls),

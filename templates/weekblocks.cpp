@@ -40,8 +40,8 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
                 ? PageEngine::tr("* Notes *")
                 : PageEngine::formatDate(date, QStringLiteral("dddd d MMM"));
         // The heading ends where the block's frame ends, short of the next block.
-        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading, painter,
-                             Qt::AlignVCenter);
+        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight - engine.pen()), heading,
+                             painter, Qt::AlignVCenter, engine.clearGap(rowHeight));
         if (!isNotes)
             engine.reportLink(painter, QRectF(x, y, w, rowHeight), LinkTarget::Day, date);
     }
@@ -110,7 +110,7 @@ void drawWeekBlocksSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal y = frame.y();
     const qreal w = frame.width();
     const qreal h = frame.height();
-    engine.drawFittedText(QRectF(x, y, w, 3 * h / 55), title, painter,
+    engine.drawTitleText(QRectF(x, y, w, 3 * h / 55), title, painter,
                           (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
     if (!leftPage)
         engine.reportTextLink(painter, QRectF(x, y, w, 3 * h / 55), title, flagsRight, 1.0,

@@ -32,7 +32,7 @@ void drawWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, bool lin
     painter.setPen(pen);
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
     const int flags = (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-    engine.drawFittedText(titleBand, title, painter, flags, 1.0);
+    engine.drawFittedText(titleBand, title, painter, flags, 1.0, engine.clearGap(line));
     engine.reportTextLink(painter, titleBand, title, flags, 1.0, LinkTarget::Up,
                           engine.shownDate());
 
