@@ -16,9 +16,6 @@ const QString creditAddress = QStringLiteral("https://tessarays.example.org");
 
 PageEngine::PageEngine()
 {
-    const int levels[7] = { 20, 89, 140, 179, 207, 240, 245 };
-    for (int i = 0; i < 7; ++i)
-        greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
     setSettings(PageSettings());
 }
 
@@ -60,7 +57,9 @@ void PageEngine::setSettings(const PageSettings &settings)
     stopDate = current.to;
     firstApptTime = current.firstAppointment;
     firstDayOfWeek = current.weekStart;
-    penWidth = current.penWidth / 10.0;
+    pageTheme = PageTheme::of(current.theme, current.accent);
+    greyPalette = pageTheme.greys();
+    penWidth = current.penWidth / 10.0 * pageTheme.penScale;
     lineSpacing = current.spacingMm;
     lineSpacingDots = current.spacingMm * dotsPerMm;
     pageRect = QRectF(0, 0, current.pageMm.width() * dotsPerMm,

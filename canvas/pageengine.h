@@ -2,6 +2,7 @@
 #define PAGEENGINE_H
 
 #include "canvas/pagesettings.h"
+#include "canvas/pagetheme.h"
 #include "canvas/textcache.h"
 #include "events/eventcalendar.h"
 
@@ -206,6 +207,7 @@ public:
     int currentTemplate() const { return templateNumber; }
     int clockType() const { return apptTimeType; }
     const std::array<QColor, 7> &greys() const { return greyPalette; }
+    const PageTheme &theme() const { return pageTheme; }
 
     static constexpr qreal dotsPerMm = 47.2440948;
 
@@ -231,6 +233,7 @@ private:
     qreal lineSpacingDots = 0;
     QRectF pageRect { 0, 0, 148, 210 };
     QRectF marginRect { 0, 0, 148, 210 };
+    PageTheme pageTheme;
     std::array<QColor, 7> greyPalette;
     QString titleText;
     int titleAlignment = Qt::AlignLeft;

@@ -1,8 +1,10 @@
 #ifndef PAGESETTINGS_H
 #define PAGESETTINGS_H
 
+#include "canvas/pagetheme.h"
 #include "canvas/templatetable.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDate>
 #include <QRectF>
@@ -50,6 +52,9 @@ public:
     QString locale; // the page language's locale name; empty follows the application's
     QStringList calendarFiles; // iCalendar files whose events the pages show
     QString timeZone; // IANA name the events' times are shown in; empty is the machine's
+
+    PageTheme::Name theme = PageTheme::Name::Classic;
+    QColor accent = PageTheme::defaultAccent(); // the colour theme's title bars and marks
 
     // The notes pages' title when none is given, in the application's language.
     static QString defaultTitle() { return tr("Title"); }

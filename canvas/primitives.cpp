@@ -119,7 +119,7 @@ void PageEngine::drawShadowBox(QPainter &painter, const QRectF &r, const QColor 
     painter.drawRect(r.translated(offset, offset));
     painter.eraseRect(r);
     setPenColour(painter, frame);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
     painter.drawRect(r);
     painter.restore();
 }
@@ -183,7 +183,7 @@ void PageEngine::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &
     painter.eraseRect(box);
     if (emphasis)
         setPenColour(painter, greyPalette[1]);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
     painter.drawRect(box);
     drawFittedText(box, QString::number(date.day()), painter, flagsCentred, 0.95);
     reportLink(painter, QRectF(x, y + h / 2, w, h / 2), LinkTarget::Day, date);
@@ -212,7 +212,7 @@ void drawHeaderBand(PageEngine &canvas, QPainter &painter, const QRectF &r, cons
     const auto &greys = canvas.greys();
     canvas.drawGradientTab(painter, band, greys[1], greys[6], 1, end == LabelEnd::Right ? 2 : 1);
     painter.fillRect(shadow, QBrush(greys[4], Qt::SolidPattern));
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(canvas.theme().page, Qt::SolidPattern));
     painter.drawRect(label);
     setPenColour(painter, greys[0]);
     if (end == LabelEnd::Right)
@@ -251,14 +251,15 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
         blueHighway.setPixelSize(titleSize);
     const QDate start = miniMonthStart(date, firstDayOfWeek);
 
-    painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setPen(
+            QPen(QBrush(pageTheme.page), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
     painter.setFont(blueHighway);
     const QRectF titleBar(0, 0, w, h / 6);
     setPenAndSolidBrush(painter, greyPalette[1]);
     painter.drawRect(titleBar);
     reportLink(painter, titleBar, LinkTarget::Month, date);
-    setPenAndSolidBrush(painter, Qt::white);
+    setPenAndSolidBrush(painter, pageTheme.titleText);
     if (titleSize >= 1)
         drawWholeTitle(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
 
@@ -296,7 +297,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
             const QRectF cell(k * w / 7, (n + 2) * h / 8, w / 7, h / 8);
             if (highlight && day == currentDate) {
                 painter.save();
-                setPenAndSolidBrush(painter, greyPalette[4]);
+                setPenAndSolidBrush(painter, pageTheme.accent);
                 painter.drawRect(cell);
                 painter.restore();
             }

@@ -22,6 +22,7 @@ const char *const clockNames[] = { "none", "12", "24" };
 const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
 const char *const orientationNames[] = { "portrait", "landscape" };
+const char *const themeNames[] = { "classic", "contrast", "colour", "dark" };
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString lengthUnits = QStringLiteral("(mm|cm|in)");
@@ -379,6 +380,23 @@ QString readLocale(const Options &options, PageSettings &settings, PrintSettings
     return QString();
 }
 
+QString readStyle(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    int theme = 0;
+    const QString error = readChoice(options, "theme", themeNames, theme);
+    if (!error.isEmpty())
+        return error;
+    settings.theme = PageTheme::Name(theme);
+    if (options.isSet("accent")) {
+        static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+        if (!pattern.match(options.value("accent")).hasMatch())
+            return options.badValue("accent",
+                                    SettingsOptions::tr("a colour as #RRGGBB, such as #1F5FA8"));
+        settings.accent = QColor(options.value("accent"));
+    }
+    return QString();
+}
+
 // Calendar files are only named here: reading them can fail in ways their reader reports.
 QString readEvents(const Options &options, PageSettings &settings, PrintSettings &)
 {
@@ -514,6 +532,7 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("ruling"),     QStringLiteral("line-width"), QStringLiteral("first-appt"),
         QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
         QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
+        QStringLiteral("theme"),      QStringLiteral("accent"),
     };
     return names;
 }
@@ -597,7 +616,16 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Time zone the events' times are shown in, an IANA name such as "
                           "Europe/Berlin. Default: the machine's."),
           QStringLiteral("ZONE") },
-    
+        { QStringLiteral("theme"),
+          SettingsOptions::tr("Colours of the pages: classic (greys), contrast (darker greys and "
+                              "heavier rules for e-ink screens), colour (title bars, headings and "
+                              "today's marks in the accent colour) or dark (light ink on a dark "
+                              "page). Default: classic."),
+          QStringLiteral("THEME") },
+        { QStringLiteral("accent"),
+          SettingsOptions::tr("Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8."),
+          QStringLiteral("COLOUR") },
+
     };
 }
 
@@ -693,7 +721,7 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
     const auto readers = { readTemplate, readDates, readPage, readLines,
-                           readNotes,    readLocale, readEvents, readPrint };
+                           readNotes,    readLocale, readEvents, readStyle, readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
         if (!error.isEmpty())
@@ -755,6 +783,10 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         values.insert(QStringLiteral("events"), settings.calendarFiles);
     if (!settings.timeZone.isEmpty())
         insert("timezone", settings.timeZone);
+    if (settings.theme != PageTheme::Name::Classic)
+        insert("theme", names(themeNames).value(int(settings.theme)));
+    if (settings.accent != PageTheme::defaultAccent())
+        insert("accent", settings.accent.name().toUpper());
 
     // Only what the layout takes: the designer keeps a choice its layout leaves unused.
     const bool twoUp = twoPagesPerSide(print.layout);
@@ -792,6 +824,8 @@ QStringList SettingsOptions::choices(const QString &option)
         return names(alignmentNames);
     if (option == QLatin1String("orientation"))
         return names(orientationNames);
+    if (option == QLatin1String("theme"))
+        return names(themeNames);
     if (option == QLatin1String("ruling")) {
         QStringList keys;
         for (const Ruling &ruling : standardRulings())

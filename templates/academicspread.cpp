@@ -34,7 +34,7 @@ void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     //: Font family of the academic calendar; a catalogue may name another.
     painter.setFont(QFont(PageEngine::tr("Blue Highway")));
     engine.paintPageWhite(painter);
-    setPenColour(painter, Qt::black);
+    setPenColour(painter, engine.theme().ink);
     const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
     const qreal Y = frame.y();
@@ -73,8 +73,8 @@ void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal ch = gh / 27;
     painter.fillRect(QRectF(leftPage ? X : X + W - t, yc, t, gh), engine.greys()[1]);
 
-    setPenColour(painter, Qt::white);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    setPenColour(painter, engine.theme().titleText);
+    painter.setBrush(QBrush(engine.theme().titleText, Qt::SolidPattern));
     const QString dayFormat = PageEngine::tr("dddd");
     for (int d = 0; d < 7; ++d)
         engine.drawFittedText(QRectF(x2 + d * w2 / 7, yd, w2 / 7, t),

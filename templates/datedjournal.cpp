@@ -26,7 +26,7 @@ void drawDatedJournalPage(PageEngine &engine, QPainter &painter, bool leftPage,
         b.moveLeft(r.x() + (r.width() - b.width()) / 2);
     }
 
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
     painter.setFont(font);
 

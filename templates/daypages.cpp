@@ -177,7 +177,7 @@ void drawDailyJournalPage(PageEngine &engine, QPainter &painter, bool leftPage)
     QPen pen = engine.paintPageWhite(painter);
     const QRectF r = engine.pageFrame(leftPage);
     const qreal line = engine.spacingDots();
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
     painter.setFont(QFont(QStringLiteral("Blue Highway")));
 

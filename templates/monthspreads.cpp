@@ -13,11 +13,11 @@ namespace {
 void setBlackPenAndBrush(QPainter &painter)
 {
     QPen pen = painter.pen();
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     // A plain style also drops a dash pattern left by the notes rules.
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    painter.setBrush(QBrush(engine.theme().ink, Qt::SolidPattern));
 }
 
 // Sets the font's pixel size; false when the size truncates to nothing, so the caller skips
@@ -70,7 +70,7 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
     const qreal Yb = Y + H / 11 - d / 7;
 
     const int t = int(H / 11 - d / 8);
-    setPenColour(painter, Qt::black);
+    setPenColour(painter, engine.theme().ink);
     painter.setBrush(Qt::NoBrush);
     if (setPixelSize(painter, t)) {
         // The weekday band reaches up into the title's line: the title's glyphs end a
@@ -98,7 +98,7 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
         painter.eraseRect(
                 QRectF(X + 0.95 * c, Yb - engine.pen(), 0.05 * c, d / 8 + 2 * engine.pen()));
 
-    setPenAndSolidBrush(painter, Qt::white);
+    setPenAndSolidBrush(painter, engine.theme().titleText);
     if (setPixelSize(painter, d / 8)) {
         const int firstColumn = leftPage ? 0 : 3;
         const int lastColumn = leftPage ? 2 : 6;
@@ -167,7 +167,7 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
     const qreal b = d / 8;
     const int r0 = leftPage ? 0 : 3;
 
-    setPenColour(painter, Qt::black);
+    setPenColour(painter, engine.theme().ink);
     painter.setBrush(Qt::NoBrush);
     if (leftPage) {
         const QRectF band(X, Y, W, b);
@@ -186,7 +186,7 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
     painter.drawRect(QRectF(X, Yb, W, b));
     painter.eraseRect(QRectF(X + 0.95 * c, Yb, 0.05 * c, b + 2 * engine.pen()));
 
-    setPenAndSolidBrush(painter, Qt::white);
+    setPenAndSolidBrush(painter, engine.theme().titleText);
     engine.drawFittedText(QRectF(X, Yb, c, b), PageEngine::tr("* Notes"), painter, flagsCentred,
                           0.85);
     for (int k = 0; k < 7; ++k)

@@ -17,7 +17,7 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
     QPen pen(QBrush { engine.greys()[1] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
              Qt::RoundJoin);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::white, Qt::NoBrush));
+    painter.setBrush(QBrush(engine.theme().page, Qt::NoBrush));
 
     // Everything in a block is measured in rule spacings; without one, or without room for
     // a single row, the block stays empty.
@@ -66,7 +66,7 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
         painter.setPen(pen);
         painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
         painter.drawRect(box.translated(0.05 * rowHeight, 0.05 * rowHeight));
-        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter.setBrush(QBrush(engine.theme().page, Qt::SolidPattern));
         painter.drawRect(box);
         painter.setBrush(Qt::NoBrush);
         // The first and the last row keep their boxes free.

@@ -413,6 +413,9 @@ void TestCli::badInput_data()
     row("unknown locale", { "--locale", "xx_YY" }, "--locale", "xx_YY");
     row("locale Qt falls back from", { "--locale", "de_XX" }, "--locale", "de_XX");
     row("locale a word", { "--locale", "german" }, "--locale", "german");
+    row("unknown theme", { "--theme", "sepia" }, "--theme", "classic, contrast, colour, dark");
+    row("accent not a colour", { "--accent", "blue" }, "--accent", "#RRGGBB");
+    row("accent too short", { "--accent", "#12345" }, "--accent", "#12345");
     QTest::newRow("missing export value") << QStringList { "--export" } << "--export" << "";
     QTest::newRow("empty export value") << QStringList { "--export=" } << "--export" << "";
 }
