@@ -41,6 +41,18 @@ QString PageEngine::title() const
     return titleText;
 }
 
+QFont PageEngine::wordsFont() const
+{
+    return QFont(current.wordsFont.isEmpty() ? PageSettings::defaultWordsFont()
+                                             : current.wordsFont);
+}
+
+QFont PageEngine::numbersFont() const
+{
+    return QFont(current.numbersFont.isEmpty() ? PageSettings::defaultNumbersFont()
+                                               : current.numbersFont);
+}
+
 void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguage)
 {
     language = std::move(pageLanguage);
@@ -159,14 +171,14 @@ void PageEngine::drawPlaceholderPage(QPainter &painter)
     pen.setColor(greyPalette[0]);
     painter.setPen(pen);
     painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(wordsFont());
     drawFittedText(QRectF(marginRect.x(), marginRect.y(), marginRect.width(), lineSpacingDots),
                    tr("Not yet"), painter, flagsLeft, 0.9);
 }
 
 void PageEngine::drawCreditLine(QPainter &painter)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = wordsFont();
     QPen pen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QBrush brush(greyPalette[0], Qt::NoBrush);
     painter.setPen(pen);

@@ -208,6 +208,9 @@ public:
     int clockType() const { return apptTimeType; }
     const std::array<QColor, 7> &greys() const { return greyPalette; }
     const PageTheme &theme() const { return pageTheme; }
+    // The fonts of the page's words and numbers, at no size yet.
+    QFont wordsFont() const;
+    QFont numbersFont() const;
 
     static constexpr qreal dotsPerMm = 47.2440948;
 

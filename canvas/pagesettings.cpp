@@ -13,7 +13,8 @@ bool PageSettings::operator==(const PageSettings &other) const
             && clock == other.clock && title == other.title
             && titleAlignment == other.titleAlignment && locale == other.locale
             && calendarFiles == other.calendarFiles && timeZone == other.timeZone
-            && theme == other.theme && accent == other.accent;
+            && theme == other.theme && accent == other.accent && wordsFont == other.wordsFont
+            && numbersFont == other.numbersFont;
 }
 
 QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)

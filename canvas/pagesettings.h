@@ -55,6 +55,11 @@ public:
 
     PageTheme::Name theme = PageTheme::Name::Classic;
     QColor accent = PageTheme::defaultAccent(); // the colour theme's title bars and marks
+    QString wordsFont; // family of the page's words; empty is defaultWordsFont()
+    QString numbersFont; // family of the small calendars' and day page's numbers
+
+    static QString defaultWordsFont() { return QStringLiteral("Blue Highway"); }
+    static QString defaultNumbersFont() { return QStringLiteral("Monaco"); }
 
     // The notes pages' title when none is given, in the application's language.
     static QString defaultTitle() { return tr("Title"); }

@@ -245,16 +245,16 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.translate(r.x(), r.y());
     const qreal w = r.width();
     const qreal h = r.height();
-    QFont blueHighway(QStringLiteral("Blue Highway"));
+    QFont words = wordsFont();
     const int titleSize = int(h / 6);
     if (titleSize >= 1)
-        blueHighway.setPixelSize(titleSize);
+        words.setPixelSize(titleSize);
     const QDate start = miniMonthStart(date, firstDayOfWeek);
 
     painter.setPen(
             QPen(QBrush(pageTheme.page), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
-    painter.setFont(blueHighway);
+    painter.setFont(words);
     const QRectF titleBar(0, 0, w, h / 6);
     setPenAndSolidBrush(painter, greyPalette[1]);
     painter.drawRect(titleBar);
@@ -272,7 +272,7 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
                        0.95);
 
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(numbersFont());
     setPenColour(painter, greyPalette[0]);
     // A sixth week row reaches the foot of the block, where the next block or label may begin:
     // where the numbers would come closer to a cell's edge than a clear gap, they are set
@@ -319,7 +319,7 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
     const qreal w = r.width();
     const qreal h = r.height();
     const QDate start = miniMonthStart(date, firstDayOfWeek);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(wordsFont());
     drawFittedText(QRectF(0, 0, w, h / 6), formatDate(date, QStringLiteral("MMMM")), painter,
                    flagsLeft, 0.5);
     reportLink(painter, QRectF(0, 0, w, h / 6), LinkTarget::Month, date);
@@ -327,7 +327,7 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
         drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
                        0.5);
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(numbersFont());
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
             const QDate day = start.addDays(7 * n + k);

@@ -7,6 +7,7 @@
 #include "output/pageplan.h"
 #include "output/printsettings.h"
 
+#include <QFontDatabase>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -397,6 +398,67 @@ QString readStyle(const Options &options, PageSettings &settings, PrintSettings 
     return QString();
 }
 
+// The edits that turn a into b, letters compared without case.
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            const bool same = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
+            row[size_t(j)] = std::min({ above + 1, row[size_t(j) - 1] + 1, diagonal + (same ? 0 : 1) });
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The installed families nearest to name: those that hold it or that it holds first, then the
+// fewest edits away.
+QStringList nearestFamilies(const QString &name, const QStringList &installed)
+{
+    std::vector<std::pair<int, QString>> ranked;
+    for (const QString &family : installed) {
+        const bool holds = family.contains(name, Qt::CaseInsensitive)
+                || name.contains(family, Qt::CaseInsensitive);
+        ranked.emplace_back(holds ? 0 : 1 + editDistance(name, family), family);
+    }
+    const size_t shown = std::min<size_t>(3, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + qsizetype(shown), ranked.end());
+    QStringList nearest;
+    for (size_t i = 0; i < shown; ++i)
+        nearest << ranked[i].second;
+    return nearest;
+}
+
+QString readFont(const Options &options, const char *option, QString &family)
+{
+    if (!options.isSet(option))
+        return QString();
+    const QString name = options.value(option).trimmed();
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::find_if(installed.cbegin(), installed.cend(), [&](const QString &f) {
+        return f.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (found == installed.cend())
+        return SettingsOptions::tr("the font family '%1' of --%2 is not installed; the nearest "
+                                   "installed families: %3")
+                .arg(name, QString::fromLatin1(option),
+                     nearestFamilies(name, installed).join(QStringLiteral(", ")));
+    family = *found;
+    return QString();
+}
+
+QString readFonts(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    const QString error = readFont(options, "font-words", settings.wordsFont);
+    return error.isEmpty() ? readFont(options, "font-numbers", settings.numbersFont) : error;
+}
+
 // Calendar files are only named here: reading them can fail in ways their reader reports.
 QString readEvents(const Options &options, PageSettings &settings, PrintSettings &)
 {
@@ -532,7 +594,8 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("ruling"),     QStringLiteral("line-width"), QStringLiteral("first-appt"),
         QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
         QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
-        QStringLiteral("theme"),      QStringLiteral("accent"),
+        QStringLiteral("theme"),      QStringLiteral("accent"),     QStringLiteral("font-words"),
+        QStringLiteral("font-numbers"),
     };
     return names;
 }
@@ -625,6 +688,14 @@ QList<QCommandLineOption> pageOptionTable()
         { QStringLiteral("accent"),
           SettingsOptions::tr("Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8."),
           QStringLiteral("COLOUR") },
+        { QStringLiteral("font-words"),
+          SettingsOptions::tr("Installed font family of the page's words. Default: Blue Highway, "
+                              "else Liberation Sans Narrow."),
+          QStringLiteral("FAMILY") },
+        { QStringLiteral("font-numbers"),
+          SettingsOptions::tr("Installed font family of the small calendars' and day pages' "
+                              "numbers. Default: Monaco, else DejaVu Sans Mono."),
+          QStringLiteral("FAMILY") },
 
     };
 }
@@ -721,7 +792,8 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
     const auto readers = { readTemplate, readDates, readPage, readLines,
-                           readNotes,    readLocale, readEvents, readStyle, readPrint };
+                           readNotes,    readLocale, readEvents, readStyle, readFonts,
+                           readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
         if (!error.isEmpty())
@@ -787,6 +859,10 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         insert("theme", names(themeNames).value(int(settings.theme)));
     if (settings.accent != PageTheme::defaultAccent())
         insert("accent", settings.accent.name().toUpper());
+    if (!settings.wordsFont.isEmpty())
+        insert("font-words", settings.wordsFont);
+    if (!settings.numbersFont.isEmpty())
+        insert("font-numbers", settings.numbersFont);
 
     // Only what the layout takes: the designer keeps a choice its layout leaves unused.
     const bool twoUp = twoPagesPerSide(print.layout);

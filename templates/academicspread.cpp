@@ -9,13 +9,20 @@
 
 namespace {
 
+QFont academicFont(const PageEngine &engine)
+{
+    if (!engine.settings().wordsFont.isEmpty())
+        return engine.wordsFont();
+    //: Font family of the academic calendar; a catalogue may name another.
+    return QFont(PageEngine::tr("Blue Highway"));
+}
+
 // One day of the year grid, shaded light or dark, its number in the corner.
 void drawAcademicDayCell(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
                          bool lightShade)
 {
     painter.save();
-    //: Font family of the academic calendar; a catalogue may name another.
-    painter.setFont(QFont(PageEngine::tr("Blue Highway")));
+    painter.setFont(academicFont(engine));
     painter.setPen(QPen(QBrush { engine.greys()[0] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.setBrush(QBrush(lightShade ? engine.greys()[6] : engine.greys()[4], Qt::SolidPattern));
@@ -31,8 +38,7 @@ void drawAcademicDayCell(PageEngine &engine, QPainter &painter, const QRectF &r,
 
 void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    //: Font family of the academic calendar; a catalogue may name another.
-    painter.setFont(QFont(PageEngine::tr("Blue Highway")));
+    painter.setFont(academicFont(engine));
     engine.paintPageWhite(painter);
     setPenColour(painter, engine.theme().ink);
     const QRectF frame = engine.pageFrame(leftPage);

@@ -47,7 +47,7 @@ void drawDateText(PageEngine &engine, QPainter &painter, const DayLayout &d, con
     const int side = d.leftPage ? Qt::AlignLeft : Qt::AlignRight;
     const qreal third = d.header / 3;
 
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(engine.numbersFont());
     engine.drawFittedText(QRectF(x, r.y(), width, third),
                           PageEngine::formatDate(date, QStringLiteral("d")), painter,
                           side | Qt::AlignTop, 0.9);
@@ -55,7 +55,7 @@ void drawDateText(PageEngine &engine, QPainter &painter, const DayLayout &d, con
                           PageEngine::formatDate(date, QStringLiteral("d")), side, 0.9,
                           LinkTarget::Up, date);
 
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -179,7 +179,7 @@ void drawDailyJournalPage(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal line = engine.spacingDots();
     pen.setColor(engine.theme().ink);
     painter.setPen(pen);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
 
     if (engine.spacingUsable()) {
         engine.drawHeaderBandLeft(painter, QRectF(r.x(), r.y(), r.width(), line),

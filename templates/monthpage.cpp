@@ -50,7 +50,7 @@ void drawMonthCell(PageEngine &engine, QPainter &painter, const QRectF &r, const
 
 void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen = engine.paintPageWhite(painter);
 

@@ -58,7 +58,7 @@ void drawNotesColumn(const PageEngine &engine, QPainter &painter, const QRectF &
 
 void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     engine.paintPageWhite(painter);
     const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
@@ -155,7 +155,7 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
 
 void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     engine.paintPageWhite(painter);
     const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();

@@ -51,7 +51,7 @@ QString monthTitle(const QDate &first)
 // The page of a notebook spread drawn on white with the notebook font; its frame.
 QRectF startNotebookPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     engine.paintPageWhite(painter);
     return engine.pageFrame(leftPage);
 }

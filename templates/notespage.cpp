@@ -145,7 +145,7 @@ void drawCornellBody(PageEngine &engine, QPainter &painter, const QPen &pen, con
 
 void drawNotesPage(PageEngine &engine, QPainter &painter, bool)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen = engine.paintPageWhite(painter);
 

@@ -13,7 +13,7 @@ namespace {
 void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
                    bool isNotes)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     QPen pen(QBrush { engine.greys()[1] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
              Qt::RoundJoin);
     painter.setPen(pen);
@@ -87,7 +87,7 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
 
 void drawWeekBlocksSpread(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     QDate day = engine.shownDate();
     QString title;
     if (leftPage) {

@@ -8,7 +8,7 @@
 
 void drawWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, bool lined)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
 
     const QDate lastDay = engine.shownDate().addDays(6);
     QString years = PageEngine::formatDate(engine.shownDate(), QStringLiteral("yyyy"));

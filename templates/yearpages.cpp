@@ -13,7 +13,7 @@ namespace {
 qreal drawYearHead(PageEngine &engine, QPainter &painter, const QString &title)
 {
     const QRectF r = engine.margins();
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen = engine.paintPageWhite(painter);
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void drawnColoursAreNamed();
     void darkPageIsPainted();
     void contrastThemeHasHeavierRules();
+    void chosenFontsEverywhere_data();
+    void chosenFontsEverywhere();
 };
 
 // The classic table holds the greys, white and black every page was first drawn in.
@@ -198,6 +201,46 @@ void TestPageStyle::contrastThemeHasHeavierRules()
     const qreal classic = engine.pen();
     changeSettings(engine, [](PageSettings &s) { s.theme = Name::Contrast; });
     QCOMPARE(engine.pen(), 1.5 * classic);
+}
+
+void TestPageStyle::chosenFontsEverywhere_data()
+{
+    QTest::addColumn<int>("number");
+    for (const TemplateEntry &entry : templateTable())
+        QTest::addRow("%d", entry.number) << entry.number;
+}
+
+// The chosen families replace the pages' own in every text, the small calendars' numbers in
+// the numbers' family.
+void TestPageStyle::chosenFontsEverywhere()
+{
+    QFETCH(int, number);
+    const QString words = QStringLiteral("DejaVu Serif");
+    const QString numbers = QStringLiteral("Liberation Mono");
+    PageEngine engine;
+    setUpCanvas(engine, QDate(2027, 1, 1), number);
+    changeSettings(engine, [&](PageSettings &s) {
+        s.span = defaultSpan(number);
+        s.wordsFont = words;
+        s.numbersFont = numbers;
+    });
+    engine.setDate(QDate(2027, 1, 1));
+    const PagePlan plan = PagePlan::forStep(engine, number, engine.shownDate());
+    RecordingDevice device;
+    record(device, [&](QPainter &p) {
+        for (const PlannedPage &page : plan.pages())
+            engine.drawPlannedPage(page, p);
+    });
+    const auto texts = device.select(DrawCall::Text);
+    QVERIFY(!texts.empty());
+    for (const DrawCall &text : texts)
+        QVERIFY2(text.font.family() == words || text.font.family() == numbers,
+                 qPrintable(text.text + QLatin1Char(' ') + text.font.family()));
+    const auto withFamily = [&](const QString &family) {
+        return std::count_if(texts.cbegin(), texts.cend(),
+                             [&](const DrawCall &c) { return c.font.family() == family; });
+    };
+    QVERIFY(withFamily(words) > 0);
 }
 
 QTEST_MAIN(TestPageStyle)
