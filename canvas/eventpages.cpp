@@ -138,7 +138,7 @@ void PageEngine::drawSpecialDatesList(QPainter &painter, const QRectF &r, const 
     const qreal width = r.x() + r.width() - line / 4 - left;
     const qreal textHeight = 0.6 * line;
     const QString dateFormat = QStringLiteral("d MMM yyyy");
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = wordsFont();
     font.setPixelSize(std::max(1, int(0.75 * textHeight)));
     const QFontMetricsF metrics(font);
     qreal dateWidth = 0;

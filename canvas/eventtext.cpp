@@ -198,7 +198,7 @@ void PageEngine::drawEventLines(QPainter &painter, const QRectF &r, int lines,
     pen.setColor(colour);
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = wordsFont();
     font.setPixelSize(pixelSize);
     painter.setFont(font);
     const QFontMetricsF metrics(font);
@@ -239,7 +239,7 @@ void PageEngine::drawDayEvents(QPainter &painter, const QRectF &r, const QString
     qreal gap = 0;
     const int labelSize = int(labelFraction * r.height());
     if (!label.isEmpty() && labelSize >= 1) {
-        QFont font(QStringLiteral("Blue Highway"));
+        QFont font = wordsFont();
         font.setPixelSize(labelSize);
         labelWidth = std::min(QFontMetricsF(font).horizontalAdvance(label), r.width());
         gap = 0.5 * r.height() / lines;

@@ -23,7 +23,7 @@ qreal offsetInto(qreal low, qreal high, qreal from, qreal to)
 } // namespace
 
 void PageEngine::drawFittedText(const QRectF &rect, const QString &text, QPainter &painter,
-                                int flags, qreal fraction)
+                                int flags, qreal fraction, qreal clearance)
 {
     const int pixelSize = int(fraction * rect.height());
     // Qt refuses a pixel size below 1 and would keep the previous size.
@@ -31,28 +31,60 @@ void PageEngine::drawFittedText(const QRectF &rect, const QString &text, QPainte
         return;
     QFont font = painter.font();
     font.setPixelSize(pixelSize);
-    drawTextLine(rect, text, painter, font, flags, fraction * rect.width());
+    drawTextLine(rect, text, painter, font, flags, fraction * rect.width(), TextPlacement::Ink,
+                 clearance);
 }
 
 void PageEngine::drawWholeText(const QRectF &rect, const QString &text, QPainter &painter,
-                               int flags)
+                               int flags, qreal clearance)
 {
-    drawTextLine(rect, text, painter, painter.font(), flags, rect.width());
+    drawTextLine(rect, text, painter, painter.font(), flags, rect.width(), TextPlacement::Ink,
+                 clearance);
+}
+
+void PageEngine::drawTitleText(const QRectF &rect, const QString &text, QPainter &painter,
+                               int flags, qreal fraction)
+{
+    const int pixelSize = int(fraction * rect.height());
+    if (pixelSize < 1)
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    drawTextLine(rect, text, painter, font, flags, fraction * rect.width(),
+                 TextPlacement::FontLine, 0);
+}
+
+void PageEngine::drawWholeTitle(const QRectF &rect, const QString &text, QPainter &painter,
+                                int flags)
+{
+    drawTextLine(rect, text, painter, painter.font(), flags, rect.width(), TextPlacement::FontLine,
+                 0);
 }
 
 void PageEngine::drawTextLine(const QRectF &rect, const QString &text, QPainter &painter,
-                              QFont font, int flags, qreal room)
+                              QFont font, int flags, qreal room, TextPlacement placement,
+                              qreal clearance)
 {
     if (text.isEmpty())
         return;
+    // The glyphs stay inside rect less the clearance at its top and bottom.
+    const qreal height = rect.height() - 2 * clearance;
+    if (height <= 0)
+        return;
     // The line is drawn in its own font: the painter's font stays as it is.
     const ShapedText *shaped = &textCache.shaped(font, text, painter.device());
-    if (shaped->ink.height() > rect.height() && font.pixelSize() > 0) {
-        int size = int(font.pixelSize() * rect.height() / shaped->ink.height());
+    // A title line is measured by its font's ascent and descent, the same for every text, so
+    // that its size and baseline do not follow the letters it happens to hold.
+    const auto extent = [placement](const ShapedText &line) {
+        return placement == TextPlacement::FontLine ? line.ascent + line.descent
+                                                    : line.ink.height();
+    };
+    if (extent(*shaped) > height && font.pixelSize() > 0) {
+        int size = int(font.pixelSize() * height / extent(*shaped));
         for (int step = 0; size >= 1; ++step, --size) {
             font.setPixelSize(size);
             shaped = &textCache.shaped(font, text, painter.device());
-            if (shaped->ink.height() <= rect.height() || step == shrinkSteps)
+            if (extent(*shaped) <= height || step == shrinkSteps)
                 break;
         }
         if (size < 1)
@@ -69,7 +101,8 @@ void PageEngine::drawTextLine(const QRectF &rect, const QString &text, QPainter 
     if (inkWidth > 0 && inkWidth * factor > rect.width())
         factor = qMin(factor, qMax(1, int(rect.width() * 100 / inkWidth)) / 100.0);
     const bool condensed = factor != 1;
-    const QRectF box = condensed ? QRectF(0, 0, rect.width() / factor, rect.height()) : rect;
+    const QRectF box = condensed ? QRectF(0, clearance, rect.width() / factor, height)
+                                 : QRectF(rect.x(), rect.y() + clearance, rect.width(), height);
 
     // Where QPainter::drawText puts the line in the box, then moved by the least that brings
     // every glyph inside it, so that no glyph needs a clip.

@@ -16,9 +16,6 @@ const QString creditAddress = QStringLiteral("https://tessarays.example.org");
 
 PageEngine::PageEngine()
 {
-    const int levels[7] = { 20, 89, 140, 179, 207, 240, 245 };
-    for (int i = 0; i < 7; ++i)
-        greyPalette[i] = QColor(levels[i], levels[i], levels[i], 255);
     setSettings(PageSettings());
 }
 
@@ -27,6 +24,33 @@ QString PageEngine::tr(const char *sourceText, const char *disambiguation, int n
     if (const PageLanguage *active = PageLanguage::active())
         return active->translate("PageEngine", sourceText, disambiguation, n);
     return QCoreApplication::translate("PageEngine", sourceText, disambiguation, n);
+}
+
+QString PageEngine::translate(const char *context, const char *sourceText)
+{
+    if (const PageLanguage *active = PageLanguage::active())
+        return active->translate(context, sourceText, nullptr, -1);
+    return QCoreApplication::translate(context, sourceText);
+}
+
+QString PageEngine::title() const
+{
+    // The start-up title is a word of the application's language: a page shows it in its own.
+    if (current.title == PageSettings::defaultTitle())
+        return tr("Title");
+    return titleText;
+}
+
+QFont PageEngine::wordsFont() const
+{
+    return QFont(current.wordsFont.isEmpty() ? PageSettings::defaultWordsFont()
+                                             : current.wordsFont);
+}
+
+QFont PageEngine::numbersFont() const
+{
+    return QFont(current.numbersFont.isEmpty() ? PageSettings::defaultNumbersFont()
+                                               : current.numbersFont);
 }
 
 void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguage)
@@ -45,7 +69,9 @@ void PageEngine::setSettings(const PageSettings &settings)
     stopDate = current.to;
     firstApptTime = current.firstAppointment;
     firstDayOfWeek = current.weekStart;
-    penWidth = current.penWidth / 10.0;
+    pageTheme = PageTheme::of(current.theme, current.accent);
+    greyPalette = pageTheme.greys();
+    penWidth = current.penWidth / 10.0 * pageTheme.penScale;
     lineSpacing = current.spacingMm;
     lineSpacingDots = current.spacingMm * dotsPerMm;
     pageRect = QRectF(0, 0, current.pageMm.width() * dotsPerMm,
@@ -145,14 +171,14 @@ void PageEngine::drawPlaceholderPage(QPainter &painter)
     pen.setColor(greyPalette[0]);
     painter.setPen(pen);
     painter.setBrush(QBrush(greyPalette[0], Qt::NoBrush));
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(wordsFont());
     drawFittedText(QRectF(marginRect.x(), marginRect.y(), marginRect.width(), lineSpacingDots),
                    tr("Not yet"), painter, flagsLeft, 0.9);
 }
 
 void PageEngine::drawCreditLine(QPainter &painter)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = wordsFont();
     QPen pen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QBrush brush(greyPalette[0], Qt::NoBrush);
     painter.setPen(pen);

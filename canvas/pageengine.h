@@ -2,6 +2,7 @@
 #define PAGEENGINE_H
 
 #include "canvas/pagesettings.h"
+#include "canvas/pagetheme.h"
 #include "canvas/textcache.h"
 #include "events/eventcalendar.h"
 
@@ -56,6 +57,9 @@ public:
     void setPageLanguage(std::shared_ptr<const PageLanguage> language);
     const std::shared_ptr<const PageLanguage> &pageLanguage() const { return language; }
 
+    // A text of another context, in the page language while a page is drawn.
+    static QString translate(const char *context, const char *sourceText);
+
     // Takes every page setting at once; the date grids follow the week start given with them.
     // A page language is loaded when the value's locale changes.
     void setSettings(const PageSettings &settings);
@@ -70,11 +74,21 @@ public:
     void drawPlaceholderPage(QPainter &painter);
     void drawCreditLine(QPainter &painter);
     // Draws text in rect at a pixel size of fraction of its height, condensed where it is
-    // wider than fraction of its width; every glyph drawn whole inside rect, never clipped.
+    // wider than fraction of its width; every glyph drawn whole inside rect, never clipped,
+    // and clearance away from rect's top and bottom (where rect's edges are rules).
     void drawFittedText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
-                        qreal fraction);
+                        qreal fraction, qreal clearance = 0);
     // The same at the painter's font, condensed where it is wider than rect.
-    void drawWholeText(const QRectF &rect, const QString &text, QPainter &painter, int flags);
+    void drawWholeText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
+                       qreal clearance = 0);
+    // A title line: sized and placed by its font's ascent and descent rather than by the
+    // glyphs it holds, so that the titles of neighbouring pages stand at the same height.
+    void drawTitleText(const QRectF &rect, const QString &text, QPainter &painter, int flags,
+                       qreal fraction);
+    void drawWholeTitle(const QRectF &rect, const QString &text, QPainter &painter, int flags);
+    // The room kept between a text and a rule drawn with the page's pen along its box: the
+    // half of the pen that lies inside the box and a visible gap.
+    qreal clearGap(qreal boxHeight) const { return penWidth / 2 + qMax(penWidth, boxHeight / 20); }
 
     // Whether a one-page template with this side rule draws a left-hand page now.
     bool leftPageFor(SideRule side) const;
@@ -188,11 +202,15 @@ public:
     qreal spacingDots() const { return lineSpacingDots; }
     QRectF page() const { return pageRect; }
     QRectF margins() const { return marginRect; }
-    QString title() const { return titleText; }
+    QString title() const;
     int titleFlags() const { return titleAlignment; }
     int currentTemplate() const { return templateNumber; }
     int clockType() const { return apptTimeType; }
     const std::array<QColor, 7> &greys() const { return greyPalette; }
+    const PageTheme &theme() const { return pageTheme; }
+    // The fonts of the page's words and numbers, at no size yet.
+    QFont wordsFont() const;
+    QFont numbersFont() const;
 
     static constexpr qreal dotsPerMm = 47.2440948;
 
@@ -200,8 +218,9 @@ private:
     void buildDateGrids();
 
     PageSettings current;
+    enum class TextPlacement { Ink, FontLine };
     void drawTextLine(const QRectF &rect, const QString &text, QPainter &painter, QFont font,
-                      int flags, qreal room);
+                      int flags, qreal room, TextPlacement placement, qreal clearance);
 
     TextCache textCache;
     int pageSpan = 0;
@@ -217,6 +236,7 @@ private:
     qreal lineSpacingDots = 0;
     QRectF pageRect { 0, 0, 148, 210 };
     QRectF marginRect { 0, 0, 148, 210 };
+    PageTheme pageTheme;
     std::array<QColor, 7> greyPalette;
     QString titleText;
     int titleAlignment = Qt::AlignLeft;

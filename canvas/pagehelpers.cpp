@@ -35,10 +35,12 @@ QString PageEngine::hourLabel(const QTime &time) const
 
 QPen PageEngine::paintPageWhite(QPainter &painter) const
 {
-    const QBrush white(Qt::white, Qt::SolidPattern);
+    const QBrush white(pageTheme.page, Qt::SolidPattern);
     const QPen pen(white, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(white);
+    // What the routines erase takes the page's colour.
+    painter.setBackground(white);
     painter.drawRect(pageRect);
     return pen;
 }

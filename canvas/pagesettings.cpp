@@ -12,7 +12,9 @@ bool PageSettings::operator==(const PageSettings &other) const
             && weekStart == other.weekStart && firstAppointment == other.firstAppointment
             && clock == other.clock && title == other.title
             && titleAlignment == other.titleAlignment && locale == other.locale
-            && calendarFiles == other.calendarFiles && timeZone == other.timeZone;
+            && calendarFiles == other.calendarFiles && timeZone == other.timeZone
+            && theme == other.theme && accent == other.accent && wordsFont == other.wordsFont
+            && numbersFont == other.numbersFont;
 }
 
 QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)

@@ -1,8 +1,10 @@
 #ifndef PAGESETTINGS_H
 #define PAGESETTINGS_H
 
+#include "canvas/pagetheme.h"
 #include "canvas/templatetable.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDate>
 #include <QRectF>
@@ -50,6 +52,14 @@ public:
     QString locale; // the page language's locale name; empty follows the application's
     QStringList calendarFiles; // iCalendar files whose events the pages show
     QString timeZone; // IANA name the events' times are shown in; empty is the machine's
+
+    PageTheme::Name theme = PageTheme::Name::Classic;
+    QColor accent = PageTheme::defaultAccent(); // the colour theme's title bars and marks
+    QString wordsFont; // family of the page's words; empty is defaultWordsFont()
+    QString numbersFont; // family of the small calendars' and day page's numbers
+
+    static QString defaultWordsFont() { return QStringLiteral("Blue Highway"); }
+    static QString defaultNumbersFont() { return QStringLiteral("Monaco"); }
 
     // The notes pages' title when none is given, in the application's language.
     static QString defaultTitle() { return tr("Title"); }

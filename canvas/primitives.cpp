@@ -119,7 +119,7 @@ void PageEngine::drawShadowBox(QPainter &painter, const QRectF &r, const QColor 
     painter.drawRect(r.translated(offset, offset));
     painter.eraseRect(r);
     setPenColour(painter, frame);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
     painter.drawRect(r);
     painter.restore();
 }
@@ -183,7 +183,7 @@ void PageEngine::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &
     painter.eraseRect(box);
     if (emphasis)
         setPenColour(painter, greyPalette[1]);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
     painter.drawRect(box);
     drawFittedText(box, QString::number(date.day()), painter, flagsCentred, 0.95);
     reportLink(painter, QRectF(x, y + h / 2, w, h / 2), LinkTarget::Day, date);
@@ -212,17 +212,17 @@ void drawHeaderBand(PageEngine &canvas, QPainter &painter, const QRectF &r, cons
     const auto &greys = canvas.greys();
     canvas.drawGradientTab(painter, band, greys[1], greys[6], 1, end == LabelEnd::Right ? 2 : 1);
     painter.fillRect(shadow, QBrush(greys[4], Qt::SolidPattern));
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(canvas.theme().page, Qt::SolidPattern));
     painter.drawRect(label);
     setPenColour(painter, greys[0]);
     if (end == LabelEnd::Right)
         canvas.drawFittedText(QRectF(label.x(), label.y(), label.width() - 0.5 * label.height(),
                                      label.height()),
-                              text, painter, flagsRight, 0.9);
+                              text, painter, flagsRight, 0.9, canvas.clearGap(label.height()));
     else
         canvas.drawFittedText(QRectF(label.x() + 0.25 * label.height(), label.y(),
                                      label.width() - 0.75 * label.height(), label.height()),
-                              text, painter, flagsLeft, 0.9);
+                              text, painter, flagsLeft, 0.9, canvas.clearGap(label.height()));
     painter.restore();
 }
 
@@ -245,26 +245,23 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.translate(r.x(), r.y());
     const qreal w = r.width();
     const qreal h = r.height();
-    QFont blueHighway(QStringLiteral("Blue Highway"));
+    QFont words = wordsFont();
     const int titleSize = int(h / 6);
     if (titleSize >= 1)
-        blueHighway.setPixelSize(titleSize);
+        words.setPixelSize(titleSize);
     const QDate start = miniMonthStart(date, firstDayOfWeek);
-    // Six week rows reach the foot of the block: their numbers are set smaller and higher in
-    // their cells, so that the last row keeps clear of whatever follows the block.
-    const bool sixRows = start.addDays(35).month() == date.month();
-    const qreal numberHeight = (sixRows ? 0.85 : 1.0) * h / 8;
 
-    painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    painter.setFont(blueHighway);
+    painter.setPen(
+            QPen(QBrush(pageTheme.page), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
+    painter.setFont(words);
     const QRectF titleBar(0, 0, w, h / 6);
     setPenAndSolidBrush(painter, greyPalette[1]);
     painter.drawRect(titleBar);
     reportLink(painter, titleBar, LinkTarget::Month, date);
-    setPenAndSolidBrush(painter, Qt::white);
+    setPenAndSolidBrush(painter, pageTheme.titleText);
     if (titleSize >= 1)
-        drawWholeText(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
+        drawWholeTitle(titleBar, formatDate(date, QStringLiteral("MMMM")), painter, flagsCentred);
 
     setPenAndSolidBrush(painter, greyPalette[4]);
     painter.drawRect(QRectF(0, h / 6, w, h / 12));
@@ -275,8 +272,23 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
                        0.95);
 
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(numbersFont());
     setPenColour(painter, greyPalette[0]);
+    // A sixth week row reaches the foot of the block, where the next block or label may begin:
+    // where the numbers would come closer to a cell's edge than a clear gap, they are set
+    // smaller, by a measure of the block alone, so every month of one size looks alike.
+    const qreal cellHeight = h / 8;
+    qreal numberFraction = 0.8;
+    QFont numberFont = painter.font();
+    if (int(numberFraction * cellHeight) >= 1) {
+        numberFont.setPixelSize(int(numberFraction * cellHeight));
+        const qreal digits = textCache.shaped(numberFont, QStringLiteral("0123456789"),
+                                              painter.device())
+                                     .ink.height();
+        const qreal room = cellHeight - 2 * clearGap(cellHeight);
+        if (digits > room)
+            numberFraction *= qMax<qreal>(0, room) / digits;
+    }
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
             const QDate day = start.addDays(7 * n + k);
@@ -285,13 +297,13 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
             const QRectF cell(k * w / 7, (n + 2) * h / 8, w / 7, h / 8);
             if (highlight && day == currentDate) {
                 painter.save();
-                setPenAndSolidBrush(painter, greyPalette[4]);
+                setPenAndSolidBrush(painter, pageTheme.accent);
                 painter.drawRect(cell);
                 painter.restore();
             }
             const BoldWhile bold(painter, hasAllDayEventOn(day));
-            drawFittedText(QRectF(cell.x(), cell.y(), cell.width(), numberHeight),
-                           QString::number(day.day()), painter, flagsCentred, 0.8);
+            drawFittedText(cell, QString::number(day.day()), painter, flagsCentred,
+                           numberFraction);
             reportLink(painter, cell, LinkTarget::Day, day);
         }
         if (start.addDays(7 * n + 6).month() != date.month())
@@ -307,7 +319,7 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
     const qreal w = r.width();
     const qreal h = r.height();
     const QDate start = miniMonthStart(date, firstDayOfWeek);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(wordsFont());
     drawFittedText(QRectF(0, 0, w, h / 6), formatDate(date, QStringLiteral("MMMM")), painter,
                    flagsLeft, 0.5);
     reportLink(painter, QRectF(0, 0, w, h / 6), LinkTarget::Month, date);
@@ -315,7 +327,7 @@ void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QR
         drawFittedText(QRectF(k * w / 7, h / 6, w / 7, h / 12),
                        formatDate(start.addDays(k), QStringLiteral("ddd")), painter, flagsCentred,
                        0.5);
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(numbersFont());
     for (int n = 0; n < 6; ++n) {
         for (int k = 0; k < 7; ++k) {
             const QDate day = start.addDays(7 * n + k);

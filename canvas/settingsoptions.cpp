@@ -7,6 +7,7 @@
 #include "output/pageplan.h"
 #include "output/printsettings.h"
 
+#include <QFontDatabase>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ const char *const clockNames[] = { "none", "12", "24" };
 const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
 const char *const orientationNames[] = { "portrait", "landscape" };
+const char *const themeNames[] = { "classic", "contrast", "colour", "dark" };
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString lengthUnits = QStringLiteral("(mm|cm|in)");
@@ -379,6 +381,84 @@ QString readLocale(const Options &options, PageSettings &settings, PrintSettings
     return QString();
 }
 
+QString readStyle(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    int theme = 0;
+    const QString error = readChoice(options, "theme", themeNames, theme);
+    if (!error.isEmpty())
+        return error;
+    settings.theme = PageTheme::Name(theme);
+    if (options.isSet("accent")) {
+        static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+        if (!pattern.match(options.value("accent")).hasMatch())
+            return options.badValue("accent",
+                                    SettingsOptions::tr("a colour as #RRGGBB, such as #1F5FA8"));
+        settings.accent = QColor(options.value("accent"));
+    }
+    return QString();
+}
+
+// The edits that turn a into b, letters compared without case.
+int editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            const bool same = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
+            row[size_t(j)] = std::min({ above + 1, row[size_t(j) - 1] + 1, diagonal + (same ? 0 : 1) });
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The installed families nearest to name: those that hold it or that it holds first, then the
+// fewest edits away.
+QStringList nearestFamilies(const QString &name, const QStringList &installed)
+{
+    std::vector<std::pair<int, QString>> ranked;
+    for (const QString &family : installed) {
+        const bool holds = family.contains(name, Qt::CaseInsensitive)
+                || name.contains(family, Qt::CaseInsensitive);
+        ranked.emplace_back(holds ? 0 : 1 + editDistance(name, family), family);
+    }
+    const size_t shown = std::min<size_t>(3, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + qsizetype(shown), ranked.end());
+    QStringList nearest;
+    for (size_t i = 0; i < shown; ++i)
+        nearest << ranked[i].second;
+    return nearest;
+}
+
+QString readFont(const Options &options, const char *option, QString &family)
+{
+    if (!options.isSet(option))
+        return QString();
+    const QString name = options.value(option).trimmed();
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::find_if(installed.cbegin(), installed.cend(), [&](const QString &f) {
+        return f.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (found == installed.cend())
+        return SettingsOptions::tr("the font family '%1' of --%2 is not installed; the nearest "
+                                   "installed families: %3")
+                .arg(name, QString::fromLatin1(option),
+                     nearestFamilies(name, installed).join(QStringLiteral(", ")));
+    family = *found;
+    return QString();
+}
+
+QString readFonts(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    const QString error = readFont(options, "font-words", settings.wordsFont);
+    return error.isEmpty() ? readFont(options, "font-numbers", settings.numbersFont) : error;
+}
+
 // Calendar files are only named here: reading them can fail in ways their reader reports.
 QString readEvents(const Options &options, PageSettings &settings, PrintSettings &)
 {
@@ -514,6 +594,8 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("ruling"),     QStringLiteral("line-width"), QStringLiteral("first-appt"),
         QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
         QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
+        QStringLiteral("theme"),      QStringLiteral("accent"),     QStringLiteral("font-words"),
+        QStringLiteral("font-numbers"),
     };
     return names;
 }
@@ -597,7 +679,24 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Time zone the events' times are shown in, an IANA name such as "
                           "Europe/Berlin. Default: the machine's."),
           QStringLiteral("ZONE") },
-    
+        { QStringLiteral("theme"),
+          SettingsOptions::tr("Colours of the pages: classic (greys), contrast (darker greys and "
+                              "heavier rules for e-ink screens), colour (title bars, headings and "
+                              "today's marks in the accent colour) or dark (light ink on a dark "
+                              "page). Default: classic."),
+          QStringLiteral("THEME") },
+        { QStringLiteral("accent"),
+          SettingsOptions::tr("Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8."),
+          QStringLiteral("COLOUR") },
+        { QStringLiteral("font-words"),
+          SettingsOptions::tr("Installed font family of the page's words. Default: Blue Highway, "
+                              "else Liberation Sans Narrow."),
+          QStringLiteral("FAMILY") },
+        { QStringLiteral("font-numbers"),
+          SettingsOptions::tr("Installed font family of the small calendars' and day pages' "
+                              "numbers. Default: Monaco, else DejaVu Sans Mono."),
+          QStringLiteral("FAMILY") },
+
     };
 }
 
@@ -693,7 +792,8 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
     const auto readers = { readTemplate, readDates, readPage, readLines,
-                           readNotes,    readLocale, readEvents, readPrint };
+                           readNotes,    readLocale, readEvents, readStyle, readFonts,
+                           readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
         if (!error.isEmpty())
@@ -755,6 +855,14 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         values.insert(QStringLiteral("events"), settings.calendarFiles);
     if (!settings.timeZone.isEmpty())
         insert("timezone", settings.timeZone);
+    if (settings.theme != PageTheme::Name::Classic)
+        insert("theme", names(themeNames).value(int(settings.theme)));
+    if (settings.accent != PageTheme::defaultAccent())
+        insert("accent", settings.accent.name().toUpper());
+    if (!settings.wordsFont.isEmpty())
+        insert("font-words", settings.wordsFont);
+    if (!settings.numbersFont.isEmpty())
+        insert("font-numbers", settings.numbersFont);
 
     // Only what the layout takes: the designer keeps a choice its layout leaves unused.
     const bool twoUp = twoPagesPerSide(print.layout);
@@ -792,6 +900,8 @@ QStringList SettingsOptions::choices(const QString &option)
         return names(alignmentNames);
     if (option == QLatin1String("orientation"))
         return names(orientationNames);
+    if (option == QLatin1String("theme"))
+        return names(themeNames);
     if (option == QLatin1String("ruling")) {
         QStringList keys;
         for (const Ruling &ruling : standardRulings())

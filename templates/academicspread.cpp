@@ -9,13 +9,20 @@
 
 namespace {
 
+QFont academicFont(const PageEngine &engine)
+{
+    if (!engine.settings().wordsFont.isEmpty())
+        return engine.wordsFont();
+    //: Font family of the academic calendar; a catalogue may name another.
+    return QFont(PageEngine::tr("Blue Highway"));
+}
+
 // One day of the year grid, shaded light or dark, its number in the corner.
 void drawAcademicDayCell(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
                          bool lightShade)
 {
     painter.save();
-    //: Font family of the academic calendar; a catalogue may name another.
-    painter.setFont(QFont(PageEngine::tr("Blue Highway")));
+    painter.setFont(academicFont(engine));
     painter.setPen(QPen(QBrush { engine.greys()[0] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.setBrush(QBrush(lightShade ? engine.greys()[6] : engine.greys()[4], Qt::SolidPattern));
@@ -31,10 +38,9 @@ void drawAcademicDayCell(PageEngine &engine, QPainter &painter, const QRectF &r,
 
 void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    //: Font family of the academic calendar; a catalogue may name another.
-    painter.setFont(QFont(PageEngine::tr("Blue Highway")));
+    painter.setFont(academicFont(engine));
     engine.paintPageWhite(painter);
-    setPenColour(painter, Qt::black);
+    setPenColour(painter, engine.theme().ink);
     const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
     const qreal Y = frame.y();
@@ -43,14 +49,14 @@ void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal t = H / 50;
 
     const QString yearFormat = PageEngine::tr("yyyy");
-    QString title = QCoreApplication::translate("QObject", "Calendar Year ");
+    QString title = PageEngine::translate("QObject", QT_TRANSLATE_NOOP("QObject", "Calendar Year "));
     if (engine.yearGridDate(6, 0).year() == engine.yearGridDate(0, 52).year())
         title += PageEngine::formatDate(engine.yearGridDate(6, 0), yearFormat);
     else
         title += PageEngine::formatDate(engine.yearGridDate(0, 0), yearFormat)
                 + PageEngine::tr(" - ")
                 + PageEngine::formatDate(engine.yearGridDate(6, 52), yearFormat);
-    engine.drawFittedText(QRectF(X, Y, W, H / 20), title, painter,
+    engine.drawTitleText(QRectF(X, Y, W, H / 20), title, painter,
                           (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 0.9);
 
     painter.setBrush(Qt::NoBrush);
@@ -73,8 +79,8 @@ void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal ch = gh / 27;
     painter.fillRect(QRectF(leftPage ? X : X + W - t, yc, t, gh), engine.greys()[1]);
 
-    setPenColour(painter, Qt::white);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    setPenColour(painter, engine.theme().titleText);
+    painter.setBrush(QBrush(engine.theme().titleText, Qt::SolidPattern));
     const QString dayFormat = PageEngine::tr("dddd");
     for (int d = 0; d < 7; ++d)
         engine.drawFittedText(QRectF(x2 + d * w2 / 7, yd, w2 / 7, t),

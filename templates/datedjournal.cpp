@@ -9,7 +9,7 @@
 void drawDatedJournalPage(PageEngine &engine, QPainter &painter, bool leftPage,
                           JournalRuling ruling)
 {
-    const QFont font(QStringLiteral("Blue Highway"));
+    const QFont font = engine.wordsFont();
     QPen pen = engine.paintPageWhite(painter);
     // Without a usable line height there is nothing to measure the page by: it stays white.
     if (!engine.spacingUsable()) {
@@ -26,7 +26,7 @@ void drawDatedJournalPage(PageEngine &engine, QPainter &painter, bool leftPage,
         b.moveLeft(r.x() + (r.width() - b.width()) / 2);
     }
 
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
     painter.setFont(font);
 

@@ -47,7 +47,7 @@ void drawDateText(PageEngine &engine, QPainter &painter, const DayLayout &d, con
     const int side = d.leftPage ? Qt::AlignLeft : Qt::AlignRight;
     const qreal third = d.header / 3;
 
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(engine.numbersFont());
     engine.drawFittedText(QRectF(x, r.y(), width, third),
                           PageEngine::formatDate(date, QStringLiteral("d")), painter,
                           side | Qt::AlignTop, 0.9);
@@ -55,17 +55,17 @@ void drawDateText(PageEngine &engine, QPainter &painter, const DayLayout &d, con
                           PageEngine::formatDate(date, QStringLiteral("d")), side, 0.9,
                           LinkTarget::Up, date);
 
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    engine.drawFittedText(QRectF(x, r.y() + third, width, third * 0.4),
+    engine.drawTitleText(QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), painter,
                           side | Qt::AlignVCenter, 0.9);
     engine.reportTextLink(painter, QRectF(x, r.y() + third, width, third * 0.4),
                           PageEngine::formatDate(date, QStringLiteral("MMMM yyyy")), side, 0.9,
                           LinkTarget::Month, date);
-    engine.drawFittedText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
+    engine.drawTitleText(QRectF(x, r.y() + third * 1.4, width, third * 0.6),
                           PageEngine::formatDate(date, QStringLiteral("dddd")), painter,
                           side | Qt::AlignVCenter, 0.9);
     engine.reportTextLink(painter, QRectF(x, r.y() + third * 1.4, width, third * 0.6),
@@ -177,9 +177,9 @@ void drawDailyJournalPage(PageEngine &engine, QPainter &painter, bool leftPage)
     QPen pen = engine.paintPageWhite(painter);
     const QRectF r = engine.pageFrame(leftPage);
     const qreal line = engine.spacingDots();
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
 
     if (engine.spacingUsable()) {
         engine.drawHeaderBandLeft(painter, QRectF(r.x(), r.y(), r.width(), line),

@@ -36,7 +36,7 @@ void drawMonthCell(PageEngine &engine, QPainter &painter, const QRectF &r, const
         pen.setColor(engine.greys()[1]);
         painter.setPen(pen);
     }
-    brush.setColor(Qt::white);
+    brush.setColor(engine.theme().page);
     painter.setBrush(brush);
     painter.drawRect(numberBox);
 
@@ -50,7 +50,7 @@ void drawMonthCell(PageEngine &engine, QPainter &painter, const QRectF &r, const
 
 void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen = engine.paintPageWhite(painter);
 
@@ -66,7 +66,7 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal gridTop = r.y() + height / 11;
     const int flags = (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
 
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const int titleSize = int(height / 11 - d / 8);
@@ -76,7 +76,7 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
         // The weekday band reaches up into the title's line: the title's glyphs end a
         // twentieth of its size above the band.
         const qreal titleBottom = gridTop - d / 7 - engine.pen() / 2 - titleSize / 20.0;
-        engine.drawWholeText(
+        engine.drawWholeTitle(
                 QRectF(r.x(), r.y(), width, qMin<qreal>(titleSize, titleBottom - r.y())),
                 PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), painter,
                 flags);
@@ -91,9 +91,9 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
     painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
     painter.drawRect(QRectF(r.x(), gridTop - d / 7, width, d / 8));
 
-    pen.setColor(Qt::white);
+    pen.setColor(engine.theme().titleText);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(engine.theme().titleText, Qt::SolidPattern));
     const int nameSize = int(d / 8);
     if (nameSize >= 1) {
         font.setPixelSize(nameSize);
@@ -105,10 +105,10 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
                     painter, Qt::AlignCenter);
     }
 
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    painter.setBrush(QBrush(engine.theme().ink, Qt::SolidPattern));
 
     const int month = engine.shownDate().month();
     // Out-of-month cells first, so that in-month cells lie on top where they touch.
@@ -134,7 +134,7 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
 
     if (!wide) {
         const qreal top = gridTop + 5 * d + line / 2;
-        pen.setColor(Qt::black);
+        pen.setColor(engine.theme().ink);
         painter.setPen(pen);
         painter.setFont(font);
         const QRectF header(r.x(), top, width, line);

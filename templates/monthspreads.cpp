@@ -13,11 +13,11 @@ namespace {
 void setBlackPenAndBrush(QPainter &painter)
 {
     QPen pen = painter.pen();
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     // A plain style also drops a dash pattern left by the notes rules.
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    painter.setBrush(QBrush(engine.theme().ink, Qt::SolidPattern));
 }
 
 // Sets the font's pixel size; false when the size truncates to nothing, so the caller skips
@@ -58,7 +58,7 @@ void drawNotesColumn(const PageEngine &engine, QPainter &painter, const QRectF &
 
 void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     engine.paintPageWhite(painter);
     const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
@@ -70,17 +70,17 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
     const qreal Yb = Y + H / 11 - d / 7;
 
     const int t = int(H / 11 - d / 8);
-    setPenColour(painter, Qt::black);
+    setPenColour(painter, engine.theme().ink);
     painter.setBrush(Qt::NoBrush);
     if (setPixelSize(painter, t)) {
         // The weekday band reaches up into the title's line: the title's glyphs end a
         // twentieth of its size above the band.
         const QRectF titleRect(X, Y, W, qMin<qreal>(t, Yb - engine.pen() / 2 - t / 20.0 - Y));
         if (leftPage)
-            engine.drawWholeText(titleRect, PageEngine::tr("Monthly Planning:"), painter,
-                                 flagsLeft);
+            engine.drawWholeTitle(titleRect, PageEngine::tr("Monthly Planning:"), painter,
+                                  flagsLeft);
         else
-            engine.drawWholeText(
+            engine.drawWholeTitle(
                     titleRect,
                     PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
                     painter, flagsRight);
@@ -98,7 +98,7 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
         painter.eraseRect(
                 QRectF(X + 0.95 * c, Yb - engine.pen(), 0.05 * c, d / 8 + 2 * engine.pen()));
 
-    setPenAndSolidBrush(painter, Qt::white);
+    setPenAndSolidBrush(painter, engine.theme().titleText);
     if (setPixelSize(painter, d / 8)) {
         const int firstColumn = leftPage ? 0 : 3;
         const int lastColumn = leftPage ? 2 : 6;
@@ -155,7 +155,7 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
 
 void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     engine.paintPageWhite(painter);
     const QRectF frame = engine.pageFrame(leftPage);
     const qreal X = frame.x();
@@ -167,18 +167,18 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
     const qreal b = d / 8;
     const int r0 = leftPage ? 0 : 3;
 
-    setPenColour(painter, Qt::black);
+    setPenColour(painter, engine.theme().ink);
     painter.setBrush(Qt::NoBrush);
     if (leftPage) {
         const QRectF band(X, Y, W, b);
-        engine.drawFittedText(
+        engine.drawTitleText(
                 band, PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")),
                 painter, flagsRight, 0.85);
         engine.reportTextLink(
                 painter, band,
                 PageEngine::formatDate(engine.shownDate(), QStringLiteral("MMMM yyyy")), flagsRight,
                 0.85, LinkTarget::Up, engine.shownDate());
-        engine.drawFittedText(band, PageEngine::tr("Monthly Planning:"), painter, flagsLeft, 0.85);
+        engine.drawTitleText(band, PageEngine::tr("Monthly Planning:"), painter, flagsLeft, 0.85);
     }
 
     const qreal Yb = leftPage ? Y + b : Y;
@@ -186,7 +186,7 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
     painter.drawRect(QRectF(X, Yb, W, b));
     painter.eraseRect(QRectF(X + 0.95 * c, Yb, 0.05 * c, b + 2 * engine.pen()));
 
-    setPenAndSolidBrush(painter, Qt::white);
+    setPenAndSolidBrush(painter, engine.theme().titleText);
     engine.drawFittedText(QRectF(X, Yb, c, b), PageEngine::tr("* Notes"), painter, flagsCentred,
                           0.85);
     for (int k = 0; k < 7; ++k)

@@ -40,7 +40,7 @@ void usePenColour(QPainter &painter, const QColor &colour)
 // The page of a notebook spread drawn on white with the notebook font; its frame.
 QRectF startNotebookPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     engine.paintPageWhite(painter);
     return engine.pageFrame(leftPage);
 }
@@ -61,10 +61,10 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
     const qreal b = blocks.block;
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
-    engine.drawFittedText(heading, weekMonthTitle(firstDay), painter, flagsLeft, 0.75);
+    engine.drawTitleText(heading, weekMonthTitle(firstDay), painter, flagsLeft, 0.75);
     engine.reportTextLink(painter, heading, weekMonthTitle(firstDay), flagsLeft, 0.75,
                           LinkTarget::Up, firstDay);
-    engine.drawFittedText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
+    engine.drawTitleText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
                           flagsRight, 0.75);
     engine.reportTextLink(painter, heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()),
                           flagsRight, 0.75, LinkTarget::Up, firstDay);
@@ -175,7 +175,7 @@ void drawLandscapeWeekLeft(PageEngine &engine, QPainter &painter, const QRectF &
     const qreal w = frame.width();
     const qreal h = frame.height();
     const qreal ls = engine.spacingDots();
-    engine.drawFittedText(QRectF(x, y, w, ls), weekMonthTitle(firstDay), painter, flagsRight, 0.75);
+    engine.drawTitleText(QRectF(x, y, w, ls), weekMonthTitle(firstDay), painter, flagsRight, 0.75);
     engine.reportTextLink(painter, QRectF(x, y, w, ls), weekMonthTitle(firstDay), flagsRight, 0.75,
                           LinkTarget::Up, firstDay);
     drawThreeDayHeader(engine, painter, frame, PageEngine::tr("To Do"), firstDay);
@@ -211,7 +211,7 @@ void drawLandscapeWeekRight(PageEngine &engine, QPainter &painter, const QRectF 
     const qreal w = frame.width();
     const qreal h = frame.height();
     const qreal ls = engine.spacingDots();
-    engine.drawFittedText(QRectF(x, y, w, ls),
+    engine.drawTitleText(QRectF(x, y, w, ls),
                           PageEngine::tr("Week %1").arg(firstDay.addDays(-3).weekNumber()), painter,
                           flagsRight, 0.75);
     engine.reportTextLink(painter, QRectF(x, y, w, ls),

@@ -100,7 +100,7 @@ void drawCornellBody(PageEngine &engine, QPainter &painter, const QPen &pen, con
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(m.x(), c.y(), 0.3 * m.width(), 0.8 * c.height()));
 
-    setPenColour(painter, Qt::white);
+    setPenColour(painter, engine.theme().titleText);
     const int labelFlags = flagsLeft;
     const qreal indent = bar.height() / 3;
     engine.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
@@ -124,8 +124,8 @@ void drawCornellBody(PageEngine &engine, QPainter &painter, const QPen &pen, con
     }
 
     bar.moveTop(summaryY);
-    painter.fillRect(bar, withGrid ? QColor(0, 0, 0, 120) : greys[2]);
-    setPenColour(painter, Qt::white);
+    painter.fillRect(bar, withGrid ? engine.theme().gridBar : greys[2]);
+    setPenColour(painter, engine.theme().titleText);
     engine.drawFittedText(QRectF(bar.x() + indent, bar.y(), bar.width(), bar.height()),
                           PageEngine::tr("Summary"), painter, labelFlags, 0.9);
     painter.drawRect(bar);
@@ -145,7 +145,7 @@ void drawCornellBody(PageEngine &engine, QPainter &painter, const QPen &pen, con
 
 void drawNotesPage(PageEngine &engine, QPainter &painter, bool)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen = engine.paintPageWhite(painter);
 
@@ -159,7 +159,7 @@ void drawNotesPage(PageEngine &engine, QPainter &painter, bool)
     // QPainter::boundingRect places an empty text.
     QRectF br(m.x(), m.y(), 0, 0);
     const int ts = int(m.height() / 27.5);
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     if (ts >= 1) {

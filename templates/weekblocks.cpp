@@ -13,11 +13,11 @@ namespace {
 void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
                    bool isNotes)
 {
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     QPen pen(QBrush { engine.greys()[1] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
              Qt::RoundJoin);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::white, Qt::NoBrush));
+    painter.setBrush(QBrush(engine.theme().page, Qt::NoBrush));
 
     // Everything in a block is measured in rule spacings; without one, or without room for
     // a single row, the block stays empty.
@@ -40,8 +40,8 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
                 ? PageEngine::tr("* Notes *")
                 : PageEngine::formatDate(date, QStringLiteral("dddd d MMM"));
         // The heading ends where the block's frame ends, short of the next block.
-        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight), heading, painter,
-                             Qt::AlignVCenter);
+        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight - engine.pen()), heading,
+                             painter, Qt::AlignVCenter, engine.clearGap(rowHeight));
         if (!isNotes)
             engine.reportLink(painter, QRectF(x, y, w, rowHeight), LinkTarget::Day, date);
     }
@@ -66,7 +66,7 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
         painter.setPen(pen);
         painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
         painter.drawRect(box.translated(0.05 * rowHeight, 0.05 * rowHeight));
-        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter.setBrush(QBrush(engine.theme().page, Qt::SolidPattern));
         painter.drawRect(box);
         painter.setBrush(Qt::NoBrush);
         // The first and the last row keep their boxes free.
@@ -87,7 +87,7 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
 
 void drawWeekBlocksSpread(PageEngine &engine, QPainter &painter, bool leftPage)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     QDate day = engine.shownDate();
     QString title;
     if (leftPage) {
@@ -110,7 +110,7 @@ void drawWeekBlocksSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal y = frame.y();
     const qreal w = frame.width();
     const qreal h = frame.height();
-    engine.drawFittedText(QRectF(x, y, w, 3 * h / 55), title, painter,
+    engine.drawTitleText(QRectF(x, y, w, 3 * h / 55), title, painter,
                           (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
     if (!leftPage)
         engine.reportTextLink(painter, QRectF(x, y, w, 3 * h / 55), title, flagsRight, 1.0,

@@ -8,7 +8,7 @@
 
 void drawWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, bool lined)
 {
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
 
     const QDate lastDay = engine.shownDate().addDays(6);
     QString years = PageEngine::formatDate(engine.shownDate(), QStringLiteral("yyyy"));
@@ -27,12 +27,12 @@ void drawWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, bool lin
     painter.setBrush(QBrush(engine.greys()[1], Qt::SolidPattern));
     painter.drawRect(titleBand);
 
-    pen.setColor(Qt::white);
+    pen.setColor(engine.theme().titleText);
     pen.setStyle(Qt::SolidLine);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter.setBrush(QBrush(engine.theme().titleText, Qt::SolidPattern));
     const int flags = (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-    engine.drawFittedText(titleBand, title, painter, flags, 1.0);
+    engine.drawFittedText(titleBand, title, painter, flags, 1.0, engine.clearGap(line));
     engine.reportTextLink(painter, titleBand, title, flags, 1.0, LinkTarget::Up,
                           engine.shownDate());
 

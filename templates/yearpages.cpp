@@ -13,13 +13,13 @@ namespace {
 qreal drawYearHead(PageEngine &engine, QPainter &painter, const QString &title)
 {
     const QRectF r = engine.margins();
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen = engine.paintPageWhite(painter);
 
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().ink);
     painter.setPen(pen);
-    painter.setBrush(QBrush(Qt::black, Qt::NoBrush));
+    painter.setBrush(QBrush(engine.theme().ink, Qt::NoBrush));
     const int titleSize = int(3 * r.height() / 55);
     QRectF bounds(r.x(), r.y(), 0, 0);
     if (titleSize >= 1) {

@@ -413,6 +413,14 @@ void TestCli::badInput_data()
     row("unknown locale", { "--locale", "xx_YY" }, "--locale", "xx_YY");
     row("locale Qt falls back from", { "--locale", "de_XX" }, "--locale", "de_XX");
     row("locale a word", { "--locale", "german" }, "--locale", "german");
+    row("unknown theme", { "--theme", "sepia" }, "--theme", "classic, contrast, colour, dark");
+    row("accent not a colour", { "--accent", "blue" }, "--accent", "#RRGGBB");
+    row("accent too short", { "--accent", "#12345" }, "--accent", "#12345");
+    // A family not installed names the installed ones nearest to it.
+    row("words font not installed", { "--font-words", "Liberation Sanz" }, "--font-words",
+        "Liberation Sans,");
+    row("numbers font not installed", { "--font-numbers", "DejaVu Sans Mnoo" }, "--font-numbers",
+        "DejaVu Sans Mono");
     QTest::newRow("missing export value") << QStringList { "--export" } << "--export" << "";
     QTest::newRow("empty export value") << QStringList { "--export=" } << "--export" << "";
 }

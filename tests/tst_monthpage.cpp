@@ -80,6 +80,8 @@ private Q_SLOTS:
     void numberBox_data();
     void numberBox();
     void rightPage();
+    void titleStandsStill_data();
+    void titleStandsStill();
 };
 
 void TestMonthPage::layoutCase_data()
@@ -125,10 +127,14 @@ void TestMonthPage::layoutCase()
     const int titleSize = int(g.r.height() / 11 - g.d / 8);
     const auto title = device.texts(QStringLiteral("April 2009"));
     QCOMPARE(title.size(), size_t(1));
-    // At the title size, a little smaller where the descender of "April" needs room above the
-    // weekday band.
+    // At the title size where the font's line fits above the weekday band, else at the size
+    // whose line just fits, whatever letters the month's name holds.
+    const qreal room = qMin<qreal>(titleSize, g.top - g.d / 7 - canvas.pen() / 2
+                                                      - titleSize / 20.0 - g.r.y());
+    const QFontMetricsF line(title.front().font, &device);
     QVERIFY(title.front().font.pixelSize() <= titleSize);
-    QVERIFY(title.front().font.pixelSize() >= 0.9 * titleSize);
+    QVERIFY(line.ascent() + line.descent() <= room + 1e-6);
+    QVERIFY(line.ascent() + line.descent() >= 0.95 * room);
     QCOMPARE(title.front().pen.color(), QColor(Qt::black));
 }
 
@@ -340,6 +346,40 @@ void TestMonthPage::titleClearOfWeekdayBand()
     QVERIFY2(ink.bottom() <= bandTop - titleSize / 20 + 0.5,
              qPrintable(QStringLiteral("%1 above %2").arg(ink.bottom()).arg(bandTop)));
     QVERIFY(!titles.front().clipped);
+}
+
+void TestMonthPage::titleStandsStill_data()
+{
+    QTest::addColumn<bool>("leftPage");
+    QTest::newRow("left page") << true;
+    QTest::newRow("right page") << false;
+}
+
+// Turning the pages of a year, the title keeps its size and baseline whatever letters the
+// month's name holds (January's descender, March's none).
+void TestMonthPage::titleStandsStill()
+{
+    QFETCH(bool, leftPage);
+    PageEngine canvas;
+    setUpCanvas(canvas, QDate(2027, 1, 1), 20);
+    std::vector<DrawCall> titles;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(2027, month, 1);
+        canvas.setDate(first);
+        RecordingDevice device;
+        record(device, [&](QPainter &p) { drawMonthPage(canvas, p, leftPage); });
+        const auto found = device.texts(PageEngine::formatDate(first, QStringLiteral("MMMM yyyy")));
+        QCOMPARE(found.size(), size_t(1));
+        titles.push_back(found.front());
+    }
+    for (const DrawCall &title : titles) {
+        QCOMPARE(title.font.pixelSize(), titles.front().font.pixelSize());
+        QVERIFY2(qAbs(title.baseline.y() - titles.front().baseline.y()) < textTolerance,
+                 qPrintable(QStringLiteral("%1: %2 against %3")
+                                    .arg(title.text)
+                                    .arg(title.baseline.y())
+                                    .arg(titles.front().baseline.y())));
+    }
 }
 
 QTEST_MAIN(TestMonthPage)

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -192,7 +193,8 @@ private:
 // Every template in its pages of the four dates on a paper, ruling and week start, in a page
 // language: what breaks the rules, one line per fault.
 QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int weekStart,
-                       const std::shared_ptr<const PageLanguage> &language)
+                       const std::shared_ptr<const PageLanguage> &language,
+                       const std::function<void(PageSettings &)> &style = {})
 {
     const Span span = defaultSpan(number);
     const QDate start = alignedDate(dates[0], span, weekStart);
@@ -204,6 +206,8 @@ QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int 
         s.spacingMm = spacingMm;
         s.pageMm = paperMm;
         s.topMm = s.bottomMm = s.innerMm = s.outerMm = 6.35;
+        if (style)
+            style(s);
     });
     engine.setPageLanguage(language);
 
@@ -275,6 +279,8 @@ private Q_SLOTS:
     void everyPage();
     void everyLanguage_data();
     void everyLanguage();
+    void everyStyle_data();
+    void everyStyle();
 };
 
 void TestPageBounds::everyPage_data()
@@ -335,6 +341,50 @@ void TestPageBounds::everyLanguage()
     QVERIFY(language->hasCatalogue());
     const double college = standardRulings()[1].spacingMm;
     const QStringList faults = pageFaults(number, paperMm, college, Qt::Monday, language);
+    QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+}
+
+void TestPageBounds::everyStyle_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QSizeF>("paperMm");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("wordsFont");
+    QTest::addColumn<QString>("numbersFont");
+
+    // A wide face for both, and a narrow one for both.
+    const std::pair<const char *, const char *> fonts[] = {
+        { "DejaVu Sans", "DejaVu Sans" }, { "Liberation Sans Narrow", "Liberation Sans Narrow" }
+    };
+    for (int number : everyNumber()) {
+        for (const Paper &paper : { papers[0], papers[2] }) {
+            for (const auto &font : fonts)
+                QTest::addRow("%d, %s, %s", number, paper.name, font.first)
+                        << number << paper.sizeMm << int(PageTheme::Name::Classic)
+                        << QString::fromLatin1(font.first) << QString::fromLatin1(font.second);
+        }
+        for (int theme : { 1, 2, 3 })
+            QTest::addRow("%d, A6, theme %d", number, theme)
+                    << number << papers[0].sizeMm << theme << QString() << QString();
+    }
+}
+
+// Any theme, and fonts wider and narrower than the pages' own.
+void TestPageBounds::everyStyle()
+{
+    QFETCH(int, number);
+    QFETCH(QSizeF, paperMm);
+    QFETCH(int, theme);
+    QFETCH(QString, wordsFont);
+    QFETCH(QString, numbersFont);
+
+    const double college = standardRulings()[1].spacingMm;
+    const QStringList faults =
+            pageFaults(number, paperMm, college, Qt::Monday, nullptr, [&](PageSettings &s) {
+                s.theme = PageTheme::Name(theme);
+                s.wordsFont = wordsFont;
+                s.numbersFont = numbersFont;
+            });
     QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
 }
 

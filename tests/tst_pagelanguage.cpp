@@ -1,6 +1,7 @@
 #include "canvas/translation.h"
 #include "canvas/pageengine.h"
 #include "canvas/pagelanguage.h"
+#include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "output/pageplan.h"
 
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void knownLocales();
     void weekSpreadsAndLists_data();
     void weekSpreadsAndLists();
+    void everyTemplateInPageLanguage_data();
+    void everyTemplateInPageLanguage();
 };
 
 void TestPageLanguage::pageTexts_data()
@@ -366,6 +369,55 @@ void TestPageLanguage::weekSpreadsAndLists()
     });
     for (const QString &text : texts)
         QVERIFY2(count(device, text) >= 1, qPrintable(text));
+}
+
+namespace {
+
+// The texts of every page of a template for two dates (a year's turn and a six-week month),
+// drawn in French with the application in menus (and its default title made there).
+QStringList frenchPageTexts(int number, const QString &menus)
+{
+    const MenuLanguage menuLanguage(menus);
+    PageEngine engine;
+    setUpCanvas(engine, QDate(2027, 1, 1), number);
+    changeSettings(engine, [&](PageSettings &s) { s.span = defaultSpan(number); });
+    engine.setPageLanguage(language(QStringLiteral("fr_FR")));
+    QStringList texts;
+    for (const QDate &date : { QDate(2026, 12, 28), QDate(2027, 8, 1) }) {
+        engine.setDate(date);
+        const PagePlan plan = PagePlan::forStep(engine, number, engine.shownDate());
+        RecordingDevice device;
+        record(device, [&](QPainter &p) {
+            for (const PlannedPage &page : plan.pages())
+                engine.drawPlannedPage(page, p);
+        });
+        for (const DrawCall &call : device.select(DrawCall::Text))
+            texts << call.text;
+    }
+    return texts;
+}
+
+} // namespace
+
+void TestPageLanguage::everyTemplateInPageLanguage_data()
+{
+    QTest::addColumn<int>("number");
+    for (const TemplateEntry &entry : templateTable())
+        QTest::addRow("%d", entry.number) << entry.number;
+}
+
+// Every text of a page follows the page language: with German menus the French pages are
+// word for word those drawn with English menus.
+void TestPageLanguage::everyTemplateInPageLanguage()
+{
+    QFETCH(int, number);
+
+    const QStringList english = frenchPageTexts(number, QString());
+    const QStringList german = frenchPageTexts(number, QStringLiteral("de_DE"));
+    QVERIFY(!english.isEmpty());
+    QCOMPARE(german, english);
+    for (const char *word : { "Kalenderjahr", "Titel", "Title", "Calendar Year" })
+        QVERIFY2(!english.join(QLatin1Char(' ')).contains(QString::fromUtf8(word)), word);
 }
 
 QTEST_MAIN(TestPageLanguage)

@@ -166,6 +166,13 @@ void TestPresets::settingsValueRoundTrip_data()
                              "--first-appt=06:30", "--span=week", "--line-width=0.1",
                              "--from=2025-01-06" }
             << true;
+    QTest::newRow("dark theme") << QStringList { "--theme=dark", "--from=2025-01-06" } << true;
+    QTest::newRow("colour theme and its accent")
+            << QStringList { "--theme=colour", "--accent=#A0522D", "--from=2025-01-06" } << false;
+    QTest::newRow("fonts")
+            << QStringList { "--font-words=dejavu serif", "--font-numbers=Liberation Mono",
+                             "--from=2025-01-06" }
+            << true;
 }
 
 // Whatever the options set, the settings written as options read back to the same value.

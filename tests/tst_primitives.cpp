@@ -119,6 +119,8 @@ private Q_SLOTS:
     void headerBand();
     void miniMonth_data();
     void miniMonth();
+    void miniMonthsAlike_data();
+    void miniMonthsAlike();
     void timeSlot_data();
     void timeSlot();
     void degenerateRectangles_data();
@@ -421,6 +423,7 @@ void TestPrimitives::headerBand_data()
     const QString longText = QStringLiteral("A caption far wider than the whole band it sits on");
     QTest::newRow("right") << true << QStringLiteral("Appointments") << 5.5 << false;
     QTest::newRow("left") << false << QStringLiteral("Daily Tasks") << 5.5 << false;
+    QTest::newRow("right, descenders") << true << QStringLiteral("Journey, Typing") << 5.5 << false;
     QTest::newRow("right, thin pen") << true << QStringLiteral("Notes") << 2.4 << false;
     QTest::newRow("left, thin pen") << false << QStringLiteral("Notes") << 2.4 << false;
     QTest::newRow("right, wider than the row") << true << longText << 5.5 << true;
@@ -481,7 +484,12 @@ void TestPrimitives::headerBand()
     QCOMPARE(texts.size(), size_t(1));
     QCOMPARE(texts[0].text, text);
     QCOMPARE(texts[0].pen.color(), grey(0));
-    QCOMPARE(texts[0].font.pixelSize(), int(0.9 * r.height()));
+    QVERIFY(texts[0].font.pixelSize() <= int(0.9 * r.height()));
+    // The letters, descenders too, keep a gap from the label box's rules.
+    const QRectF ink = device.inkRect(texts[0]);
+    const qreal rule = penWidth / 2;
+    QVERIFY2(ink.bottom() < label.bottom() - rule - penWidth && ink.top() > label.top() + rule,
+             qPrintable(QStringLiteral("%1 to %2").arg(ink.bottom()).arg(label.bottom())));
     if (labelRight)
         QVERIFY(std::abs(textRight(texts[0]) - (label.right() - 0.5 * label.height())) < 2);
     else
@@ -548,20 +556,21 @@ void TestPrimitives::miniMonth()
         return QRectF(r.x() + index % 7 * w / 7, r.y() + (index / 7 + 2) * h / 8, w / 7, h / 8);
     };
 
-    // Six rows reach the foot of the block: their numbers are set smaller, in the upper part
-    // of their cells, and the last row keeps clear of the foot by a third of a row at least.
-    const bool smaller = rows == 6 && !alternative;
-    const qreal numberHeight = (smaller ? 0.85 : 1.0) * h / 8;
+    // Every month's numbers, six rows or fewer, at one size and centred alike in their cells,
+    // the highlighted one too.
     int lastRow = -1;
+    qreal baselineInCell = -1;
     for (int day = 1; day <= month.daysInMonth(); ++day) {
         const auto texts = device.texts(QString::number(day));
         QCOMPARE(texts.size(), size_t(1));
         const QDate date(month.year(), month.month(), day);
         QVERIFY2(inside(texts[0].baseline, cellOf(date)), qPrintable(QString::number(day)));
         QCOMPARE(texts[0].font.family(), QStringLiteral("Monaco"));
-        QCOMPARE(texts[0].font.pixelSize(), int((alternative ? 0.4 : 0.8) * numberHeight));
-        if (smaller)
-            QVERIFY(device.inkRect(texts[0]).bottom() <= r.bottom() - 0.3 * h / 8);
+        QCOMPARE(texts[0].font.pixelSize(), int((alternative ? 0.4 : 0.8) * h / 8));
+        const qreal offset = texts[0].baseline.y() - cellOf(date).y();
+        if (baselineInCell < 0)
+            baselineInCell = offset;
+        QVERIFY2(std::abs(offset - baselineInCell) < 1, qPrintable(QString::number(day)));
         // The highlighted number stays dark on its light grey cell.
         QCOMPARE(texts[0].pen.color(), alternative ? callerColour : grey(0));
         lastRow = qMax(lastRow, int(start.daysTo(date)) / 7);
@@ -587,7 +596,10 @@ void TestPrimitives::miniMonth()
         QCOMPARE(titles[0].pen.color(), callerColour);
     } else {
         QCOMPARE(titles[0].pen.color(), QColor(Qt::white));
-        QCOMPARE(titles[0].font.pixelSize(), int(h / 6));
+        // The month's name is set by its font's line, which fits the bar.
+        const QFontMetricsF title(titles[0].font, &device);
+        QVERIFY(titles[0].font.pixelSize() <= int(h / 6));
+        QVERIFY(title.ascent() + title.descent() <= h / 6);
         QCOMPARE(filled.size(), size_t(highlightedDay ? 1 : 0));
         if (highlightedDay) {
             QVERIFY(nearRect(filled[0].rect, cellOf(current)));
@@ -595,6 +607,50 @@ void TestPrimitives::miniMonth()
         }
     }
     QCOMPARE(penAfter, callerPen());
+}
+
+void TestPrimitives::miniMonthsAlike_data()
+{
+    QTest::addColumn<int>("weekStart");
+    QTest::addColumn<QRectF>("block");
+    QTest::newRow("from Monday") << int(Qt::Monday) << QRectF(1000, 2000, 1400, 1200);
+    QTest::newRow("from Sunday, a small block") << int(Qt::Sunday) << QRectF(50, 80, 420, 360);
+}
+
+// The twelve months of a year drawn in one block: their titles and numbers stand at the same
+// size and height whatever their names' letters and their count of week rows.
+void TestPrimitives::miniMonthsAlike()
+{
+    QFETCH(int, weekStart);
+    QFETCH(QRectF, block);
+    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(weekStart); });
+    std::vector<DrawCall> titles;
+    std::vector<DrawCall> numbers;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(2027, month, 1);
+        record(device, [&](QPainter &painter) { canvas.drawMiniMonth(painter, first, block, false); });
+        titles.push_back(device.texts(PageEngine::formatDate(first, QStringLiteral("MMMM")))[0]);
+        for (const char *day : { "1", "30" }) {
+            const auto found = device.texts(QString::fromLatin1(day));
+            if (!found.empty())
+                numbers.push_back(found.back());
+        }
+    }
+    const qreal rowHeight = block.height() / 8;
+    const auto inRow = [&](const DrawCall &call) {
+        return std::fmod(call.baseline.y() - block.y(), rowHeight);
+    };
+    for (const DrawCall &title : titles) {
+        QCOMPARE(title.font.pixelSize(), titles.front().font.pixelSize());
+        QVERIFY2(std::abs(title.baseline.y() - titles.front().baseline.y()) < 0.05,
+                 qPrintable(title.text));
+    }
+    for (const DrawCall &number : numbers) {
+        QCOMPARE(number.font.pixelSize(), numbers.front().font.pixelSize());
+        QVERIFY2(std::abs(inRow(number) - inRow(numbers.front())) < 1, qPrintable(number.text));
+        // The numbers of the last row keep a gap above the foot of the block.
+        QVERIFY(device.inkRect(number).bottom() < block.bottom() - canvas.pen());
+    }
 }
 
 void TestPrimitives::timeSlot_data()

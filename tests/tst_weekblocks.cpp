@@ -144,6 +144,27 @@ void TestWeekBlocks::eighthBlockIsNotes()
     const auto texts = textsIn(device, notes);
     QCOMPARE(int(texts.size()), 1);
     QCOMPARE(texts.front().text, QStringLiteral("* Notes *"));
+
+    // Every heading's letters, descenders too, end a visible gap above its block's outline.
+    int headingsSeen = 0;
+    for (int block = 0; block < 8; ++block) {
+        const bool right = block >= 4;
+        const QRectF area = blockRect(right ? rightFrame(canvas) : leftFrame(canvas),
+                                      (block % 4) / 2, block % 2);
+        const auto headings = textsIn(device, area);
+        const auto outline = device.select([&](const DrawCall &c) {
+            return c.kind == DrawCall::Rect && !c.hasBrush() && inside(c.rect.center(), area)
+                    && c.rect.height() > area.height() / 2;
+        });
+        if (headings.empty() || outline.empty())
+            continue;
+        const DrawCall &heading = headings.front();
+        QVERIFY2(device.inkRect(heading).bottom()
+                         < outline.front().rect.top() - 1.5 * canvas.pen(),
+                 qPrintable(heading.text));
+        ++headingsSeen;
+    }
+    QCOMPARE(headingsSeen, 8);
 }
 
 void TestWeekBlocks::hourRows_data()

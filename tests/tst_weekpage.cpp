@@ -147,6 +147,11 @@ void TestWeekPage::title()
         = device.texts(QStringLiteral(" Weekly Planning: ") + years + QLatin1Char(' '));
     QCOMPARE(title.size(), size_t(1));
     QCOMPARE(title.front().pen.color(), QColor(Qt::white));
+    // White letters end a visible gap inside their band.
+    const QRectF band(canvas.margins().x(), canvas.margins().y(), canvas.margins().width(),
+                      canvas.spacingDots());
+    const QRectF ink = device.inkRect(title.front());
+    QVERIFY(ink.top() > band.top() + canvas.pen() && ink.bottom() < band.bottom() - canvas.pen());
     // The week starts on the date itself, whatever the first day of the week.
     QCOMPARE(dayLabels(device, date).size(), size_t(7));
 }
