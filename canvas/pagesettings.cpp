@@ -12,7 +12,9 @@ bool PageSettings::operator==(const PageSettings &other) const
             && weekStart == other.weekStart && firstAppointment == other.firstAppointment
             && clock == other.clock && title == other.title
             && titleAlignment == other.titleAlignment && locale == other.locale
-            && calendarFiles == other.calendarFiles && timeZone == other.timeZone;
+            && calendarFiles == other.calendarFiles && timeZone == other.timeZone
+            && notesStyle == other.notesStyle && tabs == other.tabs
+            && leftHanded == other.leftHanded;
 }
 
 QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)

@@ -21,6 +21,8 @@ struct PageSettings
 
 public:
     enum class Orientation { Portrait, Landscape };
+    // The side of a linked planner's page that holds its tab strip.
+    enum class TabSide { Right, Left, Top, Bottom };
 
     // Statement paper, 5.5 x 8.5 in; a listed paper is turned to the orientation, a custom
     // size is used as given and only remembers the orientation chosen for it.
@@ -50,6 +52,12 @@ public:
     QString locale; // the page language's locale name; empty follows the application's
     QStringList calendarFiles; // iCalendar files whose events the pages show
     QString timeZone; // IANA name the events' times are shown in; empty is the machine's
+
+    // A linked planner's notes pages, its tab strip and the writing hand its navigation
+    // keeps clear of.
+    NotesStyle notesStyle = NotesStyle::PlainLined;
+    TabSide tabs = TabSide::Right;
+    bool leftHanded = false;
 
     // The notes pages' title when none is given, in the application's language.
     static QString defaultTitle() { return tr("Title"); }

@@ -22,6 +22,11 @@ const char *const clockNames[] = { "none", "12", "24" };
 const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
 const char *const orientationNames[] = { "portrait", "landscape" };
+// In the order of NotesStyle from PlainLined, of PageSettings::TabSide and of the hands.
+const char *const notesStyleNames[] = { "lined",  "lined-column", "grey-column", "cornell",
+                                        "cornell-grid", "grid", "dots" };
+const char *const tabSideNames[] = { "right", "left", "top", "bottom" };
+const char *const handNames[] = { "right", "left" };
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString lengthUnits = QStringLiteral("(mm|cm|in)");
@@ -367,6 +372,22 @@ QString readNotes(const Options &options, PageSettings &settings, PrintSettings 
     return error;
 }
 
+QString readPlanner(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    int style = int(settings.notesStyle) - int(NotesStyle::PlainLined);
+    QString error = readChoice(options, "notes-style", notesStyleNames, style);
+    settings.notesStyle = NotesStyle(int(NotesStyle::PlainLined) + style);
+    int tabs = int(settings.tabs);
+    if (error.isEmpty())
+        error = readChoice(options, "tabs", tabSideNames, tabs);
+    settings.tabs = PageSettings::TabSide(tabs);
+    int hand = settings.leftHanded ? 1 : 0;
+    if (error.isEmpty())
+        error = readChoice(options, "hand", handNames, hand);
+    settings.leftHanded = hand == 1;
+    return error;
+}
+
 QString readLocale(const Options &options, PageSettings &settings, PrintSettings &)
 {
     if (!options.isSet("locale"))
@@ -514,6 +535,7 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("ruling"),     QStringLiteral("line-width"), QStringLiteral("first-appt"),
         QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
         QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
+        QStringLiteral("notes-style"), QStringLiteral("tabs"),      QStringLiteral("hand"),
     };
     return names;
 }
@@ -597,6 +619,18 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Time zone the events' times are shown in, an IANA name such as "
                           "Europe/Berlin. Default: the machine's."),
           QStringLiteral("ZONE") },
+        { QStringLiteral("notes-style"),
+          SettingsOptions::tr("Ruling of a linked planner's notes pages: lined, lined-column, "
+                              "grey-column, cornell, cornell-grid, grid or dots. Default: lined."),
+          QStringLiteral("STYLE") },
+        { QStringLiteral("tabs"),
+          SettingsOptions::tr("Side of a linked planner's pages that holds the tab strip: right, "
+                              "left, top or bottom. Default: right."),
+          QStringLiteral("SIDE") },
+        { QStringLiteral("hand"),
+          SettingsOptions::tr("Writing hand of a linked planner: left moves its tabs and the "
+                              "device toolbar's margin to the other side. Default: right."),
+          QStringLiteral("HAND") },
     
     };
 }
@@ -692,8 +726,8 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     const Options options { values };
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
-    const auto readers = { readTemplate, readDates, readPage, readLines,
-                           readNotes,    readLocale, readEvents, readPrint };
+    const auto readers = { readTemplate, readDates,  readPage,   readLines, readNotes,
+                           readLocale,   readEvents, readPlanner, readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
         if (!error.isEmpty())
@@ -755,6 +789,14 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         values.insert(QStringLiteral("events"), settings.calendarFiles);
     if (!settings.timeZone.isEmpty())
         insert("timezone", settings.timeZone);
+    if (settings.notesStyle != PageSettings().notesStyle)
+        insert("notes-style",
+               names(notesStyleNames)
+                       .value(int(settings.notesStyle) - int(NotesStyle::PlainLined)));
+    if (settings.tabs != PageSettings().tabs)
+        insert("tabs", names(tabSideNames).value(int(settings.tabs)));
+    if (settings.leftHanded)
+        insert("hand", names(handNames).value(1));
 
     // Only what the layout takes: the designer keeps a choice its layout leaves unused.
     const bool twoUp = twoPagesPerSide(print.layout);
@@ -792,6 +834,12 @@ QStringList SettingsOptions::choices(const QString &option)
         return names(alignmentNames);
     if (option == QLatin1String("orientation"))
         return names(orientationNames);
+    if (option == QLatin1String("notes-style"))
+        return names(notesStyleNames);
+    if (option == QLatin1String("tabs"))
+        return names(tabSideNames);
+    if (option == QLatin1String("hand"))
+        return names(handNames);
     if (option == QLatin1String("ruling")) {
         QStringList keys;
         for (const Ruling &ruling : standardRulings())

@@ -32,9 +32,10 @@ private:
 };
 
 // Writes a PDF of a known number of pages to a device as its pages come, each copied from a
-// part with its links. Only where each object went (for the cross-reference table) and which
-// pages are link targets are kept until finish(), so the memory does not grow with what the
-// pages hold. Pages count from 0 in the order of the document.
+// part with its links. Only where each object went (for the cross-reference stream), the few
+// objects gathered for the next compressed object stream and which pages are link targets are
+// kept until finish(), so the memory does not grow with what the pages hold. Pages count from 0
+// in the order of the document.
 class PdfStreamWriter
 {
 public:
