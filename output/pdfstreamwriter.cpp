@@ -229,9 +229,10 @@ int PdfPart::pageCount() const
 class PdfStreamWriter::Output
 {
 public:
-    Output(QIODevice *device, int pageCount)
+    Output(QIODevice *device, int pageCount, bool compact)
         : device(device)
         , pageCount(pageCount)
+        , compact(compact)
         , offsets(size_t(firstPageObject + pageCount), 0)
         , packedIn(size_t(firstPageObject + pageCount), { 0, 0 })
         , destinations(size_t(pageCount), 0)
@@ -264,9 +265,16 @@ public:
         add(std::to_string(number) + " 0 obj\n");
     }
 
-    // Puts an object other than a stream into the object stream being gathered.
+    // Writes an object other than a stream, or puts it into the object stream being gathered.
     void writeObject(int number, const std::string &body)
     {
+        if (!compact) {
+            beginObject(number);
+            add(body);
+            add("\nendobj\n");
+            flush();
+            return;
+        }
         gathered.emplace_back(number, body);
         gatheredBytes += body.size();
         if (int(gathered.size()) >= objectsPerStream || gatheredBytes >= size_t(bytesPerStream))
@@ -411,9 +419,9 @@ public:
     void start(PdfPart::Data *part)
     {
         started = true;
-        std::string version = part ? part->pdf.getPDFVersion() : objectStreamVersion;
+        std::string version = part ? part->pdf.getPDFVersion() : std::string("1.4");
         // Versions are a digit, a point and a digit: their texts sort as their numbers.
-        if (version < objectStreamVersion)
+        if (compact && version < objectStreamVersion)
             version = objectStreamVersion;
         add("%PDF-" + version + "\n%\xbf\xf7\xa2\xfe\n");
         writeObject(borderObject, "[ 0 0 0 ]");
@@ -518,6 +526,10 @@ public:
             infoText += ' ' + nameText(key) + ' ' + text;
         writeObject(infoObject, infoText + " >>");
 
+        if (!compact) {
+            writeTable(infoText);
+            return;
+        }
         writeObjectStream();
         // The cross-reference stream: for each object its type, then its place in the file
         // or its object stream, then its generation or its index there.
@@ -557,8 +569,30 @@ public:
         add("startxref\n" + std::to_string(tableOffset) + "\n%%EOF\n");
     }
 
+    void writeTable(const std::string &infoText)
+    {
+        const qint64 table = position();
+        add("xref\n0 " + std::to_string(offsets.size()) + "\n0000000000 65535 f \n");
+        for (size_t i = 1; i < offsets.size(); ++i) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%010lld 00000 n \n", offsets[i]);
+            add(line);
+            flush();
+        }
+        // The file's identifier: the document's fields, its size and the time it was made.
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        hash.addData(QByteArray::fromStdString(infoText));
+        hash.addData(QByteArray::number(table));
+        hash.addData(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+        const std::string id = '<' + hash.result().toHex().toStdString() + '>';
+        add("trailer\n<< /ID [ " + id + ' ' + id + " ] /Info " + reference(infoObject) + " /Root "
+            + reference(catalogObject) + " /Size " + std::to_string(offsets.size())
+            + " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
+    }
+
     QIODevice *device;
     int pageCount;
+    bool compact;
     QByteArray buffer;
     qint64 flushed = 0; // the bytes passed to the device
     QString error;
@@ -576,8 +610,8 @@ public:
     std::map<std::string, std::string> info; // the document's fields, as PDF values
 };
 
-PdfStreamWriter::PdfStreamWriter(QIODevice *device, int pageCount)
-    : out(std::make_unique<Output>(device, std::max(pageCount, 0)))
+PdfStreamWriter::PdfStreamWriter(QIODevice *device, int pageCount, Layout layout)
+    : out(std::make_unique<Output>(device, std::max(pageCount, 0), layout == Layout::Compact))
 {
 }
 

@@ -109,7 +109,8 @@ bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
     targets = std::make_unique<PlannerIndex>(plan);
     tabs = std::make_unique<PlannerTabs>(plan, *targets, engine.settings());
     pageDots = engine.page().size();
-    writer = std::make_unique<PdfStreamWriter>(file.device(), plan.size());
+    writer = std::make_unique<PdfStreamWriter>(file.device(), plan.size(),
+                                               PdfStreamWriter::Layout::Compact);
     current = Run();
     nextLink = 0;
     written = 0;

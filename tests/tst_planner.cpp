@@ -347,6 +347,7 @@ private Q_SLOTS:
 
     void fileWritten();
     void plannerPassesQpdfCheck();
+    void plannerIsCompact();
     void everyLinkLeadsToAnotherPageOfTheFile();
     void datesLeadToTheirPages_data();
     void datesLeadToTheirPages();
@@ -1204,6 +1205,32 @@ void TestPlanner::plannerPassesQpdfCheck()
     QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
              report.constData());
     QVERIFY2(report.contains("No syntax or stream encoding errors found"), report.constData());
+}
+
+void TestPlanner::plannerIsCompact()
+{
+    QFile raw(planner2028);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(raw.read(8).startsWith("%PDF-1.5"));
+    QPDF pdf;
+    pdf.processFile(planner2028.toLocal8Bit().constData());
+    QVERIFY(pdf.getTrailer().getKey("/Type").isNameAndEquals("/XRef"));
+    // Every object but the streams sits in a compressed object stream: the page dictionaries,
+    // the link annotations, their destinations and the bookmarks.
+    const std::map<QPDFObjGen, QPDFXRefEntry> table = pdf.getXRefTable();
+    int packed = 0;
+    int loose = 0;
+    for (const auto &[id, entry] : table) {
+        QPDFObjectHandle object = pdf.getObjectByObjGen(id);
+        if (object.isStream())
+            continue;
+        ++(entry.getType() == 2 ? packed : loose);
+    }
+    QCOMPARE(loose, 0);
+    QVERIFY(packed > 30000);
+    QPDFObjectHandle page = pdf.getAllPages()[size_t(dayPage(QDate(2028, 3, 14)))];
+    QPDFObjectHandle link = page.getKey("/Annots").getArrayItem(0);
+    QCOMPARE(table.at(link.getObjGen()).getType(), 2);
 }
 
 void TestPlanner::everyLinkLeadsToAnotherPageOfTheFile()
