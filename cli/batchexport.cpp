@@ -186,11 +186,20 @@ QString readPlanner(const Options &options, Output &settings)
     bool spanTaken[4] = {};
     for (const QString &part : parts) {
         const QString item = part.trimmed();
+        if (item == QLatin1String("cover")) {
+            for (const SectionRequest &taken : settings.planner) {
+                if (taken.templateNumber == PagePlan::coverNumber)
+                    return badValue(options, "planner", BatchExport::tr("at most one cover"));
+            }
+            settings.planner.push_back({ PagePlan::coverNumber, 0 });
+            continue;
+        }
         if (item.startsWith(QLatin1String("notes:"))) {
             bool ok = false;
             const int count = item.mid(6).toInt(&ok);
             if (!ok || count < 1 || count > mostNotesPerStep || settings.planner.empty()
-                || settings.planner.back().notesPerStep > 0)
+                || settings.planner.back().notesPerStep > 0
+                || settings.planner.back().templateNumber == PagePlan::coverNumber)
                 return badValue(options, "planner",
                                 BatchExport::tr("notes:N after a template number, N from 1 to "
                                                 "%1, e.g. 30,20,10,0,notes:2")

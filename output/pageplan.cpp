@@ -1,6 +1,7 @@
 #include "output/pageplan.h"
 
 #include "canvas/pageengine.h"
+#include "output/plannercover.h"
 
 PagePlan PagePlan::forRange(const PageEngine &engine)
 {
@@ -39,6 +40,16 @@ PagePlan PagePlan::forSections(const PageEngine &engine,
     const TemplateEntry *notesEntry = notesNumber > 0 ? findTemplate(notesNumber) : nullptr;
     for (const SectionRequest &request : requests) {
         const int number = request.templateNumber;
+        if (number == coverNumber) {
+            PlannedPage page { engine.rangeStart(), coverNumber, drawPlannerCover, true,
+                               plan.steps() };
+            page.section = int(plan.planSections.size());
+            PlanSection cover { coverNumber, Span::Year, plan.size(), 1 };
+            cover.cover = true;
+            plan.plannedPages.push_back(page);
+            plan.planSections.push_back(cover);
+            continue;
+        }
         PageSettings settings = engine.settings();
         settings.span = defaultSpan(number);
         settings.templateNumber = number;

@@ -21,6 +21,7 @@ struct PlanSection
     int notesOf = -1; // a notes section: the section whose steps these pages belong to
     int notesSection = -1; // a dated section with notes: the section that holds them
     int notesPerStep = 0;
+    bool cover = false; // the planner's cover page
 };
 
 // A planner section asked for: a template, and how many notes pages each of its steps gets.
@@ -54,6 +55,9 @@ public:
                                 const std::vector<SectionRequest> &requests);
     // The template number of a notes style.
     static int notesTemplate(NotesStyle style);
+    // The number a section request gives for the planner's cover, one page dated on the
+    // range's first day.
+    static constexpr int coverNumber = -1;
 
     const std::vector<PlannedPage> &pages() const { return plannedPages; }
     int size() const { return int(plannedPages.size()); }

@@ -47,7 +47,7 @@ PlannerIndex::PlannerIndex(const PagePlan &plan) : plan(plan)
     sectionOfSpan.fill(-1);
     for (const PlanSection &section : plan.sections()) {
         sections.push_back(Steps());
-        if (section.notesOf >= 0)
+        if (section.notesOf >= 0 || section.cover)
             continue;
         Steps steps;
         steps.span = section.span;
@@ -193,7 +193,15 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
     std::vector<OutlineNode> nodes;
     std::vector<int> nodeOfPage(size_t(plan.size()), -1);
     std::map<int, std::vector<int>> notesPages; // by the page that owns them
+    std::vector<PdfOutlineItem> outline;
     for (const PlanSection &section : plan.sections()) {
+        if (section.cover) {
+            PdfOutlineItem cover;
+            cover.title = tr("Cover");
+            cover.page = section.firstPage;
+            outline.push_back(cover);
+            continue;
+        }
         if (section.notesOf >= 0) {
             for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i)
                 notesPages[plan.at(i).owner].push_back(i);
@@ -273,8 +281,6 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
             result.children.push_back(item(child));
         return result;
     };
-    std::vector<PdfOutlineItem> outline;
-    outline.reserve(roots.size());
     for (const int root : roots)
         outline.push_back(item(root));
     return outline;
@@ -285,6 +291,10 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
     std::vector<PdfPageLabel> labels;
     for (const PlanSection &section : plan.sections()) {
         const int end = section.firstPage + section.pageCount;
+        if (section.cover) {
+            labels.push_back({ section.firstPage, tr("Cover") });
+            continue;
+        }
         if (section.notesOf >= 0) {
             for (int i = section.firstPage; i < end; ++i) {
                 const PlannedPage &page = plan.at(i);

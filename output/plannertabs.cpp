@@ -103,8 +103,13 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
     const int own = planned.owner >= 0 ? planned.owner : page;
     const Span ownSpan = plan.sections()[size_t(plan.at(own).section)].span;
     const QDate date = placeDate(page);
-    const bool onYear = ownSpan == Span::Year;
+    const bool onCover = plan.sections()[size_t(plan.at(own).section)].cover;
+    const bool onYear = ownSpan == Span::Year && !onCover;
 
+    for (const PlanSection &section : plan.sections()) {
+        if (section.cover)
+            result.push_back({ tr("Cover"), section.firstPage, onCover, {} });
+    }
     const int year = index.pageHolding(Span::Year, date);
     if (year >= 0)
         result.push_back({ PageEngine::formatDate(plan.at(year).date, QStringLiteral("yyyy")),
@@ -123,7 +128,7 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
                 if (target < 0)
                     target = index.pageHolding(span, month);
             }
-            const bool current = !onYear && planned.owner < 0 && month.year() == date.year()
+            const bool current = !onYear && !onCover && planned.owner < 0 && month.year() == date.year()
                     && month.month() == date.month();
             result.push_back({ locale.standaloneMonthName(month.month(), QLocale::ShortFormat),
                                target, current, {} });

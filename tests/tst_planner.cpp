@@ -344,6 +344,7 @@ private Q_SLOTS:
     void tabStripSide();
     void tabsDrawn();
     void notesPagesLinkBothWays();
+    void coverLeadsThePlanner();
 
     void fileWritten();
     void plannerPassesQpdfCheck();
@@ -1178,6 +1179,40 @@ void TestPlanner::notesPagesLinkBothWays()
     QCOMPARE(labels.at(21), QStringLiteral("2027-03-07 notes 2"));
 }
 
+void TestPlanner::coverLeadsThePlanner()
+{
+    const QString target = folder.filePath(QStringLiteral("planner-cover.pdf"));
+    const CliRun run = runCli({ QStringLiteral("--export"), target, QStringLiteral("--planner"),
+                                QStringLiteral("cover,30,20"), QStringLiteral("--title"),
+                                QStringLiteral("Garden Diary"), QStringLiteral("--from"),
+                                QStringLiteral("2027-11-01"), QStringLiteral("--to"),
+                                QStringLiteral("2028-02-29") });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    PlannerFile file;
+    QVERIFY(file.load(target));
+    // The cover, the 2027 and 2028 year pages, four months.
+    QCOMPARE(file.pageCount(), 1 + 2 + 4);
+    const QString cover = file.text(0);
+    QVERIFY2(cover.contains(QStringLiteral("2027\u20132028"))
+                     && cover.contains(QStringLiteral("Garden Diary")),
+             qPrintable(cover));
+    QCOMPARE(file.labels().at(0), QStringLiteral("Cover"));
+    QCOMPARE(file.firstBookmarks().front(), QStringLiteral("Cover"));
+    // Every other page's first tab leads to the cover; the cover's tabs lead on to the year
+    // and the months.
+    for (int page = 1; page < file.pageCount(); ++page) {
+        const auto links = file.links(page);
+        QVERIFY2(std::count_if(links.begin(), links.end(),
+                               [](const auto &link) { return link.second == 0; })
+                         == 1,
+                 qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+    std::set<int> fromCover;
+    for (const auto &[rect, to] : file.links(0))
+        fromCover.insert(to);
+    QCOMPARE(fromCover, (std::set<int> { 1, 3, 4, 5, 6 }));
+}
+
 void TestPlanner::fileWritten()
 {
     QCOMPARE(file2028.pageCount(), 1 + 12 + 53 + 366);
@@ -1538,6 +1573,10 @@ void TestPlanner::refusedOptions_data()
     QTest::newRow("with duplex") << QStringList { "--planner", "30,20", "--duplex" } << imposed;
     const QString notes = QStringLiteral("notes:N after a template number");
     QTest::newRow("notes first") << QStringList { "--planner", "notes:2,20" } << notes;
+    QTest::newRow("notes of the cover") << QStringList { "--planner", "cover,notes:2,20" }
+                                        << notes;
+    QTest::newRow("two covers") << QStringList { "--planner", "cover,20,cover" }
+                                << "at most one cover";
     QTest::newRow("notes twice") << QStringList { "--planner", "20,notes:1,notes:2" } << notes;
     QTest::newRow("no notes") << QStringList { "--planner", "20,notes:0" } << notes;
     QTest::newRow("too many notes") << QStringList { "--planner", "20,notes:21" } << notes;

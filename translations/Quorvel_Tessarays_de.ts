@@ -155,6 +155,10 @@
             <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
             <translation>notes:N nach einer Vorlagennummer, N von 1 bis %1, z. B. 30,20,10,0,notes:2</translation>
         </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>höchstens ein Deckblatt</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1648,6 +1652,10 @@
             <source>%1 notes %2</source>
             <translation>%1 Notizen %2</translation>
         </message>
+        <message>
+            <source>Cover</source>
+            <translation>Deckblatt</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1900,6 +1908,10 @@
         <message>
             <source>Notes %1/%2: %3</source>
             <translation>Notizen %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Deckblatt</translation>
         </message>
     </context>
 </TS>

@@ -155,6 +155,10 @@
             <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
             <translation>notes:N na een sjabloonnummer, N van 1 tot %1, bijv. 30,20,10,0,notes:2</translation>
         </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>hoogstens één omslag</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1648,6 +1652,10 @@
             <source>%1 notes %2</source>
             <translation>%1 notities %2</translation>
         </message>
+        <message>
+            <source>Cover</source>
+            <translation>Omslag</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1900,6 +1908,10 @@
         <message>
             <source>Notes %1/%2: %3</source>
             <translation>Notities %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Omslag</translation>
         </message>
     </context>
 </TS>

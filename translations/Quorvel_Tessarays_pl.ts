@@ -155,6 +155,10 @@
             <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
             <translation>notes:N po numerze szablonu, N od 1 do %1, np. 30,20,10,0,notes:2</translation>
         </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>co najwyżej jedna okładka</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1653,6 +1657,10 @@
             <source>%1 notes %2</source>
             <translation>%1 notatki %2</translation>
         </message>
+        <message>
+            <source>Cover</source>
+            <translation>Okładka</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1905,6 +1913,10 @@
         <message>
             <source>Notes %1/%2: %3</source>
             <translation>Notatki %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Okładka</translation>
         </message>
     </context>
 </TS>

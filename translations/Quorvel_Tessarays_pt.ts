@@ -155,6 +155,10 @@
             <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
             <translation>notes:N depois de um número de modelo, N de 1 a %1, p. ex. 30,20,10,0,notes:2</translation>
         </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>no máximo uma capa</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1648,6 +1652,10 @@
             <source>%1 notes %2</source>
             <translation>%1 notas %2</translation>
         </message>
+        <message>
+            <source>Cover</source>
+            <translation>Capa</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1900,6 +1908,10 @@
         <message>
             <source>Notes %1/%2: %3</source>
             <translation>Notas %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Capa</translation>
         </message>
     </context>
 </TS>
