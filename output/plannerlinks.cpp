@@ -258,7 +258,8 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
                 result.title = tr("Week %1").arg(node.date.weekNumber());
             } else {
                 const QString format = tr("d MMM");
-                result.title = PageEngine::formatDate(node.date, format) + QStringLiteral(" \u2013 ")
+                result.title = PageEngine::formatDate(node.date, format)
+                        + QStringLiteral(" \u2013 ")
                         + PageEngine::formatDate(node.date.addDays(6), format);
             }
             break;

@@ -128,8 +128,8 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
                 if (target < 0)
                     target = index.pageHolding(span, month);
             }
-            const bool current = !onYear && !onCover && planned.owner < 0 && month.year() == date.year()
-                    && month.month() == date.month();
+            const bool current = !onYear && !onCover && planned.owner < 0
+                    && month.year() == date.year() && month.month() == date.month();
             result.push_back({ locale.standaloneMonthName(month.month(), QLocale::ShortFormat),
                                target, current, {} });
         }
