@@ -69,6 +69,8 @@ constexpr int designerGroup = -5;
 constexpr int plannerGroup = -6;
 // The group of the ten-year planner's figures.
 constexpr int longPlannerGroup = -7;
+// The group of the composed planner's figures: notes pages for each day.
+constexpr int composedPlannerGroup = -8;
 
 struct Figure
 {
@@ -605,6 +607,7 @@ struct PlannerDays
 {
     QString first;
     QString last;
+    QString sections = QStringLiteral("30,20,10,0");
 };
 
 // 2027: 1 + 12 + 53 + 365 = 431 pages; January only for a quick run.
@@ -612,6 +615,14 @@ PlannerDays oneYear(bool quick)
 {
     return { QStringLiteral("2027-01-01"),
              quick ? QStringLiteral("2027-01-31") : QStringLiteral("2027-12-31") };
+}
+
+// 2027 with two notes pages for each day: 431 + 730 = 1,161 pages; January for a quick run.
+PlannerDays composedYear(bool quick)
+{
+    PlannerDays days = oneYear(quick);
+    days.sections = QStringLiteral("30,20,10,0,notes:2");
+    return days;
 }
 
 // 2025 to 2034: 4,304 pages, which must take at most 15 s and 400 MB; a quarter for a quick run.
@@ -624,7 +635,7 @@ PlannerDays tenYears(bool quick)
 QStringList plannerArguments(const QString &file, const PlannerDays &days)
 {
     return { QStringLiteral("tessarays"), QStringLiteral("--export"), file,
-             QStringLiteral("--planner"), QStringLiteral("30,20,10,0"),
+             QStringLiteral("--planner"), days.sections,
              QStringLiteral("--paper"), QStringLiteral("remarkable2"),
              QStringLiteral("--from"), days.first, QStringLiteral("--to"), days.last };
 }
@@ -655,7 +666,14 @@ PlannerRun writePlanner(const QString &file, const PlannerDays &days)
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = processCpuMs();
-    const PagePlan plan = PagePlan::forSections(engine, { 30, 20, 10, 0 });
+    std::vector<SectionRequest> sections;
+    for (const QString &item : days.sections.split(QLatin1Char(','))) {
+        if (item.startsWith(QLatin1String("notes:")))
+            sections.back().notesPerStep = item.mid(6).toInt();
+        else
+            sections.push_back({ item.toInt(), 0 });
+    }
+    const PagePlan plan = PagePlan::forSections(engine, sections);
     PlannerSink sink(file);
     // Called before each page and once after the bookmarks and labels end the file.
     const ExportProgress progress = [&](int done, int total) {
@@ -700,8 +718,9 @@ QString measurePlanner(const QString &program, int group, const PlannerDays &day
         const QByteArray path = program.toLocal8Bit();
         const QByteArray first = days.first.toLatin1();
         const QByteArray last = days.last.toLatin1();
+        const QByteArray sections = days.sections.toLatin1();
         execl(path.constData(), path.constData(), "--planner-child", first.constData(),
-              last.constData(), nullptr);
+              last.constData(), sections.constData(), nullptr);
         _exit(127);
     }
     int status = 0;
@@ -743,6 +762,8 @@ void print(const std::vector<Figure> &figures, bool tsv)
                                   ? QStringLiteral("planner 30,20,10,0 on remarkable2")
                           : f.number == longPlannerGroup
                                   ? QStringLiteral("planner 30,20,10,0 on remarkable2, ten years")
+                          : f.number == composedPlannerGroup
+                                  ? QStringLiteral("planner 30,20,10,0,notes:2 on remarkable2")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';
@@ -765,8 +786,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--memory-child"))
         return memoryChild(args[2].toInt());
-    if (args.size() == 4 && args[1] == QStringLiteral("--planner-child"))
-        return plannerChild({ args[2], args[3] });
+    if (args.size() == 5 && args[1] == QStringLiteral("--planner-child"))
+        return plannerChild({ args[2], args[3], args[4] });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Times the preview and the exports."));
@@ -830,6 +851,9 @@ int main(int argc, char *argv[])
     if (!parser.isSet(QStringLiteral("template"))) {
         const QString self = QCoreApplication::applicationFilePath();
         plannerError = measurePlanner(self, plannerGroup, oneYear(options.quick), figures);
+        if (plannerError.isEmpty())
+            plannerError = measurePlanner(self, composedPlannerGroup, composedYear(options.quick),
+                                          figures);
         if (plannerError.isEmpty())
             plannerError = measurePlanner(self, longPlannerGroup, tenYears(options.quick),
                                           figures);

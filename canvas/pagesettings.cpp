@@ -14,7 +14,9 @@ bool PageSettings::operator==(const PageSettings &other) const
             && titleAlignment == other.titleAlignment && locale == other.locale
             && calendarFiles == other.calendarFiles && timeZone == other.timeZone
             && theme == other.theme && accent == other.accent && wordsFont == other.wordsFont
-            && numbersFont == other.numbersFont;
+            && numbersFont == other.numbersFont
+            && notesStyle == other.notesStyle && tabs == other.tabs
+            && leftHanded == other.leftHanded;
 }
 
 QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)

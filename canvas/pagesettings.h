@@ -23,6 +23,8 @@ struct PageSettings
 
 public:
     enum class Orientation { Portrait, Landscape };
+    // The side of a linked planner's page that holds its tab strip.
+    enum class TabSide { Right, Left, Top, Bottom };
 
     // Statement paper, 5.5 x 8.5 in; a listed paper is turned to the orientation, a custom
     // size is used as given and only remembers the orientation chosen for it.
@@ -60,6 +62,11 @@ public:
 
     static QString defaultWordsFont() { return QStringLiteral("Blue Highway"); }
     static QString defaultNumbersFont() { return QStringLiteral("Monaco"); }
+    // A linked planner's notes pages, its tab strip and the writing hand its navigation
+    // keeps clear of.
+    NotesStyle notesStyle = NotesStyle::PlainLined;
+    TabSide tabs = TabSide::Right;
+    bool leftHanded = false;
 
     // The notes pages' title when none is given, in the application's language.
     static QString defaultTitle() { return tr("Title"); }

@@ -15,6 +15,7 @@ struct PlannedPage
     bool leftPage = true;
     int step = 0; // the range step the page belongs to, from 0
     int section = 0; // the planner section the page belongs to, from 0
+    int owner = -1; // a planner's notes page: the page whose notes it holds
 };
 
 #endif // PLANNEDPAGE_H

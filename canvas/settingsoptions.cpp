@@ -24,6 +24,11 @@ const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
 const char *const orientationNames[] = { "portrait", "landscape" };
 const char *const themeNames[] = { "classic", "contrast", "colour", "dark" };
+// In the order of NotesStyle from PlainLined, of PageSettings::TabSide and of the hands.
+const char *const notesStyleNames[] = { "lined",  "lined-column", "grey-column", "cornell",
+                                        "cornell-grid", "grid", "dots" };
+const char *const tabSideNames[] = { "right", "left", "top", "bottom" };
+const char *const handNames[] = { "right", "left" };
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString lengthUnits = QStringLiteral("(mm|cm|in)");
@@ -369,6 +374,22 @@ QString readNotes(const Options &options, PageSettings &settings, PrintSettings 
     return error;
 }
 
+QString readPlanner(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    int style = int(settings.notesStyle) - int(NotesStyle::PlainLined);
+    QString error = readChoice(options, "notes-style", notesStyleNames, style);
+    settings.notesStyle = NotesStyle(int(NotesStyle::PlainLined) + style);
+    int tabs = int(settings.tabs);
+    if (error.isEmpty())
+        error = readChoice(options, "tabs", tabSideNames, tabs);
+    settings.tabs = PageSettings::TabSide(tabs);
+    int hand = settings.leftHanded ? 1 : 0;
+    if (error.isEmpty())
+        error = readChoice(options, "hand", handNames, hand);
+    settings.leftHanded = hand == 1;
+    return error;
+}
+
 QString readLocale(const Options &options, PageSettings &settings, PrintSettings &)
 {
     if (!options.isSet("locale"))
@@ -596,6 +617,7 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
         QStringLiteral("theme"),      QStringLiteral("accent"),     QStringLiteral("font-words"),
         QStringLiteral("font-numbers"),
+        QStringLiteral("notes-style"), QStringLiteral("tabs"),      QStringLiteral("hand"),
     };
     return names;
 }
@@ -697,6 +719,19 @@ QList<QCommandLineOption> pageOptionTable()
                               "numbers. Default: Monaco, else DejaVu Sans Mono."),
           QStringLiteral("FAMILY") },
 
+        { QStringLiteral("notes-style"),
+          SettingsOptions::tr("Ruling of a linked planner's notes pages: lined, lined-column, "
+                              "grey-column, cornell, cornell-grid, grid or dots. Default: lined."),
+          QStringLiteral("STYLE") },
+        { QStringLiteral("tabs"),
+          SettingsOptions::tr("Side of a linked planner's pages that holds the tab strip: right, "
+                              "left, top or bottom. Default: right."),
+          QStringLiteral("SIDE") },
+        { QStringLiteral("hand"),
+          SettingsOptions::tr("Writing hand of a linked planner: left moves its tabs and the "
+                              "device toolbar's margin to the other side. Default: right."),
+          QStringLiteral("HAND") },
+    
     };
 }
 
@@ -791,8 +826,8 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     const Options options { values };
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
-    const auto readers = { readTemplate, readDates, readPage, readLines,
-                           readNotes,    readLocale, readEvents, readStyle, readFonts,
+    const auto readers = { readTemplate, readDates,  readPage,    readLines, readNotes,
+                           readLocale,   readEvents, readStyle,   readFonts, readPlanner,
                            readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
@@ -863,6 +898,14 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         insert("font-words", settings.wordsFont);
     if (!settings.numbersFont.isEmpty())
         insert("font-numbers", settings.numbersFont);
+    if (settings.notesStyle != PageSettings().notesStyle)
+        insert("notes-style",
+               names(notesStyleNames)
+                       .value(int(settings.notesStyle) - int(NotesStyle::PlainLined)));
+    if (settings.tabs != PageSettings().tabs)
+        insert("tabs", names(tabSideNames).value(int(settings.tabs)));
+    if (settings.leftHanded)
+        insert("hand", names(handNames).value(1));
 
     // Only what the layout takes: the designer keeps a choice its layout leaves unused.
     const bool twoUp = twoPagesPerSide(print.layout);
@@ -902,6 +945,12 @@ QStringList SettingsOptions::choices(const QString &option)
         return names(orientationNames);
     if (option == QLatin1String("theme"))
         return names(themeNames);
+    if (option == QLatin1String("notes-style"))
+        return names(notesStyleNames);
+    if (option == QLatin1String("tabs"))
+        return names(tabSideNames);
+    if (option == QLatin1String("hand"))
+        return names(handNames);
     if (option == QLatin1String("ruling")) {
         QStringList keys;
         for (const Ruling &ruling : standardRulings())

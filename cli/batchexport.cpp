@@ -53,6 +53,9 @@ QList<QCommandLineOption> optionTable()
                 "between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, "
                 "week and day pages."),
           QStringLiteral("LIST") },
+        SettingsOptions::option(QStringLiteral("notes-style")),
+        SettingsOptions::option(QStringLiteral("tabs")),
+        SettingsOptions::option(QStringLiteral("hand")),
         SettingsOptions::option(QStringLiteral("from")),
         SettingsOptions::option(QStringLiteral("to")),
         SettingsOptions::option(QStringLiteral("span")),
@@ -106,7 +109,7 @@ struct Output
     bool svg = false;
     bool svgOutline = false;
     bool quiet = false;
-    std::vector<int> planner; // the sections' template numbers, none for plain pages
+    std::vector<SectionRequest> planner; // the sections, none for plain pages
 };
 
 struct Options
@@ -161,7 +164,11 @@ QString readOutput(const Options &options, Output &settings)
     return textError;
 }
 
-// At most one section per span, so the list is at most four numbers long.
+// The most notes pages a step of a section can have.
+constexpr int mostNotesPerStep = 20;
+
+// At most one section per span, so the list is at most four numbers long, each number
+// followed by at most one notes:N.
 QString readPlanner(const Options &options, Output &settings)
 {
     if (!options.isSet("planner"))
@@ -178,8 +185,30 @@ QString readPlanner(const Options &options, Output &settings)
     const QStringList parts = options.value("planner").split(QLatin1Char(','));
     bool spanTaken[4] = {};
     for (const QString &part : parts) {
+        const QString item = part.trimmed();
+        if (item == QLatin1String("cover")) {
+            for (const SectionRequest &taken : settings.planner) {
+                if (taken.templateNumber == PagePlan::coverNumber)
+                    return badValue(options, "planner", BatchExport::tr("at most one cover"));
+            }
+            settings.planner.push_back({ PagePlan::coverNumber, 0 });
+            continue;
+        }
+        if (item.startsWith(QLatin1String("notes:"))) {
+            bool ok = false;
+            const int count = item.mid(6).toInt(&ok);
+            if (!ok || count < 1 || count > mostNotesPerStep || settings.planner.empty()
+                || settings.planner.back().notesPerStep > 0
+                || settings.planner.back().templateNumber == PagePlan::coverNumber)
+                return badValue(options, "planner",
+                                BatchExport::tr("notes:N after a template number, N from 1 to "
+                                                "%1, e.g. 30,20,10,0,notes:2")
+                                        .arg(mostNotesPerStep));
+            settings.planner.back().notesPerStep = count;
+            continue;
+        }
         bool ok = false;
-        const int number = part.trimmed().toInt(&ok);
+        const int number = item.toInt(&ok);
         const TemplateEntry *entry = ok ? findTemplate(number) : nullptr;
         if (!entry || entry->family != TemplateFamily::Calendars || !entry->first)
             return badValue(options, "planner",
@@ -190,7 +219,7 @@ QString readPlanner(const Options &options, Output &settings)
                             BatchExport::tr("at most one template for each span (day, week, "
                                             "month, year)"));
         spanTaken[spanIndex(entry->span)] = true;
-        settings.planner.push_back(number);
+        settings.planner.push_back({ number, 0 });
     }
     return QString();
 }
@@ -414,6 +443,12 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     PageSettings settings;
     if (error.isEmpty())
         error = SettingsOptions::read(settingOptions(parser), settings, print);
+    // Imposed sheets would put two pages on one side and blanks between them, which the
+    // links of a planner cannot follow.
+    if (error.isEmpty() && !output.planner.empty()
+        && (print.layout != SheetLayout::Single || print.duplex || print.cropMarks))
+        error = tr("--planner writes one page per sheet for a tablet: leave out --layout, "
+                   "--duplex and --crop-marks");
     EventCalendar events;
     if (error.isEmpty())
         error = loadEventCalendar(settings, events);

@@ -1,6 +1,7 @@
 #ifndef BATCHEXPORT_H
 #define BATCHEXPORT_H
 
+#include "output/pageplan.h"
 #include "output/printsettings.h"
 #include "output/pagesink.h"
 
@@ -59,7 +60,7 @@ private:
     bool svgOutline = false;
     bool quiet = false;
     PrintSettings print;
-    std::vector<int> planner;
+    std::vector<SectionRequest> planner;
     int shownPercent = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "output/pageplan.h"
 
 #include "canvas/pageengine.h"
+#include "output/plannercover.h"
 
 PagePlan PagePlan::forRange(const PageEngine &engine)
 {
@@ -24,27 +25,101 @@ PagePlan PagePlan::forStep(const PageEngine &engine, int templateNumber, const Q
 
 PagePlan PagePlan::forSections(const PageEngine &engine, const std::vector<int> &templateNumbers)
 {
+    std::vector<SectionRequest> requests;
+    for (const int number : templateNumbers)
+        requests.push_back({ number, 0 });
+    return forSections(engine, requests);
+}
+
+PagePlan PagePlan::forSections(const PageEngine &engine,
+                               const std::vector<SectionRequest> &requests)
+{
     PagePlan plan;
-    for (const int number : templateNumbers) {
-        const Span span = defaultSpan(number);
+    const QDate stop = engine.rangeStop();
+    const int notesNumber = notesTemplate(engine.settings().notesStyle);
+    const TemplateEntry *notesEntry = notesNumber > 0 ? findTemplate(notesNumber) : nullptr;
+    for (const SectionRequest &request : requests) {
+        const int number = request.templateNumber;
+        if (number == coverNumber) {
+            PlannedPage page { engine.rangeStart(), coverNumber, drawPlannerCover, true,
+                               plan.steps() };
+            page.section = int(plan.planSections.size());
+            PlanSection cover { coverNumber, Span::Year, plan.size(), 1 };
+            cover.cover = true;
+            plan.plannedPages.push_back(page);
+            plan.planSections.push_back(cover);
+            continue;
+        }
         PageSettings settings = engine.settings();
-        settings.span = span;
+        settings.span = defaultSpan(number);
         settings.templateNumber = number;
-        settings.from = alignedDate(engine.rangeStart(), span, engine.weekStart());
-        settings.to = alignedDate(engine.rangeStop(), span, engine.weekStart());
+        settings.from = sectionDate(engine.rangeStart(), number, engine.weekStart());
+        settings.to = sectionDate(stop, number, engine.weekStart());
         PageEngine sectionEngine = engine;
         sectionEngine.setSettings(settings);
-        const PagePlan part = forRange(sectionEngine);
         const int section = int(plan.planSections.size());
-        const int firstStep = plan.steps();
-        plan.planSections.push_back({ number, span, plan.size(), part.size() });
-        for (PlannedPage page : part.plannedPages) {
-            page.step += firstStep;
-            page.section = section;
-            plan.plannedPages.push_back(page);
+        const int firstPage = plan.size();
+        int step = plan.steps();
+        QDate date = settings.from;
+        do {
+            plan.addStep(sectionEngine, number, date, step++);
+            date = sectionStep(date, number);
+        } while (date.isValid() && date <= stop);
+        for (size_t i = size_t(firstPage); i < plan.plannedPages.size(); ++i)
+            plan.plannedPages[i].section = section;
+        plan.planSections.push_back({ number, settings.span, firstPage, plan.size() - firstPage });
+        if (request.notesPerStep <= 0 || !notesEntry)
+            continue;
+
+        const int notes = section + 1;
+        plan.planSections[size_t(section)].notesSection = notes;
+        plan.planSections[size_t(section)].notesPerStep = request.notesPerStep;
+        const int notesFirst = plan.size();
+        for (int i = firstPage; i < notesFirst; ++i) {
+            if (i > firstPage && plan.plannedPages[size_t(i)].step
+                        == plan.plannedPages[size_t(i - 1)].step)
+                continue;
+            const QDate owned = plan.plannedPages[size_t(i)].date;
+            for (int n = 0; n < request.notesPerStep; ++n) {
+                PlannedPage page { owned, notesNumber, notesEntry->first, true, step++ };
+                page.section = notes;
+                page.owner = i;
+                plan.plannedPages.push_back(page);
+            }
         }
+        PlanSection notesSection { notesNumber, settings.span, notesFirst,
+                                   plan.size() - notesFirst };
+        notesSection.notesOf = section;
+        notesSection.notesPerStep = request.notesPerStep;
+        plan.planSections.push_back(notesSection);
     }
     return plan;
+}
+
+int PagePlan::notesTemplate(NotesStyle style)
+{
+    for (const TemplateEntry &entry : templateTable()) {
+        if (style != NotesStyle::None && entry.notes == style && entry.first)
+            return entry.number;
+    }
+    return 0;
+}
+
+QDate PagePlan::sectionStep(const QDate &date, int templateNumber)
+{
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    if (entry && entry->dates == DatesShown::TwoYears)
+        return date.addYears(2);
+    return nextStep(date, defaultSpan(templateNumber));
+}
+
+QDate PagePlan::sectionDate(const QDate &date, int templateNumber, int weekStart)
+{
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    if (entry && date.isValid()
+        && (entry->dates == DatesShown::OneYear || entry->dates == DatesShown::TwoYears))
+        return QDate(date.year(), 1, 1);
+    return alignedDate(date, defaultSpan(templateNumber), weekStart);
 }
 
 QDate PagePlan::alignedDate(QDate date, Span span, int weekStart)

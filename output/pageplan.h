@@ -10,13 +10,25 @@
 
 class PageEngine;
 
-// One section of a planner: a template over the whole range, stepping by its own span.
+// One section of a planner: a template over the whole range, stepping by its own span, or
+// the notes pages of such a section, notesPerStep for each of its steps.
 struct PlanSection
 {
     int templateNumber = 0;
     Span span = Span::Day;
     int firstPage = 0;
     int pageCount = 0;
+    int notesOf = -1; // a notes section: the section whose steps these pages belong to
+    int notesSection = -1; // a dated section with notes: the section that holds them
+    int notesPerStep = 0;
+    bool cover = false; // the planner's cover page
+};
+
+// A planner section asked for: a template, and how many notes pages each of its steps gets.
+struct SectionRequest
+{
+    int templateNumber = 0;
+    int notesPerStep = 0;
 };
 
 // The ordered pages a date range gives: one page or spread per step of the span from the
@@ -32,9 +44,20 @@ public:
     // engine's first day.
     static PagePlan forStep(const PageEngine &engine, int templateNumber, const QDate &date);
     // A planner: for each template number in turn, its pages over the engine's range, each
-    // section stepping by its template's span from the range's dates aligned to that span,
-    // sides counted from the section's first day.
+    // section stepping by sectionStep() from the range's first day as sectionDate() aligns it
+    // while the step starts on or before the range's last day, sides counted from the
+    // section's first day.
     static PagePlan forSections(const PageEngine &engine, const std::vector<int> &templateNumbers);
+    // The same with notes: a section with notes pages is followed by a section of them, for
+    // each of its steps in turn notesPerStep pages of the engine's notes style, each dated
+    // and owned by the step's first page.
+    static PagePlan forSections(const PageEngine &engine,
+                                const std::vector<SectionRequest> &requests);
+    // The template number of a notes style.
+    static int notesTemplate(NotesStyle style);
+    // The number a section request gives for the planner's cover, one page dated on the
+    // range's first day.
+    static constexpr int coverNumber = -1;
 
     const std::vector<PlannedPage> &pages() const { return plannedPages; }
     int size() const { return int(plannedPages.size()); }
@@ -45,6 +68,12 @@ public:
 
     // The date after date by one step of a span.
     static QDate nextStep(const QDate &date, Span span);
+    // The date after date by one step of a planner section of a template: a page of two
+    // calendar years steps two years, any other page one step of its span.
+    static QDate sectionStep(const QDate &date, int templateNumber);
+    // The first date of the section step of a template that holds date: a page of whole
+    // calendar years starts on 1 January, any other page as alignedDate() gives.
+    static QDate sectionDate(const QDate &date, int templateNumber, int weekStart);
     // The first date of the step of a span that a range starting or ending on date shows, as
     // the template chooser aligns it: the first day of its week (weekStart) in week span,
     // the 1st of its month in month and year span, the date itself in day span.

@@ -26,7 +26,14 @@ constexpr double coordinateUnits = 1000;
 // holds in thousandths.
 constexpr double largestCoordinate = 1e9;
 // What is written goes to the device in pieces of about this size.
-constexpr int flushSize = 1 << 20;
+constexpr int flushSize = 1 << 18;
+// Objects other than streams go into compressed object streams of at most this many objects
+// or about this many bytes: a planner's thousands of link annotations and destinations then
+// take a fraction of their size, and the cross-reference stream one entry each.
+constexpr int objectsPerStream = 200;
+constexpr int bytesPerStream = 1 << 16;
+// The oldest PDF version that has object streams.
+const std::string objectStreamVersion = "1.5";
 
 // Objects with fixed numbers, so that links can name pages not written yet: the pages follow
 // these in the order of the document.
@@ -222,10 +229,12 @@ int PdfPart::pageCount() const
 class PdfStreamWriter::Output
 {
 public:
-    Output(QIODevice *device, int pageCount)
+    Output(QIODevice *device, int pageCount, bool compact)
         : device(device)
         , pageCount(pageCount)
+        , compact(compact)
         , offsets(size_t(firstPageObject + pageCount), 0)
+        , packedIn(size_t(firstPageObject + pageCount), { 0, 0 })
         , destinations(size_t(pageCount), 0)
     {
     }
@@ -244,6 +253,7 @@ public:
     int newObject()
     {
         offsets.push_back(0);
+        packedIn.push_back({ 0, 0 });
         return int(offsets.size()) - 1;
     }
 
@@ -255,12 +265,54 @@ public:
         add(std::to_string(number) + " 0 obj\n");
     }
 
+    // Writes an object other than a stream, or puts it into the object stream being gathered.
     void writeObject(int number, const std::string &body)
     {
-        beginObject(number);
-        add(body);
-        add("\nendobj\n");
+        if (!compact) {
+            beginObject(number);
+            add(body);
+            add("\nendobj\n");
+            flush();
+            return;
+        }
+        gathered.emplace_back(number, body);
+        gatheredBytes += body.size();
+        if (int(gathered.size()) >= objectsPerStream || gatheredBytes >= size_t(bytesPerStream))
+            writeObjectStream();
+    }
+
+    // Writes the gathered objects as one compressed object stream.
+    void writeObjectStream()
+    {
+        if (gathered.empty())
+            return;
+        const int stream = newObject();
+        std::string header;
+        std::string bodies;
+        for (size_t i = 0; i < gathered.size(); ++i) {
+            const auto &[number, body] = gathered[i];
+            header += std::to_string(number) + ' ' + std::to_string(bodies.size()) + ' ';
+            bodies += body + '\n';
+            packedIn[size_t(number)] = { stream, int(i) };
+        }
+        const std::string data = header + bodies;
+        beginObject(stream);
+        add("<< /Type /ObjStm /N " + std::to_string(gathered.size()) + " /First "
+            + std::to_string(header.size()) + ' ');
+        addCompressed(QByteArray::fromRawData(data.data(), qsizetype(data.size())));
+        gathered.clear();
+        gatheredBytes = 0;
         flush();
+    }
+
+    // The rest of a stream's dictionary and the stream: data compressed with zlib.
+    void addCompressed(const QByteArray &data)
+    {
+        // qCompress puts the length in four bytes before the zlib stream.
+        const QByteArray packed = qCompress(data, 9).mid(4);
+        add("/Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n");
+        buffer.append(packed);
+        add("\nendstream\nendobj\n");
     }
 
     // Passes what was written to the device once there is enough of it, or always.
@@ -367,7 +419,10 @@ public:
     void start(PdfPart::Data *part)
     {
         started = true;
-        const std::string version = part ? part->pdf.getPDFVersion() : std::string("1.4");
+        std::string version = part ? part->pdf.getPDFVersion() : std::string("1.4");
+        // Versions are a digit, a point and a digit: their texts sort as their numbers.
+        if (compact && version < objectStreamVersion)
+            version = objectStreamVersion;
         add("%PDF-" + version + "\n%\xbf\xf7\xa2\xfe\n");
         writeObject(borderObject, "[ 0 0 0 ]");
         if (!part)
@@ -471,6 +526,51 @@ public:
             infoText += ' ' + nameText(key) + ' ' + text;
         writeObject(infoObject, infoText + " >>");
 
+        if (!compact) {
+            writeTable(infoText);
+            return;
+        }
+        writeObjectStream();
+        // The cross-reference stream: for each object its type, then its place in the file
+        // or its object stream, then its generation or its index there.
+        const int table = newObject();
+        const qint64 tableOffset = position();
+        offsets[size_t(table)] = tableOffset;
+        // Offsets in four bytes up to 4 GB, in eight beyond.
+        const int width = tableOffset > qint64(0xffffffff) ? 8 : 4;
+        QByteArray entries;
+        entries.reserve(qsizetype(offsets.size()) * (3 + width));
+        const auto entry = [&entries, width](char type, quint64 field, quint16 last) {
+            entries.append(type);
+            for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+                entries.append(char((field >> shift) & 0xff));
+            entries.append(char(last >> 8));
+            entries.append(char(last & 0xff));
+        };
+        entry(0, 0, 0xffff);
+        for (size_t i = 1; i < offsets.size(); ++i) {
+            const auto &[stream, index] = packedIn[i];
+            if (stream != 0)
+                entry(2, quint64(stream), quint16(index));
+            else
+                entry(1, quint64(offsets[i]), 0);
+        }
+        // The file's identifier: the document's fields, its size and the time it was made.
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        hash.addData(QByteArray::fromStdString(infoText));
+        hash.addData(QByteArray::number(tableOffset));
+        hash.addData(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+        const std::string id = '<' + hash.result().toHex().toStdString() + '>';
+        beginObject(table);
+        add("<< /Type /XRef /Size " + std::to_string(offsets.size()) + " /W [ 1 "
+            + std::to_string(width) + " 2 ] /ID [ " + id + ' ' + id + " ] /Info "
+            + reference(infoObject) + " /Root " + reference(catalogObject) + ' ');
+        addCompressed(entries);
+        add("startxref\n" + std::to_string(tableOffset) + "\n%%EOF\n");
+    }
+
+    void writeTable(const std::string &infoText)
+    {
         const qint64 table = position();
         add("xref\n0 " + std::to_string(offsets.size()) + "\n0000000000 65535 f \n");
         for (size_t i = 1; i < offsets.size(); ++i) {
@@ -492,10 +592,15 @@ public:
 
     QIODevice *device;
     int pageCount;
+    bool compact;
     QByteArray buffer;
     qint64 flushed = 0; // the bytes passed to the device
     QString error;
     std::vector<qint64> offsets; // where each object starts, by number; 0 before it is written
+    // By number: the object stream an object is in and its index there, or 0 and 0.
+    std::vector<std::pair<int, int>> packedIn;
+    std::vector<std::pair<int, std::string>> gathered; // for the next object stream
+    size_t gatheredBytes = 0;
     std::vector<int> destinations; // the object that opens each page, 0 for none yet
     int pagesAdded = 0;
     int linksAdded = 0;
@@ -505,8 +610,8 @@ public:
     std::map<std::string, std::string> info; // the document's fields, as PDF values
 };
 
-PdfStreamWriter::PdfStreamWriter(QIODevice *device, int pageCount)
-    : out(std::make_unique<Output>(device, std::max(pageCount, 0)))
+PdfStreamWriter::PdfStreamWriter(QIODevice *device, int pageCount, Layout layout)
+    : out(std::make_unique<Output>(device, std::max(pageCount, 0), layout == Layout::Compact))
 {
 }
 

@@ -32,13 +32,19 @@ private:
 };
 
 // Writes a PDF of a known number of pages to a device as its pages come, each copied from a
-// part with its links. Only where each object went (for the cross-reference table) and which
-// pages are link targets are kept until finish(), so the memory does not grow with what the
-// pages hold. Pages count from 0 in the order of the document.
+// part with its links. Only where each object went (for the cross-reference table), the few
+// objects gathered for the next compressed object stream and which pages are link targets are
+// kept until finish(), so the memory does not grow with what the pages hold. Pages count from 0
+// in the order of the document.
 class PdfStreamWriter
 {
 public:
-    PdfStreamWriter(QIODevice *device, int pageCount);
+    // Plain: every object on its own and a cross-reference table, as PDF 1.4 readers take
+    // it. Compact: objects other than streams in compressed object streams and a
+    // cross-reference stream (PDF 1.5), a fraction of the size for many small objects.
+    enum class Layout { Plain, Compact };
+
+    PdfStreamWriter(QIODevice *device, int pageCount, Layout layout = Layout::Plain);
     ~PdfStreamWriter();
 
     // Copies the page at index of part as the document's next page, with links (all on that

@@ -1,9 +1,11 @@
 #include "output/plannerlinks.h"
 
+#include "canvas/pagelanguage.h"
 #include "output/pageplan.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -44,8 +46,12 @@ PlannerIndex::PlannerIndex(const PagePlan &plan) : plan(plan)
 {
     sectionOfSpan.fill(-1);
     for (const PlanSection &section : plan.sections()) {
+        sections.push_back(Steps());
+        if (section.notesOf >= 0 || section.cover)
+            continue;
         Steps steps;
         steps.span = section.span;
+        steps.templateNumber = section.templateNumber;
         for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
             if (i == section.firstPage || plan.at(i).step != plan.at(i - 1).step) {
                 steps.starts.push_back(plan.at(i).date);
@@ -53,8 +59,8 @@ PlannerIndex::PlannerIndex(const PagePlan &plan) : plan(plan)
             }
         }
         if (sectionOfSpan[size_t(spanIndex(section.span))] < 0)
-            sectionOfSpan[size_t(spanIndex(section.span))] = int(sections.size());
-        sections.push_back(std::move(steps));
+            sectionOfSpan[size_t(spanIndex(section.span))] = int(sections.size()) - 1;
+        sections.back() = std::move(steps);
     }
 }
 
@@ -70,7 +76,7 @@ int PlannerIndex::pageHolding(Span span, const QDate &date) const
     if (after == steps.starts.begin())
         return -1;
     const size_t step = size_t(after - steps.starts.begin()) - 1;
-    if (date >= PagePlan::nextStep(steps.starts[step], span))
+    if (date >= PagePlan::sectionStep(steps.starts[step], steps.templateNumber))
         return -1;
     return steps.pages[step];
 }
@@ -97,6 +103,8 @@ int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) con
     if (fromPage < 0 || fromPage >= plan.size())
         return -1;
     const PlannedPage &from = plan.at(fromPage);
+    if (from.owner >= 0)
+        return from.owner;
     if (from.section < 0 || size_t(from.section) >= plan.sections().size())
         return -1;
     const Span ownSpan = plan.sections()[size_t(from.section)].span;
@@ -142,7 +150,8 @@ std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<Reporte
     for (const ReportedLink &link : links) {
         if (link.rect.isEmpty())
             continue;
-        const int to = index.target(link.page, link.target, link.date);
+        const int to = link.targetPage >= 0 ? link.targetPage
+                                            : index.target(link.page, link.target, link.date);
         if (to >= 0 && to != link.page)
             result.push_back({ link.page, link.rect, to });
     }
@@ -183,7 +192,21 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
     const PlannerIndex index(plan);
     std::vector<OutlineNode> nodes;
     std::vector<int> nodeOfPage(size_t(plan.size()), -1);
+    std::map<int, std::vector<int>> notesPages; // by the page that owns them
+    std::vector<PdfOutlineItem> outline;
     for (const PlanSection &section : plan.sections()) {
+        if (section.cover) {
+            PdfOutlineItem cover;
+            cover.title = tr("Cover");
+            cover.page = section.firstPage;
+            outline.push_back(cover);
+            continue;
+        }
+        if (section.notesOf >= 0) {
+            for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i)
+                notesPages[plan.at(i).owner].push_back(i);
+            continue;
+        }
         for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
             if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
                 continue;
@@ -231,19 +254,34 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
             result.title = PageEngine::formatDate(node.date, tr("MMMM yyyy"));
             break;
         case Span::Week:
-            result.title = tr("Week %1").arg(node.date.weekNumber());
+            if (node.date.dayOfWeek() == Qt::Monday) {
+                result.title = tr("Week %1").arg(node.date.weekNumber());
+            } else {
+                const QString format = tr("d MMM");
+                result.title = PageEngine::formatDate(node.date, format)
+                        + QStringLiteral(" \u2013 ")
+                        + PageEngine::formatDate(node.date.addDays(6), format);
+            }
             break;
         case Span::Day:
             result.title = PageEngine::formatDate(node.date, tr("dddd d MMMM"));
             break;
         }
         result.page = node.page;
+        const auto notes = notesPages.find(node.page);
+        if (notes != notesPages.end()) {
+            const std::vector<int> &pages = notes->second;
+            for (size_t n = 0; n < pages.size(); ++n) {
+                PdfOutlineItem entry;
+                entry.title = pages.size() == 1 ? tr("Notes") : tr("Notes %1").arg(n + 1);
+                entry.page = pages[n];
+                result.children.push_back(entry);
+            }
+        }
         for (const int child : node.children)
             result.children.push_back(item(child));
         return result;
     };
-    std::vector<PdfOutlineItem> outline;
-    outline.reserve(roots.size());
     for (const int root : roots)
         outline.push_back(item(root));
     return outline;
@@ -253,32 +291,69 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
 {
     std::vector<PdfPageLabel> labels;
     for (const PlanSection &section : plan.sections()) {
-        for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
+        const int end = section.firstPage + section.pageCount;
+        if (section.cover) {
+            labels.push_back({ section.firstPage, tr("Cover") });
+            continue;
+        }
+        if (section.notesOf >= 0) {
+            for (int i = section.firstPage; i < end; ++i) {
+                const PlannedPage &page = plan.at(i);
+                const QString owner = stepLabel(section.span, page.date);
+                const int number = (i - section.firstPage) % section.notesPerStep + 1;
+                labels.push_back({ i,
+                                   section.notesPerStep == 1
+                                           ? tr("%1 notes").arg(owner)
+                                           : tr("%1 notes %2").arg(owner).arg(number) });
+            }
+            continue;
+        }
+        for (int i = section.firstPage; i < end; ++i) {
             if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
                 continue;
-            const QDate &date = plan.at(i).date;
-            QString label;
-            switch (section.span) {
-            case Span::Year:
-                label = date.toString(QStringLiteral("yyyy"));
-                break;
-            case Span::Month:
-                label = date.toString(QStringLiteral("yyyy-MM"));
-                break;
-            case Span::Week: {
-                int year = 0;
-                const int week = date.weekNumber(&year);
-                label = QStringLiteral("%1-W%2").arg(year).arg(week, 2, 10, QLatin1Char('0'));
-                break;
+            const QString label = stepLabel(section.span, plan.at(i).date);
+            if (i + 1 < end && plan.at(i + 1).step == plan.at(i).step) {
+                labels.push_back({ i, tr("%1 left").arg(label) });
+                labels.push_back({ i + 1, tr("%1 right").arg(label) });
+            } else {
+                labels.push_back({ i, label });
             }
-            case Span::Day:
-                label = date.toString(QStringLiteral("yyyy-MM-dd"));
-                break;
-            }
-            labels.push_back({ i, label });
         }
     }
     return labels;
+}
+
+QString PlannerOutline::stepLabel(Span span, const QDate &date)
+{
+    switch (span) {
+    case Span::Year:
+        return date.toString(QStringLiteral("yyyy"));
+    case Span::Month:
+        return date.toString(QStringLiteral("yyyy-MM"));
+    case Span::Week:
+        break;
+    case Span::Day:
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    if (date.dayOfWeek() == Qt::Monday) {
+        int year = 0;
+        const int week = date.weekNumber(&year);
+        return QStringLiteral("%1-W%2").arg(year).arg(week, 2, 10, QLatin1Char('0'));
+    }
+    // An ISO 8601 interval, the last day without what it shares with the first.
+    const QDate last = date.addDays(6);
+    const QString end = last.year() != date.year()
+            ? last.toString(QStringLiteral("yyyy-MM-dd"))
+            : last.month() != date.month() ? last.toString(QStringLiteral("MM-dd"))
+                                           : last.toString(QStringLiteral("dd"));
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('/') + end;
+}
+
+QString PlannerOutline::tr(const char *sourceText, const char *disambiguation, int n)
+{
+    if (const PageLanguage *active = PageLanguage::active())
+        return active->translate("PlannerOutline", sourceText, disambiguation, n);
+    return QCoreApplication::translate("PlannerOutline", sourceText, disambiguation, n);
 }
 
 QString PlannerOutline::title(const QDate &first, const QDate &last)

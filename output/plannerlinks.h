@@ -22,6 +22,7 @@ struct ReportedLink
     QRectF rect;
     LinkTarget target = LinkTarget::Day;
     QDate date;
+    int targetPage = -1; // the page it leads to when the planner chose it, else -1
 };
 
 // The pages of a planner's plan by span and date, and where each reported item leads.
@@ -44,6 +45,7 @@ private:
     struct Steps
     {
         Span span = Span::Day;
+        int templateNumber = 0;
         std::vector<QDate> starts;
         std::vector<int> pages;
     };
@@ -62,21 +64,29 @@ void trimCoveredLinks(std::vector<ReportedLink> &links);
 // plan other than their own.
 std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links);
 
-// The bookmarks, page labels and document fields of a planner.
+// The bookmarks, page labels and document fields of a planner, in the page language while
+// one is active (PageLanguage::Scope), else in the application's.
 class PlannerOutline
 {
-    Q_DECLARE_TR_FUNCTIONS(PlannerOutline)
+    TESSARAYS_PAGE_TR_FUNCTIONS(PlannerOutline)
 
 public:
     // Each year, under it its months, under each month its weeks and days in date order;
     // a span the plan lacks is skipped (days and weeks under the year without months, days
-    // under their weeks without months and years). Names in the page language.
+    // under their weeks without months and years). A week from Monday is named by its ISO
+    // number, any other by its first and last day.
     static std::vector<PdfOutlineItem> bookmarks(const PagePlan &plan);
-    // A label for the first page of every step: 2027, 2027-03, 2027-W10, 2027-03-14.
+    // A label for the first page of every step: 2027, 2027-03, 2027-W10 (a week from Monday),
+    // 2027-01-03/09 (a week from another day: its first and last day), 2027-03-14; each page
+    // of a spread has its own, the step's label followed by the page's side.
     static std::vector<PdfPageLabel> labels(const PagePlan &plan);
     // The document's title and subject for a planner of the days first to last.
     static QString title(const QDate &first, const QDate &last);
     static QString subject(const QDate &first, const QDate &last);
+
+private:
+    // The label of a step of span that starts on date.
+    static QString stepLabel(Span span, const QDate &date);
 };
 
 #endif // PLANNERLINKS_H

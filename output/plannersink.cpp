@@ -1,6 +1,7 @@
 #include "output/plannersink.h"
 
 #include "canvas/pageengine.h"
+#include "canvas/pagelanguage.h"
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
 
@@ -20,9 +21,11 @@ constexpr int mostThreads = 4;
 // make a smaller file, shorter ones keep less in memory and the threads evenly busy.
 constexpr int pagesPerRun = 32;
 
-// Draws the plan's pages from first to before end into a PDF, and the items they report; the
-// reason when it fails.
-QString drawPages(PageEngine &engine, const PagePlan &plan, int first, int end, QByteArray *pdf,
+// Draws the plan's pages from first to before end into a PDF of pages of pageDots, each page's
+// content on the page beside its tab strip, and the items they report; the reason when it
+// fails.
+QString drawPages(PageEngine &engine, const PagePlan &plan, const PlannerTabs &tabs,
+                  const QSizeF &pageDots, int first, int end, QByteArray *pdf,
                   std::vector<ReportedLink> *reported)
 {
     QBuffer buffer(pdf);
@@ -30,22 +33,48 @@ QString drawPages(PageEngine &engine, const PagePlan &plan, int first, int end, 
     QPdfWriter writer(&buffer);
     writer.setResolution(1200);
     writer.setCreator(DocumentInfo::creator());
-    const QSizeF pageMm = engine.page().size() / PageEngine::dotsPerMm;
+    const QSizeF pageMm = pageDots / PageEngine::dotsPerMm;
     writer.setPageLayout(
             QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer))
         return PlannerSink::tr("the PDF writer could not start");
+    const QPointF offset = tabs.contentOffset();
+    PageEngine notesEngine = engine;
     for (int page = first; page < end; ++page) {
         if (page > first && !writer.newPage())
             return PlannerSink::tr("the PDF writer could not start a new page");
-        engine.setLinkCollector(
-                [reported, page](const QRectF &rect, LinkTarget target, const QDate &date) {
-                    reported->push_back({ page, rect, target, date });
-                });
-        engine.drawPlannedPage(plan.at(page), painter);
-        engine.setLinkCollector({});
+        const PlannedPage &planned = plan.at(page);
+        PageEngine *drawing = &engine;
+        if (planned.owner >= 0) {
+            // A notes page's title names what it holds the notes of, and leads back there.
+            PageSettings settings = tabs.contentSettings();
+            settings.templateNumber = planned.templateNumber;
+            {
+                const PageLanguage::Scope scope(engine.pageLanguage().get());
+                settings.title = PlannerTabs::notesTitle(plan, page);
+            }
+            notesEngine.setSettings(settings);
+            drawing = &notesEngine;
+        }
+        drawing->setLinkCollector([reported, page, offset](const QRectF &rect, LinkTarget target,
+                                                           const QDate &date) {
+            reported->push_back({ page, rect.translated(offset), target, date });
+        });
+        painter.save();
+        painter.translate(offset);
+        drawing->drawPlannedPage(planned, painter);
+        painter.restore();
+        drawing->setLinkCollector({});
+        if (planned.owner >= 0) {
+            const QRectF m = notesEngine.margins();
+            const qreal height = std::max(m.height() / 27.5,
+                                          PlannerTabs::shortestTabMm * PageEngine::dotsPerMm);
+            reported->push_back({ page, QRectF(m.x(), m.y(), m.width(), height).translated(offset),
+                                  LinkTarget::Up, planned.date, planned.owner });
+        }
+        tabs.draw(engine, painter, page, reported);
         if (!painter.isActive())
             return PlannerSink::tr("the PDF writer stopped");
     }
@@ -76,8 +105,12 @@ bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
     pagePlan = &plan;
     firstDay = engine.rangeStart();
     lastDay = engine.rangeStop();
+    language = engine.pageLanguage();
     targets = std::make_unique<PlannerIndex>(plan);
-    writer = std::make_unique<PdfStreamWriter>(file.device(), plan.size());
+    tabs = std::make_unique<PlannerTabs>(plan, *targets, engine.settings());
+    pageDots = engine.page().size();
+    writer = std::make_unique<PdfStreamWriter>(file.device(), plan.size(),
+                                               PdfStreamWriter::Layout::Compact);
     current = Run();
     nextLink = 0;
     written = 0;
@@ -87,7 +120,9 @@ bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
     int count = threadCount > 0 ? threadCount : QThread::idealThreadCount();
     count = std::clamp(count, 1, mostThreads);
     count = std::min(count, std::max(runs, 1));
-    engines.assign(size_t(count), engine);
+    PageEngine content = engine;
+    content.setSettings(tabs->contentSettings());
+    engines.assign(size_t(count), content);
     // Enough runs ahead to keep every thread busy, few enough to bound the memory.
     drawing.start(runs, count, 2 * count,
                   [this](int thread, int run) { return drawRun(thread, run); });
@@ -101,8 +136,8 @@ PlannerSink::Run PlannerSink::drawRun(int thread, int run)
     const int end = std::min(result.firstPage + pagesPerRun, pagePlan->size());
     QByteArray pdf;
     std::vector<ReportedLink> reported;
-    result.error
-            = drawPages(engines[size_t(thread)], *pagePlan, result.firstPage, end, &pdf, &reported);
+    result.error = drawPages(engines[size_t(thread)], *pagePlan, *tabs, pageDots,
+                             result.firstPage, end, &pdf, &reported);
     if (result.error.isEmpty())
         result.error = result.pdf.read(pdf);
     result.links = resolveLinks(*targets, std::move(reported));
@@ -136,6 +171,7 @@ bool PlannerSink::finish()
     stop();
     if (!writer || !pagePlan || written != pagePlan->size())
         return fail(fileName, tr("the PDF writer stopped"));
+    const PageLanguage::Scope scope(language.get());
     PdfExtras extras;
     extras.outline = PlannerOutline::bookmarks(*pagePlan);
     extras.labels = PlannerOutline::labels(*pagePlan);

@@ -5,6 +5,7 @@
 #include "output/pagesink.h"
 #include "output/pdfstreamwriter.h"
 #include "output/plannerlinks.h"
+#include "output/plannertabs.h"
 #include "output/safefile.h"
 
 #include <QDate>
@@ -13,8 +14,8 @@
 #include <vector>
 
 // A linked planner: the pages of a plan of several sections as one PDF whose dates, month
-// names and headings lead to the pages of their day, week, month or year, with bookmarks,
-// page labels and document fields.
+// names and headings lead to the pages of their day, week, month or year, each page with a
+// tab strip beside its content, with bookmarks, page labels and document fields.
 //
 // open() starts threads that draw runs of consecutive pages into small PDFs in memory, each
 // thread taking the next run, while the routines report their linkable items, which become
@@ -58,7 +59,10 @@ private:
     const PagePlan *pagePlan = nullptr;
     QDate firstDay;
     QDate lastDay;
+    std::shared_ptr<const PageLanguage> language; // of the bookmarks, labels and fields
     std::unique_ptr<PlannerIndex> targets; // where the links lead
+    std::unique_ptr<PlannerTabs> tabs;
+    QSizeF pageDots; // the whole page, the tab strip with the content
     std::vector<PageEngine> engines; // one per drawing thread
     OrderedDrawing<Run> drawing;
     std::unique_ptr<PdfStreamWriter> writer;

@@ -11,6 +11,7 @@
 #include "output/pageplan.h"
 #include "output/plannerlinks.h"
 #include "output/plannersink.h"
+#include "output/plannertabs.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -41,16 +42,19 @@ namespace {
 
 // The engine as the command line sets it up for a planner of first to last on a device.
 PageEngine plannerEngine(const QDate &first, const QDate &last,
-                         const QString &paper = QStringLiteral("remarkable2"))
+                         const QString &paper = QStringLiteral("remarkable2"),
+                         const QStringList &options = {})
 {
     PageEngine engine;
     QString messages;
     QTextStream stream(&messages);
     BatchExport command(stream, stream, false);
     const bool ok = command.configure(
-            { QStringLiteral("tessarays"), QStringLiteral("--export"), QStringLiteral("x.pdf"),
-              QStringLiteral("--paper"), paper, QStringLiteral("--from"),
-              first.toString(Qt::ISODate), QStringLiteral("--to"), last.toString(Qt::ISODate) },
+            QStringList { QStringLiteral("tessarays"), QStringLiteral("--export"),
+                          QStringLiteral("x.pdf"), QStringLiteral("--paper"), paper,
+                          QStringLiteral("--from"), first.toString(Qt::ISODate),
+                          QStringLiteral("--to"), last.toString(Qt::ISODate) }
+                    + options,
             engine);
     if (!ok)
         qWarning("%s", qPrintable(messages));
@@ -133,6 +137,39 @@ public:
     }
 
     int pageCount() const { return int(pages.size()); }
+
+    // A field of the document's information dictionary.
+    QString info(const char *key)
+    {
+        QPDFObjectHandle value = pdf.getTrailer().getKey("/Info").getKey(key);
+        return value.isString() ? QString::fromStdString(value.getUTF8Value()) : QString();
+    }
+
+    // The titles of the top bookmarks, each followed by those of its first child's line.
+    QStringList firstBookmarks()
+    {
+        QStringList titles;
+        QPDFObjectHandle item = pdf.getRoot().getKey("/Outlines").getKey("/First");
+        while (item.isDictionary()) {
+            titles << QString::fromStdString(item.getKey("/Title").getUTF8Value());
+            item = item.getKey("/First");
+        }
+        return titles;
+    }
+
+    // The page labels' prefixes by their first page.
+    std::map<int, QString> labels()
+    {
+        std::map<int, QString> result;
+        QPDFObjectHandle nums = pdf.getRoot().getKey("/PageLabels").getKey("/Nums");
+        for (int i = 0; nums.isArray() && i + 1 < nums.getArrayNItems(); i += 2) {
+            QPDFObjectHandle prefix = nums.getArrayItem(i + 1).getKey("/P");
+            result[int(nums.getArrayItem(i).getIntValue())]
+                    = prefix.isString() ? QString::fromStdString(prefix.getUTF8Value())
+                                        : QString();
+        }
+        return result;
+    }
 
     int pageIndex(QPDFObjectHandle object) const
     {
@@ -238,10 +275,14 @@ std::vector<Word> wordsNamed(const std::vector<Word> &words, const QString &text
 // row of calendars or the "Special Dates" header.
 std::vector<Word> dayNumberOnYearPage(const std::vector<Word> &words, const QDate &date)
 {
+    // A month's title, not the tab of the same name ("May") on the strip at the right.
     const auto titleOf = [&words](int month) {
         const std::vector<Word> found
                 = wordsNamed(words, QLocale().monthName(month, QLocale::LongFormat));
-        return found.size() == 1 ? found.front().box : QRectF();
+        const auto leftmost = std::min_element(
+                found.begin(), found.end(),
+                [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+        return leftmost != found.end() ? leftmost->box : QRectF();
     };
     const QRectF title = titleOf(date.month());
     const qreal column = titleOf(2).center().x() - titleOf(1).center().x();
@@ -276,6 +317,8 @@ private Q_SLOTS:
     void sectionsOfThePlan();
     void spreadsKeepTwoPages();
     void sidesCountFromTheSectionStart();
+    void everyYearHasItsPage_data();
+    void everyYearHasItsPage();
 
     void yearPageReportsEveryDayAndMonth();
     void reportsFollowThePainter_data();
@@ -292,9 +335,20 @@ private Q_SLOTS:
     void bookmarks();
     void bookmarksInThePageLanguage();
     void pageLabels();
+    void weeksNamedByTheirDays_data();
+    void weeksNamedByTheirDays();
+
+    void notesSectionsInThePlan();
+    void tabsOfEveryPage();
+    void tabStripSide_data();
+    void tabStripSide();
+    void tabsDrawn();
+    void notesPagesLinkBothWays();
+    void coverLeadsThePlanner();
 
     void fileWritten();
     void plannerPassesQpdfCheck();
+    void plannerIsCompact();
     void everyLinkLeadsToAnotherPageOfTheFile();
     void datesLeadToTheirPages_data();
     void datesLeadToTheirPages();
@@ -308,6 +362,7 @@ private Q_SLOTS:
     void longRunsAreAnnounced_data();
     void longRunsAreAnnounced();
     void pagesAreWrittenAsTheyAreDrawn();
+    void fileInThePageLanguage();
 
     void refusedOptions_data();
     void refusedOptions();
@@ -397,6 +452,68 @@ void TestPlanner::sidesCountFromTheSectionStart()
     // The week section starts on Monday 3 May, its first page left-hand.
     QCOMPARE(plan.at(0).date, QDate(2027, 5, 3));
     QVERIFY(plan.at(0).leftPage);
+}
+
+void TestPlanner::everyYearHasItsPage_data()
+{
+    QTest::addColumn<QList<int>>("sections");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QList<QDate>>("yearSteps");
+
+    const QList<int> oneYear { 30, 20, 10, 0 };
+    QTest::newRow("August to July")
+            << oneYear << QDate(2027, 8, 1) << QDate(2028, 7, 31)
+            << QList<QDate> { QDate(2027, 1, 1), QDate(2028, 1, 1) };
+    QTest::newRow("three years touched")
+            << QList<int> { 30, 20 } << QDate(2027, 11, 15) << QDate(2029, 2, 3)
+            << QList<QDate> { QDate(2027, 1, 1), QDate(2028, 1, 1), QDate(2029, 1, 1) };
+    QTest::newRow("one calendar year") << QList<int> { 30, 120 } << QDate(2027, 1, 1)
+                                       << QDate(2027, 12, 31) << QList<QDate> { QDate(2027, 1, 1) };
+    QTest::newRow("two years page shows both")
+            << QList<int> { 31, 20 } << QDate(2027, 8, 1) << QDate(2028, 7, 31)
+            << QList<QDate> { QDate(2027, 1, 1) };
+    QTest::newRow("two years pages over three years")
+            << QList<int> { 31, 20 } << QDate(2027, 8, 1) << QDate(2029, 7, 31)
+            << QList<QDate> { QDate(2027, 1, 1), QDate(2029, 1, 1) };
+    QTest::newRow("academic year")
+            << QList<int> { 130, 20, 0 } << QDate(2027, 8, 1) << QDate(2028, 7, 31)
+            << QList<QDate> { QDate(2027, 8, 1) };
+}
+
+void TestPlanner::everyYearHasItsPage()
+{
+    QFETCH(QList<int>, sections);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QList<QDate>, yearSteps);
+
+    const PageEngine engine = plannerEngine(first, last);
+    const PagePlan plan = PagePlan::forSections(engine, std::vector<int>(sections.begin(), sections.end()));
+    const PlanSection &years = plan.sections().front();
+    QList<QDate> steps;
+    for (int i = years.firstPage; i < years.firstPage + years.pageCount; ++i) {
+        if (i == years.firstPage || plan.at(i).step != plan.at(i - 1).step)
+            steps << plan.at(i).date;
+    }
+    QCOMPARE(steps, yearSteps);
+
+    // Each month's heading leads to a year page that shows the month, and so does each of its
+    // days on the year pages' calendars.
+    const PlannerIndex index(plan);
+    const PlanSection &months = plan.sections()[1];
+    for (int i = months.firstPage; i < months.firstPage + months.pageCount; ++i) {
+        const QDate month = plan.at(i).date;
+        const int up = index.target(i, LinkTarget::Up, month);
+        QVERIFY2(up >= years.firstPage && up < years.firstPage + years.pageCount,
+                 qPrintable(month.toString(Qt::ISODate)));
+        const TemplateEntry *entry = findTemplate(plan.at(up).templateNumber);
+        const auto [shownFirst, shownLast] = shownDates(entry->dates, plan.at(up).date);
+        QVERIFY2(shownFirst <= month && QDate(month.year(), month.month(), month.daysInMonth())
+                         <= shownLast,
+                 qPrintable(month.toString(Qt::ISODate)));
+        QCOMPARE(index.pageHolding(Span::Year, month.addDays(14)), up);
+    }
 }
 
 void TestPlanner::yearPageReportsEveryDayAndMonth()
@@ -703,13 +820,17 @@ void TestPlanner::pageLabels()
     const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
     const PagePlan plan = PagePlan::forSections(engine, { 30, 120, 10, 0 });
     const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
-    // One label for each step; a month spread's two pages share theirs.
-    QCOMPARE(labels.size(), size_t(1 + 12 + 53 + 365));
+    // One label for each step, and each page of a month spread its own.
+    QCOMPARE(labels.size(), size_t(1 + 2 * 12 + 53 + 365));
+    std::set<QString> distinct;
+    for (const PdfPageLabel &label : labels)
+        distinct.insert(label.prefix);
+    QCOMPARE(distinct.size(), labels.size());
     const std::map<int, QString> expected {
-        { 0, QStringLiteral("2027") },        { 1, QStringLiteral("2027-01") },
-        { 3, QStringLiteral("2027-02") },     { 25, QStringLiteral("2026-W53") },
-        { 26, QStringLiteral("2027-W01") },   { 78, QStringLiteral("2027-01-01") },
-        { 442, QStringLiteral("2027-12-31") },
+        { 0, QStringLiteral("2027") },          { 1, QStringLiteral("2027-01 left") },
+        { 2, QStringLiteral("2027-01 right") }, { 3, QStringLiteral("2027-02 left") },
+        { 25, QStringLiteral("2026-W53") },     { 26, QStringLiteral("2027-W01") },
+        { 78, QStringLiteral("2027-01-01") },   { 442, QStringLiteral("2027-12-31") },
     };
     for (const auto &[page, prefix] : expected) {
         const auto found = std::find_if(labels.begin(), labels.end(),
@@ -719,6 +840,377 @@ void TestPlanner::pageLabels()
         QVERIFY2(found != labels.end(), qPrintable(prefix));
         QCOMPARE(found->prefix, prefix);
     }
+}
+
+void TestPlanner::weeksNamedByTheirDays_data()
+{
+    QTest::addColumn<QString>("weekStart");
+    QTest::addColumn<QDate>("week");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("bookmark");
+
+    QTest::newRow("Monday: ISO week") << "monday" << QDate(2027, 1, 4) << "2027-W01" << "Week 1";
+    QTest::newRow("Monday: week of the new year")
+            << "monday" << QDate(2026, 12, 28) << "2026-W53" << "Week 53";
+    QTest::newRow("Sunday: within a month")
+            << "sunday" << QDate(2027, 1, 3) << "2027-01-03/09" << "3 Jan \u2013 9 Jan";
+    QTest::newRow("Sunday: across months")
+            << "sunday" << QDate(2027, 1, 31) << "2027-01-31/02-06" << "31 Jan \u2013 6 Feb";
+    QTest::newRow("Sunday: across years")
+            << "sunday" << QDate(2026, 12, 27) << "2026-12-27/2027-01-02"
+            << "27 Dec \u2013 2 Jan";
+    QTest::newRow("Saturday") << "saturday" << QDate(2027, 3, 6) << "2027-03-06/12"
+                              << "6 Mar \u2013 12 Mar";
+}
+
+void TestPlanner::weeksNamedByTheirDays()
+{
+    QFETCH(QString, weekStart);
+    QFETCH(QDate, week);
+    QFETCH(QString, label);
+    QFETCH(QString, bookmark);
+
+    const PageEngine engine
+            = plannerEngine(QDate(2027, 1, 1), QDate(2027, 3, 31), QStringLiteral("remarkable2"),
+                            { QStringLiteral("--week-start"), weekStart });
+    const PagePlan plan = PagePlan::forSections(engine, { 10, 0 });
+    const PlannerIndex index(plan);
+    const int page = index.pageHolding(Span::Week, week);
+    QCOMPARE(plan.at(page).date, week);
+
+    const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
+    const auto found = std::find_if(labels.begin(), labels.end(), [page](const PdfPageLabel &l) {
+        return l.firstPage == page;
+    });
+    QVERIFY(found != labels.end());
+    QCOMPARE(found->prefix, label);
+
+    // Without months and years the weeks are the top bookmarks, each over its days.
+    QStringList titles;
+    for (const PdfOutlineItem &item : PlannerOutline::bookmarks(plan)) {
+        if (item.page == page)
+            titles << item.title;
+    }
+    QCOMPARE(titles, QStringList { bookmark });
+}
+
+void TestPlanner::fileInThePageLanguage()
+{
+    // The application speaks English; the page language alone names the file's parts.
+    const QString target = folder.filePath(QStringLiteral("planner-de.pdf"));
+    const CliRun run = runCli({ QStringLiteral("--export"), target, QStringLiteral("--planner"),
+                                QStringLiteral("30,120,10,0"), QStringLiteral("--locale"),
+                                QStringLiteral("de_DE"), QStringLiteral("--week-start"),
+                                QStringLiteral("sunday"), QStringLiteral("--from"),
+                                QStringLiteral("2027-03-01"), QStringLiteral("--to"),
+                                QStringLiteral("2027-03-31") });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    PlannerFile file;
+    QVERIFY(file.load(target));
+    QCOMPARE(file.info("/Title"), QStringLiteral("Planer 2027"));
+    QCOMPARE(file.info("/Subject"),
+             QStringLiteral("Verlinkter Planer vom 1. M\u00e4rz 2027 bis 31. M\u00e4rz 2027"));
+    // The year, the March spread and its first entry, the week from Sunday 28 February.
+    QCOMPARE(file.firstBookmarks(),
+             (QStringList { QStringLiteral("2027"), QStringLiteral("M\u00e4rz 2027"),
+                            QStringLiteral("28. Feb. \u2013 6. M\u00e4rz") }));
+    const std::map<int, QString> labels = file.labels();
+    QCOMPARE(labels.at(1), QStringLiteral("2027-03 links"));
+    QCOMPARE(labels.at(2), QStringLiteral("2027-03 rechts"));
+    QCOMPARE(labels.at(3), QStringLiteral("2027-02-28/03-06"));
+}
+
+void TestPlanner::notesSectionsInThePlan()
+{
+    PageEngine engine = plannerEngine(QDate(2027, 3, 1), QDate(2027, 3, 31),
+                                      QStringLiteral("remarkable2"),
+                                      { QStringLiteral("--notes-style"), QStringLiteral("grid") });
+    const PagePlan plan = PagePlan::forSections(
+            engine, std::vector<SectionRequest> { { 20, 1 }, { 10, 0 }, { 100, 2 } });
+    // March with its notes page, five weeks from 1 March, 31 day spreads and two notes pages
+    // for each day.
+    QCOMPARE(plan.sections().size(), size_t(5));
+    QCOMPARE(plan.size(), 1 + 1 + 5 + 2 * 31 + 2 * 31);
+    const PlanSection &monthNotes = plan.sections()[1];
+    QCOMPARE(monthNotes.notesOf, 0);
+    QCOMPARE(plan.sections()[0].notesSection, 1);
+    QCOMPARE(plan.at(monthNotes.firstPage).owner, 0);
+    const PlanSection &days = plan.sections()[3];
+    const PlanSection &dayNotes = plan.sections()[4];
+    QCOMPARE(dayNotes.notesOf, 3);
+    QCOMPARE(dayNotes.pageCount, 2 * 31);
+    for (int i = dayNotes.firstPage; i < dayNotes.firstPage + dayNotes.pageCount; ++i) {
+        const PlannedPage &notes = plan.at(i);
+        const int day = (i - dayNotes.firstPage) / 2;
+        // Owned by the left page of the day's spread.
+        QCOMPARE(notes.owner, days.firstPage + 2 * day);
+        QCOMPARE(notes.date, QDate(2027, 3, 1).addDays(day));
+        QCOMPARE(notes.templateNumber, 45);
+        QVERIFY(notes.routine != nullptr);
+        QCOMPARE(notes.section, 4);
+        QVERIFY(notes.step > plan.at(i - 1).step);
+    }
+    // Links from the notes pages lead back to the day, and the day section keeps its pages.
+    const PlannerIndex index(plan);
+    QCOMPARE(index.pageHolding(Span::Day, QDate(2027, 3, 2)), days.firstPage + 2);
+    QCOMPARE(index.target(dayNotes.firstPage + 3, LinkTarget::Up, QDate(2027, 3, 2)),
+             days.firstPage + 2);
+
+    // Labels and bookmarks name the notes pages after their day.
+    const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
+    QCOMPARE(labels.size(), size_t(plan.size()));
+    QCOMPARE(labels.back().prefix, QStringLiteral("2027-03-31 notes 2"));
+    const std::vector<PdfOutlineItem> outline = PlannerOutline::bookmarks(plan);
+    QCOMPARE(outline.size(), size_t(1));
+    QCOMPARE(outline.front().children.front().title, QStringLiteral("Notes"));
+    QCOMPARE(outline.front().children.front().page, 1);
+    int dayNotesMarks = 0;
+    for (const PdfOutlineItem &item : outline.front().children) {
+        for (const PdfOutlineItem &child : item.children) {
+            if (child.title.startsWith(QStringLiteral("Notes ")))
+                ++dayNotesMarks;
+        }
+    }
+    QCOMPARE(dayNotesMarks, 2 * 31);
+}
+
+void TestPlanner::tabsOfEveryPage()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 8, 1), QDate(2028, 7, 31));
+    const PagePlan plan = PagePlan::forSections(
+            engine, std::vector<SectionRequest> { { 30, 0 }, { 20, 0 }, { 10, 0 }, { 0, 1 } });
+    const PlannerIndex index(plan);
+    const PlannerTabs tabs(plan, index, engine.settings());
+    const qreal tapDots = 7 * PageEngine::dotsPerMm;
+    for (int page = 0; page < plan.size(); ++page) {
+        const std::vector<PlannerTabs::Tab> pageTabs = tabs.tabs(page);
+        const PlannedPage &planned = plan.at(page);
+        const bool notesPage = planned.owner >= 0;
+        const PlannedPage &dated = notesPage ? plan.at(planned.owner) : planned;
+        const Span span = plan.sections()[size_t(dated.section)].span;
+        const QString where = QStringLiteral("page %1").arg(page);
+        // The year, twelve months, and a notes tab on day pages and their notes.
+        QCOMPARE(int(pageTabs.size()), span == Span::Day ? 14 : 13);
+        QVERIFY2(std::count_if(pageTabs.begin(), pageTabs.end(),
+                               [](const PlannerTabs::Tab &tab) { return tab.current; })
+                         == 1,
+                 qPrintable(where));
+        QRectF last;
+        for (const PlannerTabs::Tab &tab : pageTabs) {
+            QVERIFY(tab.rect.width() >= tapDots && tab.rect.height() >= tapDots);
+            QVERIFY(tabs.strip().contains(tab.rect.adjusted(1, 1, -1, -1)));
+            QVERIFY(last.isNull() || !last.intersects(tab.rect.adjusted(1, 1, -1, -1)));
+            QVERIFY2(tab.target >= 0, qPrintable(where + tab.text));
+            last = tab.rect;
+        }
+        // The year tab leads to the page of the year the page falls in.
+        const QDate place = std::clamp(span == Span::Week ? dated.date.addDays(3) : dated.date,
+                                       QDate(2027, 8, 1), QDate(2028, 7, 31));
+        const PlannedPage &year = plan.at(pageTabs.front().target);
+        QCOMPARE(year.date.year(), place.year());
+        QCOMPARE(pageTabs.front().current, span == Span::Year);
+        // The months of the planner's year, from August; the page's own one marked.
+        const int firstMonth = place.month() >= 8 ? place.year() : place.year() - 1;
+        for (int m = 0; m < 12; ++m) {
+            const PlannerTabs::Tab &tab = pageTabs[size_t(1 + m)];
+            const QDate month = QDate(firstMonth, 8, 1).addMonths(m);
+            QCOMPARE(tab.target, index.pageHolding(Span::Month, month));
+            QCOMPARE(tab.current,
+                     span != Span::Year && !notesPage && month.year() == place.year()
+                             && month.month() == place.month());
+        }
+        if (span == Span::Day) {
+            const PlannerTabs::Tab &notes = pageTabs.back();
+            QCOMPARE(notes.current, notesPage);
+            QCOMPARE(plan.at(notes.target).owner, notesPage ? planned.owner : page);
+        }
+    }
+}
+
+void TestPlanner::tabStripSide_data()
+{
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QString>("side");
+
+    QTest::newRow("right") << "right" << "right" << "right";
+    QTest::newRow("left") << "left" << "right" << "left";
+    QTest::newRow("right, left hand") << "right" << "left" << "left";
+    QTest::newRow("left, left hand") << "left" << "left" << "right";
+    QTest::newRow("top") << "top" << "left" << "top";
+    QTest::newRow("bottom") << "bottom" << "right" << "bottom";
+}
+
+void TestPlanner::tabStripSide()
+{
+    QFETCH(QString, tabs);
+    QFETCH(QString, hand);
+    QFETCH(QString, side);
+
+    const PageEngine engine = plannerEngine(
+            QDate(2027, 1, 1), QDate(2027, 1, 31), QStringLiteral("boox-note-air"),
+            { QStringLiteral("--tabs"), tabs, QStringLiteral("--hand"), hand });
+    const PagePlan plan = PagePlan::forSections(engine, { 20, 0 });
+    const PlannerIndex index(plan);
+    const PlannerTabs strip(plan, index, engine.settings());
+    const PageSettings &whole = engine.settings();
+    const QRectF page(QPointF(), whole.pageMm * PageEngine::dotsPerMm);
+    const QRectF margins(QPointF(whole.outerMm, whole.topMm) * PageEngine::dotsPerMm,
+                         QPointF(whole.pageMm.width() - whole.innerMm,
+                                 whole.pageMm.height() - whole.bottomMm)
+                                 * PageEngine::dotsPerMm);
+    const qreal depth = PlannerTabs::depthMm * PageEngine::dotsPerMm;
+    // The strip lies inside the margins, along the chosen edge of the content.
+    QVERIFY(margins.adjusted(-1, -1, 1, 1).contains(strip.strip()));
+    const QRectF s = strip.strip();
+    const std::map<QString, bool> along {
+        { QStringLiteral("right"), qAbs(s.right() - margins.right()) < 1 },
+        { QStringLiteral("left"), qAbs(s.left() - margins.left()) < 1 },
+        { QStringLiteral("top"), qAbs(s.top() - margins.top()) < 1 },
+        { QStringLiteral("bottom"), qAbs(s.bottom() - margins.bottom()) < 1 },
+    };
+    QVERIFY(along.at(side));
+    const bool upright = side == QLatin1String("left") || side == QLatin1String("right");
+    QCOMPARE(upright ? s.width() : s.height(), depth);
+
+    // The content's page, where it lies, clears the strip and keeps its margins.
+    const PageSettings &content = strip.contentSettings();
+    const QRectF contentPage(strip.contentOffset(), content.pageMm * PageEngine::dotsPerMm);
+    QVERIFY(page.adjusted(-1, -1, 1, 1).contains(contentPage));
+    const QRectF contentMargins = QRectF(QPointF(content.outerMm, content.topMm) * PageEngine::dotsPerMm,
+                                         QPointF(content.pageMm.width() - content.innerMm,
+                                                 content.pageMm.height() - content.bottomMm)
+                                                 * PageEngine::dotsPerMm)
+                                          .translated(strip.contentOffset());
+    QVERIFY(!contentMargins.intersects(s.adjusted(1, 1, -1, -1)));
+    QCOMPARE(content.topMm, whole.topMm);
+    QCOMPARE(content.innerMm, whole.innerMm);
+    QCOMPARE(content.pageMm.width() + (upright ? PlannerTabs::depthMm : 0.0),
+             whole.pageMm.width());
+}
+
+void TestPlanner::tabsDrawn()
+{
+    PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const PagePlan plan = PagePlan::forSections(engine, { 30, 20, 0 });
+    const PlannerIndex index(plan);
+    const PlannerTabs tabs(plan, index, engine.settings());
+    // A day in May: the May tab is marked, every other tab leads to its page.
+    const int page = index.pageHolding(Span::Day, QDate(2027, 5, 14));
+    std::vector<ReportedLink> links;
+    RecordingDevice device;
+    record(device, [&](QPainter &painter) { tabs.draw(engine, painter, page, &links); });
+
+    const std::vector<PlannerTabs::Tab> pageTabs = tabs.tabs(page);
+    QCOMPARE(int(pageTabs.size()), 13);
+    const PlannerTabs::Tab &may = pageTabs[5];
+    QVERIFY(may.current);
+    const std::vector<DrawCall> filled = device.select([&](const DrawCall &call) {
+        return call.kind == DrawCall::Rect && call.hasBrush() && call.rect == may.rect;
+    });
+    QCOMPARE(int(filled.size()), 1);
+    QCOMPARE(filled.front().brush.color(), engine.greys()[0]);
+    QCOMPARE(int(device.texts(QStringLiteral("May")).size()), 1);
+    QCOMPARE(int(device.texts(QStringLiteral("2027")).size()), 1);
+    // Only the strip is drawn on.
+    for (const DrawCall &call : device.calls()) {
+        if (call.kind == DrawCall::Rect)
+            QVERIFY(tabs.strip().adjusted(-20, -20, 20, 20).contains(call.rect));
+    }
+    // Every tab leads to its page, the marked one to the day's month.
+    QCOMPARE(int(links.size()), 13);
+    for (size_t i = 0; i < links.size(); ++i) {
+        QCOMPARE(links[i].rect, pageTabs[i].rect);
+        QCOMPARE(links[i].page, page);
+        QCOMPARE(links[i].targetPage, pageTabs[i].target);
+    }
+    QCOMPARE(may.target, index.pageHolding(Span::Month, QDate(2027, 5, 1)));
+}
+
+void TestPlanner::notesPagesLinkBothWays()
+{
+    const QString target = folder.filePath(QStringLiteral("planner-notes.pdf"));
+    const CliRun run = runCli({ QStringLiteral("--export"), target, QStringLiteral("--planner"),
+                                QStringLiteral("20,0,notes:2"), QStringLiteral("--notes-style"),
+                                QStringLiteral("dots"), QStringLiteral("--tabs"),
+                                QStringLiteral("left"), QStringLiteral("--paper"),
+                                QStringLiteral("remarkable2"), QStringLiteral("--from"),
+                                QStringLiteral("2027-03-01"), QStringLiteral("--to"),
+                                QStringLiteral("2027-03-07") });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    PlannerFile file;
+    QVERIFY(file.load(target));
+    // March, seven days, two notes pages for each day.
+    QCOMPARE(file.pageCount(), 1 + 7 + 14);
+    const double tapPoints = 7 / 25.4 * 72;
+    for (int day = 0; day < 7; ++day) {
+        const int dayPage = 1 + day;
+        const int firstNotes = 8 + 2 * day;
+        int toNotes = 0;
+        for (const auto &[rect, to] : file.links(dayPage)) {
+            if (to == firstNotes) {
+                ++toNotes;
+                // A tab on the left: at least 7 mm each way.
+                QVERIFY(rect.width() >= tapPoints && rect.height() >= tapPoints);
+                QVERIFY(rect.right() < 447 / 3);
+            }
+        }
+        QCOMPARE(toNotes, 1);
+        for (const int notes : { firstNotes, firstNotes + 1 }) {
+            int back = 0;
+            for (const auto &[rect, to] : file.links(notes)) {
+                if (to == dayPage) {
+                    ++back;
+                    QVERIFY(rect.height() >= tapPoints);
+                    // The title, at the top of the page.
+                    QVERIFY(rect.top() > file.pageHeight(notes) * 0.8);
+                }
+            }
+            QCOMPARE(back, 1);
+            const QString text = file.text(notes);
+            const QString name = QDate(2027, 3, 1).addDays(day).toString(QStringLiteral("dddd"));
+            QVERIFY2(text.contains(QStringLiteral("Notes %1/2:").arg(notes - firstNotes + 1))
+                             && text.contains(name),
+                     qPrintable(text));
+        }
+    }
+    const std::map<int, QString> labels = file.labels();
+    QCOMPARE(labels.at(8), QStringLiteral("2027-03-01 notes 1"));
+    QCOMPARE(labels.at(21), QStringLiteral("2027-03-07 notes 2"));
+}
+
+void TestPlanner::coverLeadsThePlanner()
+{
+    const QString target = folder.filePath(QStringLiteral("planner-cover.pdf"));
+    const CliRun run = runCli({ QStringLiteral("--export"), target, QStringLiteral("--planner"),
+                                QStringLiteral("cover,30,20"), QStringLiteral("--title"),
+                                QStringLiteral("Garden Diary"), QStringLiteral("--from"),
+                                QStringLiteral("2027-11-01"), QStringLiteral("--to"),
+                                QStringLiteral("2028-02-29") });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    PlannerFile file;
+    QVERIFY(file.load(target));
+    // The cover, the 2027 and 2028 year pages, four months.
+    QCOMPARE(file.pageCount(), 1 + 2 + 4);
+    const QString cover = file.text(0);
+    QVERIFY2(cover.contains(QStringLiteral("2027\u20132028"))
+                     && cover.contains(QStringLiteral("Garden Diary")),
+             qPrintable(cover));
+    QCOMPARE(file.labels().at(0), QStringLiteral("Cover"));
+    QCOMPARE(file.firstBookmarks().front(), QStringLiteral("Cover"));
+    // Every other page's first tab leads to the cover; the cover's tabs lead on to the year
+    // and the months.
+    for (int page = 1; page < file.pageCount(); ++page) {
+        const auto links = file.links(page);
+        QVERIFY2(std::count_if(links.begin(), links.end(),
+                               [](const auto &link) { return link.second == 0; })
+                         == 1,
+                 qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+    std::set<int> fromCover;
+    for (const auto &[rect, to] : file.links(0))
+        fromCover.insert(to);
+    QCOMPARE(fromCover, (std::set<int> { 1, 3, 4, 5, 6 }));
 }
 
 void TestPlanner::fileWritten()
@@ -748,6 +1240,32 @@ void TestPlanner::plannerPassesQpdfCheck()
     QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
              report.constData());
     QVERIFY2(report.contains("No syntax or stream encoding errors found"), report.constData());
+}
+
+void TestPlanner::plannerIsCompact()
+{
+    QFile raw(planner2028);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(raw.read(8).startsWith("%PDF-1.5"));
+    QPDF pdf;
+    pdf.processFile(planner2028.toLocal8Bit().constData());
+    QVERIFY(pdf.getTrailer().getKey("/Type").isNameAndEquals("/XRef"));
+    // Every object but the streams sits in a compressed object stream: the page dictionaries,
+    // the link annotations, their destinations and the bookmarks.
+    const std::map<QPDFObjGen, QPDFXRefEntry> table = pdf.getXRefTable();
+    int packed = 0;
+    int loose = 0;
+    for (const auto &[id, entry] : table) {
+        QPDFObjectHandle object = pdf.getObjectByObjGen(id);
+        if (object.isStream())
+            continue;
+        ++(entry.getType() == 2 ? packed : loose);
+    }
+    QCOMPARE(loose, 0);
+    QVERIFY(packed > 30000);
+    QPDFObjectHandle page = pdf.getAllPages()[size_t(dayPage(QDate(2028, 3, 14)))];
+    QPDFObjectHandle link = page.getKey("/Annots").getArrayItem(0);
+    QCOMPARE(table.at(link.getObjGen()).getType(), 2);
 }
 
 void TestPlanner::everyLinkLeadsToAnotherPageOfTheFile()
@@ -1049,6 +1567,26 @@ void TestPlanner::refusedOptions_data()
             << QStringList { "--planner", "30", "--template", "0" } << "--template";
     QTest::newRow("with a span") << QStringList { "--planner", "30", "--span", "day" }
                                  << "--span";
+    const QString imposed = QStringLiteral("--planner writes one page per sheet");
+    QTest::newRow("with a layout")
+            << QStringList { "--planner", "30,20", "--layout", "2up" } << imposed;
+    QTest::newRow("with duplex") << QStringList { "--planner", "30,20", "--duplex" } << imposed;
+    const QString notes = QStringLiteral("notes:N after a template number");
+    QTest::newRow("notes first") << QStringList { "--planner", "notes:2,20" } << notes;
+    QTest::newRow("notes of the cover") << QStringList { "--planner", "cover,notes:2,20" }
+                                        << notes;
+    QTest::newRow("two covers") << QStringList { "--planner", "cover,20,cover" }
+                                << "at most one cover";
+    QTest::newRow("notes twice") << QStringList { "--planner", "20,notes:1,notes:2" } << notes;
+    QTest::newRow("no notes") << QStringList { "--planner", "20,notes:0" } << notes;
+    QTest::newRow("too many notes") << QStringList { "--planner", "20,notes:21" } << notes;
+    QTest::newRow("notes style") << QStringList { "--planner", "20", "--notes-style", "wavy" }
+                                 << "--notes-style";
+    QTest::newRow("tab side") << QStringList { "--planner", "20", "--tabs", "middle" }
+                              << "--tabs";
+    QTest::newRow("with crop marks")
+            << QStringList { "--planner", "30,20", "--layout", "cut-stack", "--crop-marks" }
+            << imposed;
 }
 
 void TestPlanner::refusedOptions()

@@ -173,6 +173,10 @@ void TestPresets::settingsValueRoundTrip_data()
             << QStringList { "--font-words=dejavu serif", "--font-numbers=Liberation Mono",
                              "--from=2025-01-06" }
             << true;
+    QTest::newRow("linked planner's notes, tabs and hand")
+            << QStringList { "--paper=supernote-a5x", "--notes-style=cornell-grid",
+                             "--tabs=bottom", "--hand=left", "--from=2025-01-06" }
+            << false;
 }
 
 // Whatever the options set, the settings written as options read back to the same value.

@@ -147,6 +147,18 @@
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
         </message>
+        <message>
+            <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--planner schreibt eine Seite je Blatt für ein Tablet: --layout, --duplex und --crop-marks weglassen</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N nach einer Vorlagennummer, N von 1 bis %1, z. B. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>höchstens ein Deckblatt</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1440,6 +1452,38 @@
             <source>Linked planner from %1 to %2</source>
             <translation>Verlinkter Planer vom %1 bis %2</translation>
         </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d. MMM</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 links</translation>
+        </message>
+        <message>
+            <source>%1 right</source>
+            <translation>%1 rechts</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Notes %1</source>
+            <translation>Notizen %1</translation>
+        </message>
+        <message>
+            <source>%1 notes</source>
+            <translation>%1 Notizen</translation>
+        </message>
+        <message>
+            <source>%1 notes %2</source>
+            <translation>%1 Notizen %2</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Deckblatt</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1649,6 +1693,53 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
+        <message>
+            <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
+            <translation>Lineatur der Notizseiten eines verlinkten Planers: lined, lined-column, grey-column, cornell, cornell-grid, grid oder dots. Vorgabe: lined.</translation>
+        </message>
+        <message>
+            <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
+            <translation>Seite der Seiten eines verlinkten Planers, an der die Registerleiste steht: right, left, top oder bottom. Vorgabe: right.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
+            <translation>Schreibhand für einen verlinkten Planer: left verlegt seine Register und den Rand der Werkzeugleiste des Geräts auf die andere Seite. Vorgabe: right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerTabs</name>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM yyyy</source>
+            <translation>dddd, d. MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d. MMM</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <translation>d. MMM yyyy</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Notizen: %1</translation>
+        </message>
+        <message>
+            <source>Notes %1/%2: %3</source>
+            <translation>Notizen %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Deckblatt</translation>
         </message>
     </context>
     <context>

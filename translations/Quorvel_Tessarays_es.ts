@@ -147,6 +147,18 @@
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
         </message>
+        <message>
+            <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--planner escribe una página por hoja para una tableta: quite --layout, --duplex y --crop-marks</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N tras un número de plantilla, N de 1 a %1, p. ej. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>como mucho una portada</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1440,6 +1452,38 @@
             <source>Linked planner from %1 to %2</source>
             <translation>Agenda enlazada del %1 al %2</translation>
         </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 izquierda</translation>
+        </message>
+        <message>
+            <source>%1 right</source>
+            <translation>%1 derecha</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Notes %1</source>
+            <translation>Notas %1</translation>
+        </message>
+        <message>
+            <source>%1 notes</source>
+            <translation>%1 notas</translation>
+        </message>
+        <message>
+            <source>%1 notes %2</source>
+            <translation>%1 notas %2</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Portada</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1649,6 +1693,53 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
+        </message>
+        <message>
+            <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
+            <translation>Rayado de las páginas de notas de una agenda enlazada: lined, lined-column, grey-column, cornell, cornell-grid, grid o dots. Predeterminado: lined.</translation>
+        </message>
+        <message>
+            <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
+            <translation>Lado de las páginas de una agenda enlazada que lleva la barra de pestañas: right, left, top o bottom. Predeterminado: right.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
+            <translation>Mano con la que se escribe en una agenda enlazada: left pasa sus pestañas y el margen de la barra de herramientas del dispositivo al otro lado. Predeterminado: right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerTabs</name>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM yyyy</source>
+            <translation>dddd, d 'de' MMMM 'de' yyyy</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <translation>d MMM yyyy</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM 'de' yyyy</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Notas: %1</translation>
+        </message>
+        <message>
+            <source>Notes %1/%2: %3</source>
+            <translation>Notas %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Portada</translation>
         </message>
     </context>
     <context>

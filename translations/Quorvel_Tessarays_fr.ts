@@ -147,6 +147,18 @@
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
         </message>
+        <message>
+            <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--planner écrit une page par feuille pour une tablette : retirez --layout, --duplex et --crop-marks</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N après un numéro de modèle, N de 1 à %1, p. ex. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>une couverture au plus</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1440,6 +1452,38 @@
             <source>Linked planner from %1 to %2</source>
             <translation>Agenda lié du %1 au %2</translation>
         </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 gauche</translation>
+        </message>
+        <message>
+            <source>%1 right</source>
+            <translation>%1 droite</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Notes %1</source>
+            <translation>Notes %1</translation>
+        </message>
+        <message>
+            <source>%1 notes</source>
+            <translation>%1 notes</translation>
+        </message>
+        <message>
+            <source>%1 notes %2</source>
+            <translation>%1 notes %2</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Couverture</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1649,6 +1693,53 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
+        </message>
+        <message>
+            <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
+            <translation>Réglure des pages de notes d'un agenda lié : lined, lined-column, grey-column, cornell, cornell-grid, grid ou dots. Par défaut : lined.</translation>
+        </message>
+        <message>
+            <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
+            <translation>Côté des pages d'un agenda lié qui porte la barre d'onglets : right, left, top ou bottom. Par défaut : right.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
+            <translation>Main d'écriture d'un agenda lié : left place ses onglets et la marge de la barre d'outils de l'appareil de l'autre côté. Par défaut : right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerTabs</name>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM yyyy</source>
+            <translation>dddd d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <translation>d MMM yyyy</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Notes : %1</translation>
+        </message>
+        <message>
+            <source>Notes %1/%2: %3</source>
+            <translation>Notes %1/%2 : %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Couverture</translation>
         </message>
     </context>
     <context>

@@ -147,6 +147,18 @@
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
         </message>
+        <message>
+            <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--planner scrive una pagina per foglio per un tablet: togliere --layout, --duplex e --crop-marks</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N dopo un numero di modello, N da 1 a %1, ad es. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>al massimo una copertina</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1440,6 +1452,38 @@
             <source>Linked planner from %1 to %2</source>
             <translation>Agenda collegata dal %1 al %2</translation>
         </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 sinistra</translation>
+        </message>
+        <message>
+            <source>%1 right</source>
+            <translation>%1 destra</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Notes %1</source>
+            <translation>Note %1</translation>
+        </message>
+        <message>
+            <source>%1 notes</source>
+            <translation>%1 note</translation>
+        </message>
+        <message>
+            <source>%1 notes %2</source>
+            <translation>%1 note %2</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Copertina</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1649,6 +1693,53 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
+        </message>
+        <message>
+            <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
+            <translation>Rigatura delle pagine di note di un'agenda collegata: lined, lined-column, grey-column, cornell, cornell-grid, grid o dots. Predefinito: lined.</translation>
+        </message>
+        <message>
+            <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
+            <translation>Lato delle pagine di un'agenda collegata che porta la barra delle schede: right, left, top o bottom. Predefinito: right.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
+            <translation>Mano di scrittura di un'agenda collegata: left sposta le schede e il margine della barra degli strumenti del dispositivo sull'altro lato. Predefinito: right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerTabs</name>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM yyyy</source>
+            <translation>dddd d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <translation>d MMM yyyy</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Note: %1</translation>
+        </message>
+        <message>
+            <source>Notes %1/%2: %3</source>
+            <translation>Note %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Copertina</translation>
         </message>
     </context>
     <context>

@@ -147,6 +147,18 @@
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
         </message>
+        <message>
+            <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--planner zapisuje jedną stronę na arkusz dla tabletu: pomiń --layout, --duplex i --crop-marks</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N po numerze szablonu, N od 1 do %1, np. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>co najwyżej jedna okładka</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1445,6 +1457,38 @@
             <source>Linked planner from %1 to %2</source>
             <translation>Kalendarz z odnośnikami od %1 do %2</translation>
         </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 lewa</translation>
+        </message>
+        <message>
+            <source>%1 right</source>
+            <translation>%1 prawa</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notatki</translation>
+        </message>
+        <message>
+            <source>Notes %1</source>
+            <translation>Notatki %1</translation>
+        </message>
+        <message>
+            <source>%1 notes</source>
+            <translation>%1 notatki</translation>
+        </message>
+        <message>
+            <source>%1 notes %2</source>
+            <translation>%1 notatki %2</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Okładka</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1654,6 +1698,53 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
+        </message>
+        <message>
+            <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
+            <translation>Liniatura stron notatek planera z odnośnikami: lined, lined-column, grey-column, cornell, cornell-grid, grid lub dots. Domyślnie: lined.</translation>
+        </message>
+        <message>
+            <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
+            <translation>Strona stron planera z odnośnikami, na której jest pasek zakładek: right, left, top lub bottom. Domyślnie: right.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
+            <translation>Ręka pisząca w planerze z odnośnikami: left przenosi zakładki i margines paska narzędzi urządzenia na drugą stronę. Domyślnie: right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerTabs</name>
+        <message>
+            <source>Notes</source>
+            <translation>Notatki</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM yyyy</source>
+            <translation>dddd, d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <translation>d MMM yyyy</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Notatki: %1</translation>
+        </message>
+        <message>
+            <source>Notes %1/%2: %3</source>
+            <translation>Notatki %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Okładka</translation>
         </message>
     </context>
     <context>

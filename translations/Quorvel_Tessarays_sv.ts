@@ -147,6 +147,18 @@
             <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
             <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
         </message>
+        <message>
+            <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--planner skriver en sida per ark för en surfplatta: utelämna --layout, --duplex och --crop-marks</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N efter ett mallnummer, N från 1 till %1, t.ex. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>at most one cover</source>
+            <translation>högst ett omslag</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1440,6 +1452,38 @@
             <source>Linked planner from %1 to %2</source>
             <translation>Länkad kalender från %1 till %2</translation>
         </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 vänster</translation>
+        </message>
+        <message>
+            <source>%1 right</source>
+            <translation>%1 höger</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Notes %1</source>
+            <translation>Anteckningar %1</translation>
+        </message>
+        <message>
+            <source>%1 notes</source>
+            <translation>%1 anteckningar</translation>
+        </message>
+        <message>
+            <source>%1 notes %2</source>
+            <translation>%1 anteckningar %2</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Omslag</translation>
+        </message>
     </context>
     <context>
         <name>PlannerDialog</name>
@@ -1649,6 +1693,53 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
+        </message>
+        <message>
+            <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
+            <translation>Linjering för anteckningssidorna i en länkad planerare: lined, lined-column, grey-column, cornell, cornell-grid, grid eller dots. Standard: lined.</translation>
+        </message>
+        <message>
+            <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
+            <translation>Den sida av en länkad planerares sidor som har flikraden: right, left, top eller bottom. Standard: right.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
+            <translation>Skrivhand för en länkad planerare: left flyttar flikarna och marginalen för enhetens verktygsfält till andra sidan. Standard: right.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerTabs</name>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>dddd d MMMM yyyy</source>
+            <translation>dddd d MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>d MMM</source>
+            <translation>d MMM</translation>
+        </message>
+        <message>
+            <source>d MMM yyyy</source>
+            <translation>d MMM yyyy</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>Notes: %1</source>
+            <translation>Anteckningar: %1</translation>
+        </message>
+        <message>
+            <source>Notes %1/%2: %3</source>
+            <translation>Anteckningar %1/%2: %3</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Omslag</translation>
         </message>
     </context>
     <context>

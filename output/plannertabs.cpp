@@ -1,0 +1,222 @@
+#include "output/plannertabs.h"
+
+#include "canvas/pagelanguage.h"
+#include "output/pageplan.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+using Side = PageSettings::TabSide;
+
+bool vertical(Side side)
+{
+    return side == Side::Left || side == Side::Right;
+}
+
+} // namespace
+
+PlannerTabs::PlannerTabs(const PagePlan &plan, const PlannerIndex &index,
+                         const PageSettings &settings)
+    : plan(plan), index(index), tabSide(settings.tabs), content(settings)
+{
+    if (settings.leftHanded && vertical(tabSide))
+        tabSide = tabSide == Side::Right ? Side::Left : Side::Right;
+    firstMonth = settings.from.isValid() ? QDate(settings.from.year(), settings.from.month(), 1)
+                                         : QDate();
+    lastDay = settings.to;
+
+    // The strip lies along the content's edge inside the margin of its side, so that it stays
+    // clear of a toolbar there; the content takes the page less the strip's depth.
+    const qreal dots = PageEngine::dotsPerMm;
+    const QSizeF page = settings.pageMm * dots;
+    const qreal depth = depthMm * dots;
+    const qreal top = settings.topMm * dots;
+    const qreal bottom = settings.bottomMm * dots;
+    const qreal left = settings.outerMm * dots;
+    const qreal right = settings.innerMm * dots;
+    switch (tabSide) {
+    case Side::Right:
+        stripRect = QRectF(page.width() - right - depth, top, depth, page.height() - top - bottom);
+        content.pageMm.rwidth() -= depthMm;
+        break;
+    case Side::Left:
+        stripRect = QRectF(left, top, depth, page.height() - top - bottom);
+        offset = QPointF(depth, 0);
+        content.pageMm.rwidth() -= depthMm;
+        break;
+    case Side::Top:
+        stripRect = QRectF(left, top, page.width() - left - right, depth);
+        offset = QPointF(0, depth);
+        content.pageMm.rheight() -= depthMm;
+        break;
+    case Side::Bottom:
+        stripRect = QRectF(left, page.height() - bottom - depth, page.width() - left - right,
+                           depth);
+        content.pageMm.rheight() -= depthMm;
+        break;
+    }
+
+    firstNotes.assign(size_t(plan.size()), -1);
+    for (const PlanSection &section : plan.sections()) {
+        if (section.notesOf < 0 || section.notesPerStep <= 0)
+            continue;
+        const PlanSection &owners = plan.sections()[size_t(section.notesOf)];
+        const int end = section.firstPage + section.pageCount;
+        for (int first = section.firstPage; first < end; first += section.notesPerStep) {
+            // The pages of the owner's step and its notes pages lead to the first of these.
+            for (int n = first; n < std::min(first + section.notesPerStep, end); ++n)
+                firstNotes[size_t(n)] = first;
+            const int owner = plan.at(first).owner;
+            for (int p = owner; p < owners.firstPage + owners.pageCount
+                 && plan.at(p).step == plan.at(owner).step;
+                 ++p)
+                firstNotes[size_t(p)] = first;
+        }
+    }
+}
+
+QDate PlannerTabs::placeDate(int page) const
+{
+    const PlannedPage &planned = plan.at(page);
+    const int own = planned.owner >= 0 ? planned.owner : page;
+    const PlannedPage &dated = plan.at(own);
+    const PlanSection &section = plan.sections()[size_t(dated.section)];
+    QDate date = dated.date;
+    if (section.span == Span::Week)
+        date = date.addDays(3);
+    if (lastDay.isValid() && date > lastDay)
+        date = lastDay;
+    if (firstMonth.isValid() && date < firstMonth)
+        date = firstMonth;
+    return date;
+}
+
+std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
+{
+    std::vector<Tab> result;
+    const PlannedPage &planned = plan.at(page);
+    const int own = planned.owner >= 0 ? planned.owner : page;
+    const Span ownSpan = plan.sections()[size_t(plan.at(own).section)].span;
+    const QDate date = placeDate(page);
+    const bool onCover = plan.sections()[size_t(plan.at(own).section)].cover;
+    const bool onYear = ownSpan == Span::Year && !onCover;
+
+    for (const PlanSection &section : plan.sections()) {
+        if (section.cover)
+            result.push_back({ tr("Cover"), section.firstPage, onCover, {} });
+    }
+    const int year = index.pageHolding(Span::Year, date);
+    if (year >= 0)
+        result.push_back({ PageEngine::formatDate(plan.at(year).date, QStringLiteral("yyyy")),
+                           year, onYear, {} });
+
+    if (firstMonth.isValid() && date.isValid()) {
+        const int monthsIn = (date.year() - firstMonth.year()) * 12 + date.month()
+                - firstMonth.month();
+        const QDate start = firstMonth.addMonths(monthsIn / 12 * 12);
+        const QLocale locale = PageLanguage::active() ? PageLanguage::active()->locale()
+                                                      : QLocale();
+        for (int m = 0; m < 12; ++m) {
+            const QDate month = start.addMonths(m);
+            int target = index.pageHolding(Span::Month, month);
+            for (const Span span : { Span::Week, Span::Day }) {
+                if (target < 0)
+                    target = index.pageHolding(span, month);
+            }
+            const bool current = !onYear && !onCover && planned.owner < 0
+                    && month.year() == date.year() && month.month() == date.month();
+            result.push_back({ locale.standaloneMonthName(month.month(), QLocale::ShortFormat),
+                               target, current, {} });
+        }
+    }
+
+    if (planned.owner >= 0 || firstNotes[size_t(page)] >= 0)
+        result.push_back({ tr("Notes"), firstNotes[size_t(page)], planned.owner >= 0, {} });
+
+    // Equal tabs along the whole strip.
+    const bool down = vertical(tabSide);
+    const qreal length = (down ? stripRect.height() : stripRect.width()) / qreal(result.size());
+    for (size_t i = 0; i < result.size(); ++i) {
+        const qreal along = qreal(i) * length;
+        result[i].rect = down ? QRectF(stripRect.x(), stripRect.y() + along, stripRect.width(),
+                                       length)
+                              : QRectF(stripRect.x() + along, stripRect.y(), length,
+                                       stripRect.height());
+    }
+    return result;
+}
+
+void PlannerTabs::draw(PageEngine &engine, QPainter &painter, int page,
+                       std::vector<ReportedLink> *links) const
+{
+    const PageLanguage::Scope scope(engine.pageLanguage().get());
+    const std::vector<Tab> pageTabs = tabs(page);
+    if (pageTabs.empty())
+        return;
+    painter.save();
+    QFont font(QStringLiteral("Blue Highway"));
+    painter.setFont(font);
+    QPen pen(engine.greys()[0], PageEngine::dotsPerMm * 0.2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(stripRect);
+    // A tab's text is at most this tall, the size of the pages' small headings.
+    const qreal textHeight = 3.5 * PageEngine::dotsPerMm;
+    for (const Tab &tab : pageTabs) {
+        if (tab.current)
+            painter.fillRect(tab.rect, engine.greys()[0]);
+        else
+            painter.drawLine(vertical(tabSide)
+                                     ? QLineF(tab.rect.bottomLeft(), tab.rect.bottomRight())
+                                     : QLineF(tab.rect.topRight(), tab.rect.bottomRight()));
+        const qreal inset = 0.1 * std::min(tab.rect.width(), tab.rect.height());
+        const QRectF text = tab.rect.adjusted(inset, inset, -inset, -inset);
+        const qreal height = std::min(text.height(), textHeight);
+        const QRectF line(text.x(), text.center().y() - height / 2, text.width(), height);
+        painter.setPen(QPen(tab.current ? Qt::white : engine.greys()[tab.target >= 0 ? 0 : 3]));
+        engine.drawFittedText(line, tab.text, painter, Qt::AlignCenter, 0.8);
+        painter.setPen(pen);
+        if (tab.target >= 0 && tab.target != page)
+            links->push_back({ page, tab.rect, LinkTarget::Up, QDate(), tab.target });
+    }
+    painter.restore();
+}
+
+QString PlannerTabs::notesTitle(const PagePlan &plan, int page)
+{
+    const PlannedPage &notes = plan.at(page);
+    const PlanSection &section = plan.sections()[size_t(notes.section)];
+    const QDate &date = notes.date;
+    QString owner;
+    switch (section.span) {
+    case Span::Day:
+        owner = PageEngine::formatDate(date, tr("dddd d MMMM yyyy"));
+        break;
+    case Span::Week:
+        owner = PageEngine::formatDate(date, tr("d MMM")) + QStringLiteral(" \u2013 ")
+                + PageEngine::formatDate(date.addDays(6), tr("d MMM yyyy"));
+        break;
+    case Span::Month:
+        owner = PageEngine::formatDate(date, tr("MMMM yyyy"));
+        break;
+    case Span::Year:
+        owner = PageEngine::formatDate(date, QStringLiteral("yyyy"));
+        break;
+    }
+    if (section.notesPerStep <= 1)
+        return tr("Notes: %1").arg(owner);
+    const int number = (page - section.firstPage) % section.notesPerStep + 1;
+    return tr("Notes %1/%2: %3").arg(number).arg(section.notesPerStep).arg(owner);
+}
+
+QString PlannerTabs::tr(const char *sourceText, const char *disambiguation, int n)
+{
+    if (const PageLanguage *active = PageLanguage::active())
+        return active->translate("PlannerTabs", sourceText, disambiguation, n);
+    return QCoreApplication::translate("PlannerTabs", sourceText, disambiguation, n);
+}
