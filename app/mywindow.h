@@ -31,7 +31,9 @@ class QTimeEdit;
 class QToolBar;
 class QToolBox;
 class PrintingPanel;
+class QTimer;
 class RenderArea;
+class UndoHistory;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
 // the "Controls" dock whose panels send every template parameter to the canvas.
@@ -345,6 +347,19 @@ private:
     PrintingPanel *printingPanel = nullptr;
     QAction *printAct = nullptr;
     QAction *printPreviewAct = nullptr;
+
+    // Undo and redo of the settings, which are kept shortly after each change.
+    void createEditMenu();
+    void watchSettings();
+    void settingsTouched();
+    PresetValues undoSnapshot() const;
+    QString rangeMessage(const SaveRange &range) const;
+    UndoHistory *undoHistory = nullptr;
+    QMenu *editMenu = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QTimer *keptSettingsTimer = nullptr;
+    QString shownRangeMessage;
 };
 
 #endif // MYWINDOW_H

@@ -4,6 +4,7 @@
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "app/printingpanel.h"
+#include "app/undohistory.h"
 #include "canvas/settingsoptions.h"
 #include "output/sheetgeometry.h"
 
@@ -38,6 +39,8 @@ const QString dockPageKey = QStringLiteral("view/dockPage");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
 const QString specialDatesKey = QStringLiteral("specialDates/files");
+const QString saveFolderKey = QStringLiteral("folders/save");
+const QString settingsFolderKey = QStringLiteral("folders/settings");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 
 constexpr int usSizesType = 0;
@@ -122,7 +125,7 @@ void MyWindow::createSettingsActions()
     resetSettingsAct->setStatusTip(tr("Return every setting to its start-up value"));
     connect(resetSettingsAct, &QAction::triggered, this, &MyWindow::resetSettings);
 
-    settingsFolder = QDir::homePath();
+    settingsFolder = renderArea->saveFolder();
 }
 
 // The dock's settings as one value: the canvas's, with the lengths exactly as the boxes hold
@@ -384,6 +387,7 @@ void MyWindow::openSettings()
 void MyWindow::loadSettings(const QString &fileName)
 {
     settingsFolder = QFileInfo(fileName).absolutePath();
+    undoHistory->nameNextChange(tr("Open Settings"));
     QStringList ignored;
     QString error;
     if (!openSettingsFile(fileName, ignored, error)) {
@@ -399,6 +403,7 @@ void MyWindow::loadSettings(const QString &fileName)
 
 void MyWindow::resetSettings()
 {
+    undoHistory->nameNextChange(tr("Reset Settings"));
     for (QComboBox *combo : variantCombos) {
         const QSignalBlocker blocker(combo);
         combo->setCurrentIndex(0);
@@ -442,6 +447,8 @@ void MyWindow::storeSettings() const
     settings.setValue(specialDatesKey, specialDatesSetting());
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(stateKey, saveState());
+    settings.setValue(saveFolderKey, renderArea->saveFolder());
+    settings.setValue(settingsFolderKey, settingsFolder);
 }
 
 void MyWindow::restoreSettings()
@@ -481,6 +488,12 @@ void MyWindow::restoreSettings()
     if (dockPage >= 0 && dockPage < toolBox->count())
         toolBox->setCurrentIndex(dockPage);
     setZoomText(settings.value(zoomKey).toString());
+    renderArea->setSaveFolder(settings.value(saveFolderKey).toString());
+    const QString keptSettingsFolder = settings.value(settingsFolderKey).toString();
+    if (QFileInfo(keptSettingsFolder).isDir())
+        settingsFolder = keptSettingsFolder;
+    // What the last session left is where this one starts, not a change to undo.
+    undoHistory->restart();
 }
 
 void MyWindow::closeEvent(QCloseEvent *event)

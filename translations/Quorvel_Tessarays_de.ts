@@ -248,20 +248,12 @@
             <translation>Bereit</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>PDF &amp;speichern</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Die aktuelle Vorlage als PDF speichern</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>SVG s&amp;peichern</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -708,10 +700,6 @@
             <translation>Erster Monat:</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>SVG mit Text als &amp;Umrissen speichern</translation>
-        </message>
-        <message>
             <source>System Language</source>
             <translation>Systemsprache</translation>
         </message>
@@ -943,10 +931,6 @@
             <translation>Druckt die Seiten so, wie die Seite Drucken sie anordnet</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>Druck&amp;vorschau...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Zeigt die Blätter, wie sie gedruckt werden</translation>
         </message>
@@ -1037,6 +1021,62 @@
         <message>
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>Bogen %1 x %2 mm: der Designer bietet nur die Standardbögen an</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Die letzte Änderung der Einstellungen zurücknehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Rückgängig: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Die zurückgenommene Änderung wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Wiederholen: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>PDF &amp;speichern...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>SVG s&amp;peichern...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>SVG mit Text als Umr&amp;issen speichern...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Einstellungen zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Druckvorsc&amp;hau...</translation>
         </message>
     </context>
     <context>
@@ -1155,13 +1195,6 @@
             <source>Planner pages</source>
             <translation>Planerseiten</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n Seite nach %1 geschrieben</numerusform>
-                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Save Linked Planner</source>
             <translation>Verlinkten Planer speichern</translation>
@@ -1169,6 +1202,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Planer wird erstellt</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Eine SVG-Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie. Ersetzen?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n SVG-Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
+                <numerusform>%n SVG-Dateien namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Nichts gespeichert</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Nichts gespeichert; die bisherigen Dateien bleiben erhalten</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Nichts gespeichert; die bisherige Datei bleibt erhalten</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 Seite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n Seite</numerusform>
+                <numerusform>%n Seiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 Bogenseite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n Bogenseite</numerusform>
+                <numerusform>%n Bogenseiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>%1 auf %2 nach %3 geschrieben</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 Seite nach %1 geschrieben</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>%n Seite nach %1 geschrieben</numerusform>
+                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1821,6 +1918,89 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>die Seite, %1, ist kleiner als ein Zeilenabstand (%2): wählen Sie ein feineres --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>die Ränder lassen auf der Seite %2 weniger als einen Zeilenabstand (%1) Inhalt; die größten passenden Ränder sind --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lässt auf der Seite %3 weniger als einen Zeilenabstand (%2) Inhalt; die größten passenden Ränder sind --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Vorlage</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Zeitraum</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Papierformat</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Ränder</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Zeilenabstand</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Linienstärke</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Erster Wochentag</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Erster Termin</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Uhrzeitformat</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Titelausrichtung</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Seitensprache</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Besondere Tage</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Drucklayout</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumsbereich</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
         </message>
     </context>
 </TS>

@@ -250,20 +250,12 @@
             <translation>Gotowe</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Zapisz PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Zapisz bieżący szablon jako PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>Za&amp;pisz SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -714,10 +706,6 @@
             <translation>Ostatni miesiąc:</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Zapisz SVG z tekstem jako &amp;konturami</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Zapisz jako SVG z każdym tekstem jako konturami, które wyglądają tak samo bez czcionek</translation>
         </message>
@@ -950,10 +938,6 @@
             <translation>Drukuje strony ułożone tak, jak podaje strona Drukowanie</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>&amp;Podgląd wydruku...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Pokazuje arkusze tak, jak zostaną wydrukowane</translation>
         </message>
@@ -991,7 +975,7 @@
         </message>
         <message>
             <source>Save &amp;Linked Planner...</source>
-            <translation>Zapisz kalendarz z &amp;odnośnikami...</translation>
+            <translation>Zapisz kalendarz z odnośnik&amp;ami...</translation>
         </message>
         <message>
             <source>Save year, month, week and day pages as one PDF with links between them</source>
@@ -1040,6 +1024,62 @@
         <message>
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>arkusz %1 x %2 mm: projektant oferuje tylko standardowe arkusze</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Cofnij</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Cofnij ostatnią zmianę ustawień</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Cofnij: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Ponów</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Ponów cofniętą zmianę</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Ponów: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edycja</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>&amp;Zapisz PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Zapisz S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Zapisz SVG z &amp;tekstem jako konturami...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Przywróć ustawienia</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>&amp;Podgląd wydruku...</translation>
         </message>
     </context>
     <context>
@@ -1138,14 +1178,6 @@
             <source>Save SVG Files</source>
             <translation>Zapisz pliki SVG</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>Zapisano %n stronę do %1</numerusform>
-                <numerusform>Zapisano %n strony do %1</numerusform>
-                <numerusform>Zapisano %n stron do %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Drukowanie</translation>
@@ -1173,6 +1205,74 @@
         <message>
             <source>Making the planner</source>
             <translation>Tworzenie kalendarza</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Plik SVG o nazwie %1 już istnieje w %2. Nowa seria go zastąpi. Zastąpić?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n plik SVG o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+                <numerusform>%n pliki SVG o nazwie %1 już istnieją w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+                <numerusform>%n plików SVG o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Nic nie zapisano</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Nic nie zapisano; poprzednie pliki pozostają bez zmian</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Nic nie zapisano; poprzedni plik pozostaje bez zmian</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 strona</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n strona</numerusform>
+                <numerusform>%n strony</numerusform>
+                <numerusform>%n stron</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 strona arkusza</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n strona arkusza</numerusform>
+                <numerusform>%n strony arkusza</numerusform>
+                <numerusform>%n stron arkusza</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Zapisano: %1 na %2 do %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Zapisano 1 stronę do %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>Zapisano %n stronę do %1</numerusform>
+                <numerusform>Zapisano %n strony do %1</numerusform>
+                <numerusform>Zapisano %n stron do %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1826,6 +1926,89 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>strona, %1, jest mniejsza niż jeden odstęp linii (%2): wybierz drobniejsze --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>marginesy zostawiają mniej niż jeden odstęp linii (%1) treści na stronie %2; największe mieszczące się marginesy to --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 zostawia mniej niż jeden odstęp linii (%2) treści na stronie %3; największe mieszczące się marginesy to --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Szablon</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Okres</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Rozmiar papieru</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientacja</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marginesy</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Odstęp linii</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Grubość linii</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Pierwszy dzień tygodnia</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Pierwsze spotkanie</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Format godziny</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Tytuł</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Wyrównanie tytułu</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Język stron</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Ważne daty</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Układ wydruku</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Zakres dat</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
         </message>
     </context>
 </TS>

@@ -248,20 +248,12 @@
             <translation>Klar</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Spara PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Spara den aktuella mallen som PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>S&amp;para SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -712,10 +704,6 @@
             <translation>Sista månad:</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Spara SVG med text som &amp;konturer</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Spara som SVG med all text som konturer, som ser likadana ut utan typsnitt</translation>
         </message>
@@ -947,10 +935,6 @@
             <translation>Skriver ut sidorna så som sidan Utskrift lägger ut dem</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>Förhands&amp;granska utskrift...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Visar arken så som de kommer att skrivas ut</translation>
         </message>
@@ -1037,6 +1021,62 @@
         <message>
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>ark %1 x %2 mm: designern erbjuder bara standardarken</translation>
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Ångra</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Ångra den senaste ändringen av inställningarna</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Ångra %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Gör om</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Gör om den ångrade ändringen</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Gör om %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Redigera</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>Spara &amp;PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Spara S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Spara SVG med text som &amp;konturer...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Återställ inställningar</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Förhands&amp;granska utskrift...</translation>
         </message>
     </context>
     <context>
@@ -1135,13 +1175,6 @@
             <source>Save SVG Files</source>
             <translation>Spara SVG-filer</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>Skrev %n sida till %1</numerusform>
-                <numerusform>Skrev %n sidor till %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Skriver ut</translation>
@@ -1169,6 +1202,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Kalendern skapas</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>En SVG-fil med namnet %1 finns redan i %2. Den nya serien ersätter den. Ersätta?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n SVG-fil med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
+                <numerusform>%n SVG-filer med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Inget sparades</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Inget sparades; de tidigare filerna finns kvar</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Inget sparades; den tidigare filen finns kvar</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 sida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n sida</numerusform>
+                <numerusform>%n sidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 arkssida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n arkssida</numerusform>
+                <numerusform>%n arkssidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Skrev %1 på %2 till %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Skrev 1 sida till %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>Skrev %n sida till %1</numerusform>
+                <numerusform>Skrev %n sidor till %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1821,6 +1918,89 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>sidan, %1, är mindre än ett radavstånd (%2): välj en finare --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>marginalerna lämnar mindre än ett radavstånd (%1) innehåll på sidan %2; de största marginaler som får plats är --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lämnar mindre än ett radavstånd (%2) innehåll på sidan %3; de största marginaler som får plats är --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Mall</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Pappersstorlek</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientering</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marginaler</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Radavstånd</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Linjebredd</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Veckans första dag</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Första möte</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Klockformat</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Rubrik</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Rubrikjustering</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Sidspråk</translation>
+        </message>
+        <message>
+            <source>Special Dates</source>
+            <translation>Viktiga datum</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Utskriftslayout</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumintervall</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Inställningar</translation>
         </message>
     </context>
 </TS>
