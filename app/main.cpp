@@ -46,11 +46,11 @@ bool displayAvailable()
             || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void setUpTranslation(QTranslator &translator)
+void setUpTranslation(QTranslator &translator, QTranslator &qtTranslator)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARAYS_VERSION));
-    loadCatalogue(translator, QLocale::system().name(), QCoreApplication::applicationDirPath());
-    QCoreApplication::installTranslator(&translator);
+    installCatalogues(translator, qtTranslator, QLocale::system().name(),
+                      QCoreApplication::applicationDirPath());
 }
 
 // "tessarays --preset FILE" alone opens the designer with that settings file.
@@ -82,6 +82,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = argumentList(argc, argv);
     prepareRuntimeDir();
     QTranslator translator;
+    QTranslator qtTranslator;
 
     // The command line draws no window: it needs no display unless a platform is asked for.
     const QString settingsFile = designerSettingsFile(arguments);
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        setUpTranslation(translator);
+        setUpTranslation(translator, qtTranslator);
         installFontFallbacks();
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -107,7 +108,7 @@ int main(int argc, char *argv[])
 
     if (!displayAvailable()) {
         QCoreApplication app(argc, argv);
-        setUpTranslation(translator);
+        setUpTranslation(translator, qtTranslator);
         QTextStream err(stderr);
         err << QCoreApplication::applicationName() << ": "
             << BatchExport::tr("no display to open the designer on; to write pages without "
@@ -117,7 +118,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    setUpTranslation(translator);
+    setUpTranslation(translator, qtTranslator);
     installFontFallbacks();
     MyWindow window;
     window.restoreSettings();

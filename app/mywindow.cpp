@@ -70,23 +70,25 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     toolBox->setCurrentIndex(2);
     keepDockWidth();
     setDockTabOrder();
+    createEditMenu();
+    watchSettings();
     // Page Down and its kin turn the pages from the start.
     scrollArea->setFocus();
 }
 
 void MyWindow::createActions()
 {
-    savePdfAct = new QAction(tr("&Save PDF"), this);
+    savePdfAct = new QAction(tr("&Save PDF..."), this);
     savePdfAct->setShortcut(QKeySequence(tr("Ctrl+S")));
     savePdfAct->setStatusTip(tr("Save the current template as PDF"));
     connect(savePdfAct, &QAction::triggered, renderArea, &RenderArea::outputPDF);
 
-    saveSvgAct = new QAction(tr("&Save SVG"), this);
+    saveSvgAct = new QAction(tr("Save S&VG..."), this);
     saveSvgAct->setShortcut(QKeySequence(tr("Ctrl+P")));
     saveSvgAct->setStatusTip(tr("Save the current template as SVG"));
     connect(saveSvgAct, &QAction::triggered, renderArea, &RenderArea::outputSVG);
 
-    saveSvgOutlinesAct = new QAction(tr("Save SVG with &Outlined Text"), this);
+    saveSvgOutlinesAct = new QAction(tr("Save SVG with Outlined &Text..."), this);
     saveSvgOutlinesAct->setObjectName(QStringLiteral("actionSaveSvgOutlines"));
     saveSvgOutlinesAct->setStatusTip(
             tr("Save as SVG with every text as outlines, which look the same without fonts"));

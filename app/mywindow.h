@@ -21,10 +21,12 @@ class QToolBar;
 class QToolBox;
 class PageSizePanel;
 class PrintingPanel;
+class QTimer;
 class RenderArea;
 class RulingPanel;
 class SpecialDatesPanel;
 class TemplatePanel;
+class UndoHistory;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
 // the "Controls" dock whose panels send every template parameter to the canvas.
@@ -209,6 +211,19 @@ private:
     PrintingPanel *printingPanel = nullptr;
     QAction *printAct = nullptr;
     QAction *printPreviewAct = nullptr;
+
+    // Undo and redo of the settings, which are kept shortly after each change.
+    void createEditMenu();
+    void watchSettings();
+    void settingsTouched();
+    PresetValues undoSnapshot() const;
+    QString rangeMessage(const SaveRange &range) const;
+    UndoHistory *undoHistory = nullptr;
+    QMenu *editMenu = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
+    QTimer *keptSettingsTimer = nullptr;
+    QString shownRangeMessage;
 };
 
 #endif // MYWINDOW_H

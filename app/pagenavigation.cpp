@@ -93,6 +93,12 @@ int MyWindow::shownStepPage()
 
 void MyWindow::pagesChanged()
 {
+    // A range announced and changed since is no longer true.
+    if (!shownRangeMessage.isEmpty() && statusBar()->currentMessage() == shownRangeMessage
+        && rangeMessage(saveRange()) != shownRangeMessage) {
+        statusBar()->clearMessage();
+        shownRangeMessage.clear();
+    }
     const PagePlan &pages = savePlan();
     templatePanel->setSavesText(tr("Saves %1").arg(pagesText(pages.size())));
     const int shown = shownStepPage();
@@ -183,8 +189,12 @@ void MyWindow::announceRangeChange(const SaveRange &before)
         || (before.start == after.start && before.stop == after.stop
             && before.pages == after.pages))
         return;
-    statusBar()->showMessage(
-            tr("The save range is now %1 to %2: %3")
-                    .arg(longDate(after.start), longDate(after.stop), pagesText(after.pages)),
-            10000);
+    shownRangeMessage = rangeMessage(after);
+    statusBar()->showMessage(shownRangeMessage, 10000);
+}
+
+QString MyWindow::rangeMessage(const SaveRange &range) const
+{
+    return tr("The save range is now %1 to %2: %3")
+            .arg(longDate(range.start), longDate(range.stop), pagesText(range.pages));
 }

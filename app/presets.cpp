@@ -9,6 +9,7 @@
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "app/printingpanel.h"
+#include "app/undohistory.h"
 #include "canvas/settingsoptions.h"
 #include "output/sheetgeometry.h"
 
@@ -31,6 +32,8 @@ const QString zoomKey = QStringLiteral("view/zoom");
 const QString dockPageKey = QStringLiteral("view/dockPage");
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
+const QString saveFolderKey = QStringLiteral("folders/save");
+const QString settingsFolderKey = QStringLiteral("folders/settings");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 
 QString key(const char *name)
@@ -68,7 +71,7 @@ void MyWindow::createSettingsActions()
     resetSettingsAct->setStatusTip(tr("Return every setting to its start-up value"));
     connect(resetSettingsAct, &QAction::triggered, this, &MyWindow::resetSettings);
 
-    settingsFolder = QDir::homePath();
+    settingsFolder = renderArea->saveFolder();
 }
 
 // The dock's settings as one value, the lengths exactly as the boxes hold them.
@@ -186,6 +189,7 @@ void MyWindow::openSettings()
 void MyWindow::loadSettings(const QString &fileName)
 {
     settingsFolder = QFileInfo(fileName).absolutePath();
+    undoHistory->nameNextChange(tr("Open Settings"));
     QStringList ignored;
     QString error;
     if (!openSettingsFile(fileName, ignored, error)) {
@@ -201,6 +205,7 @@ void MyWindow::loadSettings(const QString &fileName)
 
 void MyWindow::resetSettings()
 {
+    undoHistory->nameNextChange(tr("Reset Settings"));
     templatePanel->resetLists();
     pageSizePanel->setInches(true);
     applyPreset(PresetValues());
@@ -230,6 +235,8 @@ void MyWindow::storeSettings() const
     settings.setValue(KeptSettings::specialDatesKey(), specialDatesSetting());
     settings.setValue(geometryKey, saveGeometry());
     settings.setValue(stateKey, saveState());
+    settings.setValue(saveFolderKey, renderArea->saveFolder());
+    settings.setValue(settingsFolderKey, settingsFolder);
 }
 
 void MyWindow::restoreSettings()
@@ -269,6 +276,12 @@ void MyWindow::restoreSettings()
     if (dockPage >= 0 && dockPage < toolBox->count())
         toolBox->setCurrentIndex(dockPage);
     setZoomText(settings.value(zoomKey).toString());
+    renderArea->setSaveFolder(settings.value(saveFolderKey).toString());
+    const QString keptSettingsFolder = settings.value(settingsFolderKey).toString();
+    if (QFileInfo(keptSettingsFolder).isDir())
+        settingsFolder = keptSettingsFolder;
+    // What the last session left is where this one starts, not a change to undo.
+    undoHistory->restart();
 }
 
 void MyWindow::closeEvent(QCloseEvent *event)

@@ -184,7 +184,7 @@ void MyWindow::createPrinting()
     printAct->setStatusTip(tr("Print the pages as laid out on the Printing page"));
     connect(printAct, &QAction::triggered, renderArea, &RenderArea::print);
 
-    printPreviewAct = new QAction(tr("Print Pre&view..."), this);
+    printPreviewAct = new QAction(tr("Print Previe&w..."), this);
     printPreviewAct->setObjectName(QStringLiteral("actionPrintPreview"));
     printPreviewAct->setStatusTip(tr("Show the sheets as they will be printed"));
     connect(printPreviewAct, &QAction::triggered, renderArea, &RenderArea::printPreview);

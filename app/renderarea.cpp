@@ -15,13 +15,23 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 #include <memory>
 
 RenderArea::RenderArea(QWidget *parent) : QWidget(parent)
 {
     setBackgroundRole(QPalette::Base);
-    lastFolder = QCoreApplication::applicationDirPath();
+    // Not the program's own folder, which an installed copy cannot write to.
+    lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir())
+        lastFolder = QDir::homePath();
+}
+
+void RenderArea::setSaveFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        lastFolder = folder;
 }
 
 void RenderArea::setSettings(const PageSettings &settings)
@@ -29,6 +39,7 @@ void RenderArea::setSettings(const PageSettings &settings)
     pageEngine.setSettings(settings);
     applySizeRule();
     update();
+    Q_EMIT settingsChanged();
 }
 
 template<typename Change>
@@ -36,7 +47,10 @@ void RenderArea::changeSettings(Change change)
 {
     PageSettings settings = pageEngine.settings();
     change(settings);
+    const bool changed = settings != pageEngine.settings();
     pageEngine.setSettings(settings);
+    if (changed)
+        Q_EMIT settingsChanged();
 }
 
 void RenderArea::setPageSpan(int span)
@@ -223,7 +237,28 @@ void RenderArea::saveSvg(SvgWriter::TextMode textMode)
     if (baseName.isEmpty())
         return;
     lastFolder = QFileInfo(baseName).absolutePath();
-    writeSvg(baseName, textMode);
+    if (replaceSeries(tr("Save SVG Files"), baseName))
+        writeSvg(baseName, textMode);
+}
+
+bool RenderArea::replaceSeries(const QString &title, const QString &baseName)
+{
+    const int existing = int(SvgSeriesFiles::existingPages(baseName).size());
+    if (existing == 0)
+        return true;
+    const QString pattern = QFileInfo(baseName).fileName() + QStringLiteral(".NNN.svg");
+    const QString folder = QDir::toNativeSeparators(QFileInfo(baseName).absolutePath());
+    const QString question = existing == 1
+            ? tr("An SVG file named %1 already exists in %2. The new series replaces it. "
+                 "Replace it?")
+                      .arg(pattern, folder)
+            : tr("%n SVG files named %1 already exist in %2. The new series replaces them "
+                 "all. Replace them?",
+                 nullptr, existing)
+                      .arg(pattern, folder);
+    return QMessageBox::warning(this, title, question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No)
+            == QMessageBox::Yes;
 }
 
 void RenderArea::writePdf(const QString &fileName)
@@ -258,11 +293,26 @@ void RenderArea::save(const QString &title, const QString &progressText, FileKin
         QMessageBox::warning(this, title, error);
         return;
     }
+    SaveTarget target;
+    const int outputPages = sheets->outputPages(plan);
+    target.sheetSides = sheets->plain ? 0 : outputPages;
+    target.series = kind == FileKind::Svg;
+    if (target.series) {
+        target.replacing = !SvgSeriesFiles::existingPages(name).isEmpty();
+        const auto file = [&name, outputPages](int number) {
+            return QDir::toNativeSeparators(SvgSeriesFiles::fileName(name, number, outputPages));
+        };
+        target.files
+                = outputPages == 1 ? file(0) : tr("%1 ... %2").arg(file(0), file(outputPages - 1));
+    } else {
+        target.replacing = QFileInfo::exists(name);
+        target.files = QDir::toNativeSeparators(name);
+    }
     const std::unique_ptr<PageSink> sink = fileSink(kind, name, *sheets, textMode);
-    report(title, runWithProgress(plan, *sink, progressText), name);
+    report(title, runWithProgress(plan, *sink, progressText), target);
 }
 
-void RenderArea::report(const QString &title, const ExportResult &result, const QString &name)
+void RenderArea::report(const QString &title, const ExportResult &result, const SaveTarget &target)
 {
     if (result.status == ExportResult::Failed) {
         QMessageBox::warning(this, title,
@@ -271,9 +321,33 @@ void RenderArea::report(const QString &title, const ExportResult &result, const 
                                           result.reason));
         return;
     }
-    if (result.status == ExportResult::Complete)
-        Q_EMIT saved(tr("Wrote %n page(s) to %1", nullptr, result.pages)
-                             .arg(QDir::toNativeSeparators(name)));
+    Q_EMIT saved(saveMessage(result, target));
+}
+
+QString RenderArea::saveMessage(const ExportResult &result, const SaveTarget &target)
+{
+    switch (result.status) {
+    case ExportResult::Failed:
+        break;
+    case ExportResult::Cancelled:
+        if (!target.replacing)
+            return tr("Nothing saved");
+        return target.series ? tr("Nothing saved; the previous files are kept")
+                             : tr("Nothing saved; the previous file is kept");
+    case ExportResult::Complete:
+        if (target.sheetSides > 0) {
+            const QString pages
+                    = result.pages == 1 ? tr("1 page") : tr("%n pages", nullptr, result.pages);
+            const QString sides = target.sheetSides == 1
+                    ? tr("1 sheet side")
+                    : tr("%n sheet sides", nullptr, target.sheetSides);
+            return tr("Wrote %1 on %2 to %3").arg(pages, sides, target.files);
+        }
+        return result.pages == 1
+                ? tr("Wrote 1 page to %1").arg(target.files)
+                : tr("Wrote %n pages to %1", nullptr, result.pages).arg(target.files);
+    }
+    return QString();
 }
 
 void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
@@ -281,11 +355,14 @@ void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
     const QString fileName = askPdfFile(tr("Save Linked Planner"), QStringLiteral("Planner.pdf"));
     if (fileName.isEmpty())
         return;
+    SaveTarget target;
+    target.files = QDir::toNativeSeparators(fileName);
+    target.replacing = QFileInfo::exists(fileName);
     PlannerSink sink(fileName);
     report(tr("Save Linked Planner"),
            runWithProgress(PagePlan::forSections(pageEngine, templateNumbers), sink,
                            tr("Making the planner")),
-           fileName);
+           target);
 }
 
 ExportResult RenderArea::runWithProgress(const PagePlan &plan, PageSink &sink,

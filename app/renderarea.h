@@ -42,6 +42,10 @@ public:
     QSize sizeHint() const override;
 
     const PrintSettings &printing() const { return printSettings; }
+    // The folder the save dialogs open in: the user's documents folder until a save chooses
+    // another.
+    QString saveFolder() const { return lastFolder; }
+    void setSaveFolder(const QString &folder);
     // Save the range to a file chosen beforehand, laid out as the print settings say.
     void writePdf(const QString &fileName);
     void writeSvg(const QString &baseName,
@@ -51,9 +55,25 @@ public:
     // has been told why) or was cancelled.
     bool printTo(QPrinter &printer);
 
+    // What a save is about to write: files names them (the first and last of a series),
+    // sheetSides counts the sheet sides they lay the pages on (0 for plain pages), and
+    // replacing says whether they replace earlier files.
+    struct SaveTarget
+    {
+        QString files;
+        int sheetSides = 0;
+        bool replacing = false;
+        bool series = false;
+    };
+    // The status bar's message after a save to target that ended as result; empty for a
+    // failure, which a message box tells.
+    static QString saveMessage(const ExportResult &result, const SaveTarget &target);
+
 Q_SIGNALS:
-    // A save wrote its pages; message says how many and where.
+    // A save wrote its pages, or was cancelled; message says how many and where.
     void saved(const QString &message);
+    // A page setting changed.
+    void settingsChanged();
 
 public Q_SLOTS:
     void setFirstDayOfWeek(Qt::DayOfWeek day);
@@ -106,8 +126,11 @@ private:
     void preparePrinter(QPrinter &printer) const;
     // Prints the range on the printer; the sheet sides printed, 0 when nothing was.
     int printSheets(QPrinter &printer);
-    // Tells the user of a failed save, or the status bar of the pages written.
-    void report(const QString &title, const ExportResult &result, const QString &name);
+    // Tells the user of a failed save, or the status bar of the pages written or of a
+    // cancelled save that left the earlier files.
+    void report(const QString &title, const ExportResult &result, const SaveTarget &target);
+    // Asks before a new series replaces the files of an earlier one; true to go on.
+    bool replaceSeries(const QString &title, const QString &baseName);
 
     PageEngine pageEngine;
     PrintSettings printSettings;

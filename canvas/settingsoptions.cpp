@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -604,6 +605,59 @@ QString exactSize(const QSizeF &size, bool inches)
     return width + QLatin1Char('x') + height;
 }
 
+// A length in unit ("mm", "cm" or "in"), rounded down to what the options write, so that it
+// reads back no longer than mm.
+QString lengthDown(double mm, const QString &unit)
+{
+    const int decimals = unit == QLatin1String("mm") ? 2 : 3;
+    const double scale = std::pow(10.0, decimals);
+    return shortNumber(std::floor(mm / mmPerUnit(unit) * scale) / scale, decimals) + unit;
+}
+
+// Margins must leave at least one line spacing of content; the message names the largest
+// margins that do, in the unit the margins were given in.
+QString readContentRoom(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (SettingsOptions::marginsLeaveContent(settings))
+        return QString();
+    const QString given = options.value("margins");
+    static const QRegularExpression unitPattern(lengthUnits + QLatin1Char('$'),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch unitMatch
+            = unitPattern.match(given.section(QLatin1Char(','), 0, 0));
+    const QString unit
+            = unitMatch.hasMatch() ? unitMatch.captured(1).toLower() : QStringLiteral("mm");
+    const int decimals = unit == QLatin1String("mm") ? 2 : 3;
+    const QString page = shortNumber(settings.pageMm.width() / mmPerUnit(unit), decimals)
+            + QStringLiteral(" x ")
+            + shortNumber(settings.pageMm.height() / mmPerUnit(unit), decimals) + unit;
+    const QString spacing = shortNumber(settings.spacingMm, 2) + QStringLiteral(" mm");
+    const std::optional<SettingsOptions::Margins> fitting
+            = SettingsOptions::largestFittingMargins(settings);
+    if (!fitting)
+        return SettingsOptions::tr("the page, %1, is smaller than one line spacing (%2): "
+                                   "choose a finer --ruling")
+                .arg(page, spacing);
+    QStringList largest;
+    if (!given.isEmpty() && !given.contains(QLatin1Char(','))) {
+        largest << lengthDown(qMin(qMin(fitting->topMm, fitting->bottomMm),
+                                   qMin(fitting->innerMm, fitting->outerMm)),
+                              unit);
+    } else {
+        for (const double mm :
+             { fitting->topMm, fitting->bottomMm, fitting->innerMm, fitting->outerMm })
+            largest << lengthDown(mm, unit);
+    }
+    if (given.isEmpty())
+        return SettingsOptions::tr("the margins leave less than one line spacing (%1) of "
+                                   "content on the %2 page; the largest margins that fit are "
+                                   "--margins %3")
+                .arg(spacing, page, largest.join(QLatin1Char(',')));
+    return SettingsOptions::tr("--margins %1 leaves less than one line spacing (%2) of content "
+                               "on the %3 page; the largest margins that fit are --margins %4")
+            .arg(given, spacing, page, largest.join(QLatin1Char(',')));
+}
+
 } // namespace
 
 const QStringList &SettingsOptions::pageKeys()
@@ -826,9 +880,9 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     const Options options { values };
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
-    const auto readers = { readTemplate, readDates,  readPage,    readLines, readNotes,
-                           readLocale,   readEvents, readStyle,   readFonts, readPlanner,
-                           readPrint };
+    const auto readers = { readTemplate, readDates,  readPage,  readLines,   readContentRoom,
+                           readNotes,    readLocale, readEvents, readStyle, readFonts,
+                           readPlanner,  readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
         if (!error.isEmpty())
@@ -958,6 +1012,44 @@ QStringList SettingsOptions::choices(const QString &option)
         return keys;
     }
     return QStringList();
+}
+
+namespace {
+
+// A pair of opposite margins cut down in proportion so that length - first - second is at
+// least room, which length is not less than.
+std::pair<double, double> fittingPair(double first, double second, double length, double room)
+{
+    const double most = length - room;
+    const double sum = first + second;
+    if (sum <= most)
+        return { first, second };
+    return { first * most / sum, second * most / sum };
+}
+
+} // namespace
+
+bool SettingsOptions::marginsLeaveContent(const PageSettings &settings)
+{
+    // Margins that leave exactly one spacing may miss it by the rounding of their sum.
+    constexpr double roundingMm = 1e-9;
+    const QRectF content = settings.marginRectMm();
+    return content.width() >= settings.spacingMm - roundingMm
+            && content.height() >= settings.spacingMm - roundingMm;
+}
+
+std::optional<SettingsOptions::Margins>
+SettingsOptions::largestFittingMargins(const PageSettings &settings)
+{
+    const QSizeF page = settings.pageMm;
+    const double spacing = settings.spacingMm;
+    if (page.width() < spacing || page.height() < spacing)
+        return std::nullopt;
+    const auto [top, bottom]
+            = fittingPair(settings.topMm, settings.bottomMm, page.height(), spacing);
+    const auto [inner, outer]
+            = fittingPair(settings.innerMm, settings.outerMm, page.width(), spacing);
+    return Margins { top, bottom, inner, outer };
 }
 
 QString SettingsOptions::badValue(const QString &option, const QString &value,

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct PrintSettings;
 
 // The given options by name, without dashes: each option's values in the order given; a flag
@@ -54,6 +56,21 @@ public:
     // The values of a choice option ("span", "week-start", "clock", "title-align",
     // "orientation", the standard "ruling" names) in the order of what they stand for.
     static QStringList choices(const QString &option);
+
+    // Whether the margins leave content at least one line spacing high and one wide, the
+    // least a ruled page can show.
+    static bool marginsLeaveContent(const PageSettings &settings);
+    // The margins cut down so that they leave exactly that much content: each pair (top and
+    // bottom, inner and outer) that takes too much keeps its proportion, a pair that leaves
+    // enough stays. Empty when the page itself is smaller than one line spacing.
+    struct Margins
+    {
+        double topMm = 0;
+        double bottomMm = 0;
+        double innerMm = 0;
+        double outerMm = 0;
+    };
+    static std::optional<Margins> largestFittingMargins(const PageSettings &settings);
 
     // The message for a value an option does not take.
     static QString badValue(const QString &option, const QString &value, const QString &allowed);

@@ -1,6 +1,8 @@
 #include "canvas/translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -13,6 +15,22 @@ const QString catalogueSuffix = QStringLiteral(".qm");
 bool loadCatalogue(QTranslator &translator, const QString &localeName, const QString &folder)
 {
     return translator.load(catalogueName + localeName, folder);
+}
+
+bool loadQtCatalogue(QTranslator &translator, const QString &localeName)
+{
+    return translator.load(QStringLiteral("qtbase_") + localeName,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void installCatalogues(QTranslator &own, QTranslator &qt, const QString &localeName,
+                       const QString &folder)
+{
+    loadQtCatalogue(qt, localeName);
+    loadCatalogue(own, localeName, folder);
+    // The translator installed last is asked first.
+    QCoreApplication::installTranslator(&qt);
+    QCoreApplication::installTranslator(&own);
 }
 
 QStringList catalogueLocales(const QString &folder)

@@ -49,6 +49,32 @@ QString SvgSeriesFiles::fileName(const QString &baseName, int number, int count)
     return baseName + QStringLiteral(".%1.svg").arg(number, digits, 10, QLatin1Char('0'));
 }
 
+QStringList SvgSeriesFiles::existingPages(const QString &baseName)
+{
+    const QByteArray baseBytes = encodeFileName(baseName);
+    const qsizetype slash = baseBytes.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArrayLiteral(".")
+            : slash == 0                ? QByteArrayLiteral("/")
+                                        : baseBytes.left(slash);
+    const QByteArray base = baseBytes.mid(slash + 1);
+    QStringList pages;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return pages;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat info
+        {
+        };
+        if (isSeriesPage(name, base) && ::lstat((folder + '/' + name).constData(), &info) == 0
+            && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+            pages << folderPart(baseName) + decodeFileName(name);
+    }
+    ::closedir(dir);
+    pages.sort();
+    return pages;
+}
+
 bool SvgSeriesFiles::start(int fileCount)
 {
     discard();

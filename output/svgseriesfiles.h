@@ -24,6 +24,10 @@ public:
     // number needs, at least three, so the names sort in order.
     static QString fileName(const QString &baseName, int number, int count);
 
+    // The pages of any series of baseName that exist now: what saving a new series of it
+    // replaces or removes.
+    static QStringList existingPages(const QString &baseName);
+
     // Checks that the series of count files can replace what has those names now, notes the
     // pages of an earlier series the new one leaves over, and removes the temporary files
     // that a killed save of the series left.

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void settings();
     void pageGeometry_data();
     void pageGeometry();
+    void marginsLeavingNoContent_data();
+    void marginsLeavingNoContent();
     void dateAlignment_data();
     void dateAlignment();
     void badInput_data();
@@ -276,9 +278,6 @@ void TestCli::pageGeometry_data()
     QTest::newRow("a paper by the first word of its name")
             << QStringList { "--paper", "a6", "--margins", "5mm" } << QSizeF(105, 148)
             << QRectF(5, 5, 95, 138);
-    QTest::newRow("margins larger than the page")
-            << QStringList { "--paper", "a8", "--margins", "40mm" } << QSizeF(52, 74)
-            << QRectF(40, 40, 52 - 80, 74 - 80);
 }
 
 void TestCli::pageGeometry()
@@ -303,6 +302,62 @@ void TestCli::pageGeometry()
     QVERIFY(near(content.y(), mmToDots(contentMm.y())));
     QVERIFY(near(content.width(), mmToDots(contentMm.width())));
     QVERIFY(near(content.height(), mmToDots(contentMm.height())));
+}
+
+void TestCli::marginsLeavingNoContent_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("largest");
+
+    // 133.35 mm wide: inner and outer may take 133.35 - 7.1 = 126.25 mm, 2.4852 in each.
+    QTest::newRow("inner and outer 3 in on 5.25 in")
+            << QStringList { "--size", "5.25x8.5in", "--margins", "0.25in,0.25in,3in,3in" }
+            << "0.25in,0.25in,2.485in,2.485in";
+    // 139.7 mm wide: (139.7 - 7.1) / 2 = 66.3 mm = 2.6102 in; the height leaves more.
+    QTest::newRow("one length on statement paper")
+            << QStringList { "--margins", "5in" } << "2.61in";
+    // Wide ruling, 8.7 mm: 74 - 8.7 = 65.3 mm down and 52 - 8.7 = 43.3 mm across, shared
+    // in the proportions given.
+    QTest::newRow("larger than the page, wide ruling")
+            << QStringList { "--paper", "a8", "--ruling", "wide", "--margins",
+                             "10mm,60mm,40mm,20mm" }
+            << "9.32mm,55.97mm,28.86mm,14.43mm";
+    QTest::newRow("start-up margins on a tiny page")
+            << QStringList { "--size", "10x10mm" } << "1.45mm,1.45mm,1.45mm,1.45mm";
+}
+
+// Margins that leave less than a line spacing of content are refused, and the largest
+// margins the message offers are taken and leave one spacing of content.
+void TestCli::marginsLeavingNoContent()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, largest);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli(QStringList { "--export", "{dir}/plan.pdf" } + arguments,
+                              dir.path());
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.err.contains("--margins " + largest + "\n"), qPrintable(run.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    PageEngine canvas;
+    QString err;
+    QTextStream errStream(&err);
+    QTextStream outStream(stdout);
+    BatchExport command(outStream, errStream, false);
+    const qsizetype margins = arguments.indexOf("--margins");
+    if (margins >= 0)
+        arguments.remove(margins, 2);
+    QVERIFY2(command.configure(QStringList { "tessarays", "--export", "plan.pdf", "--margins",
+                                             largest } + arguments,
+                               canvas),
+             qPrintable(err));
+    const QRectF content = canvas.margins();
+    const double spacing = canvas.spacingDots();
+    QVERIFY(qMin(content.width(), content.height()) >= spacing - 1e-6);
+    // Within the rounding of the margins offered: a thousandth of an inch each.
+    QVERIFY(qMin(content.width(), content.height()) < spacing + 2 * 1.2 + 1e-6);
 }
 
 void TestCli::dateAlignment_data()

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTimeEdit>
 #include <QToolBox>
 
@@ -28,6 +29,23 @@
 #include <memory>
 
 namespace {
+
+// The settings shown are those of values: the same options, but for a listed paper that the
+// boxes' four decimals may show as its size, the same page within that rounding.
+bool sameSettings(MyWindow &window, const PresetValues &values, const QSizeF &pageMm)
+{
+    const auto withoutPaper = [](PresetValues options) {
+        options.remove(QStringLiteral("paper"));
+        options.remove(QStringLiteral("size"));
+        return options;
+    };
+    const QSizeF shown = window.designerSettings().pageMm;
+    const bool samePage = qAbs(shown.width() - pageMm.width()) < 0.001
+            && qAbs(shown.height() - pageMm.height()) < 0.001;
+    if (!samePage || withoutPaper(window.presetValues()) != withoutPaper(values))
+        qWarning() << window.presetValues() << "is not" << values;
+    return samePage && withoutPaper(window.presetValues()) == withoutPaper(values);
+}
 
 using DockSetUp = std::function<void(const DockDriver &)>;
 
@@ -77,6 +95,11 @@ private Q_SLOTS:
     void dockKeepsOneWidth();
     void settingsSurviveRestart();
     void resetSettings();
+    void undoRedo_data();
+    void undoRedo();
+    void typingIsOneStep();
+    void settingsKeptWithoutQuitting();
+    void staleRangeMessageCleared();
 
 private:
     template<typename T>
@@ -600,6 +623,143 @@ void TestDesigner::resetSettings()
     QCOMPARE(control<QToolBox>("toolBox")->currentIndex(), 2);
     QCOMPARE(scale(), start.control<QDoubleSpinBox>("scaleSpinBox")->value());
     QCOMPARE(canvas()->engine().shownDate(), QDate::currentDate());
+}
+
+void TestDesigner::undoRedo_data()
+{
+    QTest::addColumn<DockSetUp>("before"); // what was done before the step
+    QTest::addColumn<DockSetUp>("change"); // the step
+    QTest::addColumn<QString>("name");
+
+    const DockSetUp nothing = [](const DockDriver &) {};
+    QTest::newRow("paper") << nothing
+                           << DockSetUp([](const DockDriver &d) { d.choose("usSizeCombo", 0); })
+                           << "Paper Size";
+    QTest::newRow("margin") << nothing
+                            << DockSetUp([](const DockDriver &d) { d.type("topMarginSpin", 1); })
+                            << "Margins";
+    QTest::newRow("span moves the template and the dates")
+            << nothing << DockSetUp([](const DockDriver &d) { d.choose("spanCombo", 2); })
+            << "Template";
+    QTest::newRow("ruling") << nothing
+                            << DockSetUp([](const DockDriver &d) { d.choose("rulingCombo", 0); })
+                            << "Line Spacing";
+    QTest::newRow("printing layout")
+            << nothing << DockSetUp([](const DockDriver &d) { d.choose("layoutCombo", 1); })
+            << "Printing Layout";
+    QTest::newRow("unit and margin") << DockSetUp([](const DockDriver &d) {
+        d.choose("unitCombo", 0);
+    }) << DockSetUp([](const DockDriver &d) { d.type("bottomMarginSpin", 2); })
+                                     << "Margins";
+    QTest::newRow("reset settings")
+            << DockSetUp([](const DockDriver &d) {
+                   d.choose("pageTypeCombo", 1);
+                   d.choose("euroSizeCombo", 5);
+                   d.choose("layoutCombo", 1);
+               })
+            << DockSetUp([](const DockDriver &d) {
+                   d.control<QAction>("actionResetSettings")->trigger();
+               })
+            << "Reset Settings";
+}
+
+// Ctrl+Z takes back one change of the settings, named in the Edit menu, and Ctrl+Shift+Z
+// makes it again.
+void TestDesigner::undoRedo()
+{
+    QFETCH(DockSetUp, before);
+    QFETCH(DockSetUp, change);
+    QFETCH(QString, name);
+
+    const DockDriver dock(*window);
+    before(dock);
+    QCoreApplication::processEvents();
+    const PresetValues start = window->presetValues();
+    const QSizeF startPage = window->designerSettings().pageMm;
+    change(dock);
+    QCoreApplication::processEvents();
+    const PresetValues changed = window->presetValues();
+    const QSizeF changedPage = window->designerSettings().pageMm;
+    QVERIFY(changed != start);
+    QCOMPARE(action("actionUndo")->text(), "&Undo " + name);
+    QVERIFY(action("actionUndo")->isEnabled());
+    QVERIFY(!action("actionRedo")->isEnabled());
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(sameSettings(*window, start, startPage));
+    QCOMPARE(action("actionRedo")->text(), "&Redo " + name);
+    QTest::keyClick(view(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(sameSettings(*window, changed, changedPage));
+    QVERIFY(!action("actionRedo")->isEnabled());
+    QCOMPARE(action("actionUndo")->text(), "&Undo " + name);
+}
+
+// The keys typed into one box make one step; the next box starts another.
+void TestDesigner::typingIsOneStep()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *title = control<QLineEdit>("titleEdit");
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Week plans");
+    QCoreApplication::processEvents();
+    auto *margin = control<QDoubleSpinBox>("topMarginSpin");
+    margin->setFocus();
+    margin->selectAll();
+    QTest::keyClicks(margin, "0.5");
+    QCoreApplication::processEvents();
+    QCOMPARE(canvas()->engine().settings().topMm, 12.7);
+
+    action("actionUndo")->trigger();
+    QCOMPARE(canvas()->engine().settings().topMm, 6.35);
+    QCOMPARE(title->text(), QStringLiteral("Week plans"));
+    QCOMPARE(action("actionUndo")->text(), QStringLiteral("&Undo Title"));
+    action("actionUndo")->trigger();
+    QCOMPARE(title->text(), QStringLiteral("Title"));
+    QVERIFY(!action("actionUndo")->isEnabled());
+}
+
+// A change is kept shortly after it is made, so a session that ends without closing the
+// window (killed, or a crash) comes back as it was.
+void TestDesigner::settingsKeptWithoutQuitting()
+{
+    const DockDriver dock(*window);
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("keptSettingsTimer"));
+    QVERIFY(timer);
+    timer->stop();
+    dock.choose("pageTypeCombo", 1);
+    dock.choose("euroSizeCombo", 5);
+    control<QLineEdit>("titleEdit")->setText(QStringLiteral("Kept"));
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    // The timer's time is up; the window is never closed.
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    const PresetValues shown = window->presetValues();
+
+    MyWindow restarted;
+    restarted.restoreSettings();
+    QCOMPARE(restarted.presetValues(), shown);
+    const DockDriver again(restarted);
+    QCOMPARE(again.control<QComboBox>("euroSizeCombo")->currentText(), QStringLiteral("A4"));
+    QCOMPARE(again.control<QLineEdit>("titleEdit")->text(), QStringLiteral("Kept"));
+}
+
+// The status bar's news of a new save range goes once the range has changed again.
+void TestDesigner::staleRangeMessageCleared()
+{
+    const DockDriver dock(*window);
+    dock.range(QDate(2024, 3, 13), QDate(2024, 3, 15));
+    dock.choose("spanCombo", 1);
+    QVERIFY(window->statusBar()->currentMessage().startsWith("The save range is now"));
+    dock.control<QDateEdit>("stopDateEdit")->setDate(QDate(2024, 4, 15));
+    QCOMPARE(canvas()->engine().rangeStop(), QDate(2024, 4, 15));
+    QCOMPARE(window->statusBar()->currentMessage(), QString());
 }
 
 QTEST_MAIN(TestDesigner)

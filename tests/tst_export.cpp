@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -164,7 +167,7 @@ class TestExport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initTestEnvironment(); }
+    void initTestCase();
     void pagesOfTheRange_data();
     void pagesOfTheRange();
     void unwritableFile_data();
@@ -180,7 +183,22 @@ private Q_SLOTS:
     void seriesOnAllCoresMatchesOneThread();
     void designerCommands_data();
     void designerCommands();
+    void saveFolder();
+    void seriesReplacementAsked_data();
+    void seriesReplacementAsked();
+    void saveMessages_data();
+    void saveMessages();
+    void cancelledSaveMessages_data();
+    void cancelledSaveMessages();
 };
+
+void TestExport::initTestCase()
+{
+    initTestEnvironment();
+    // The save dialogs open in the documents folder of the tests' own home.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
 
 void TestExport::pagesOfTheRange_data()
 {
@@ -538,13 +556,186 @@ void TestExport::designerCommands()
     QCOMPARE(shownFilters, QStringList { filter });
     if (!svg)
         QCOMPARE(proposedFile,
-                 QDir::cleanPath(QCoreApplication::applicationDirPath() + "/Tessaray.pdf"));
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                         .filePath("Tessaray.pdf"));
     if (!warnedFile.isEmpty())
         QVERIFY2(warning.contains(QDir::toNativeSeparators(dir.filePath(warnedFile))),
                  qPrintable(warning));
     const QString base = svg ? QStringLiteral("plan") : QStringLiteral("plan.pdf");
     QCOMPARE(writtenPages(dir, svg, base), pages);
     QCOMPARE(canvas.engine().shownDate(), shownBefore);
+}
+
+// The save dialogs open where the last save went, and a folder given back (as the window
+// does from the kept settings) is used while it exists.
+void TestExport::saveFolder()
+{
+    RenderArea canvas;
+    setUpRange(canvas.engine(), 0, monday, monday);
+    QTemporaryDir dir;
+    QStringList proposed;
+    const auto save = [&](const QString &answer) {
+        DialogDriver driver({ [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            proposed << QFileInfo(dialog->selectedFiles().value(0)).absolutePath();
+            dialog->selectFile(answer);
+            static_cast<QDialog *>(dialog)->accept();
+        } });
+        canvas.outputPDF();
+        QVERIFY(driver.done());
+    };
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    save(dir.filePath("sub/plan.pdf"));
+    save(dir.filePath("plan.pdf"));
+    QCOMPARE(proposed,
+             QStringList({ QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           dir.filePath("sub") }));
+    QCOMPARE(canvas.saveFolder(), dir.path());
+
+    RenderArea restarted;
+    restarted.setSaveFolder(dir.filePath("sub"));
+    QCOMPARE(restarted.saveFolder(), dir.filePath("sub"));
+    restarted.setSaveFolder(dir.filePath("gone"));
+    QCOMPARE(restarted.saveFolder(), dir.filePath("sub"));
+}
+
+void TestExport::seriesReplacementAsked_data()
+{
+    QTest::addColumn<int>("earlier"); // pages of an earlier series of the name
+    QTest::addColumn<bool>("replace"); // the answer to the question
+    QTest::addColumn<QString>("asked"); // the question's count, empty when none is asked
+    QTest::addColumn<int>("pages"); // the series afterwards
+
+    QTest::newRow("no earlier series") << 0 << true << QString() << 2;
+    QTest::newRow("three earlier files, replaced") << 3 << true << "3 SVG files" << 2;
+    QTest::newRow("three earlier files, kept") << 3 << false << "3 SVG files" << 3;
+    QTest::newRow("one earlier file, kept") << 1 << false << "An SVG file" << 1;
+}
+
+// Saving an SVG series over an earlier one asks once, naming how many files it replaces.
+void TestExport::seriesReplacementAsked()
+{
+    QFETCH(int, earlier);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(int, pages);
+
+    RenderArea canvas;
+    QTemporaryDir dir;
+    const QString base = dir.filePath("plan");
+    if (earlier > 0) {
+        setUpRange(canvas.engine(), 0, monday, monday.addDays(earlier - 1));
+        canvas.writeSvg(base);
+    }
+    QCOMPARE(writtenPages(dir, true, "plan"), earlier);
+    setUpRange(canvas.engine(), 0, monday, monday.addDays(1));
+
+    QString question;
+    QList<std::function<void(QWidget *)>> answers;
+    answers << [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->selectFile(base);
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    if (!asked.isEmpty()) {
+        answers << [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            question = box->text();
+            // The buttons' letters, "&Yes" and "&No", answer without Alt.
+            QTest::keyClick(box, replace ? Qt::Key_Y : Qt::Key_N);
+        };
+    }
+    DialogDriver driver(answers);
+    canvas.outputSVG();
+
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, QStringList());
+    QVERIFY2(question.startsWith(asked), qPrintable(question));
+    if (!asked.isEmpty())
+        QVERIFY2(question.contains("plan.NNN.svg"), qPrintable(question));
+    QCOMPARE(writtenPages(dir, true, "plan"), pages);
+}
+
+void TestExport::saveMessages_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<bool>("twoUp");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("message"); // {dir} stands for the folder
+
+    QTest::newRow("pdf") << false << false << 3 << "Wrote 3 pages to {dir}/plan.pdf";
+    QTest::newRow("one page") << false << false << 1 << "Wrote 1 page to {dir}/plan.pdf";
+    QTest::newRow("svg series")
+            << true << false << 3 << "Wrote 3 pages to {dir}/plan.000.svg ... {dir}/plan.002.svg";
+    QTest::newRow("one svg file") << true << false << 1 << "Wrote 1 page to {dir}/plan.000.svg";
+    QTest::newRow("pdf 2-up") << false << true << 4
+                              << "Wrote 4 pages on 2 sheet sides to {dir}/plan.pdf";
+    QTest::newRow("svg 2-up")
+            << true << true << 3
+            << "Wrote 3 pages on 2 sheet sides to {dir}/plan.000.svg ... {dir}/plan.001.svg";
+    QTest::newRow("pdf 2-up, one side") << false << true << 1
+                                        << "Wrote 1 page on 1 sheet side to {dir}/plan.pdf";
+}
+
+// The status message of a save names the files that exist afterwards, and the pages and
+// the sheet sides they are on.
+void TestExport::saveMessages()
+{
+    QFETCH(bool, svg);
+    QFETCH(bool, twoUp);
+    QFETCH(int, days);
+    QFETCH(QString, message);
+
+    RenderArea canvas;
+    setUpRange(canvas.engine(), 0, monday, monday.addDays(days - 1));
+    PrintSettings print;
+    print.layout = twoUp ? SheetLayout::TwoUp : SheetLayout::Single;
+    canvas.setPrintSettings(print);
+    QTemporaryDir dir;
+    QSignalSpy saved(&canvas, &RenderArea::saved);
+    if (svg)
+        canvas.writeSvg(dir.filePath("plan"));
+    else
+        canvas.writePdf(dir.filePath("plan.pdf"));
+    QCOMPARE(saved.size(), 1);
+    const QString shown = saved.at(0).at(0).toString();
+    QCOMPARE(shown, QString(message).replace("{dir}", QDir::toNativeSeparators(dir.path())));
+    // Every file the message names exists.
+    for (const QString &part : shown.section(" to ", 1).split(" ... "))
+        QVERIFY2(QFileInfo::exists(part), qPrintable(part));
+}
+
+void TestExport::cancelledSaveMessages_data()
+{
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("replacing");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("new file") << false << false << "Nothing saved";
+    QTest::newRow("new series") << true << false << "Nothing saved";
+    QTest::newRow("earlier file")
+            << false << true << "Nothing saved; the previous file is kept";
+    QTest::newRow("earlier series")
+            << true << true << "Nothing saved; the previous files are kept";
+}
+
+// A cancelled save says that nothing was saved and what of the earlier files is left.
+void TestExport::cancelledSaveMessages()
+{
+    QFETCH(bool, series);
+    QFETCH(bool, replacing);
+    QFETCH(QString, message);
+
+    ExportResult result;
+    result.status = ExportResult::Cancelled;
+    RenderArea::SaveTarget target;
+    target.files = QStringLiteral("plan.pdf");
+    target.series = series;
+    target.replacing = replacing;
+    QCOMPARE(RenderArea::saveMessage(result, target), message);
 }
 
 QTEST_MAIN(TestExport)

@@ -241,7 +241,7 @@ void TestPageLanguage::pluralForms()
     QFETCH(int, pages);
     QFETCH(QString, text);
 
-    QCOMPARE(language(locale)->translate("RenderArea", "Wrote %n page(s) to %1", nullptr, pages),
+    QCOMPARE(language(locale)->translate("RenderArea", "Wrote %n pages to %1", nullptr, pages),
              text);
 }
 

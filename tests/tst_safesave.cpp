@@ -186,6 +186,8 @@ private Q_SLOTS:
     void symbolicLinksFollowed_data();
     void symbolicLinksFollowed();
     void permissionsKept();
+    void newFilesFollowTheUmask_data();
+    void newFilesFollowTheUmask();
     void namesRoundTrip_data();
     void namesRoundTrip();
     void namesFromTheCommandLine_data();
@@ -558,6 +560,44 @@ void TestSafeSave::permissionsKept()
     QCOMPARE(mode("plan.pdf"), mode_t(0640));
     QCOMPARE(mode("plan.001.svg"), mode_t(0640));
     QCOMPARE(mode("plan.002.svg"), 0666 & ~mask);
+}
+
+void TestSafeSave::newFilesFollowTheUmask_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("umask");
+    const std::pair<const char *, Kind> kinds[] = {
+        { "pdf", Kind::Pdf },           { "svg series", Kind::Svg },
+        { "svg on threads", Kind::SvgOnThreads }, { "linked planner", Kind::Planner },
+        { "settings", Kind::Settings },
+    };
+    for (const auto &[name, kind] : kinds) {
+        for (const int mask : { 022, 077 })
+            QTest::addRow("%s, umask %03o", name, mask) << kind << mask;
+    }
+}
+
+// Every new file gets the mode an ordinary new file gets under the umask, not the owner-only
+// mode of a temporary file.
+void TestSafeSave::newFilesFollowTheUmask()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, umask);
+
+    QTemporaryDir dir;
+    const mode_t previous = ::umask(mode_t(umask));
+    const ExportResult result = save(kind, dir.filePath(targetName(kind)), 3);
+    ::umask(previous);
+    QCOMPARE(result.status, ExportResult::Complete);
+
+    const QMap<QByteArray, QByteArray> files = contents(dir.path());
+    QVERIFY(!files.isEmpty());
+    for (const QByteArray &name : files.keys()) {
+        struct stat info {};
+        QCOMPARE(::lstat((QFile::encodeName(dir.path()) + '/' + name).constData(), &info), 0);
+        QVERIFY2(S_ISREG(info.st_mode), name.constData());
+        QCOMPARE(info.st_mode & 07777, mode_t(0666 & ~umask));
+    }
 }
 
 void TestSafeSave::namesRoundTrip_data()

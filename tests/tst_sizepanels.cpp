@@ -1,3 +1,4 @@
+#include "app/numberbox.h"
 #include "app/mywindow.h"
 #include "app/renderarea.h"
 #include "canvasfixture.h"
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void typedDecimalsKept();
     void numbersFollowTheMenuLanguage_data();
     void numbersFollowTheMenuLanguage();
+    void numberBoxSeparators_data();
+    void numberBoxSeparators();
 
 private:
     const PageEngine &canvas() { return window->canvas()->engine(); }
@@ -480,6 +483,56 @@ void TestSizePanels::numbersFollowTheMenuLanguage()
         QVERIFY(control<QLabel>(localWindow, "penWidthLabel")->text().endsWith(width));
     }
     initTestEnvironment();
+}
+
+void TestSizePanels::numberBoxSeparators_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("German, dot") << "de_DE" << "0.75" << 0.75 << "0,75";
+    QTest::newRow("German, comma") << "de_DE" << "0,75" << 0.75 << "0,75";
+    QTest::newRow("German, dot never groups") << "de_DE" << "1.234" << 1.234 << "1,234";
+    QTest::newRow("German, second separator refused") << "de_DE" << "1.2.5" << 1.25 << "1,25";
+    QTest::newRow("English, dot") << "en_US" << "0.75" << 0.75 << "0.75";
+    QTest::newRow("English, comma refused") << "en_US" << "1,5" << 15.0 << "15";
+    QTest::newRow("French, dot") << "fr_FR" << "2.5" << 2.5 << "2,5";
+    QTest::newRow("French, grouping space refused")
+            << "fr_FR" << QString::fromUtf8("1\u202f250") << 1250.0 << "1250";
+}
+
+// A number box reads "." and the locale's decimal separator as the decimal point, refuses
+// what would group digits, and shows no group separator.
+void TestSizePanels::numberBoxSeparators()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+
+    NumberBox box;
+    box.setLocale(QLocale(locale));
+    box.setRange(0, 9999);
+    box.setDecimals(4);
+    box.setSuffix(QStringLiteral(" in "));
+    box.show();
+    box.setFocus();
+    box.selectAll();
+    for (const QChar c : typed) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(&box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QCOMPARE(box.text(), shown + QStringLiteral(" in "));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), value);
+
+    box.setValue(1234.5);
+    QCOMPARE(box.text(), QStringLiteral("1234") + QLocale(locale).decimalPoint()
+                     + QStringLiteral("5000 in "));
 }
 
 QTEST_MAIN(TestSizePanels)

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -51,6 +53,10 @@ private Q_SLOTS:
     void showEventResendsTemplate();
     void catalogues_data();
     void catalogues();
+    void menuLetters_data();
+    void menuLetters();
+    void qtCatalogue_data();
+    void qtCatalogue();
     void pageLanguage_data();
     void pageLanguage();
     void pageLanguageChoices();
@@ -64,12 +70,12 @@ void TestWindow::menusAndActions_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("statusTip");
 
-    QTest::newRow("save pdf") << 0 << 0 << "&Save PDF" << "Ctrl+S"
+    QTest::newRow("save pdf") << 0 << 0 << "&Save PDF..." << "Ctrl+S"
                               << "Save the current template as PDF";
-    QTest::newRow("save svg") << 0 << 1 << "&Save SVG" << "Ctrl+P"
+    QTest::newRow("save svg") << 0 << 1 << "Save S&VG..." << "Ctrl+P"
                               << "Save the current template as SVG";
     QTest::newRow("save svg, outlined text")
-            << 0 << 2 << "Save SVG with &Outlined Text" << ""
+            << 0 << 2 << "Save SVG with Outlined &Text..." << ""
             << "Save as SVG with every text as outlines, which look the same without fonts";
     QTest::newRow("save linked planner")
             << 0 << 3 << "Save &Linked Planner..." << ""
@@ -85,28 +91,32 @@ void TestWindow::menusAndActions_data()
                                     << "Return every setting to its start-up value";
     QTest::newRow("print") << 0 << -4 << "&Print..." << "Ctrl+Shift+P"
                            << "Print the pages as laid out on the Printing page";
-    QTest::newRow("print preview") << 0 << -3 << "Print Pre&view..." << ""
+    QTest::newRow("print preview") << 0 << -3 << "Print Previe&w..." << ""
                                    << "Show the sheets as they will be printed";
     QTest::newRow("quit") << 0 << -1 << "&Quit" << "Ctrl+Q" << "Quit the application";
-    QTest::newRow("dock toggle") << 1 << 0 << "Controls" << "" << "";
-    QTest::newRow("zoom in") << 1 << 2 << "Zoom &In" << "Ctrl++" << "Show the page larger";
-    QTest::newRow("zoom out") << 1 << 3 << "Zoom &Out" << "Ctrl+-" << "Show the page smaller";
-    QTest::newRow("fit page") << 1 << 4 << "Fit &Page" << "Ctrl+0"
+    QTest::newRow("undo") << 1 << 0 << "&Undo" << "Ctrl+Z"
+                          << "Take back the last change of the settings";
+    QTest::newRow("redo") << 1 << 1 << "&Redo" << "Ctrl+Shift+Z"
+                          << "Make the change taken back again";
+    QTest::newRow("dock toggle") << 2 << 0 << "Controls" << "" << "";
+    QTest::newRow("zoom in") << 2 << 2 << "Zoom &In" << "Ctrl++" << "Show the page larger";
+    QTest::newRow("zoom out") << 2 << 3 << "Zoom &Out" << "Ctrl+-" << "Show the page smaller";
+    QTest::newRow("fit page") << 2 << 4 << "Fit &Page" << "Ctrl+0"
                               << "Show the whole page in the view";
-    QTest::newRow("fit width") << 1 << 5 << "Fit &Width" << ""
+    QTest::newRow("fit width") << 2 << 5 << "Fit &Width" << ""
                                << "Show the page as wide as the view";
-    QTest::newRow("actual size") << 1 << 6 << "&Actual Size" << ""
+    QTest::newRow("actual size") << 2 << 6 << "&Actual Size" << ""
                                  << "Show the page at its printed size on this screen";
-    QTest::newRow("next page") << 1 << 8 << "&Next Page" << "PgDown"
+    QTest::newRow("next page") << 2 << 8 << "&Next Page" << "PgDown"
                                << "Show the next page the save writes";
-    QTest::newRow("previous page") << 1 << 9 << "P&revious Page" << "PgUp"
+    QTest::newRow("previous page") << 2 << 9 << "P&revious Page" << "PgUp"
                                    << "Show the page before in the save";
-    QTest::newRow("first page") << 1 << 10 << "&First Page" << "Home"
+    QTest::newRow("first page") << 2 << 10 << "&First Page" << "Home"
                                 << "Show the first page the save writes";
-    QTest::newRow("last page") << 1 << 11 << "&Last Page" << "End"
+    QTest::newRow("last page") << 2 << 11 << "&Last Page" << "End"
                                << "Show the last page the save writes";
-    QTest::newRow("about") << 2 << 0 << "&About" << "" << "Show the application's About box";
-    QTest::newRow("about qt") << 2 << 1 << "About &Qt" << ""
+    QTest::newRow("about") << 3 << 0 << "&About" << "" << "Show the application's About box";
+    QTest::newRow("about qt") << 3 << 1 << "About &Qt" << ""
                               << "Show the Qt library's About box";
 }
 
@@ -119,14 +129,14 @@ void TestWindow::menusAndActions()
     QFETCH(QString, statusTip);
 
     MyWindow window;
-    QCOMPARE(menuTitles(window), QStringList({ "&File", "&View", "&Help" }));
+    QCOMPARE(menuTitles(window), QStringList({ "&File", "&Edit", "&View", "&Help" }));
     // Quit ends the file menu, after a separator; the settings entries and the print commands
     // have their own groups.
     QVERIFY(menuAction(window, 0, -2)->isSeparator());
     QVERIFY(menuAction(window, 0, -5)->isSeparator());
     QVERIFY(menuAction(window, 0, -9)->isSeparator());
-    QVERIFY(menuAction(window, 1, 1)->isSeparator());
-    QVERIFY(menuAction(window, 1, 7)->isSeparator());
+    QVERIFY(menuAction(window, 2, 1)->isSeparator());
+    QVERIFY(menuAction(window, 2, 7)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -214,23 +224,23 @@ void TestWindow::catalogues_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("weekday");
 
-    QTest::newRow("German") << "de_DE" << QStringList({ "&Datei", "&Ansicht", "&Hilfe" })
+    QTest::newRow("German") << "de_DE" << QStringList({ "&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe" })
                             << "Steuerung" << "Erster Tag:" << "Tagesaufgaben" << "Dienstag";
-    QTest::newRow("French") << "fr_FR" << QStringList({ "&Fichier", "&Affichage", "Ai&de" })
+    QTest::newRow("French") << "fr_FR" << QStringList({ "&Fichier", "&Édition", "&Affichage", "Ai&de" })
                             << "Commandes" << "Premier jour :" << "Tâches du jour" << "mardi";
-    QTest::newRow("Spanish") << "es_ES" << QStringList({ "&Archivo", "&Ver", "A&yuda" })
+    QTest::newRow("Spanish") << "es_ES" << QStringList({ "&Archivo", "&Editar", "&Ver", "A&yuda" })
                              << "Controles" << "Primer día:" << "Tareas del día" << "martes";
-    QTest::newRow("Italian") << "it_IT" << QStringList({ "&File", "&Visualizza", "&Aiuto" })
+    QTest::newRow("Italian") << "it_IT" << QStringList({ "&File", "&Modifica", "&Visualizza", "&Aiuto" })
                              << "Controlli" << "Primo giorno:" << "Attività del giorno"
                              << "martedì";
-    QTest::newRow("Dutch") << "nl_NL" << QStringList({ "&Bestand", "Beel&d", "&Help" })
+    QTest::newRow("Dutch") << "nl_NL" << QStringList({ "&Bestand", "Be&werken", "Beel&d", "&Help" })
                            << "Bediening" << "Eerste dag:" << "Dagtaken" << "dinsdag";
-    QTest::newRow("Portuguese") << "pt_BR" << QStringList({ "&Arquivo", "&Exibir", "Aj&uda" })
+    QTest::newRow("Portuguese") << "pt_BR" << QStringList({ "&Arquivo", "E&ditar", "&Exibir", "Aj&uda" })
                                 << "Controles" << "Primeiro dia:" << "Tarefas do dia"
                                 << "terça-feira";
-    QTest::newRow("Polish") << "pl_PL" << QStringList({ "&Plik", "&Widok", "Pomo&c" })
+    QTest::newRow("Polish") << "pl_PL" << QStringList({ "&Plik", "&Edycja", "&Widok", "Pomo&c" })
                             << "Sterowanie" << "Pierwszy dzień:" << "Zadania dnia" << "wtorek";
-    QTest::newRow("Swedish") << "sv_SE" << QStringList({ "&Arkiv", "&Visa", "&Hjälp" })
+    QTest::newRow("Swedish") << "sv_SE" << QStringList({ "&Arkiv", "&Redigera", "&Visa", "&Hjälp" })
                              << "Reglage" << "Första dag:" << "Dagens uppgifter" << "tisdag";
 }
 
@@ -270,6 +280,88 @@ void TestWindow::catalogues()
     initTestEnvironment();
 }
 
+void TestWindow::menuLetters_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QString();
+    for (const char *locale : { "de_DE", "fr_FR", "es_ES", "it_IT", "nl_NL", "pl_PL", "pt_BR",
+                                "sv_SE" })
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// In every language each entry of a menu, and each menu of the bar, has its own letter, and
+// the file commands that ask for a file say so with "...".
+void TestWindow::menuLetters()
+{
+    QFETCH(QString, locale);
+    QTranslator translator;
+    if (!locale.isEmpty()) {
+        QVERIFY(loadCatalogue(translator, locale,
+                              QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        MyWindow window;
+        const auto letter = [](const QString &text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
+        };
+        QList<QList<QAction *>> menus { window.menuBar()->actions() };
+        for (QAction *menu : window.menuBar()->actions())
+            menus << menu->menu()->actions();
+        for (const QList<QAction *> &entries : std::as_const(menus)) {
+            QStringList seen;
+            for (QAction *entry : entries) {
+                const QString key = letter(entry->text());
+                if (key.isEmpty())
+                    continue;
+                QVERIFY2(!seen.contains(key), qPrintable(entry->text()));
+                seen << key;
+            }
+        }
+        for (int entry : { 0, 1, 2, 3, -8, -7, -4, -3 })
+            QVERIFY2(menuAction(window, 0, entry)->text().endsWith(QStringLiteral("...")),
+                     qPrintable(menuAction(window, 0, entry)->text()));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWindow::qtCatalogue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("fileMenu");
+
+    QTest::newRow("German") << "de_DE" << "Abbrechen" << "Strg+Umschalt+P" << "&Datei";
+    QTest::newRow("French") << "fr_FR" << "Annuler" << "Ctrl+Maj+P" << "&Fichier";
+    QTest::newRow("Spanish") << "es_ES" << "Cancelar" << "Control+Mayúsculas+P" << "&Archivo";
+}
+
+// Qt's own texts (standard buttons, key names in the menus) come in the language of the
+// program's catalogue.
+void TestWindow::qtCatalogue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, cancel);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, fileMenu);
+
+    QTranslator own;
+    QTranslator qt;
+    installCatalogues(own, qt, locale, QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR")));
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+        MyWindow window;
+        QCOMPARE(menuTitles(window).value(0), fileMenu);
+        QAction *print = window.findChild<QAction *>(QStringLiteral("actionPrint"));
+        QCOMPARE(print->shortcut().toString(QKeySequence::NativeText), shortcut);
+    }
+    QCoreApplication::removeTranslator(&own);
+    QCoreApplication::removeTranslator(&qt);
+}
+
 void TestWindow::pageLanguage_data()
 {
     QTest::addColumn<QString>("menus"); // the application's catalogue, or none
@@ -278,8 +370,8 @@ void TestWindow::pageLanguage_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("weekday");
 
-    const QStringList english = { "&File", "&View", "&Help" };
-    const QStringList german = { "&Datei", "&Ansicht", "&Hilfe" };
+    const QStringList english = { "&File", "&Edit", "&View", "&Help" };
+    const QStringList german = { "&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe" };
     QTest::newRow("German pages") << "" << "de" << english << "Tagesaufgaben" << "Dienstag";
     QTest::newRow("French pages") << "" << "fr" << english << "Tâches du jour" << "mardi";
     QTest::newRow("Polish pages") << "" << "pl" << english << "Zadania dnia" << "wtorek";

@@ -260,20 +260,12 @@
             <translation>Bereit</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>PDF &amp;speichern</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Die aktuelle Vorlage als PDF speichern</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>SVG s&amp;peichern</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>SVG mit Text als &amp;Umrissen speichern</translation>
+            <source>Landscape</source>
+            <translation>Querformat</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>US-Größen</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europäische Größen</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Zentimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Zoll</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Ränder:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Innen</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Außen</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linienstärke - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Zeilenabstand:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Linksbündig</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Zentriert</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Rechtsbündig</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalender</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklisten</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagramme</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Eine Seite</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Zwei Seiten</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Tag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Woche</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Monat</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jahr</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Sonntag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Montag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dienstag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mittwoch</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donnerstag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Freitag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samstag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Erster Tag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Letzter Tag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Woche beginnt am</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Erster Termin:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Terminuhr:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 Stunden</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 Stunden</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Erste Woche beginnt:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Letzte Woche beginnt:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Erster Monat:</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Systemsprache</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Druckt die Seiten so, wie die Seite Drucken sie anordnet</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>Druck&amp;vorschau...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Zeigt die Blätter, wie sie gedruckt werden</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Projektzeitplan</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Die letzte Änderung der Einstellungen zurücknehmen</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Rückgängig: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederholen</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Die zurückgenommene Änderung wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Wiederholen: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>PDF &amp;speichern...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>SVG s&amp;peichern...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>SVG mit Text als Umr&amp;issen speichern...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Einstellungen zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Druckvorsc&amp;hau...</translation>
         </message>
     </context>
     <context>
@@ -959,13 +1191,6 @@
             <source>Planner pages</source>
             <translation>Planerseiten</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n Seite nach %1 geschrieben</numerusform>
-                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Save Linked Planner</source>
             <translation>Verlinkten Planer speichern</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Planer wird erstellt</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Eine SVG-Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie. Ersetzen?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n SVG-Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
+                <numerusform>%n SVG-Dateien namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Nichts gespeichert</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Nichts gespeichert; die bisherigen Dateien bleiben erhalten</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Nichts gespeichert; die bisherige Datei bleibt erhalten</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 Seite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n Seite</numerusform>
+                <numerusform>%n Seiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 Bogenseite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n Bogenseite</numerusform>
+                <numerusform>%n Bogenseiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>%1 auf %2 nach %3 geschrieben</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 Seite nach %1 geschrieben</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>%n Seite nach %1 geschrieben</numerusform>
+                <numerusform>%n Seiten nach %1 geschrieben</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Kalenderdateien (*.ics);;Alle Dateien (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>die Seite, %1, ist kleiner als ein Zeilenabstand (%2): wählen Sie ein feineres --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>die Ränder lassen auf der Seite %2 weniger als einen Zeilenabstand (%1) Inhalt; die größten passenden Ränder sind --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lässt auf der Seite %3 weniger als einen Zeilenabstand (%2) Inhalt; die größten passenden Ränder sind --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Vorlage</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Zeitraum</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Papierformat</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Ausrichtung</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Ränder</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Zeilenabstand</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Linienstärke</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Erster Wochentag</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Erster Termin</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Uhrzeitformat</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Titelausrichtung</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Seitensprache</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Rechtsbündig</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Drucklayout</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumsbereich</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
         </message>
     </context>
 </TS>

@@ -260,20 +260,12 @@
             <translation>Listo</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Guardar PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Guardar la plantilla actual como PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>G&amp;uardar SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Guardar SVG con texto en &amp;contornos</translation>
+            <source>Landscape</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamaños de EE. UU.</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamaños europeos</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pulgadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Márgenes:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interior</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Exterior</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grosor de línea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlineado:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinear a la izquierda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinear a la derecha</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendarios</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de control</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dos páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Día</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mes</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Año</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunes</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martes</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Miércoles</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jueves</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Viernes</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primer día:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último día:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semana empieza el</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primera cita:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Reloj de citas:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inicio de la primera semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inicio de la última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primer mes:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mes:</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Imprime las páginas dispuestas como indica la página Impresión</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>&amp;Vista previa de impresión...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Muestra las hojas tal como se imprimirán</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Cronograma del proyecto</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Deshacer el último cambio de la configuración</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Deshacer %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rehacer</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Rehacer el cambio deshecho</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Rehacer %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>&amp;Guardar PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>G&amp;uardar SVG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Guardar SVG con texto en &amp;contornos...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Restablecer configuración</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>&amp;Vista previa de impresión...</translation>
         </message>
     </context>
     <context>
@@ -939,13 +1171,6 @@
             <source>Save SVG Files</source>
             <translation>Guardar archivos SVG</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>Se escribió %n página en %1</numerusform>
-                <numerusform>Se escribieron %n páginas en %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Imprimiendo</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Creando la agenda</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Ya existe un archivo SVG llamado %1 en %2. La nueva serie lo sustituye. ¿Sustituirlo?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Ya existe %n archivo SVG llamado %1 en %2. La nueva serie los sustituye todos. ¿Sustituirlos?</numerusform>
+                <numerusform>Ya existen %n archivos SVG llamados %1 en %2. La nueva serie los sustituye todos. ¿Sustituirlos?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>No se ha guardado nada</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>No se ha guardado nada; se conservan los archivos anteriores</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>No se ha guardado nada; se conserva el archivo anterior</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 página</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n página</numerusform>
+                <numerusform>%n páginas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 cara de hoja</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n cara de hoja</numerusform>
+                <numerusform>%n caras de hoja</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Escrito: %1 en %2 en %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Se escribió 1 página en %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>Se escribió %n página en %1</numerusform>
+                <numerusform>Se escribieron %n páginas en %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Archivos de calendario (*.ics);;Todos los archivos (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>la página, %1, es más pequeña que un interlineado (%2): elija un --ruling más fino</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>los márgenes dejan menos de un interlineado (%1) de contenido en la página %2; los márgenes más grandes que caben son --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 deja menos de un interlineado (%2) de contenido en la página %3; los márgenes más grandes que caben son --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Plantilla</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Periodo</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Tamaño del papel</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientación</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Márgenes</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Interlineado</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Grosor de línea</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Primer día de la semana</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Primera cita</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Formato horario</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Alineación del título</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Idioma de las páginas</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Alinear a la derecha</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Diseño de impresión</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Intervalo de fechas</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
         </message>
     </context>
 </TS>

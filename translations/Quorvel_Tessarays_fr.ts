@@ -260,20 +260,12 @@
             <translation>Prêt</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Enregistrer en PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Enregistrer le modèle actuel en PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>Enregistrer en S&amp;VG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
+            <source>Landscape</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formats américains</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formats européens</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimètres</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pouces</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marges :</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Intérieur</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Extérieur</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Épaisseur de trait - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interligne :</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Aligné à gauche</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centré</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Aligné à droite</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendriers</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notes</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listes de contrôle</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Graphiques</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Une page</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Deux pages</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Jour</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semaine</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Année</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Dimanche</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lundi</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Mardi</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercredi</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Jeudi</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Vendredi</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Samedi</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Premier jour :</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Dernier jour :</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La semaine commence le</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Premier rendez-vous :</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Horloge des rendez-vous :</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 heures</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 heures</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Début de la première semaine :</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Début de la dernière semaine :</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Premier mois :</translation>
+        </message>
+        <message>
+            <source>System Language</source>
+            <translation>Langue du système</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Imprime les pages disposées comme l'indique la page Impression</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>&amp;Aperçu avant impression...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Montre les feuilles telles qu'elles seront imprimées</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Calendrier de projet</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Annuler la dernière modification des réglages</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Annuler : %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Rétablir la modification annulée</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Rétablir : %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Édition</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>&amp;Enregistrer en PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Enregistrer en S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Enregistrer en SVG avec le texte en &amp;contours...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Réinitialiser les réglages</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>&amp;Aperçu avant impression...</translation>
         </message>
     </context>
     <context>
@@ -959,13 +1191,6 @@
             <source>Planner pages</source>
             <translation>Pages d'agenda</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n page écrite dans %1</numerusform>
-                <numerusform>%n pages écrites dans %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Save Linked Planner</source>
             <translation>Enregistrer un agenda lié</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Création de l'agenda</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Un fichier SVG nommé %1 existe déjà dans %2. La nouvelle série le remplace. Le remplacer ?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n fichier SVG nommé %1 existe déjà dans %2. La nouvelle série les remplace tous. Les remplacer ?</numerusform>
+                <numerusform>%n fichiers SVG nommés %1 existent déjà dans %2. La nouvelle série les remplace tous. Les remplacer ?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Rien n'a été enregistré</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Rien n'a été enregistré ; les fichiers précédents sont conservés</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Rien n'a été enregistré ; le fichier précédent est conservé</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 page</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n page</numerusform>
+                <numerusform>%n pages</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 face de feuille</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n face de feuille</numerusform>
+                <numerusform>%n faces de feuille</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Écrit : %1 sur %2 dans %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 page écrite dans %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>%n page écrite dans %1</numerusform>
+                <numerusform>%n pages écrites dans %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Fichiers de calendrier (*.ics);;Tous les fichiers (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>la page, %1, est plus petite qu'un interligne (%2) : choisissez un --ruling plus fin</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>les marges laissent moins d'un interligne (%1) de contenu sur la page %2 ; les plus grandes marges possibles sont --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 laisse moins d'un interligne (%2) de contenu sur la page %3 ; les plus grandes marges possibles sont --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Période</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Format du papier</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientation</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marges</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Interligne</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Épaisseur des lignes</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Premier jour de la semaine</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Premier rendez-vous</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Format horaire</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Alignement du titre</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Langue des pages</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Aligné à droite</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Mise en page d'impression</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Plage de dates</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
         </message>
     </context>
 </TS>

@@ -260,20 +260,12 @@
             <translation>Pronto</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Salva PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Salva il modello corrente come PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>Sa&amp;lva SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Salva SVG con testo in &amp;contorni</translation>
+            <source>Landscape</source>
+            <translation>Orizzontale</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Verticale</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Formati USA</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Formati europei</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimetri</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Pollici</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margini:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superiore</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferiore</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interno</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Esterno</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Spessore linea - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Interlinea:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Allinea a sinistra</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrato</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Allinea a destra</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendari</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Liste di controllo</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafici</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Una pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Due pagine</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Giorno</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Settimana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mese</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Anno</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domenica</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Lunedì</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Martedì</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Mercoledì</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Giovedì</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Venerdì</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sabato</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primo giorno:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ultimo giorno:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>La settimana inizia di</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primo appuntamento:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Orologio appuntamenti:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 ore</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 ore</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Inizio prima settimana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Inizio ultima settimana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primo mese:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ultimo mese:</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Stampa le pagine disposte come indica la pagina Stampa</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>&amp;Anteprima di stampa...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Mostra i fogli come verranno stampati</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Cronoprogramma del progetto</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Annulla l'ultima modifica delle impostazioni</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Annulla %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Ripeti</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Ripeti la modifica annullata</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Ripeti %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>Salva &amp;PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Salva S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Salva SVG con testo in &amp;contorni...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Ripristina impostazioni</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Antepr&amp;ima di stampa...</translation>
         </message>
     </context>
     <context>
@@ -939,13 +1171,6 @@
             <source>Save SVG Files</source>
             <translation>Salva file SVG</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>Scritta %n pagina in %1</numerusform>
-                <numerusform>Scritte %n pagine in %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Stampa in corso</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Creazione dell'agenda</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Esiste già un file SVG di nome %1 in %2. La nuova serie lo sostituisce. Sostituirlo?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Esiste già %n file SVG di nome %1 in %2. La nuova serie li sostituisce tutti. Sostituirli?</numerusform>
+                <numerusform>Esistono già %n file SVG di nome %1 in %2. La nuova serie li sostituisce tutti. Sostituirli?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Nulla è stato salvato</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Nulla è stato salvato; i file precedenti sono conservati</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Nulla è stato salvato; il file precedente è conservato</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 pagina</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n pagina</numerusform>
+                <numerusform>%n pagine</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 facciata di foglio</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n facciata di foglio</numerusform>
+                <numerusform>%n facciate di foglio</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Scritto: %1 su %2 in %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Scritta 1 pagina in %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>Scritta %n pagina in %1</numerusform>
+                <numerusform>Scritte %n pagine in %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>File di calendario (*.ics);;Tutti i file (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>la pagina, %1, è più piccola di un'interlinea (%2): scegliere un --ruling più fine</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>i margini lasciano meno di un'interlinea (%1) di contenuto sulla pagina %2; i margini più grandi possibili sono --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lascia meno di un'interlinea (%2) di contenuto sulla pagina %3; i margini più grandi possibili sono --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Modello</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Periodo</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Formato carta</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientamento</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Margini</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Interlinea</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Spessore delle linee</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Primo giorno della settimana</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Primo appuntamento</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Formato orario</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titolo</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Allineamento del titolo</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Lingua delle pagine</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Allinea a destra</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Layout di stampa</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Intervallo di date</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
         </message>
     </context>
 </TS>

@@ -260,20 +260,12 @@
             <translation>Gereed</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>PDF op&amp;slaan</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Het huidige sjabloon als PDF opslaan</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>SVG opsl&amp;aan</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -301,7 +293,7 @@
         </message>
         <message>
             <source>&amp;Quit</source>
-            <translation>&amp;Afsluiten</translation>
+            <translation>A&amp;fsluiten</translation>
         </message>
         <message>
             <source>Ctrl+Q</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>SVG met tekst als &amp;omtrekken opslaan</translation>
+            <source>Landscape</source>
+            <translation>Liggend</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Staand</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikaanse formaten</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europese formaten</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigen formaat</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Inch</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marges:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Boven</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Onder</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Binnen</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Buiten</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Lijndikte - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Regelafstand:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Links uitlijnen</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Gecentreerd</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Rechts uitlijnen</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalenders</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notities</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Controlelijsten</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Grafieken</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Eén pagina</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Twee pagina's</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Week</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Maand</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Jaar</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Zondag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Maandag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Dinsdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Woensdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Donderdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Vrijdag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Zaterdag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Eerste dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Laatste dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Week begint op</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Eerste afspraak:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Afsprakenklok:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 uur</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 uur</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Begin eerste week:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Begin laatste week:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Eerste maand:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Laatste maand:</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Drukt de pagina's af zoals de pagina Afdrukken ze indeelt</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>Afdruk&amp;voorbeeld...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Toont de vellen zoals ze worden afgedrukt</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Projectplanning</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Ongedaan maken</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>De laatste wijziging van de instellingen ongedaan maken</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Ongedaan maken: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>Opn&amp;ieuw</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>De ongedaan gemaakte wijziging opnieuw uitvoeren</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>Opn&amp;ieuw: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>Be&amp;werken</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>PDF op&amp;slaan...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>S&amp;VG opslaan...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>SVG met &amp;tekst als omtrekken opslaan...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Instellingen herstellen</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Afdrukvoor&amp;beeld...</translation>
         </message>
     </context>
     <context>
@@ -939,13 +1171,6 @@
             <source>Save SVG Files</source>
             <translation>SVG-bestanden opslaan</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n pagina naar %1 geschreven</numerusform>
-                <numerusform>%n pagina's naar %1 geschreven</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Bezig met afdrukken</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Agenda wordt gemaakt</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Er bestaat al een SVG-bestand met de naam %1 in %2. De nieuwe reeks vervangt het. Vervangen?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Er bestaat al %n SVG-bestand met de naam %1 in %2. De nieuwe reeks vervangt ze allemaal. Vervangen?</numerusform>
+                <numerusform>Er bestaan al %n SVG-bestanden met de naam %1 in %2. De nieuwe reeks vervangt ze allemaal. Vervangen?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Niets opgeslagen</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Niets opgeslagen; de vorige bestanden blijven behouden</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Niets opgeslagen; het vorige bestand blijft behouden</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 pagina</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n pagina</numerusform>
+                <numerusform>%n pagina's</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 velzijde</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n velzijde</numerusform>
+                <numerusform>%n velzijden</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>%1 op %2 naar %3 geschreven</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 pagina naar %1 geschreven</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>%n pagina naar %1 geschreven</numerusform>
+                <numerusform>%n pagina's naar %1 geschreven</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Agendabestanden (*.ics);;Alle bestanden (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>de pagina, %1, is kleiner dan één regelafstand (%2): kies een fijnere --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>de marges laten minder dan één regelafstand (%1) inhoud over op de pagina %2; de grootste marges die passen zijn --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 laat minder dan één regelafstand (%2) inhoud over op de pagina %3; de grootste marges die passen zijn --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Sjabloon</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Periode</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Papierformaat</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Oriëntatie</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marges</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Regelafstand</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Lijndikte</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Eerste dag van de week</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Eerste afspraak</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Tijdnotatie</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Uitlijning van de titel</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Paginataal</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Rechts uitlijnen</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Afdrukindeling</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumbereik</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Instellingen</translation>
         </message>
     </context>
 </TS>

@@ -262,20 +262,12 @@
             <translation>Gotowe</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Zapisz PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Zapisz bieżący szablon jako PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>Za&amp;pisz SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -536,6 +528,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Zapisz SVG z tekstem jako &amp;konturami</translation>
+            <source>Landscape</source>
+            <translation>Poziomo</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Pionowo</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Rozmiary amerykańskie</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Rozmiary europejskie</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Własny</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centymetry</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Cale</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginesy:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Górny</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Dolny</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Wewnętrzny</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Zewnętrzny</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Grubość linii - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Odstęp linii:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Do lewej</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Do środka</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Do prawej</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendarze</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notatki</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listy kontrolne</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Wykresy</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Jedna strona</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Dwie strony</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dzień</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Tydzień</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Miesiąc</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Rok</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Niedziela</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Poniedziałek</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Wtorek</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Środa</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Czwartek</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Piątek</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sobota</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Pierwszy dzień:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Ostatni dzień:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Tydzień zaczyna się w</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Pierwsze spotkanie:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Zegar spotkań:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12-godzinny</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24-godzinny</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Początek pierwszego tygodnia:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Początek ostatniego tygodnia:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Pierwszy miesiąc:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Ostatni miesiąc:</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -762,10 +944,6 @@
             <translation>Drukuje strony ułożone tak, jak podaje strona Drukowanie</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>&amp;Podgląd wydruku...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Pokazuje arkusze tak, jak zostaną wydrukowane</translation>
         </message>
@@ -803,7 +981,7 @@
         </message>
         <message>
             <source>Save &amp;Linked Planner...</source>
-            <translation>Zapisz kalendarz z &amp;odnośnikami...</translation>
+            <translation>Zapisz kalendarz z odnośnik&amp;ami...</translation>
         </message>
         <message>
             <source>Save year, month, week and day pages as one PDF with links between them</source>
@@ -844,6 +1022,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Harmonogram projektu</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Cofnij</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Cofnij ostatnią zmianę ustawień</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Cofnij: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Ponów</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Ponów cofniętą zmianę</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Ponów: %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edycja</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>&amp;Zapisz PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Zapisz S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Zapisz SVG z &amp;tekstem jako konturami...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Przywróć ustawienia</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>&amp;Podgląd wydruku...</translation>
         </message>
     </context>
     <context>
@@ -942,14 +1174,6 @@
             <source>Save SVG Files</source>
             <translation>Zapisz pliki SVG</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>Zapisano %n stronę do %1</numerusform>
-                <numerusform>Zapisano %n strony do %1</numerusform>
-                <numerusform>Zapisano %n stron do %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Drukowanie</translation>
@@ -977,6 +1201,74 @@
         <message>
             <source>Making the planner</source>
             <translation>Tworzenie kalendarza</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Plik SVG o nazwie %1 już istnieje w %2. Nowa seria go zastąpi. Zastąpić?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n plik SVG o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+                <numerusform>%n pliki SVG o nazwie %1 już istnieją w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+                <numerusform>%n plików SVG o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Nic nie zapisano</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Nic nie zapisano; poprzednie pliki pozostają bez zmian</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Nic nie zapisano; poprzedni plik pozostaje bez zmian</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 strona</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n strona</numerusform>
+                <numerusform>%n strony</numerusform>
+                <numerusform>%n stron</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 strona arkusza</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n strona arkusza</numerusform>
+                <numerusform>%n strony arkusza</numerusform>
+                <numerusform>%n stron arkusza</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Zapisano: %1 na %2 do %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Zapisano 1 stronę do %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>Zapisano %n stronę do %1</numerusform>
+                <numerusform>Zapisano %n strony do %1</numerusform>
+                <numerusform>Zapisano %n stron do %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1862,6 +2154,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Pliki kalendarza (*.ics);;Wszystkie pliki (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>strona, %1, jest mniejsza niż jeden odstęp linii (%2): wybierz drobniejsze --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>marginesy zostawiają mniej niż jeden odstęp linii (%1) treści na stronie %2; największe mieszczące się marginesy to --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 zostawia mniej niż jeden odstęp linii (%2) treści na stronie %3; największe mieszczące się marginesy to --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Szablon</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Okres</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Rozmiar papieru</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientacja</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marginesy</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Odstęp linii</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Grubość linii</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Pierwszy dzień tygodnia</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Pierwsze spotkanie</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Format godziny</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Tytuł</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Wyrównanie tytułu</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Język stron</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2005,6 +2362,17 @@
         <message>
             <source>Align Right</source>
             <translation>Do prawej</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Układ wydruku</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Zakres dat</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
         </message>
     </context>
 </TS>

@@ -260,20 +260,12 @@
             <translation>Pronto</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Salvar PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Salvar o modelo atual como PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>S&amp;alvar SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Salvar SVG com texto em &amp;contornos</translation>
+            <source>Landscape</source>
+            <translation>Paisagem</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Retrato</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Tamanhos americanos</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Tamanhos europeus</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centímetros</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Polegadas</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Margens:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Interna</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Externa</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Espessura da linha - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Espaçamento:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Alinhar à esquerda</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centralizado</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Alinhar à direita</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Calendários</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Notas</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Listas de verificação</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Gráficos</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>Uma página</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Duas páginas</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dia</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Semana</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Mês</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>Ano</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Domingo</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Segunda-feira</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Terça-feira</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Quarta-feira</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Quinta-feira</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Sexta-feira</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Sábado</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Primeiro dia:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Último dia:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>A semana começa em</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Primeiro compromisso:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Relógio dos compromissos:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 horas</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 horas</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Início da primeira semana:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Início da última semana:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Primeiro mês:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Último mês:</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Imprime as páginas dispostas como indica a página Impressão</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>&amp;Visualizar impressão...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Mostra as folhas como serão impressas</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Cronograma do projeto</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Desfazer</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Desfazer a última alteração das configurações</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Desfazer %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Refazer</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Refazer a alteração desfeita</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Refazer %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>E&amp;ditar</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>&amp;Salvar PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Salvar S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Salvar SVG com &amp;texto em contornos...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Redefinir configurações</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Visuali&amp;zar impressão...</translation>
         </message>
     </context>
     <context>
@@ -939,13 +1171,6 @@
             <source>Save SVG Files</source>
             <translation>Salvar arquivos SVG</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>%n página gravada em %1</numerusform>
-                <numerusform>%n páginas gravadas em %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Imprimindo</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Criando a agenda</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Já existe um arquivo SVG chamado %1 em %2. A nova série o substitui. Substituir?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Já existe %n arquivo SVG chamado %1 em %2. A nova série substitui todos. Substituir?</numerusform>
+                <numerusform>Já existem %n arquivos SVG chamados %1 em %2. A nova série substitui todos. Substituir?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Nada foi salvo</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Nada foi salvo; os arquivos anteriores foram mantidos</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Nada foi salvo; o arquivo anterior foi mantido</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 página</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n página</numerusform>
+                <numerusform>%n páginas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 face de folha</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n face de folha</numerusform>
+                <numerusform>%n faces de folha</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Gravado: %1 em %2 em %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>1 página gravada em %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>%n página gravada em %1</numerusform>
+                <numerusform>%n páginas gravadas em %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Arquivos de calendário (*.ics);;Todos os arquivos (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>a página, %1, é menor que um espaçamento de linha (%2): escolha um --ruling mais fino</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>as margens deixam menos de um espaçamento de linha (%1) de conteúdo na página %2; as maiores margens que cabem são --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 deixa menos de um espaçamento de linha (%2) de conteúdo na página %3; as maiores margens que cabem são --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Modelo</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Período</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Tamanho do papel</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientação</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Margens</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Espaçamento das linhas</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Espessura da linha</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Primeiro dia da semana</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Primeiro compromisso</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Formato de hora</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Alinhamento do título</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Idioma das páginas</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Alinhar à direita</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Layout de impressão</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Intervalo de datas</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
         </message>
     </context>
 </TS>

@@ -260,20 +260,12 @@
             <translation>Klar</translation>
         </message>
         <message>
-            <source>&amp;Save PDF</source>
-            <translation>&amp;Spara PDF</translation>
-        </message>
-        <message>
             <source>Ctrl+S</source>
             <translation>Ctrl+S</translation>
         </message>
         <message>
             <source>Save the current template as PDF</source>
             <translation>Spara den aktuella mallen som PDF</translation>
-        </message>
-        <message>
-            <source>&amp;Save SVG</source>
-            <translation>S&amp;para SVG</translation>
         </message>
         <message>
             <source>Ctrl+P</source>
@@ -534,6 +526,196 @@
         <message>
             <source>Save SVG with &amp;Outlined Text</source>
             <translation>Spara SVG med text som &amp;konturer</translation>
+            <source>Landscape</source>
+            <translation>Liggande</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Stående</translation>
+        </message>
+        <message>
+            <source>US Sizes</source>
+            <translation>Amerikanska storlekar</translation>
+        </message>
+        <message>
+            <source>Euro Sizes</source>
+            <translation>Europeiska storlekar</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Egen</translation>
+        </message>
+        <message>
+            <source>Centimeters</source>
+            <translation>Centimeter</translation>
+        </message>
+        <message>
+            <source>Inches</source>
+            <translation>Tum</translation>
+        </message>
+        <message>
+            <source>Margins:</source>
+            <translation>Marginaler:</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Övre</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nedre</translation>
+        </message>
+        <message>
+            <source>Inner</source>
+            <translation>Inre</translation>
+        </message>
+        <message>
+            <source>Outer</source>
+            <translation>Yttre</translation>
+        </message>
+        <message>
+            <source> in </source>
+            <translation> in </translation>
+        </message>
+        <message>
+            <source> cm </source>
+            <translation> cm </translation>
+        </message>
+        <message>
+            <source>Line Width - 0.10 - 10.0</source>
+            <translation>Linjebredd - 0,10 - 10,0</translation>
+        </message>
+        <message>
+            <source>Line Spacing:</source>
+            <translation>Radavstånd:</translation>
+        </message>
+        <message>
+            <source>Align Left</source>
+            <translation>Vänsterjustera</translation>
+        </message>
+        <message>
+            <source>Centered</source>
+            <translation>Centrerad</translation>
+        </message>
+        <message>
+            <source>Align Right</source>
+            <translation>Högerjustera</translation>
+        </message>
+        <message>
+            <source>Calendars</source>
+            <translation>Kalendrar</translation>
+        </message>
+        <message>
+            <source>Notes</source>
+            <translation>Anteckningar</translation>
+        </message>
+        <message>
+            <source>Checklists</source>
+            <translation>Checklistor</translation>
+        </message>
+        <message>
+            <source>Charts</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>One Page</source>
+            <translation>En sida</translation>
+        </message>
+        <message>
+            <source>Two Pages</source>
+            <translation>Två sidor</translation>
+        </message>
+        <message>
+            <source>Day</source>
+            <translation>Dag</translation>
+        </message>
+        <message>
+            <source>Week</source>
+            <translation>Vecka</translation>
+        </message>
+        <message>
+            <source>Month</source>
+            <translation>Månad</translation>
+        </message>
+        <message>
+            <source>Year</source>
+            <translation>År</translation>
+        </message>
+        <message>
+            <source>Sunday</source>
+            <translation>Söndag</translation>
+        </message>
+        <message>
+            <source>Monday</source>
+            <translation>Måndag</translation>
+        </message>
+        <message>
+            <source>Tuesday</source>
+            <translation>Tisdag</translation>
+        </message>
+        <message>
+            <source>Wednesday</source>
+            <translation>Onsdag</translation>
+        </message>
+        <message>
+            <source>Thursday</source>
+            <translation>Torsdag</translation>
+        </message>
+        <message>
+            <source>Friday</source>
+            <translation>Fredag</translation>
+        </message>
+        <message>
+            <source>Saturday</source>
+            <translation>Lördag</translation>
+        </message>
+        <message>
+            <source>First Day:</source>
+            <translation>Första dag:</translation>
+        </message>
+        <message>
+            <source>Last Day:</source>
+            <translation>Sista dag:</translation>
+        </message>
+        <message>
+            <source>Week Starts on</source>
+            <translation>Veckan börjar på</translation>
+        </message>
+        <message>
+            <source>First Appt Time:</source>
+            <translation>Första möte:</translation>
+        </message>
+        <message>
+            <source>Appt Clock Type:</source>
+            <translation>Klocka för möten:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>12 hour</source>
+            <translation>12 timmar</translation>
+        </message>
+        <message>
+            <source>24 hour</source>
+            <translation>24 timmar</translation>
+        </message>
+        <message>
+            <source>First Week Starts:</source>
+            <translation>Första veckan börjar:</translation>
+        </message>
+        <message>
+            <source>Last Week Starts:</source>
+            <translation>Sista veckan börjar:</translation>
+        </message>
+        <message>
+            <source>First Month:</source>
+            <translation>Första månad:</translation>
+        </message>
+        <message>
+            <source>Last Month:</source>
+            <translation>Sista månad:</translation>
         </message>
         <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
@@ -759,10 +941,6 @@
             <translation>Skriver ut sidorna så som sidan Utskrift lägger ut dem</translation>
         </message>
         <message>
-            <source>Print Pre&amp;view...</source>
-            <translation>Förhands&amp;granska utskrift...</translation>
-        </message>
-        <message>
             <source>Show the sheets as they will be printed</source>
             <translation>Visar arken så som de kommer att skrivas ut</translation>
         </message>
@@ -841,6 +1019,60 @@
         <message>
             <source>Project Timeline</source>
             <translation>Projekttidslinje</translation>
+            <source>&amp;Undo</source>
+            <translation>&amp;Ångra</translation>
+        </message>
+        <message>
+            <source>Ctrl+Z</source>
+            <translation>Ctrl+Z</translation>
+        </message>
+        <message>
+            <source>Take back the last change of the settings</source>
+            <translation>Ångra den senaste ändringen av inställningarna</translation>
+        </message>
+        <message>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Ångra %1</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Gör om</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+Z</source>
+            <translation>Ctrl+Shift+Z</translation>
+        </message>
+        <message>
+            <source>Make the change taken back again</source>
+            <translation>Gör om den ångrade ändringen</translation>
+        </message>
+        <message>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Gör om %1</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Redigera</translation>
+        </message>
+        <message>
+            <source>&amp;Save PDF...</source>
+            <translation>Spara &amp;PDF...</translation>
+        </message>
+        <message>
+            <source>Save S&amp;VG...</source>
+            <translation>Spara S&amp;VG...</translation>
+        </message>
+        <message>
+            <source>Save SVG with Outlined &amp;Text...</source>
+            <translation>Spara SVG med text som &amp;konturer...</translation>
+        </message>
+        <message>
+            <source>Reset Settings</source>
+            <translation>Återställ inställningar</translation>
+        </message>
+        <message>
+            <source>Print Previe&amp;w...</source>
+            <translation>Förhands&amp;granska utskrift...</translation>
         </message>
     </context>
     <context>
@@ -939,13 +1171,6 @@
             <source>Save SVG Files</source>
             <translation>Spara SVG-filer</translation>
         </message>
-        <message numerus="yes">
-            <source>Wrote %n page(s) to %1</source>
-            <translation>
-                <numerusform>Skrev %n sida till %1</numerusform>
-                <numerusform>Skrev %n sidor till %1</numerusform>
-            </translation>
-        </message>
         <message>
             <source>Printing</source>
             <translation>Skriver ut</translation>
@@ -973,6 +1198,70 @@
         <message>
             <source>Making the planner</source>
             <translation>Kalendern skapas</translation>
+        </message>
+        <message>
+            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>En SVG-fil med namnet %1 finns redan i %2. Den nya serien ersätter den. Ersätta?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n SVG-fil med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
+                <numerusform>%n SVG-filer med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 ... %2</source>
+            <translation>%1 ... %2</translation>
+        </message>
+        <message>
+            <source>Nothing saved</source>
+            <translation>Inget sparades</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous files are kept</source>
+            <translation>Inget sparades; de tidigare filerna finns kvar</translation>
+        </message>
+        <message>
+            <source>Nothing saved; the previous file is kept</source>
+            <translation>Inget sparades; den tidigare filen finns kvar</translation>
+        </message>
+        <message>
+            <source>1 page</source>
+            <translation>1 sida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages</source>
+            <translation>
+                <numerusform>%n sida</numerusform>
+                <numerusform>%n sidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 arkssida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n arkssida</numerusform>
+                <numerusform>%n arkssidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Wrote %1 on %2 to %3</source>
+            <translation>Skrev %1 på %2 till %3</translation>
+        </message>
+        <message>
+            <source>Wrote 1 page to %1</source>
+            <translation>Skrev 1 sida till %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Wrote %n pages to %1</source>
+            <translation>
+                <numerusform>Skrev %n sida till %1</numerusform>
+                <numerusform>Skrev %n sidor till %1</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1857,6 +2146,71 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Kalenderfiler (*.ics);;Alla filer (*)</translation>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>sidan, %1, är mindre än ett radavstånd (%2): välj en finare --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>marginalerna lämnar mindre än ett radavstånd (%1) innehåll på sidan %2; de största marginaler som får plats är --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lämnar mindre än ett radavstånd (%2) innehåll på sidan %3; de största marginaler som får plats är --margins %4</translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoHistory</name>
+        <message>
+            <source>Template</source>
+            <translation>Mall</translation>
+        </message>
+        <message>
+            <source>Span</source>
+            <translation>Period</translation>
+        </message>
+        <message>
+            <source>Paper Size</source>
+            <translation>Pappersstorlek</translation>
+        </message>
+        <message>
+            <source>Orientation</source>
+            <translation>Orientering</translation>
+        </message>
+        <message>
+            <source>Margins</source>
+            <translation>Marginaler</translation>
+        </message>
+        <message>
+            <source>Line Spacing</source>
+            <translation>Radavstånd</translation>
+        </message>
+        <message>
+            <source>Line Width</source>
+            <translation>Linjebredd</translation>
+        </message>
+        <message>
+            <source>First Day of the Week</source>
+            <translation>Veckans första dag</translation>
+        </message>
+        <message>
+            <source>First Appointment</source>
+            <translation>Första möte</translation>
+        </message>
+        <message>
+            <source>Clock</source>
+            <translation>Klockformat</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Rubrik</translation>
+        </message>
+        <message>
+            <source>Title Alignment</source>
+            <translation>Rubrikjustering</translation>
+        </message>
+        <message>
+            <source>Page Language</source>
+            <translation>Sidspråk</translation>
         </message>
         <message>
             <source>Special Dates</source>
@@ -2000,6 +2354,17 @@
         <message>
             <source>Align Right</source>
             <translation>Högerjustera</translation>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Utskriftslayout</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumintervall</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Inställningar</translation>
         </message>
     </context>
 </TS>
