@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class PageEngine;
 class QScrollArea;
+class QSpinBox;
 class QToolBar;
 class QToolBox;
 class PageSizePanel;
@@ -115,6 +116,8 @@ private:
     void createMenus();
     void createScaleToolBar();
     void createDock();
+    void createDockPageActions();
+    bool keepsPageKey(QObject *watched, QEvent *event) const;
     void keepDockWidth();
     void setDockTabOrder();
 
@@ -152,6 +155,7 @@ private:
         int pages = 0;
     };
     void createNavigationActions();
+    void createNavigationToolBar();
     const PagePlan &savePlan();
     int shownStepPage();
     void showStepAt(int pageIndex);
@@ -159,10 +163,13 @@ private:
     SaveRange saveRange();
     void announceRangeChange(const SaveRange &before);
     QString pageNote(int pageIndex);
+    QString savesText();
     static QString pagesText(int pages);
     PagePlan plan;
     PlanKey planKey;
     QLabel *pageNoteLabel = nullptr;
+    QToolBar *navigationToolBar = nullptr;
+    QSpinBox *pageNumberBox = nullptr;
     QAction *nextPageAct = nullptr;
     QAction *previousPageAct = nullptr;
     QAction *firstPageAct = nullptr;
