@@ -72,6 +72,7 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     setDockTabOrder();
     createEditMenu();
     watchSettings();
+    createDockPageActions();
     // Page Down and its kin turn the pages from the start.
     scrollArea->setFocus();
 }
@@ -219,6 +220,7 @@ void MyWindow::connectDock()
             &MyWindow::dockSettingsChanged);
     connect(specialDatesPanel, &SpecialDatesPanel::calendarRead, renderArea,
             &RenderArea::setEventCalendar);
+    connect(printingPanel, &PrintingPanel::settingsChanged, this, &MyWindow::pagesChanged);
     // The range a span or week start realigned is announced against the range before it.
     connect(templatePanel, &TemplatePanel::rangeRealigned, this,
             [this] { announceRangeChange(rangeBeforeChange); });

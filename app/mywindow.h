@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class PageEngine;
 class QScrollArea;
+class QSpinBox;
 class QToolBar;
 class QToolBox;
 class PageSizePanel;
@@ -117,6 +118,8 @@ private:
     void createMenus();
     void createScaleToolBar();
     void createDock();
+    void createDockPageActions();
+    bool keepsPageKey(QObject *watched, QEvent *event) const;
     void keepDockWidth();
     void setDockTabOrder();
 
@@ -154,6 +157,7 @@ private:
         int pages = 0;
     };
     void createNavigationActions();
+    void createNavigationToolBar();
     const PagePlan &savePlan();
     int shownStepPage();
     void showStepAt(int pageIndex);
@@ -161,10 +165,13 @@ private:
     SaveRange saveRange();
     void announceRangeChange(const SaveRange &before);
     QString pageNote(int pageIndex);
+    QString savesText();
     static QString pagesText(int pages);
     PagePlan plan;
     PlanKey planKey;
     QLabel *pageNoteLabel = nullptr;
+    QToolBar *navigationToolBar = nullptr;
+    QSpinBox *pageNumberBox = nullptr;
     QAction *nextPageAct = nullptr;
     QAction *previousPageAct = nullptr;
     QAction *firstPageAct = nullptr;

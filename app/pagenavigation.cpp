@@ -3,12 +3,16 @@
 #include "app/renderarea.h"
 #include "app/templatepanel.h"
 #include "canvas/templatetable.h"
+#include "output/printsettings.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolBar>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -35,11 +39,11 @@ void MyWindow::createNavigationActions()
         auto *action = new QAction(text, this);
         action->setObjectName(name);
         action->setShortcut(QKeySequence(shortcut));
-        // The keys turn pages while the preview has the focus; in the dock they keep their
-        // meaning for the calendar, the spin boxes and the text fields.
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The keys turn pages whatever has the focus in the window; text and number boxes
+        // keep them (see keepsPageKey).
+        action->setShortcutContext(Qt::WindowShortcut);
         action->setStatusTip(tip);
-        scrollArea->addAction(action);
+        addAction(action);
         viewMenu->addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
@@ -57,9 +61,35 @@ void MyWindow::createNavigationActions()
     lastPageAct = pageAction(tr("&Last Page"), tr("End"), tr("Show the last page the save writes"),
                              QStringLiteral("actionLastPage"), &MyWindow::lastPage);
 
+    createNavigationToolBar();
+
     pageNoteLabel = new QLabel(this);
     pageNoteLabel->setObjectName(QStringLiteral("pageNoteLabel"));
     statusBar()->addPermanentWidget(pageNoteLabel);
+}
+
+// First, previous, next and last page, the page number, and the zoom presets.
+void MyWindow::createNavigationToolBar()
+{
+    navigationToolBar = addToolBar(tr("Navigation"));
+    navigationToolBar->setObjectName(QStringLiteral("navigationToolBar"));
+    navigationToolBar->addAction(firstPageAct);
+    navigationToolBar->addAction(previousPageAct);
+    pageNumberBox = new QSpinBox(navigationToolBar);
+    pageNumberBox->setObjectName(QStringLiteral("pageNumberBox"));
+    pageNumberBox->setToolTip(tr("The page shown, of the pages the save writes"));
+    pageNumberBox->setKeyboardTracking(false);
+    navigationToolBar->addWidget(pageNumberBox);
+    connect(pageNumberBox, &QSpinBox::valueChanged, this, [this](int number) {
+        if (number - 1 != shownStepPage())
+            showStepAt(qBound(0, number - 1, savePlan().size() - 1));
+    });
+    navigationToolBar->addAction(nextPageAct);
+    navigationToolBar->addAction(lastPageAct);
+    navigationToolBar->addSeparator();
+    navigationToolBar->addAction(fitPageAct);
+    navigationToolBar->addAction(fitWidthAct);
+    navigationToolBar->addAction(actualSizeAct);
 }
 
 // The plan is built again only when something it depends on changed, not for each date
@@ -100,14 +130,39 @@ void MyWindow::pagesChanged()
         shownRangeMessage.clear();
     }
     const PagePlan &pages = savePlan();
-    templatePanel->setSavesText(tr("Saves %1").arg(pagesText(pages.size())));
+    templatePanel->setSavesText(savesText());
     const int shown = shownStepPage();
     pageNoteLabel->setText(pageNote(shown));
+    {
+        const QSignalBlocker blocker(pageNumberBox);
+        pageNumberBox->setRange(1, qMax(1, pages.size()));
+        pageNumberBox->setSuffix(tr(" of %1").arg(pages.size()));
+        pageNumberBox->setValue(shown + 1);
+    }
     const int step = pages.at(shown).step;
     previousPageAct->setEnabled(step > 0);
     firstPageAct->setEnabled(step > 0);
     nextPageAct->setEnabled(step + 1 < pages.steps());
     lastPageAct->setEnabled(step + 1 < pages.steps());
+}
+
+// What a save writes: the pages, and the sheet sides they go on when the Printing page lays
+// two on each.
+QString MyWindow::savesText()
+{
+    const PagePlan &pages = savePlan();
+    const PrintSettings &printing = renderArea->printing();
+    if (twoPagesPerSide(printing.layout)) {
+        const std::optional<SheetPlan> sheets
+                = SheetPlan::forFile(printing, pages, renderArea->engine().page().size());
+        if (sheets && !sheets->plain) {
+            const int sides = sheets->outputPages(pages);
+            return tr("Saves %1 on %2")
+                    .arg(pagesText(pages.size()),
+                         sides == 1 ? tr("1 sheet side") : tr("%n sheet sides", nullptr, sides));
+        }
+    }
+    return tr("Saves %1").arg(pagesText(pages.size()));
 }
 
 QString MyWindow::pageNote(int index)

@@ -1,5 +1,7 @@
 #include "app/pagesizepanel.h"
 
+#include "app/numberbox.h"
+
 #include "canvas/pagetables.h"
 
 #include <QComboBox>
@@ -51,7 +53,7 @@ bool listedPaper(const QSizeF &size, int &list, int &index)
 
 QDoubleSpinBox *lengthSpinBox(const char *name, double maximum, double step)
 {
-    auto *box = new QDoubleSpinBox;
+    auto *box = new NumberBox;
     box->setObjectName(QLatin1String(name));
     // The decimals come first: the range is rounded to them.
     box->setDecimals(4);

@@ -91,7 +91,7 @@ PrintingPanel::PrintingPanel(QWidget *parent)
 void PrintingPanel::setPageSize(const QRectF &page)
 {
     pageMm = page.size();
-    showSheet();
+    readControls();
 }
 
 void PrintingPanel::setSettings(const PrintSettings &settings)
@@ -131,8 +131,8 @@ PrintSettings PrintingPanel::fromControls() const
 
 void PrintingPanel::readControls()
 {
-    const PrintSettings settings = fromControls();
     showSheet();
+    const PrintSettings settings = fromControls();
     if (settings == current)
         return;
     current = settings;
@@ -166,6 +166,13 @@ void PrintingPanel::showSheet()
         sheetNote->setText(error);
         return;
     }
+    // Crop marks need a margin around the pages; where the sheet leaves none, the box is
+    // disabled and says why. Its tick is kept for a larger sheet, and in settings files.
+    const bool room = geometry->roomForCropMarks();
+    cropMarksCheck->setEnabled(room);
+    cropMarksCheck->setToolTip(room ? QString()
+                                    : tr("This sheet leaves no room around the pages for crop "
+                                         "marks; choose a larger sheet to have them."));
     const int chosen = sheetCombo->currentIndex() - 1;
     const std::optional<StandardSheet> sheet
             = chosen >= 0 ? standardSheets()[size_t(chosen)] : defaultSheet(pageMm);

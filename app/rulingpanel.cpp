@@ -1,5 +1,7 @@
 #include "app/rulingpanel.h"
 
+#include "app/numberbox.h"
+
 #include "canvas/pagetables.h"
 
 #include <QComboBox>
@@ -18,7 +20,7 @@ constexpr int collegeIndex = 1;
 
 RulingPanel::RulingPanel(QWidget *parent) : QWidget(parent)
 {
-    customSpacingSpin = new QDoubleSpinBox;
+    customSpacingSpin = new NumberBox;
     customSpacingSpin->setObjectName(QStringLiteral("customSpacingSpin"));
     customSpacingSpin->setDecimals(4);
     customSpacingSpin->setRange(0.001, 99.9999);

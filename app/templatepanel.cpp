@@ -265,6 +265,7 @@ QWidget *TemplatePanel::buildCalendarPage()
     connect(apptClockCombo, &QComboBox::currentIndexChanged, this, [this](int type) {
         const Batch batch(this);
         current.clock = type;
+        showClock();
     });
     apptClockCombo->setCurrentIndex(1);
     auto *apptForm = new QFormLayout;
@@ -300,6 +301,13 @@ bool TemplatePanel::findVariant(int number, int &slot, int &index) const
     slot = int(entry->place.list);
     index = entry->place.item;
     return true;
+}
+
+// The first appointment hour in the chosen clock: "8 am" or "08:00".
+void TemplatePanel::showClock()
+{
+    firstApptTimeEdit->setDisplayFormat(current.clock == 2 ? QStringLiteral("HH:mm")
+                                                           : QStringLiteral("h ap"));
 }
 
 void TemplatePanel::setAppointmentControlsVisible(bool visible)
@@ -366,6 +374,8 @@ void TemplatePanel::spanComboChanged(int index)
     current.span = spanAt(index);
     startDateEdit->setEnabled(true);
     stopDateEdit->setEnabled(true);
+    startLabel->setEnabled(true);
+    stopLabel->setEnabled(true);
 
     const QString dayFormat = QStringLiteral("d MMMM yyyy");
     const QString monthFormat = QStringLiteral("MMMM yyyy");
@@ -391,6 +401,8 @@ void TemplatePanel::spanComboChanged(int index)
         stopDateEdit->setDisplayFormat(monthFormat);
         startDateEdit->setEnabled(false);
         stopDateEdit->setEnabled(false);
+        startLabel->setEnabled(false);
+        stopLabel->setEnabled(false);
         calChanged();
         break;
     case Span::Day:

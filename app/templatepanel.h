@@ -96,6 +96,7 @@ private:
     bool findVariant(int number, int &slot, int &index) const;
     QDate alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit);
     void setAppointmentControlsVisible(bool visible);
+    void showClock();
     void showTemplate(const PageSettings &settings);
     void showRange(const PageSettings &settings);
     void showNotesAndClock(const PageSettings &settings);

@@ -29,6 +29,14 @@ const QString fitWidthText = QStringLiteral("fit-width");
 
 void MyWindow::createZoomActions()
 {
+    // The box's scale is of the page's dots; the tooltip gives it as a share of the true size
+    // on this screen.
+    const auto showActualShare = [this](double value) {
+        const double actual = screen()->physicalDotsPerInch() / dotsPerInch * 100;
+        scaleSpinBox->setToolTip(tr("%L1 % of actual size").arg(qRound(value / actual * 100)));
+    };
+    connect(scaleSpinBox, &QDoubleSpinBox::valueChanged, this, showActualShare);
+    showActualShare(scaleSpinBox->value());
     zoomInAct = new QAction(tr("Zoom &In"), this);
     zoomInAct->setObjectName(QStringLiteral("actionZoomIn"));
     // Ctrl+= is the same key as Ctrl++ without Shift on many keyboards.
@@ -178,6 +186,8 @@ void MyWindow::setZoomText(const QString &text)
 
 bool MyWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (keepsPageKey(watched, event))
+        return true;
     if (watched == scrollArea->viewport()) {
         if (event->type() == QEvent::Resize) {
             applyZoomMode();

@@ -2,7 +2,7 @@
 
 #include "canvas/pageengine.h"
 #include "canvas/templatetable.h"
-#include "output/pageplan.h"
+#include "canvas/plannedpage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -114,13 +114,13 @@ std::pair<QDate, QDate> PageEngine::datesShown(int templateNumber, const QDate &
     return shownDates(entry ? entry->dates : DatesShown::MonthsAround, date);
 }
 
-void PageEngine::prepareEvents(const PagePlan &plan)
+void PageEngine::prepareEvents(const std::vector<PlannedPage> &pages)
 {
     if (!showsEvents())
         return;
     QDate from;
     QDate to;
-    for (const PlannedPage &page : plan.pages()) {
+    for (const PlannedPage &page : pages) {
         const auto [first, last] = datesShown(page.templateNumber, page.date);
         if (!first.isValid())
             continue;

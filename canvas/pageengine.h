@@ -26,7 +26,6 @@
 class PageLanguage;
 class QPainter;
 enum class SideRule;
-class PagePlan;
 struct PlannedPage;
 
 // Declares the tr() of the page texts in place of Q_DECLARE_TR_FUNCTIONS, which lupdate is told
@@ -143,8 +142,8 @@ public:
     // The first and last date a page of a template for date shows, its small calendars
     // included.
     static std::pair<QDate, QDate> datesShown(int templateNumber, const QDate &date);
-    // Expands the events over every date the plan's pages show, unless they are already.
-    void prepareEvents(const PagePlan &plan);
+    // Expands the events over every date the pages show, unless they are already.
+    void prepareEvents(const std::vector<PlannedPage> &pages);
     // Makes sure the page of a date is drawn with all its events: expands over the whole
     // range (and the date) when the last expansion does not cover the page.
     void coverEvents(int templateNumber, const QDate &date);

@@ -21,7 +21,7 @@ ExportResult runPlan(const PageEngine &engine, const PagePlan &plan, PageSink &s
                      const ExportProgress &progress)
 {
     PageEngine pageEngine = engine;
-    pageEngine.prepareEvents(plan);
+    pageEngine.prepareEvents(plan.pages());
     if (!sink.open(pageEngine, plan))
         return failed(sink);
     const int total = plan.size();

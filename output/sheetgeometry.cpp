@@ -173,6 +173,12 @@ std::optional<SheetGeometry> SheetGeometry::twoPages(const QSizeF &pageDots,
     return geometry;
 }
 
+bool SheetGeometry::roomForCropMarks() const
+{
+    const double needed = markOffsetDots + shortestMarkDots;
+    return leftPage.left() - sheet.left() >= needed || leftPage.top() - sheet.top() >= needed;
+}
+
 void drawCropMarks(QPainter &painter, const QRectF &sheet, const QRectF &leftPage,
                    const QRectF &rightPage)
 {

@@ -56,6 +56,10 @@ public:
     // are never scaled to fit.
     static std::optional<SheetGeometry> twoPages(const QSizeF &pageDots, const QSizeF &sheetDots,
                                                  QString *error = nullptr);
+
+    // Whether the sheet's margin beside or above the pages has room for the shortest crop
+    // mark; without it drawCropMarks draws nothing.
+    bool roomForCropMarks() const;
 };
 
 // Thin cut marks for two pages on a sheet (all in the painter's coordinates): two at each

@@ -3,6 +3,7 @@
 #include "canvasfixture.h"
 #include "dockdriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,12 +18,14 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTimeEdit>
+#include <QToolBar>
 #include <QToolBox>
 
 #include <functional>
@@ -86,6 +89,9 @@ private Q_SLOTS:
     void navigation_data();
     void navigation();
     void navigationKeysActInThePreview();
+    void dockPagesByKeyboard();
+    void navigationToolBar();
+    void controlsThatDoNotApply();
     void savesPages_data();
     void savesPages();
     void rangeChangeAnnounced();
@@ -377,6 +383,62 @@ void TestDesigner::navigationKeysActInThePreview()
     time->setFocus();
     QTest::keyClick(time, Qt::Key_End);
     QCOMPARE(canvas()->engine().shownDate(), QDate(2024, 3, 11));
+
+    // A combo box with the focus does not take the page keys: the page turns, the span stays.
+    auto *span = control<QComboBox>("spanCombo");
+    span->setFocus();
+    QTest::keyClick(span, Qt::Key_PageDown);
+    QCOMPARE(span->currentIndex(), 0);
+    QCOMPARE(canvas()->engine().shownDate(), QDate(2024, 3, 12));
+    QTest::keyClick(span, Qt::Key_Home);
+    QCOMPARE(canvas()->engine().shownDate(), QDate(2024, 3, 11));
+    // A number box keeps them for its value.
+    auto *margin = control<QDoubleSpinBox>("topMarginSpin");
+    margin->setFocus();
+    QTest::keyClick(margin, Qt::Key_PageDown);
+    QCOMPARE(canvas()->engine().shownDate(), QDate(2024, 3, 11));
+}
+
+// Alt and a page's number open that dock page with its first control focused; the pages'
+// title buttons are in the Tab order.
+void TestDesigner::dockPagesByKeyboard()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *toolBox = control<QToolBox>("toolBox");
+    for (int index = 0; index < toolBox->count(); ++index) {
+        QAction *page = action(QStringLiteral("actionDockPage%1").arg(index + 1).toLatin1());
+        QCOMPARE(page->shortcut(), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + index)));
+        QCOMPARE(page->text(), toolBox->itemText(index));
+        QTest::keySequence(window.get(), page->shortcut());
+        QCOMPARE(toolBox->currentIndex(), index);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(toolBox->widget(index)->isAncestorOf(QApplication::focusWidget()));
+    }
+    const QList<QAbstractButton *> titles
+            = toolBox->findChildren<QAbstractButton *>(QStringLiteral("qt_toolbox_toolboxbutton"));
+    QCOMPARE(titles.size(), toolBox->count());
+    for (const QAbstractButton *title : titles)
+        QVERIFY(title->focusPolicy() & Qt::TabFocus);
+}
+
+// The navigation toolbar turns pages and shows the page number of the save.
+void TestDesigner::navigationToolBar()
+{
+    DockDriver(*window).range(QDate(2024, 3, 11), QDate(2024, 3, 15));
+    auto *bar = control<QToolBar>("navigationToolBar");
+    for (const char *name : { "actionFirstPage", "actionPreviousPage", "actionNextPage",
+                              "actionLastPage", "actionFitPage", "actionFitWidth",
+                              "actionActualSize" })
+        QVERIFY2(bar->actions().contains(action(name)), name);
+    auto *number = control<QSpinBox>("pageNumberBox");
+    QCOMPARE(number->value(), 1);
+    QCOMPARE(number->maximum(), 5);
+    number->setValue(4);
+    QCOMPARE(canvas()->engine().shownDate(), QDate(2024, 3, 14));
+    action("actionPreviousPage")->trigger();
+    QCOMPARE(number->value(), 3);
+    QVERIFY(control<QDoubleSpinBox>("scaleSpinBox")->toolTip().contains(QStringLiteral("actual size")));
 }
 
 void TestDesigner::savesPages_data()
@@ -396,6 +458,14 @@ void TestDesigner::savesPages_data()
         dock.range(QDate(2024, 1, 1), QDate(2024, 12, 31));
         dock.choose("spanCombo", 2);
     }) << "Saves 12 pages";
+    QTest::newRow("2-up") << DockSetUp([](const DockDriver &dock) {
+        dock.range(QDate(2024, 3, 11), QDate(2024, 3, 15));
+        dock.choose("layoutCombo", 1);
+    }) << "Saves 5 pages on 3 sheet sides";
+    QTest::newRow("booklet") << DockSetUp([](const DockDriver &dock) {
+        dock.range(QDate(2024, 3, 11), QDate(2024, 3, 15));
+        dock.choose("layoutCombo", 3);
+    }) << "Saves 5 pages on 4 sheet sides";
 }
 
 void TestDesigner::savesPages()
@@ -605,11 +675,17 @@ void TestDesigner::resetSettings()
     dock.choose("notesStyleCombo", 6);
     dock.choose("notesAlignmentCombo", 2);
     dock.range(QDate(2020, 5, 1), QDate(2020, 5, 1));
+    dock.choose("layoutCombo", 3);
+    window->addCalendarFiles({ QStringLiteral(TESSARAYS_FIXTURES "/events/allday.ics") });
     control<QDoubleSpinBox>("scaleSpinBox")->setValue(50);
     control<QToolBox>("toolBox")->setCurrentIndex(0);
 
     action("actionResetSettings")->trigger();
     settle();
+    // What a save writes is reset too: the layout and the special dates.
+    QCOMPARE(canvas()->printing(), PrintSettings());
+    QCOMPARE(window->specialDatesSetting(), QStringList());
+    QCOMPARE(canvas()->engine().eventCalendar().fileCount(), 0);
 
     MyWindow fresh;
     showWindow(fresh);
@@ -760,6 +836,22 @@ void TestDesigner::staleRangeMessageCleared()
     dock.control<QDateEdit>("stopDateEdit")->setDate(QDate(2024, 4, 15));
     QCOMPARE(canvas()->engine().rangeStop(), QDate(2024, 4, 15));
     QCOMPARE(window->statusBar()->currentMessage(), QString());
+// What does nothing in year span is disabled, and the first appointment is shown in the
+// chosen clock.
+void TestDesigner::controlsThatDoNotApply()
+{
+    const DockDriver dock(*window);
+    dock.choose("spanCombo", 3);
+    QVERIFY(!control<QLabel>("startLabel")->isEnabled());
+    QVERIFY(!control<QLabel>("stopLabel")->isEnabled());
+    dock.choose("spanCombo", 0);
+    QVERIFY(control<QLabel>("startLabel")->isEnabled());
+
+    auto *time = control<QTimeEdit>("firstApptTimeEdit");
+    QCOMPARE(time->text(), QStringLiteral("8 am"));
+    dock.choose("apptClockCombo", 2);
+    QCOMPARE(time->text(), QStringLiteral("08:00"));
+    QCOMPARE(time->time(), QTime(8, 0));
 }
 
 QTEST_MAIN(TestDesigner)

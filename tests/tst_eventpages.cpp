@@ -821,7 +821,7 @@ void TestEventPages::expansionCoversThePlan()
     PageEngine engine;
     setUp(engine, from, number, calendarOf({ "birthday.ics" }));
     changeSettings(engine, [&](PageSettings &s) { s.to = to; });
-    engine.prepareEvents(PagePlan::forRange(engine));
+    engine.prepareEvents(PagePlan::forRange(engine).pages());
     const EventCalendar &calendar = engine.eventCalendar();
     // Every date the pages show, and no more: expanding costs time for each date.
     QCOMPARE(calendar.expandedFrom(), first);

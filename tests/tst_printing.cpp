@@ -111,6 +111,7 @@ private Q_SLOTS:
     void printingPageDrivesTheSave_data();
     void printingPageDrivesTheSave();
     void sheetThatDoesNotFit();
+    void cropMarksNeedRoom();
     void printToPdfPrinter_data();
     void printToPdfPrinter();
     void paperTooSmallForThePrint();
@@ -148,7 +149,8 @@ void TestPrinting::printingPage()
     // Booklets always start on a right-hand page; the box shows it and cannot change it.
     choose(layout, BookletItem);
     QVERIFY(sheet->isEnabled());
-    QVERIFY(cropMarks->isEnabled());
+    // Two Statement pages fill a Letter sheet: no room for crop marks.
+    QVERIFY(!cropMarks->isEnabled());
     QVERIFY(signature->isEnabled());
     QVERIFY(!duplex->isEnabled());
     QVERIFY(duplex->isChecked());
@@ -165,6 +167,31 @@ void TestPrinting::printingPage()
     QVERIFY(duplex->isEnabled());
     QVERIFY(duplex->isChecked());
     QCOMPARE(note->text(), QString());
+}
+
+// The crop-marks box is disabled, and says why, where the sheet leaves no margin for them;
+// its tick stays for a larger sheet.
+void TestPrinting::cropMarksNeedRoom()
+{
+    MyWindow window;
+    auto *layout = control<QComboBox>(window, "layoutCombo");
+    auto *sheet = control<QComboBox>(window, "sheetCombo");
+    auto *cropMarks = control<QCheckBox>(window, "cropMarksCheck");
+    choose(layout, TwoUpItem);
+    choose(sheet, tabloidItem);
+    QVERIFY(cropMarks->isEnabled());
+    cropMarks->click();
+    QVERIFY(window.canvas()->printing().cropMarks);
+
+    choose(sheet, letterItem);
+    QVERIFY(!cropMarks->isEnabled());
+    QVERIFY(cropMarks->toolTip().contains(QStringLiteral("no room")));
+
+    choose(sheet, tabloidItem);
+    QVERIFY(cropMarks->isEnabled());
+    QVERIFY(cropMarks->toolTip().isEmpty());
+    QVERIFY(cropMarks->isChecked());
+    QVERIFY(window.canvas()->printing().cropMarks);
 }
 
 void TestPrinting::printingPageDrivesTheSave_data()

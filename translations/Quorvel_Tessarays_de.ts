@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Druckvorsc&amp;hau...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Die Seite %1 der Steuerung öffnen</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigation</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>Die angezeigte Seite unter den Seiten, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> von %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Speichert %1 auf %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 Bogenseite</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n Bogenseite</numerusform>
+                <numerusform>%n Bogenseiten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % der tatsächlichen Größe</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Jedes Blatt: %1, %2 x %3 mm, Querformat, zwei Seiten in voller Größe.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Dieser Bogen lässt um die Seiten keinen Platz für Schnittmarken; wählen Sie einen größeren Bogen, um sie zu erhalten.</translation>
         </message>
     </context>
     <context>

@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>&amp;Vista previa de impresión...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Abrir la página %1 de los controles</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navegación</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>La página mostrada, de las páginas que escribe el guardado</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> de %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Guarda %1 en %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 cara de hoja</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n cara de hoja</numerusform>
+                <numerusform>%n caras de hoja</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % del tamaño real</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Cada hoja: %1, %2 x %3 mm, apaisada, dos páginas a tamaño real.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Esta hoja no deja espacio alrededor de las páginas para las marcas de corte; elija una hoja más grande para tenerlas.</translation>
         </message>
     </context>
     <context>

@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>&amp;Aperçu avant impression...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Ouvrir la page %1 des commandes</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigation</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>La page affichée, parmi les pages que l'enregistrement écrit</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> sur %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Enregistre %1 sur %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 face de feuille</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n face de feuille</numerusform>
+                <numerusform>%n faces de feuille</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % de la taille réelle</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Chaque feuille : %1, %2 x %3 mm, paysage, deux pages en taille réelle.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Cette feuille ne laisse pas de place autour des pages pour les traits de coupe ; choisissez une feuille plus grande pour les avoir.</translation>
         </message>
     </context>
     <context>

@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Antepr&amp;ima di stampa...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Apri la pagina %1 dei controlli</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigazione</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>La pagina mostrata, tra le pagine che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> di %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Salva %1 su %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 facciata del foglio</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n facciata del foglio</numerusform>
+                <numerusform>%n facciate del foglio</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % della dimensione reale</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Ogni foglio: %1, %2 x %3 mm, orizzontale, due pagine a grandezza naturale.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Questo foglio non lascia spazio attorno alle pagine per i segni di taglio; scegliete un foglio più grande per averli.</translation>
         </message>
     </context>
     <context>

@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Afdrukvoor&amp;beeld...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>De pagina %1 van de bediening openen</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigatie</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>De getoonde pagina, van de pagina's die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> van %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Slaat %1 op %2 op</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 velzijde</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n velzijde</numerusform>
+                <numerusform>%n velzijden</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % van de werkelijke grootte</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Elk vel: %1, %2 x %3 mm, liggend, twee pagina's op ware grootte.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Dit vel laat rond de pagina's geen ruimte voor snijtekens; kies een groter vel om ze te krijgen.</translation>
         </message>
     </context>
     <context>

@@ -1076,6 +1076,40 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>&amp;Podgląd wydruku...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Otwórz stronę %1 elementów sterujących</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Nawigacja</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>Wyświetlana strona spośród stron zapisywanych</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> z %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Zapisuje %1 na %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 stronie arkusza</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n stronie arkusza</numerusform>
+                <numerusform>%n stronach arkusza</numerusform>
+                <numerusform>%n stronach arkusza</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % rzeczywistego rozmiaru</translation>
         </message>
     </context>
     <context>
@@ -1698,6 +1732,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Każdy arkusz: %1, %2 x %3 mm, poziomo, dwie strony w rzeczywistym rozmiarze.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Ten arkusz nie zostawia wokół stron miejsca na znaczniki cięcia; wybierz większy arkusz, aby je mieć.</translation>
         </message>
     </context>
     <context>

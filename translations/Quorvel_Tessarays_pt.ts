@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Visuali&amp;zar impressão...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Abrir a página %1 dos controlos</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navegação</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>A página mostrada, das páginas que a gravação escreve</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> de %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Grava %1 em %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 face de folha</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n face de folha</numerusform>
+                <numerusform>%n faces de folha</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % do tamanho real</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Cada folha: %1, %2 x %3 mm, paisagem, duas páginas em tamanho real.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Esta folha não deixa espaço à volta das páginas para marcas de corte; escolha uma folha maior para as ter.</translation>
         </message>
     </context>
     <context>

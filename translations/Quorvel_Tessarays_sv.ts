@@ -1073,6 +1073,39 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Förhands&amp;granska utskrift...</translation>
+            <source>Open the %1 page of the controls</source>
+            <translation>Öppna sidan %1 i kontrollerna</translation>
+        </message>
+        <message>
+            <source>Navigation</source>
+            <translation>Navigering</translation>
+        </message>
+        <message>
+            <source>The page shown, of the pages the save writes</source>
+            <translation>Sidan som visas, av sidorna som sparas</translation>
+        </message>
+        <message>
+            <source> of %1</source>
+            <translation> av %1</translation>
+        </message>
+        <message>
+            <source>Saves %1 on %2</source>
+            <translation>Sparar %1 på %2</translation>
+        </message>
+        <message>
+            <source>1 sheet side</source>
+            <translation>1 arksida</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n sheet sides</source>
+            <translation>
+                <numerusform>%n arksida</numerusform>
+                <numerusform>%n arksidor</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%L1 % of actual size</source>
+            <translation>%L1 % av verklig storlek</translation>
         </message>
     </context>
     <context>
@@ -1690,6 +1723,10 @@
         <message>
             <source>Each sheet: %1, %2 x %3 mm, landscape, two pages at full size.</source>
             <translation>Varje ark: %1, %2 x %3 mm, liggande, två sidor i full storlek.</translation>
+        </message>
+        <message>
+            <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
+            <translation>Det här arket lämnar inget utrymme runt sidorna för skärmärken; välj ett större ark för att få dem.</translation>
         </message>
     </context>
     <context>
