@@ -1559,8 +1559,9 @@ void TestPlanner::refusedOptions_data()
     QTest::newRow("two year templates")
             << QStringList { "--planner", "30,31" } << "at most one template for each span";
     QTest::newRow("notes page") << QStringList { "--planner", "30,40" } << "calendar template";
-    QTest::newRow("placeholder template")
-            << QStringList { "--planner", "111" } << "calendar template";
+    QTest::newRow("chart page") << QStringList { "--planner", "30,60" } << "calendar template";
+    QTest::newRow("number without a template")
+            << QStringList { "--planner", "116" } << "calendar template";
     QTest::newRow("not a number") << QStringList { "--planner", "30,x" } << "calendar template";
     QTest::newRow("empty list") << QStringList { "--planner", "" } << "calendar template";
     QTest::newRow("with a template")
