@@ -524,200 +524,6 @@
             <translation>Eng liniert</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>SVG mit Text als &amp;Umrissen speichern</translation>
-            <source>Landscape</source>
-            <translation>Querformat</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Hochformat</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>US-Größen</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Europäische Größen</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Zentimeter</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Zoll</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Ränder:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Oben</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Unten</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Innen</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Außen</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Linienstärke - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Zeilenabstand:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Linksbündig</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Zentriert</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Rechtsbündig</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalender</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notizen</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Checklisten</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Diagramme</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Eine Seite</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Zwei Seiten</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Tag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Woche</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Monat</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Jahr</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Sonntag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Montag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Dienstag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mittwoch</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Donnerstag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Freitag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Samstag</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Erster Tag:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Letzter Tag:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Woche beginnt am</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Erster Termin:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Terminuhr:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 Stunden</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 Stunden</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Erste Woche beginnt:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Letzte Woche beginnt:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Erster Monat:</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Systemsprache</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Als SVG speichern, jeder Text als Umrisse, die ohne Schriften gleich aussehen</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % der tatsächlichen Größe</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Die Seite %1 der Steuerung öffnen</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>es gibt kein PDF, zu dem etwas hinzugefügt werden kann</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Kalenderjahr </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Schreibhand für einen verlinkten Planer: left verlegt seine Register und den Rand der Werkzeugleiste des Geräts auf die andere Seite. Vorgabe: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>die Seite, %1, ist kleiner als ein Zeilenabstand (%2): wählen Sie ein feineres --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>die Ränder lassen auf der Seite %2 weniger als einen Zeilenabstand (%1) Inhalt; die größten passenden Ränder sind --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lässt auf der Seite %3 weniger als einen Zeilenabstand (%2) Inhalt; die größten passenden Ränder sind --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>die Seite, %1, ist kleiner als ein Zeilenabstand (%2): wählen Sie ein feineres --ruling</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>die Ränder lassen auf der Seite %2 weniger als einen Zeilenabstand (%1) Inhalt; die größten passenden Ränder sind --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 lässt auf der Seite %3 weniger als einen Zeilenabstand (%2) Inhalt; die größten passenden Ränder sind --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Besondere Tage</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Besondere Tage</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Drucklayout</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumsbereich</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Rechtsbündig</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Drucklayout</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Datumsbereich</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
         </message>
     </context>
 </TS>

@@ -524,200 +524,6 @@
             <translation>Rayado estrecho</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Guardar SVG con texto en &amp;contornos</translation>
-            <source>Landscape</source>
-            <translation>Horizontal</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Vertical</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Tamaños de EE. UU.</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Tamaños europeos</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizado</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centímetros</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Pulgadas</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Márgenes:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Superior</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Inferior</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Interior</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Exterior</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Grosor de línea - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Interlineado:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Alinear a la izquierda</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrado</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Alinear a la derecha</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendarios</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listas de control</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Gráficos</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Una página</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Dos páginas</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Día</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Semana</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mes</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Año</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domingo</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lunes</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Martes</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Miércoles</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Jueves</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Viernes</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sábado</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Primer día:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Último día:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>La semana empieza el</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Primera cita:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Reloj de citas:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguno</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 horas</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 horas</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Inicio de la primera semana:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Inicio de la última semana:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Primer mes:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Último mes:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Guardar como SVG con todos los textos como contornos, que se ven igual sin fuentes</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % del tamaño real</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Abrir la página %1 de los controles</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>no hay ningún PDF al que añadir</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Año natural </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Mano con la que se escribe en una agenda enlazada: left pasa sus pestañas y el margen de la barra de herramientas del dispositivo al otro lado. Predeterminado: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>la página, %1, es más pequeña que un interlineado (%2): elija un --ruling más fino</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>los márgenes dejan menos de un interlineado (%1) de contenido en la página %2; los márgenes más grandes que caben son --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 deja menos de un interlineado (%2) de contenido en la página %3; los márgenes más grandes que caben son --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>la página, %1, es más pequeña que un interlineado (%2): elija un --ruling más fino</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>los márgenes dejan menos de un interlineado (%1) de contenido en la página %2; los márgenes más grandes que caben son --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 deja menos de un interlineado (%2) de contenido en la página %3; los márgenes más grandes que caben son --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Fechas especiales</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Fechas especiales</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Diseño de impresión</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Intervalo de fechas</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Alinear a la derecha</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Diseño de impresión</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Intervalo de fechas</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Configuración</translation>
         </message>
     </context>
 </TS>

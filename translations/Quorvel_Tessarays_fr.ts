@@ -524,200 +524,6 @@
             <translation>Interligne étroit</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Enregistrer en SVG avec le texte en &amp;contours</translation>
-            <source>Landscape</source>
-            <translation>Paysage</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Portrait</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Formats américains</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Formats européens</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personnalisé</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimètres</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Pouces</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marges :</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Haut</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Bas</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Intérieur</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Extérieur</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Épaisseur de trait - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Interligne :</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Aligné à gauche</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centré</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Aligné à droite</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendriers</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notes</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listes de contrôle</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Graphiques</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Une page</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Deux pages</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Jour</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Semaine</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mois</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Année</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Dimanche</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lundi</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Mardi</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mercredi</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Jeudi</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Vendredi</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Samedi</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Premier jour :</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Dernier jour :</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>La semaine commence le</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Premier rendez-vous :</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Horloge des rendez-vous :</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucune</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 heures</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 heures</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Début de la première semaine :</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Début de la dernière semaine :</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Premier mois :</translation>
-        </message>
-        <message>
-            <source>System Language</source>
-            <translation>Langue du système</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Enregistrer en SVG avec chaque texte en contours, identiques sans polices</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % de la taille réelle</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Ouvrir la page %1 des commandes</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>il n'y a aucun PDF auquel ajouter</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Année civile </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Main d'écriture d'un agenda lié : left place ses onglets et la marge de la barre d'outils de l'appareil de l'autre côté. Par défaut : right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>la page, %1, est plus petite qu'un interligne (%2) : choisissez un --ruling plus fin</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>les marges laissent moins d'un interligne (%1) de contenu sur la page %2 ; les plus grandes marges possibles sont --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 laisse moins d'un interligne (%2) de contenu sur la page %3 ; les plus grandes marges possibles sont --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>la page, %1, est plus petite qu'un interligne (%2) : choisissez un --ruling plus fin</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>les marges laissent moins d'un interligne (%1) de contenu sur la page %2 ; les plus grandes marges possibles sont --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 laisse moins d'un interligne (%2) de contenu sur la page %3 ; les plus grandes marges possibles sont --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Dates spéciales</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Dates spéciales</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Mise en page d'impression</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Plage de dates</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Aligné à droite</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Mise en page d'impression</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Plage de dates</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Réglages</translation>
         </message>
     </context>
 </TS>

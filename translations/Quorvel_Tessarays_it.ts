@@ -524,200 +524,6 @@
             <translation>Righe strette</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Salva SVG con testo in &amp;contorni</translation>
-            <source>Landscape</source>
-            <translation>Orizzontale</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Verticale</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Formati USA</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Formati europei</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizzato</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimetri</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Pollici</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Margini:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Superiore</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Inferiore</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Interno</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Esterno</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Spessore linea - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Interlinea:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Allinea a sinistra</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrato</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Allinea a destra</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendari</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Liste di controllo</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Grafici</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Una pagina</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Due pagine</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Giorno</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Settimana</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mese</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Anno</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domenica</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Lunedì</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Martedì</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Mercoledì</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Giovedì</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Venerdì</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sabato</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Primo giorno:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Ultimo giorno:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>La settimana inizia di</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Primo appuntamento:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Orologio appuntamenti:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuno</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 ore</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 ore</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Inizio prima settimana:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Inizio ultima settimana:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Primo mese:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Ultimo mese:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Salva come SVG con ogni testo in contorni, che appaiono uguali senza caratteri</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % della dimensione reale</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Apri la pagina %1 dei controlli</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>non c'è alcun PDF a cui aggiungere</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Anno solare </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Mano di scrittura di un'agenda collegata: left sposta le schede e il margine della barra degli strumenti del dispositivo sull'altro lato. Predefinito: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>la pagina, %1, è più piccola di un'interlinea (%2): scegliere un --ruling più fine</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>i margini lasciano meno di un'interlinea (%1) di contenuto sulla pagina %2; i margini più grandi possibili sono --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lascia meno di un'interlinea (%2) di contenuto sulla pagina %3; i margini più grandi possibili sono --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>la pagina, %1, è più piccola di un'interlinea (%2): scegliere un --ruling più fine</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>i margini lasciano meno di un'interlinea (%1) di contenuto sulla pagina %2; i margini più grandi possibili sono --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 lascia meno di un'interlinea (%2) di contenuto sulla pagina %3; i margini più grandi possibili sono --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Date speciali</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Date speciali</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Layout di stampa</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Intervallo di date</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Allinea a destra</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Layout di stampa</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Intervallo di date</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Impostazioni</translation>
         </message>
     </context>
 </TS>

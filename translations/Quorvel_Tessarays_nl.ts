@@ -524,200 +524,6 @@
             <translation>Smalle lijnen</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>SVG met tekst als &amp;omtrekken opslaan</translation>
-            <source>Landscape</source>
-            <translation>Liggend</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Staand</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Amerikaanse formaten</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Europese formaten</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigen formaat</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimeter</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Inch</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marges:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Boven</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Onder</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Binnen</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Buiten</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Lijndikte - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Regelafstand:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Links uitlijnen</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Gecentreerd</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Rechts uitlijnen</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalenders</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notities</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Controlelijsten</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Grafieken</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Eén pagina</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Twee pagina's</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Week</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Maand</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Jaar</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Zondag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Maandag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Dinsdag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Woensdag</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Donderdag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Vrijdag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Zaterdag</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Eerste dag:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Laatste dag:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Week begint op</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Eerste afspraak:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Afsprakenklok:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Geen</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 uur</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 uur</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Begin eerste week:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Begin laatste week:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Eerste maand:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Laatste maand:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Als SVG opslaan met alle tekst als omtrekken, die er zonder lettertypen hetzelfde uitzien</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % van de werkelijke grootte</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Ongedaan maken</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>De pagina %1 van de bediening openen</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>er is geen PDF om aan toe te voegen</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Kalenderjaar </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Schrijfhand van een gekoppelde planner: left zet de tabs en de marge van de werkbalk van het apparaat aan de andere kant. Standaard: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>de pagina, %1, is kleiner dan één regelafstand (%2): kies een fijnere --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>de marges laten minder dan één regelafstand (%1) inhoud over op de pagina %2; de grootste marges die passen zijn --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 laat minder dan één regelafstand (%2) inhoud over op de pagina %3; de grootste marges die passen zijn --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>de pagina, %1, is kleiner dan één regelafstand (%2): kies een fijnere --ruling</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>de marges laten minder dan één regelafstand (%1) inhoud over op de pagina %2; de grootste marges die passen zijn --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 laat minder dan één regelafstand (%2) inhoud over op de pagina %3; de grootste marges die passen zijn --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Bijzondere dagen</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Bijzondere dagen</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Afdrukindeling</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumbereik</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Instellingen</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Rechts uitlijnen</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Afdrukindeling</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Datumbereik</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Instellingen</translation>
         </message>
     </context>
 </TS>

@@ -526,200 +526,6 @@
             <translation>Wąskie linie</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Zapisz SVG z tekstem jako &amp;konturami</translation>
-            <source>Landscape</source>
-            <translation>Poziomo</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Pionowo</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Rozmiary amerykańskie</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Rozmiary europejskie</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Własny</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centymetry</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Cale</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marginesy:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Górny</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Dolny</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Wewnętrzny</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Zewnętrzny</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Grubość linii - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Odstęp linii:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Do lewej</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Do środka</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Do prawej</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalendarze</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notatki</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listy kontrolne</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Wykresy</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Jedna strona</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Dwie strony</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dzień</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Tydzień</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Miesiąc</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Rok</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Niedziela</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Poniedziałek</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Wtorek</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Środa</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Czwartek</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Piątek</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sobota</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Pierwszy dzień:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Ostatni dzień:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Tydzień zaczyna się w</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Pierwsze spotkanie:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Zegar spotkań:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Brak</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12-godzinny</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24-godzinny</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Początek pierwszego tygodnia:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Początek ostatniego tygodnia:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Pierwszy miesiąc:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Ostatni miesiąc:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Zapisz jako SVG z każdym tekstem jako konturami, które wyglądają tak samo bez czcionek</translation>
         </message>
@@ -1111,6 +917,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % rzeczywistego rozmiaru</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Cofnij</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Otwórz stronę %1 elementów sterujących</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1161,13 +975,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>nie ma pliku PDF, do którego można by dodać</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Rok kalendarzowy </translation>
         </message>
     </context>
     <context>
@@ -2041,6 +1848,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Ręka pisząca w planerze z odnośnikami: left przenosi zakładki i margines paska narzędzi urządzenia na drugą stronę. Domyślnie: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>strona, %1, jest mniejsza niż jeden odstęp linii (%2): wybierz drobniejsze --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>marginesy zostawiają mniej niż jeden odstęp linii (%1) treści na stronie %2; największe mieszczące się marginesy to --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 zostawia mniej niż jeden odstęp linii (%2) treści na stronie %3; największe mieszczące się marginesy to --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2196,12 +2039,8 @@
             <translation>strona, %1, jest mniejsza niż jeden odstęp linii (%2): wybierz drobniejsze --ruling</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>marginesy zostawiają mniej niż jeden odstęp linii (%1) treści na stronie %2; największe mieszczące się marginesy to --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 zostawia mniej niż jeden odstęp linii (%2) treści na stronie %3; największe mieszczące się marginesy to --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Ważne daty</translation>
         </message>
     </context>
     <context>
@@ -2261,6 +2100,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Ważne daty</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Układ wydruku</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Zakres dat</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
         </message>
     </context>
     <context>
@@ -2400,17 +2251,6 @@
         <message>
             <source>Align Right</source>
             <translation>Do prawej</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Układ wydruku</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Zakres dat</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Ustawienia</translation>
         </message>
     </context>
 </TS>

@@ -524,200 +524,6 @@
             <translation>Pauta estreita</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Salvar SVG com texto em &amp;contornos</translation>
-            <source>Landscape</source>
-            <translation>Paisagem</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Retrato</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Tamanhos americanos</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Tamanhos europeus</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Personalizado</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centímetros</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Polegadas</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Margens:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Superior</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Inferior</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Interna</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Externa</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Espessura da linha - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Espaçamento:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Alinhar à esquerda</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centralizado</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Alinhar à direita</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Calendários</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Notas</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Listas de verificação</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Gráficos</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>Uma página</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Duas páginas</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dia</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Semana</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Mês</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>Ano</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Domingo</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Segunda-feira</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Terça-feira</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Quarta-feira</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Quinta-feira</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Sexta-feira</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Sábado</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Primeiro dia:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Último dia:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>A semana começa em</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Primeiro compromisso:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Relógio dos compromissos:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nenhum</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 horas</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 horas</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Início da primeira semana:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Início da última semana:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Primeiro mês:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Último mês:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Salvar como SVG com todo texto em contornos, que ficam iguais sem fontes</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % do tamanho real</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Desfazer</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Abrir a página %1 dos controlos</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>não há nenhum PDF ao qual adicionar</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Ano civil </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Mão de escrita de uma agenda ligada: left passa os separadores e a margem da barra de ferramentas do dispositivo para o outro lado. Predefinição: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>a página, %1, é menor que um espaçamento de linha (%2): escolha um --ruling mais fino</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>as margens deixam menos de um espaçamento de linha (%1) de conteúdo na página %2; as maiores margens que cabem são --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 deixa menos de um espaçamento de linha (%2) de conteúdo na página %3; as maiores margens que cabem são --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>a página, %1, é menor que um espaçamento de linha (%2): escolha um --ruling mais fino</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>as margens deixam menos de um espaçamento de linha (%1) de conteúdo na página %2; as maiores margens que cabem são --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 deixa menos de um espaçamento de linha (%2) de conteúdo na página %3; as maiores margens que cabem são --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Datas especiais</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Datas especiais</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Layout de impressão</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Intervalo de datas</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Alinhar à direita</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Layout de impressão</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Intervalo de datas</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Configurações</translation>
         </message>
     </context>
 </TS>

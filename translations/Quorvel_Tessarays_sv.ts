@@ -524,200 +524,6 @@
             <translation>Tätt linjerad</translation>
         </message>
         <message>
-            <source>Save SVG with &amp;Outlined Text</source>
-            <translation>Spara SVG med text som &amp;konturer</translation>
-            <source>Landscape</source>
-            <translation>Liggande</translation>
-        </message>
-        <message>
-            <source>Portrait</source>
-            <translation>Stående</translation>
-        </message>
-        <message>
-            <source>US Sizes</source>
-            <translation>Amerikanska storlekar</translation>
-        </message>
-        <message>
-            <source>Euro Sizes</source>
-            <translation>Europeiska storlekar</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Egen</translation>
-        </message>
-        <message>
-            <source>Centimeters</source>
-            <translation>Centimeter</translation>
-        </message>
-        <message>
-            <source>Inches</source>
-            <translation>Tum</translation>
-        </message>
-        <message>
-            <source>Margins:</source>
-            <translation>Marginaler:</translation>
-        </message>
-        <message>
-            <source>Top</source>
-            <translation>Övre</translation>
-        </message>
-        <message>
-            <source>Bottom</source>
-            <translation>Nedre</translation>
-        </message>
-        <message>
-            <source>Inner</source>
-            <translation>Inre</translation>
-        </message>
-        <message>
-            <source>Outer</source>
-            <translation>Yttre</translation>
-        </message>
-        <message>
-            <source> in </source>
-            <translation> in </translation>
-        </message>
-        <message>
-            <source> cm </source>
-            <translation> cm </translation>
-        </message>
-        <message>
-            <source>Line Width - 0.10 - 10.0</source>
-            <translation>Linjebredd - 0,10 - 10,0</translation>
-        </message>
-        <message>
-            <source>Line Spacing:</source>
-            <translation>Radavstånd:</translation>
-        </message>
-        <message>
-            <source>Align Left</source>
-            <translation>Vänsterjustera</translation>
-        </message>
-        <message>
-            <source>Centered</source>
-            <translation>Centrerad</translation>
-        </message>
-        <message>
-            <source>Align Right</source>
-            <translation>Högerjustera</translation>
-        </message>
-        <message>
-            <source>Calendars</source>
-            <translation>Kalendrar</translation>
-        </message>
-        <message>
-            <source>Notes</source>
-            <translation>Anteckningar</translation>
-        </message>
-        <message>
-            <source>Checklists</source>
-            <translation>Checklistor</translation>
-        </message>
-        <message>
-            <source>Charts</source>
-            <translation>Diagram</translation>
-        </message>
-        <message>
-            <source>One Page</source>
-            <translation>En sida</translation>
-        </message>
-        <message>
-            <source>Two Pages</source>
-            <translation>Två sidor</translation>
-        </message>
-        <message>
-            <source>Day</source>
-            <translation>Dag</translation>
-        </message>
-        <message>
-            <source>Week</source>
-            <translation>Vecka</translation>
-        </message>
-        <message>
-            <source>Month</source>
-            <translation>Månad</translation>
-        </message>
-        <message>
-            <source>Year</source>
-            <translation>År</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <translation>Söndag</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <translation>Måndag</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <translation>Tisdag</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <translation>Onsdag</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <translation>Torsdag</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <translation>Fredag</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <translation>Lördag</translation>
-        </message>
-        <message>
-            <source>First Day:</source>
-            <translation>Första dag:</translation>
-        </message>
-        <message>
-            <source>Last Day:</source>
-            <translation>Sista dag:</translation>
-        </message>
-        <message>
-            <source>Week Starts on</source>
-            <translation>Veckan börjar på</translation>
-        </message>
-        <message>
-            <source>First Appt Time:</source>
-            <translation>Första möte:</translation>
-        </message>
-        <message>
-            <source>Appt Clock Type:</source>
-            <translation>Klocka för möten:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ingen</translation>
-        </message>
-        <message>
-            <source>12 hour</source>
-            <translation>12 timmar</translation>
-        </message>
-        <message>
-            <source>24 hour</source>
-            <translation>24 timmar</translation>
-        </message>
-        <message>
-            <source>First Week Starts:</source>
-            <translation>Första veckan börjar:</translation>
-        </message>
-        <message>
-            <source>Last Week Starts:</source>
-            <translation>Sista veckan börjar:</translation>
-        </message>
-        <message>
-            <source>First Month:</source>
-            <translation>Första månad:</translation>
-        </message>
-        <message>
-            <source>Last Month:</source>
-            <translation>Sista månad:</translation>
-        </message>
-        <message>
             <source>Save as SVG with every text as outlines, which look the same without fonts</source>
             <translation>Spara som SVG med all text som konturer, som ser likadana ut utan typsnitt</translation>
         </message>
@@ -1107,6 +913,14 @@
             <source>%L1 % of actual size</source>
             <translation>%L1 % av verklig storlek</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Ångra</translation>
+        </message>
+        <message>
+            <source>Open the %1 page of the controls</source>
+            <translation>Öppna sidan %1 i kontrollerna</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1157,13 +971,6 @@
         <message>
             <source>there is no PDF to add to</source>
             <translation>det finns ingen PDF att lägga till i</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Calendar Year </source>
-            <translation>Kalenderår </translation>
         </message>
     </context>
     <context>
@@ -2032,6 +1839,42 @@
             <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
             <translation>Skrivhand för en länkad planerare: left flyttar flikarna och marginalen för enhetens verktygsfält till andra sidan. Standard: right.</translation>
         </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
+            <translation>sidan, %1, är mindre än ett radavstånd (%2): välj en finare --ruling</translation>
+        </message>
+        <message>
+            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
+            <translation>marginalerna lämnar mindre än ett radavstånd (%1) innehåll på sidan %2; de största marginaler som får plats är --margins %3</translation>
+        </message>
+        <message>
+            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
+            <translation>--margins %1 lämnar mindre än ett radavstånd (%2) innehåll på sidan %3; de största marginaler som får plats är --margins %4</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2187,12 +2030,8 @@
             <translation>sidan, %1, är mindre än ett radavstånd (%2): välj en finare --ruling</translation>
         </message>
         <message>
-            <source>the margins leave less than one line spacing (%1) of content on the %2 page; the largest margins that fit are --margins %3</source>
-            <translation>marginalerna lämnar mindre än ett radavstånd (%1) innehåll på sidan %2; de största marginaler som får plats är --margins %3</translation>
-        </message>
-        <message>
-            <source>--margins %1 leaves less than one line spacing (%2) of content on the %3 page; the largest margins that fit are --margins %4</source>
-            <translation>--margins %1 lämnar mindre än ett radavstånd (%2) innehåll på sidan %3; de största marginaler som får plats är --margins %4</translation>
+            <source>Special Dates</source>
+            <translation>Viktiga datum</translation>
         </message>
     </context>
     <context>
@@ -2252,6 +2091,18 @@
         <message>
             <source>Special Dates</source>
             <translation>Viktiga datum</translation>
+        </message>
+        <message>
+            <source>Printing Layout</source>
+            <translation>Utskriftslayout</translation>
+        </message>
+        <message>
+            <source>Date Range</source>
+            <translation>Datumintervall</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Inställningar</translation>
         </message>
     </context>
     <context>
@@ -2391,17 +2242,6 @@
         <message>
             <source>Align Right</source>
             <translation>Högerjustera</translation>
-        <message>
-            <source>Printing Layout</source>
-            <translation>Utskriftslayout</translation>
-        </message>
-        <message>
-            <source>Date Range</source>
-            <translation>Datumintervall</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Inställningar</translation>
         </message>
     </context>
 </TS>
