@@ -60,11 +60,11 @@ void drawYearInPixelsPage(PageEngine &engine, QPainter &painter, bool leftPage)
                 painter, flagsCentred, 0.7);
         engine.reportLink(painter, head, LinkTarget::Month, first);
     }
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(engine.numbersFont());
     for (int d = 1; d <= 31; ++d)
         engine.drawFittedText(QRectF(x0, y0 + d * cell, cell, cell), QString::number(d), painter,
                               flagsCentred, 0.6);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
 
     // A date the month lacks has no square.
     setPenColour(painter, greys[2]);

@@ -13,7 +13,7 @@ QRectF startPlainPage(PageEngine &engine, QPainter &painter, bool leftPage)
     pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     return engine.pageFrame(leftPage);
 }
 
@@ -56,7 +56,7 @@ void drawDayNumbers(PageEngine &engine, QPainter &painter, const QRectF &firstCe
     const qreal height = qMin(firstCell.height(), firstCell.width());
     const qreal top = firstCell.y() + (firstCell.height() - height) / 2;
     const QFont words = painter.font();
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(engine.numbersFont());
     for (int d = 0; d < days; ++d) {
         const QDate day = first.addDays(d);
         const QRectF cell = firstCell.translated(d * firstCell.width(), 0);

@@ -59,10 +59,10 @@ QRectF drawNumberBeforeName(PageEngine &engine, QPainter &painter, const QRectF 
 {
     const QRectF box(row.x(), row.y(), qMin(numberSpacings * row.height(), row.width()),
                      row.height());
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(engine.numbersFont());
     engine.drawFittedText(box, PageEngine::formatDate(day, QStringLiteral("d")), painter, flagsLeft,
                           0.75);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     return QRectF(box.right(), row.y(), row.width() - box.width(), row.height());
 }
 
