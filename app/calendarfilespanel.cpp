@@ -1,5 +1,6 @@
 #include "app/mywindow.h"
 
+#include "app/calendarmarkspanel.h"
 #include "app/renderarea.h"
 #include "events/eventcalendar.h"
 
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -58,6 +60,7 @@ QWidget *MyWindow::buildSpecialDatesPanel()
     layout->addWidget(intro);
     layout->addWidget(calendarList);
     layout->addLayout(buttons);
+    layout->addWidget(new HolidayListPanel(renderArea, [this] { applyCalendarFiles(); }));
     return panel;
 }
 
@@ -166,6 +169,11 @@ void MyWindow::applyCalendarFiles()
     }
     if (reads)
         rememberSpecialDates(specialDatesSetting());
+    const PageSettings &settings = renderArea->engine().settings();
+    const QLocale locale = settings.locale.isEmpty() ? QLocale() : QLocale(settings.locale);
+    for (const QString &code : settings.holidays)
+        calendar.addHolidays(code, QLocale::languageToCode(locale.language(),
+                                                           QLocale::ISO639Part1));
     renderArea->setEventCalendar(calendar);
     if (errors.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "app/mywindow.h"
 
+#include "app/calendarmarkspanel.h"
+
 #include "app/renderarea.h"
 
 #include <QAction>
@@ -50,6 +52,7 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     createDock();
     createPrinting();
     toolBox->addItem(buildSpecialDatesPanel(), tr("Special Dates"));
+    toolBox->addItem(new CalendarMarksPanel(renderArea), tr("Week Numbers, Hours and Moon"));
 
     connect(this, &MyWindow::pageSizeChanged, renderArea, &RenderArea::setPageSize);
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);

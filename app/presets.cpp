@@ -1,5 +1,7 @@
 #include "app/mywindow.h"
 
+#include "app/calendarmarkspanel.h"
+
 #include "app/renderarea.h"
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
@@ -209,6 +211,10 @@ QString MyWindow::applyPreset(const PresetValues &values)
     pageLanguageCombo->setCurrentIndex(qMax(0, language));
     printingPanel->setSettings(print);
     renderArea->setTimeZone(settings.timeZone);
+    if (auto *marks = findChild<CalendarMarksPanel *>())
+        marks->takeSettings(settings);
+    if (auto *holidays = findChild<HolidayListPanel *>())
+        holidays->takeSettings(settings);
     showCalendarFiles(settings.calendarFiles);
     return QString();
 }
