@@ -118,8 +118,10 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
                                       .arg(shownName(fileName), it.key()));
             // Calendar files named without a folder are beside the settings file.
             const QDir folder = QFileInfo(fileName).absoluteDir();
-            for (QString &text : texts)
-                text = folder.filePath(text);
+            for (QString &text : texts) {
+                if (it.key() == QLatin1String("events"))
+                    text = folder.filePath(text);
+            }
             values.insert(it.key(), texts);
         } else if (!flag && it.value().isString()) {
             values.insert(it.key(), QStringList { it.value().toString() });

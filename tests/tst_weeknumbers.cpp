@@ -109,7 +109,8 @@ void TestWeekNumbers::weekOfRow_data()
     // Monday to Wednesday are week 1 of 2027 as the Thursday is; Sunday is week 2.
     QTest::newRow("us, Monday row over the new year") << day("2026-12-28") << us << 1;
     QTest::newRow("us, Monday row after it") << day("2027-01-04") << us << 2;
-    QTest::newRow("us, Monday row before a Sunday 1 January") << day("2022-12-26") << us << 1;
+    // Only the row's Sunday, 1 January 2023, is in week 1; its six days before are week 53.
+    QTest::newRow("us, Monday row ending on a Sunday 1 January") << day("2022-12-26") << us << 53;
 }
 
 void TestWeekNumbers::weekOfRow()
