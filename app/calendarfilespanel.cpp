@@ -1,6 +1,8 @@
 #include "app/calendarfilespanel.h"
 
 #include "app/keptsettings.h"
+#include "app/calendarmarkspanel.h"
+#include "events/holidaytables.h"
 #include "events/eventcalendar.h"
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -58,6 +61,13 @@ SpecialDatesPanel::SpecialDatesPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(intro);
     layout->addWidget(calendarList);
     layout->addLayout(buttons);
+    holidayList = new HolidayListPanel;
+    layout->addWidget(holidayList);
+    connect(holidayList, &HolidayListPanel::codesChanged, this, [this] {
+        current.holidays = holidayList->codes();
+        applyCalendarFiles();
+        Q_EMIT settingsChanged(current);
+    });
 }
 
 void SpecialDatesPanel::followSettings(const PageSettings &settings)
@@ -67,6 +77,8 @@ void SpecialDatesPanel::followSettings(const PageSettings &settings)
 
 void SpecialDatesPanel::setSettings(const PageSettings &settings)
 {
+    current.holidays = settings.holidays;
+    holidayList->setCodes(settings.holidays);
     {
         const QSignalBlocker blocker(calendarList);
         for (int i = 0; i < calendarList->count(); ++i)
@@ -172,6 +184,10 @@ void SpecialDatesPanel::applyCalendarFiles()
     }
     if (reads)
         rememberSpecialDates(specialDatesSetting());
+    const QLocale locale = current.locale.isEmpty() ? QLocale() : QLocale(current.locale);
+    for (const QString &code : current.holidays)
+        calendar.addHolidays(code, QLocale::languageToCode(locale.language(),
+                                                           QLocale::ISO639Part1));
     const QStringList shown = shownCalendarFiles();
     Q_EMIT calendarRead(calendar);
     if (shown != current.calendarFiles) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class EventCalendar;
+class HolidayListPanel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -51,6 +52,7 @@ private:
     static void rememberSpecialDates(const QStringList &setting);
 
     QListWidget *calendarList = nullptr;
+    HolidayListPanel *holidayList = nullptr;
     QPushButton *removeCalendarButton = nullptr;
     QString lastCalendarFolder;
     PageSettings current;

@@ -3,6 +3,7 @@
 #include "app/calendarfilespanel.h"
 #include "app/pagesizepanel.h"
 #include "app/printingpanel.h"
+#include "app/calendarmarkspanel.h"
 #include "app/renderarea.h"
 #include "app/rulingpanel.h"
 #include "app/templatepanel.h"
@@ -47,6 +48,8 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     createPrinting();
     specialDatesPanel = new SpecialDatesPanel;
     toolBox->addItem(specialDatesPanel, tr("Special Dates"));
+    calendarMarksPanel = new CalendarMarksPanel;
+    toolBox->addItem(calendarMarksPanel, tr("Week Numbers, Hours and Moon"));
 
     connect(this, &MyWindow::pageSizeChanged, renderArea, &RenderArea::setPageSize);
     connect(this, &MyWindow::pageMarginsChanged, renderArea, &RenderArea::setMarginSize);
@@ -218,6 +221,8 @@ void MyWindow::connectDock()
     connect(templatePanel, &TemplatePanel::dateShown, this, &MyWindow::pagesChanged);
     connect(specialDatesPanel, &SpecialDatesPanel::settingsChanged, this,
             &MyWindow::dockSettingsChanged);
+    connect(calendarMarksPanel, &CalendarMarksPanel::settingsChanged, this,
+            &MyWindow::dockSettingsChanged);
     connect(specialDatesPanel, &SpecialDatesPanel::calendarRead, renderArea,
             &RenderArea::setEventCalendar);
     connect(printingPanel, &PrintingPanel::settingsChanged, this, &MyWindow::pagesChanged);
@@ -237,6 +242,7 @@ void MyWindow::dockSettingsChanged(const PageSettings &settings)
     pageSizePanel->followSettings(dock);
     templatePanel->followSettings(dock);
     specialDatesPanel->followSettings(dock);
+    calendarMarksPanel->followSettings(dock);
 
     if (dock.pageMm != before.pageMm)
         Q_EMIT pageSizeChanged(QRectF(QPointF(), dock.pageMm));

@@ -20,6 +20,7 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class QToolBox;
+class CalendarMarksPanel;
 class PageSizePanel;
 class PrintingPanel;
 class QTimer;
@@ -193,6 +194,7 @@ private:
     PageSizePanel *pageSizePanel = nullptr;
     TemplatePanel *templatePanel = nullptr;
     SpecialDatesPanel *specialDatesPanel = nullptr;
+    CalendarMarksPanel *calendarMarksPanel = nullptr;
     void connectDock();
     PageSettings dock;
     SaveRange rangeBeforeChange;

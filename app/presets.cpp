@@ -3,6 +3,7 @@
 #include "app/calendarfilespanel.h"
 #include "app/keptsettings.h"
 #include "app/pagesizepanel.h"
+#include "app/calendarmarkspanel.h"
 #include "app/renderarea.h"
 #include "app/rulingpanel.h"
 #include "app/templatepanel.h"
@@ -134,11 +135,13 @@ void MyWindow::showSettings(const PageSettings &settings, const PrintSettings &p
     pageSizePanel->followSettings(dock);
     templatePanel->followSettings(dock);
     specialDatesPanel->followSettings(dock);
+    calendarMarksPanel->followSettings(dock);
     pageSizePanel->setSettings(settings);
     rulingPanel->setSettings(settings);
     templatePanel->setSettings(settings);
     printingPanel->setSettings(print);
     specialDatesPanel->setSettings(settings);
+    calendarMarksPanel->setSettings(settings);
 }
 
 bool MyWindow::saveSettingsFile(const QString &fileName, QString &error) const

@@ -78,8 +78,9 @@ void PageEngine::drawEventMark(QPainter &painter, const QRectF &cell, const QDat
     painter.restore();
 }
 
-void PageEngine::drawMiniMonthMarks(QPainter &painter, const QDate &date, const QRectF &r)
+void PageEngine::drawMiniMonthMarks(QPainter &painter, const QDate &date, const QRectF &block)
 {
+    const QRectF r = miniMonthDays(block);
     if (!showsEvents() || !date.isValid())
         return;
     // The cells of the small calendar drawn in r: 42 days from the 1st stepped back to the

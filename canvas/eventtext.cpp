@@ -259,21 +259,31 @@ void PageEngine::drawHourRowEvents(QPainter &painter, const QDate &date, const Q
                                    qreal step, int rows, int firstHourRow, int linesPerRow,
                                    EventKinds kinds, const QColor &colour)
 {
+    // The rows before the first hour row are earlier hours, so the first row starts that
+    // many hours before the first appointment (before midnight, for an early one).
+    const int firstMinute
+            = firstApptTime.isValid() ? firstApptTime.msecsSinceStartOfDay() / 60000 : 0;
+    drawStepRowEvents(painter, date, first, step, rows, firstMinute - 60 * firstHourRow, 60,
+                      linesPerRow, kinds, colour);
+}
+
+void PageEngine::drawStepRowEvents(QPainter &painter, const QDate &date, const QRectF &first,
+                                   qreal step, int rows, int firstRowMinute, int minutesPerRow,
+                                   int linesPerRow, EventKinds kinds, const QColor &colour)
+{
     if (rows < 1)
         return;
     const QList<EventOccurrence> shown = eventsOn(date, kinds);
     if (shown.isEmpty())
         return;
-    const int firstMinute =
-            firstApptTime.isValid() ? firstApptTime.msecsSinceStartOfDay() / 60000 : 0;
     std::vector<QStringList> texts(static_cast<size_t>(rows));
     for (const EventOccurrence &occurrence : shown) {
         // All-day events stand before the day's first hour.
         const int minute = occurrence.continuesFromPreviousDay || allDayLike(occurrence)
                 ? 0
                 : occurrence.start.msecsSinceStartOfDay() / 60000;
-        const int hours = int(std::floor((minute - firstMinute) / 60.0));
-        const int row = std::clamp(firstHourRow + hours, 0, rows - 1);
+        const int row = std::clamp(
+                int(std::floor((minute - firstRowMinute) / double(minutesPerRow))), 0, rows - 1);
         texts[size_t(row)] << eventText(occurrence, true);
     }
     for (int row = 0; row < rows; ++row)

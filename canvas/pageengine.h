@@ -133,6 +133,24 @@ public:
     void drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r);
     void drawTimeSlot(QPainter &painter, const QRectF &r, int type, const QString &label);
 
+    // Week numbers, when the settings choose a numbering.
+    bool showsWeekNumbers() const;
+    // "Week N" for the week from rowStart.
+    QString weekLabel(const QDate &rowStart) const;
+    // The part of a small calendar's block its days take: all of it, or what the week-number
+    // column leaves.
+    QRectF miniMonthDays(const QRectF &block) const;
+    void drawMiniMonthWeekNumbers(QPainter &painter, const QDate &date, const QRectF &block);
+    // The number of the week row from rowStart in r.
+    void drawWeekNumber(QPainter &painter, const QRectF &r, const QDate &rowStart, int flags);
+
+    // Moon phases, when the settings ask for them: the symbol of the phase date reaches (in
+    // the events' time zone) in the square centred in r; whether there was one to draw.
+    bool showsMoon() const;
+    bool drawMoonSymbol(QPainter &painter, const QRectF &r, const QDate &date);
+    // The symbols on the day cells of a small calendar drawn in block.
+    void drawMiniMonthMoons(QPainter &painter, const QDate &date, const QRectF &block);
+
     // Special dates: the events of calendar files on the pages. Without a file every page is
     // drawn exactly as without this.
     enum class EventKinds { All, AllDay, Timed };
@@ -168,6 +186,11 @@ public:
     void drawHourRowEvents(QPainter &painter, const QDate &date, const QRectF &first, qreal step,
                            int rows, int firstHourRow, int linesPerRow, EventKinds kinds,
                            const QColor &colour);
+    // The same for rows of minutesPerRow each, the first starting firstRowMinute minutes after
+    // midnight (before it when negative).
+    void drawStepRowEvents(QPainter &painter, const QDate &date, const QRectF &first, qreal step,
+                           int rows, int firstRowMinute, int minutesPerRow, int linesPerRow,
+                           EventKinds kinds, const QColor &colour);
     // In-month cells of a month grid: columns firstColumn.. (count columns) and rows
     // firstRow.. (count rows) of monthGrid, cell (g + columnShift, row - firstRow) from
     // origin. With sharedSixthRow the sixth week's dates take the lower half of row 4.

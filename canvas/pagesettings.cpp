@@ -2,21 +2,24 @@
 
 #include "events/eventcalendar.h"
 
+#include <QLocale>
+
 bool PageSettings::operator==(const PageSettings &other) const
 {
-    return pageMm == other.pageMm && paper == other.paper && orientation == other.orientation && topMm == other.topMm
-            && bottomMm == other.bottomMm && innerMm == other.innerMm
+    return pageMm == other.pageMm && paper == other.paper && orientation == other.orientation
+            && topMm == other.topMm && bottomMm == other.bottomMm && innerMm == other.innerMm
             && outerMm == other.outerMm && spacingMm == other.spacingMm
             && penWidth == other.penWidth && templateNumber == other.templateNumber
             && span == other.span && from == other.from && to == other.to
-            && weekStart == other.weekStart && firstAppointment == other.firstAppointment
-            && clock == other.clock && title == other.title
-            && titleAlignment == other.titleAlignment && locale == other.locale
-            && calendarFiles == other.calendarFiles && timeZone == other.timeZone
+            && weekStart == other.weekStart && weekNumbers == other.weekNumbers
+            && firstAppointment == other.firstAppointment && firstHour == other.firstHour
+            && lastHour == other.lastHour && hourStep == other.hourStep && clock == other.clock
+            && title == other.title && titleAlignment == other.titleAlignment
+            && locale == other.locale && calendarFiles == other.calendarFiles
+            && holidays == other.holidays && moon == other.moon && timeZone == other.timeZone
             && theme == other.theme && accent == other.accent && wordsFont == other.wordsFont
-            && numbersFont == other.numbersFont
-            && notesStyle == other.notesStyle && tabs == other.tabs
-            && leftHanded == other.leftHanded;
+            && numbersFont == other.numbersFont && notesStyle == other.notesStyle
+            && tabs == other.tabs && leftHanded == other.leftHanded;
 }
 
 QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)
@@ -28,6 +31,13 @@ QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)
         QString error;
         if (!calendar.addFile(file, &error))
             return error;
+    }
+    // Holidays are named in the page language where the tables have the name.
+    const QLocale locale = settings.locale.isEmpty() ? QLocale() : QLocale(settings.locale);
+    const QString language = QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
+    for (const QString &code : settings.holidays) {
+        if (!calendar.addHolidays(code, language))
+            return EventCalendar::tr("No public holidays are known for %1.").arg(code);
     }
     return QString();
 }

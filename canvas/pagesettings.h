@@ -3,6 +3,7 @@
 
 #include "canvas/pagetheme.h"
 #include "canvas/templatetable.h"
+#include "canvas/weeknumbers.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -45,14 +46,22 @@ public:
     QDate from; // the range of pages; invalid until a caller sets it (today, on start-up)
     QDate to;
     Qt::DayOfWeek weekStart = Qt::Monday;
+    WeekNumbering weekNumbers = WeekNumbering::None;
 
     QTime firstAppointment { 8, 0 };
+    // The hour rows of the day pages: from firstHour to lastHour (0 to 23) at hourStep minutes
+    // (60 or 30); firstHour -1 keeps the rows from the first appointment on.
+    int firstHour = -1;
+    int lastHour = -1;
+    int hourStep = 60;
     int clock = 1; // 0 none, 1 12-hour, 2 24-hour
     QString title = defaultTitle();
     int titleAlignment = Qt::AlignLeft; // AlignLeft, AlignCenter or AlignRight
 
     QString locale; // the page language's locale name; empty follows the application's
     QStringList calendarFiles; // iCalendar files whose events the pages show
+    QStringList holidays; // country or state codes ("DE-BY") whose public holidays the pages show
+    bool moon = false; // symbols of the moon's principal phases on the days they fall on
     QString timeZone; // IANA name the events' times are shown in; empty is the machine's
 
     PageTheme::Name theme = PageTheme::Name::Classic;

@@ -238,9 +238,11 @@ void PageEngine::drawHeaderBandLeft(QPainter &painter, const QRectF &r, const QS
     drawHeaderBand(*this, painter, r, text, LabelEnd::Left);
 }
 
-void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRectF &r,
+void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRectF &block,
                                bool highlight)
 {
+    drawMiniMonthWeekNumbers(painter, date, block);
+    const QRectF r = miniMonthDays(block);
     painter.save();
     painter.translate(r.x(), r.y());
     const qreal w = r.width();
@@ -312,8 +314,10 @@ void PageEngine::drawMiniMonth(QPainter &painter, const QDate &date, const QRect
     painter.restore();
 }
 
-void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &r)
+void PageEngine::drawMiniMonthAlt(QPainter &painter, const QDate &date, const QRectF &block)
 {
+    drawMiniMonthWeekNumbers(painter, date, block);
+    const QRectF r = miniMonthDays(block);
     painter.save();
     painter.translate(r.x(), r.y());
     const qreal w = r.width();

@@ -101,7 +101,8 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
             continue;
         }
         const bool flag = SettingsOptions::flagKeys().contains(it.key());
-        const bool list = it.key() == QLatin1String("events");
+        const bool list =
+                it.key() == QLatin1String("events") || it.key() == QLatin1String("holidays");
         if (flag && it.value().isBool()) {
             if (it.value().toBool())
                 values.insert(it.key(), QStringList());
@@ -117,8 +118,10 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
                                       .arg(shownName(fileName), it.key()));
             // Calendar files named without a folder are beside the settings file.
             const QDir folder = QFileInfo(fileName).absoluteDir();
-            for (QString &text : texts)
-                text = folder.filePath(text);
+            for (QString &text : texts) {
+                if (it.key() == QLatin1String("events"))
+                    text = folder.filePath(text);
+            }
             values.insert(it.key(), texts);
         } else if (!flag && it.value().isString()) {
             values.insert(it.key(), QStringList { it.value().toString() });
@@ -146,6 +149,8 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
             object.insert(key, true);
         else if (key == QLatin1String("events"))
             object.insert(key, QJsonArray::fromStringList(absolutePaths(*found)));
+        else if (key == QLatin1String("holidays"))
+            object.insert(key, QJsonArray::fromStringList(*found));
         else if (!found->isEmpty())
             object.insert(key, found->last());
     }

@@ -4,8 +4,10 @@
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "events/eventcalendar.h"
+#include "events/holidaytables.h"
 #include "output/pageplan.h"
 #include "output/printsettings.h"
+#include "templates/daypages.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>
@@ -20,6 +22,7 @@ namespace {
 const char *const spanNames[] = { "day", "week", "month", "year" };
 const char *const dayNames[] = { "monday", "tuesday", "wednesday", "thursday",
                                  "friday", "saturday", "sunday" };
+const char *const weekNumberingNames[] = { "none", "iso", "us" };
 const char *const clockNames[] = { "none", "12", "24" };
 const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
@@ -224,6 +227,11 @@ QString readDates(const Options &options, PageSettings &settings, PrintSettings 
     if (!error.isEmpty())
         return error;
     settings.weekStart = Qt::DayOfWeek(Qt::Monday + day);
+    int numbering = 0;
+    error = readChoice(options, "week-numbers", weekNumberingNames, numbering);
+    if (!error.isEmpty())
+        return error;
+    settings.weekNumbers = WeekNumbering(numbering);
 
     settings.from = QDate::currentDate();
     error = readDate(options, "from", settings.from);
@@ -391,6 +399,45 @@ QString readPlanner(const Options &options, PageSettings &settings, PrintSetting
     return error;
 }
 
+// An hour range is checked against the day page it is drawn on, so it comes after the page.
+QString readHours(const Options &options, PageSettings &settings, PrintSettings &)
+{
+    if (options.isSet("hour-step")) {
+        settings.hourStep = options.value("hour-step").toInt();
+        if (settings.hourStep != 60 && settings.hourStep != 30)
+            return options.badValue("hour-step", SettingsOptions::tr("60 or 30"));
+    }
+    if (!options.isSet("hours"))
+        return QString();
+    static const QRegularExpression range(QStringLiteral("^([0-9]{1,2})-([0-9]{1,2})$"));
+    const QRegularExpressionMatch match = range.match(options.value("hours"));
+    const int first = match.captured(1).toInt();
+    const int last = match.captured(2).toInt();
+    if (!match.hasMatch() || first >= last || last > 23)
+        return options.badValue("hours",
+                                SettingsOptions::tr("two hours from 0 to 23, the first before "
+                                                    "the last, e.g. 7-21"));
+    settings.firstHour = first;
+    settings.lastHour = last;
+    const TemplateEntry *entry = findTemplate(settings.templateNumber);
+    if (!entry || (entry->first != drawDayPage && entry->second != drawDayPage))
+        return QString();
+    const int room = dayPageHourRows(settings);
+    const int rows = (last - first) * 60 / settings.hourStep + 1;
+    if (rows <= room)
+        return QString();
+    if (room < 1)
+        return SettingsOptions::tr("--hours: the page has no room for hour rows at this ruling");
+    const int widest = first + (room - 1) * settings.hourStep / 60;
+    return SettingsOptions::tr("--hours %1-%2 needs %3 rows of at least one ruled line, and the "
+                               "day page holds %4: the largest range from %1 that fits is %1-%5")
+            .arg(first)
+            .arg(last)
+            .arg(rows)
+            .arg(room)
+            .arg(widest);
+}
+
 QString readLocale(const Options &options, PageSettings &settings, PrintSettings &)
 {
     if (!options.isSet("locale"))
@@ -491,7 +538,17 @@ QString readEvents(const Options &options, PageSettings &settings, PrintSettings
                                                         "Europe/Berlin"));
         settings.timeZone = options.value("timezone");
     }
+    settings.moon = options.isSet("moon");
     settings.calendarFiles = options.values.value(QStringLiteral("events"));
+    for (const QString &code : options.values.value(QStringLiteral("holidays"))) {
+        const QString known = HolidayTables::knownCode(code);
+        if (known.isEmpty())
+            return SettingsOptions::tr("no public holidays are known for %1 (--holidays); the "
+                                       "nearest codes are %2")
+                    .arg(code, HolidayTables::nearestCodes(code, 5).join(QStringLiteral(", ")));
+        if (!settings.holidays.contains(known))
+            settings.holidays << known;
+    }
     return QString();
 }
 
@@ -664,13 +721,14 @@ const QStringList &SettingsOptions::pageKeys()
 {
     static const QStringList names = {
         QStringLiteral("template"),   QStringLiteral("from"),       QStringLiteral("to"),
-        QStringLiteral("span"),       QStringLiteral("week-start"), QStringLiteral("paper"),
-        QStringLiteral("size"),       QStringLiteral("orientation"), QStringLiteral("margins"),
-        QStringLiteral("ruling"),     QStringLiteral("line-width"), QStringLiteral("first-appt"),
+        QStringLiteral("span"),       QStringLiteral("week-start"), QStringLiteral("week-numbers"),
+        QStringLiteral("paper"),      QStringLiteral("size"),       QStringLiteral("orientation"),
+        QStringLiteral("margins"),    QStringLiteral("ruling"),     QStringLiteral("line-width"),
+        QStringLiteral("first-appt"), QStringLiteral("hours"),      QStringLiteral("hour-step"),
         QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
-        QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("timezone"),
-        QStringLiteral("theme"),      QStringLiteral("accent"),     QStringLiteral("font-words"),
-        QStringLiteral("font-numbers"),
+        QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("holidays"),
+        QStringLiteral("moon"),       QStringLiteral("timezone"),   QStringLiteral("theme"),
+        QStringLiteral("accent"),     QStringLiteral("font-words"), QStringLiteral("font-numbers"),
         QStringLiteral("notes-style"), QStringLiteral("tabs"),      QStringLiteral("hand"),
     };
     return names;
@@ -687,7 +745,8 @@ const QStringList &SettingsOptions::printKeys()
 
 const QStringList &SettingsOptions::flagKeys()
 {
-    static const QStringList names = { QStringLiteral("crop-marks"), QStringLiteral("duplex") };
+    static const QStringList names = { QStringLiteral("moon"), QStringLiteral("crop-marks"),
+                                       QStringLiteral("duplex") };
     return names;
 }
 
@@ -702,22 +761,31 @@ QList<QCommandLineOption> pageOptionTable()
           QStringLiteral("N") },
         { QStringLiteral("from"), SettingsOptions::tr("First date, yyyy-MM-dd. Default: today."),
           QStringLiteral("DATE") },
-        { QStringLiteral("to"), SettingsOptions::tr("Last date, yyyy-MM-dd. Default: the first date."),
+        { QStringLiteral("to"),
+          SettingsOptions::tr("Last date, yyyy-MM-dd. Default: the first date."),
           QStringLiteral("DATE") },
         { QStringLiteral("span"),
-          SettingsOptions::tr("Step between pages: day, week, month or year. Default: the template's."),
+          SettingsOptions::tr(
+                  "Step between pages: day, week, month or year. Default: the template's."),
           QStringLiteral("SPAN") },
         { QStringLiteral("week-start"),
           SettingsOptions::tr("First day of the week, monday to sunday. Default: monday."),
           QStringLiteral("DAY") },
+        { QStringLiteral("week-numbers"),
+          SettingsOptions::tr("Week numbers beside the calendars' rows and on week pages: none, "
+                              "iso (weeks from Monday, week 1 holds the first Thursday) or us "
+                              "(weeks from Sunday, week 1 holds 1 January). Default: none."),
+          QStringLiteral("NUMBERING") },
         { QStringLiteral("paper"),
-          SettingsOptions::tr("Paper size of the US or European list, e.g. statement, letter, a5, or a "
-                "tablet's writing area with margins clear of its toolbar: remarkable2, "
-                "remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, "
-                "kindle-scribe, ipad-11. Default: statement."),
+          SettingsOptions::tr(
+                  "Paper size of the US or European list, e.g. statement, letter, a5, or a "
+                  "tablet's writing area with margins clear of its toolbar: remarkable2, "
+                  "remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, "
+                  "kindle-scribe, ipad-11. Default: statement."),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),
-          SettingsOptions::tr("Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
+          SettingsOptions::tr(
+                  "Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm."),
           QStringLiteral("WxH") },
         { QStringLiteral("orientation"),
           SettingsOptions::tr(
@@ -725,16 +793,24 @@ QList<QCommandLineOption> pageOptionTable()
           QStringLiteral("ORIENTATION") },
         { QStringLiteral("margins"),
           SettingsOptions::tr("Top, bottom, inner and outer margin, or one length for all four. "
-                          "Default: 0.25in."),
+                              "Default: 0.25in."),
           QStringLiteral("T,B,I,O") },
         { QStringLiteral("ruling"),
           SettingsOptions::tr("Line spacing: wide, college, narrow or a length. Default: college."),
           QStringLiteral("RULING") },
-        { QStringLiteral("line-width"), SettingsOptions::tr("Line width, 0.1 to 10.0. Default: 5.5."),
-          QStringLiteral("W") },
+        { QStringLiteral("line-width"),
+          SettingsOptions::tr("Line width, 0.1 to 10.0. Default: 5.5."), QStringLiteral("W") },
         { QStringLiteral("first-appt"),
           SettingsOptions::tr("First appointment time, HH:mm. Default: 08:00."),
           QStringLiteral("TIME") },
+        { QStringLiteral("hours"),
+          SettingsOptions::tr("Hour rows of the day pages from FIRST to LAST (0 to 23), their "
+                              "height shared out over the appointments column, e.g. 7-21. "
+                              "Default: rows from the first appointment time on."),
+          QStringLiteral("FIRST-LAST") },
+        { QStringLiteral("hour-step"),
+          SettingsOptions::tr("Minutes per hour row with --hours: 60 or 30. Default: 60."),
+          QStringLiteral("MINUTES") },
         { QStringLiteral("clock"),
           SettingsOptions::tr("Appointment clock: none, 12 or 24. Default: 12."),
           QStringLiteral("CLOCK") },
@@ -745,15 +821,25 @@ QList<QCommandLineOption> pageOptionTable()
           QStringLiteral("ALIGN") },
         { QStringLiteral("locale"),
           SettingsOptions::tr("Language of the page texts and dates, a locale name such as de_DE, "
-                          "fr_FR or ja_JP. Default: the system language."),
+                              "fr_FR or ja_JP. Default: the system language."),
           QStringLiteral("NAME") },
         { QStringLiteral("events"),
           SettingsOptions::tr("Show the events of the iCalendar file FILE (holidays, birthdays, "
-                          "appointments) on the pages; may be given several times."),
+                              "appointments) on the pages; may be given several times."),
           QStringLiteral("FILE") },
+        { QStringLiteral("holidays"),
+          SettingsOptions::tr("Show the public holidays of a country or state as special dates, "
+                              "a code such as US, DE-BY or GB-SCT (see --list-holidays); may be "
+                              "given several times."),
+          QStringLiteral("CODE") },
+        { QStringLiteral("moon"),
+          SettingsOptions::tr("Mark new moon, first quarter, full moon and last quarter on the "
+                              "days they fall on in the time zone of --timezone: in the month "
+                              "pages' day cells, the day pages' small calendars and the week "
+                              "pages' day headings.") },
         { QStringLiteral("timezone"),
           SettingsOptions::tr("Time zone the events' times are shown in, an IANA name such as "
-                          "Europe/Berlin. Default: the machine's."),
+                              "Europe/Berlin. Default: the machine's."),
           QStringLiteral("ZONE") },
         { QStringLiteral("theme"),
           SettingsOptions::tr("Colours of the pages: classic (greys), contrast (darker greys and "
@@ -785,7 +871,6 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Writing hand of a linked planner: left moves its tabs and the "
                               "device toolbar's margin to the other side. Default: right."),
           QStringLiteral("HAND") },
-    
     };
 }
 
@@ -880,9 +965,9 @@ QString SettingsOptions::read(const OptionValues &values, PageSettings &settings
     const Options options { values };
     // In this order: the dates align to the span that comes with the template, and the
     // print layout is checked against the page.
-    const auto readers = { readTemplate, readDates,  readPage,  readLines,   readContentRoom,
-                           readNotes,    readLocale, readEvents, readStyle, readFonts,
-                           readPlanner,  readPrint };
+    const auto readers = { readTemplate, readDates,  readPage,   readLines,   readContentRoom,
+                           readNotes,    readHours,  readLocale, readEvents,  readStyle,
+                           readFonts,    readPlanner, readPrint };
     for (const auto read : readers) {
         const QString error = read(options, settings, print);
         if (!error.isEmpty())
@@ -905,6 +990,8 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
     if (settings.span != defaultSpan(settings.templateNumber))
         insert("span", choices(QStringLiteral("span")).value(spanIndex(settings.span)));
     insert("week-start", names(dayNames).value(settings.weekStart - 1));
+    if (settings.weekNumbers != WeekNumbering::None)
+        insert("week-numbers", names(weekNumberingNames).value(int(settings.weekNumbers)));
 
     if (settings.paper.isEmpty())
         insert("size", exactSize(settings.pageMm, inches));
@@ -930,6 +1017,10 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
     insert("line-width", QString::number(settings.penWidth / 10.0, 'f', 1));
 
     insert("first-appt", settings.firstAppointment.toString(QStringLiteral("HH:mm")));
+    if (settings.firstHour >= 0)
+        insert("hours", QStringLiteral("%1-%2").arg(settings.firstHour).arg(settings.lastHour));
+    if (settings.hourStep != 60)
+        insert("hour-step", QString::number(settings.hourStep));
     insert("clock", names(clockNames).value(settings.clock));
     insert("title", settings.title);
     int alignment = 0;
@@ -942,6 +1033,10 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         insert("locale", settings.locale);
     if (!settings.calendarFiles.isEmpty())
         values.insert(QStringLiteral("events"), settings.calendarFiles);
+    if (settings.moon)
+        values.insert(QStringLiteral("moon"), QStringList());
+    if (!settings.holidays.isEmpty())
+        values.insert(QStringLiteral("holidays"), settings.holidays);
     if (!settings.timeZone.isEmpty())
         insert("timezone", settings.timeZone);
     if (settings.theme != PageTheme::Name::Classic)
@@ -993,6 +1088,8 @@ QStringList SettingsOptions::choices(const QString &option)
         return names(dayNames);
     if (option == QLatin1String("clock"))
         return names(clockNames);
+    if (option == QLatin1String("week-numbers"))
+        return names(weekNumberingNames);
     if (option == QLatin1String("title-align"))
         return names(alignmentNames);
     if (option == QLatin1String("orientation"))

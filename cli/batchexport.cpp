@@ -1,5 +1,7 @@
 #include "cli/batchexport.h"
 
+#include "events/holidaytables.h"
+
 #include "canvas/pagetables.h"
 #include "canvas/pageengine.h"
 #include "canvas/pagelanguage.h"
@@ -60,6 +62,7 @@ QList<QCommandLineOption> optionTable()
         SettingsOptions::option(QStringLiteral("to")),
         SettingsOptions::option(QStringLiteral("span")),
         SettingsOptions::option(QStringLiteral("week-start")),
+        SettingsOptions::option(QStringLiteral("week-numbers")),
         SettingsOptions::option(QStringLiteral("paper")),
         SettingsOptions::option(QStringLiteral("size")),
         SettingsOptions::option(QStringLiteral("orientation")),
@@ -67,6 +70,8 @@ QList<QCommandLineOption> optionTable()
         SettingsOptions::option(QStringLiteral("ruling")),
         SettingsOptions::option(QStringLiteral("line-width")),
         SettingsOptions::option(QStringLiteral("first-appt")),
+        SettingsOptions::option(QStringLiteral("hours")),
+        SettingsOptions::option(QStringLiteral("hour-step")),
         SettingsOptions::option(QStringLiteral("clock")),
         SettingsOptions::option(QStringLiteral("title")),
         SettingsOptions::option(QStringLiteral("title-align")),
@@ -82,6 +87,11 @@ QList<QCommandLineOption> optionTable()
                           "--export no pages are written."),
           QStringLiteral("FILE") },
         SettingsOptions::option(QStringLiteral("events")),
+        SettingsOptions::option(QStringLiteral("holidays")),
+        SettingsOptions::option(QStringLiteral("moon")),
+        { QStringLiteral("list-holidays"),
+          BatchExport::tr("List the codes of the countries and states whose public holidays "
+                          "--holidays shows, and exit.") },
         SettingsOptions::option(QStringLiteral("timezone")),
     };
 }
@@ -293,6 +303,7 @@ bool BatchExport::requested(const QStringList &arguments)
 {
     static const QStringList flags = { QStringLiteral("--export"),
                                        QStringLiteral("--list-templates"),
+                                       QStringLiteral("--list-holidays"),
                                        QStringLiteral("--planner"),
                                        QStringLiteral("--help"),
                                        QStringLiteral("--help-all"),
@@ -339,6 +350,17 @@ int BatchExport::run(const QStringList &givenArguments)
     }
     if (parser.isSet(QStringLiteral("list-templates"))) {
         listTemplates();
+        return Success;
+    }
+    if (parser.isSet(QStringLiteral("list-holidays"))) {
+        for (const QString &code : HolidayTables::codes())
+            out << code << QLatin1Char('\t') << HolidayTables::placeName(code) << QLatin1Char('\n');
+        out << tr("Public holidays %1 to %2 from %3.")
+                        .arg(HolidayTables::firstYear)
+                        .arg(HolidayTables::lastYear)
+                        .arg(HolidayTables::source())
+            << QLatin1Char('\n');
+        out.flush();
         return Success;
     }
     PageEngine canvas;

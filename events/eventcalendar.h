@@ -49,6 +49,11 @@ public:
     // added again. A file read by any calendar that is still alive is not read again as long
     // as its size and times are unchanged.
     bool addFile(const QString &path, QString *error = nullptr, QStringList *warnings = nullptr);
+    // Adds the public holidays of a country or state of the holiday tables ("DE", "DE-BY") as
+    // all-day events over all the years the tables cover, named in language (two letters)
+    // where the tables have the name. False for a code the tables lack.
+    bool addHolidays(const QString &code, const QString &language);
+    // The files and holiday lists added.
     int fileCount() const;
 
     // The zone that timed events are shown in; the machine's own zone by default.

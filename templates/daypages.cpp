@@ -1,6 +1,7 @@
 #include "templates/daypages.h"
 
 #include "canvas/pageengine.h"
+#include "canvas/painting.h"
 
 #include <QPainter>
 
@@ -84,11 +85,14 @@ void drawSmallCalendars(PageEngine &engine, QPainter &painter, const DayLayout &
     const qreal x = d.leftPage ? r.x() + c / 2 : r.x() + r.width() - c;
     const qreal q = c / 4;
     const qreal lowerTop = r.y() + d.header * 2 / 3;
-    engine.drawMiniMonth(painter, date, QRectF(x, r.y(), c / 2, d.header * 2 / 3), true);
-    engine.drawMiniMonth(painter, date.addMonths(-1),
-                         QRectF(x, lowerTop, q * 31 / 32, d.header / 3), false);
-    engine.drawMiniMonth(painter, date.addMonths(1),
-                         QRectF(x + q + q / 32, lowerTop, q * 31 / 32, d.header / 3), false);
+    const QRectF blocks[] = { QRectF(x, r.y(), c / 2, d.header * 2 / 3),
+                              QRectF(x, lowerTop, q * 31 / 32, d.header / 3),
+                              QRectF(x + q + q / 32, lowerTop, q * 31 / 32, d.header / 3) };
+    const QDate months[] = { date, date.addMonths(-1), date.addMonths(1) };
+    for (int i = 0; i < 3; ++i) {
+        engine.drawMiniMonth(painter, months[i], blocks[i], i == 0);
+        engine.drawMiniMonthMoons(painter, months[i], blocks[i]);
+    }
 }
 
 void drawTasksAndExpenses(PageEngine &engine, QPainter &painter, const DayLayout &d)
@@ -116,6 +120,45 @@ void drawTasksAndExpenses(PageEngine &engine, QPainter &painter, const DayLayout
     } while (y + line < r.bottom());
 }
 
+// The top of the first hour row below the appointments' header band.
+constexpr qreal firstRowLines = 1.5;
+
+// Rows of the chosen hours at the chosen step, sharing out the column below the header band.
+// A range longer than the column holds (which the options refuse) is cut at the foot.
+void drawHourRange(PageEngine &engine, QPainter &painter, const DayLayout &d, qreal firstTop)
+{
+    const PageSettings &settings = engine.settings();
+    const qreal room = d.frame.bottom() - firstTop;
+    const int wanted = (settings.lastHour - settings.firstHour) * 60 / settings.hourStep + 1;
+    const int rows = std::min(wanted, int(room / d.line));
+    if (rows < 1)
+        return;
+    const qreal h = room / rows;
+    const qreal box = std::min(h, d.line);
+    QFont font = painter.font();
+    if (int(box) >= 1)
+        font.setPixelSize(int(box));
+    painter.setFont(font);
+    for (int j = 0; j < rows; ++j) {
+        const QTime time = QTime(settings.firstHour, 0).addSecs(60 * j * settings.hourStep);
+        const QRectF boxRect(d.apptX, firstTop + j * h, box, box);
+        painter.drawRect(QRectF(d.apptX + box / 8, firstTop + j * h, d.column - box / 8, h));
+        engine.drawShadowBox(painter, boxRect, engine.greys()[0], engine.greys()[1]);
+        const QString label = time.minute() == 0 ? engine.hourLabel(time) : QStringLiteral(":30");
+        if (!label.isEmpty()) {
+            painter.save();
+            setPenColour(painter, engine.greys()[0]);
+            engine.drawFittedText(boxRect, label, painter, flagsCentred, 0.9);
+            painter.restore();
+        }
+    }
+    engine.drawStepRowEvents(painter, engine.shownDate(),
+                             QRectF(d.apptX + 1.25 * box, firstTop, d.column - 1.5 * box, h), h,
+                             rows, 60 * settings.firstHour, settings.hourStep,
+                             std::max(1, int(h / d.line)), PageEngine::EventKinds::Timed,
+                             engine.greys()[0]);
+}
+
 // Two-line hour rows, unlabelled first and last, then single plain rows after one empty line.
 void drawAppointments(PageEngine &engine, QPainter &painter, const DayLayout &d, QPen pen)
 {
@@ -126,7 +169,11 @@ void drawAppointments(PageEngine &engine, QPainter &painter, const DayLayout &d,
     pen.setColor(engine.greys()[2]);
     painter.setPen(pen);
 
-    const qreal firstTop = r.y() + 1.5 * line;
+    const qreal firstTop = r.y() + firstRowLines * line;
+    if (engine.settings().firstHour >= 0) {
+        drawHourRange(engine, painter, d, firstTop);
+        return;
+    }
     const int hourRows = std::min(int((r.bottom() - firstTop) / line) / 2, maxHourRows);
     const int labelled = std::max(hourRows - 2, 0);
     QTime time = engine.firstAppointment();
@@ -152,6 +199,14 @@ void drawAppointments(PageEngine &engine, QPainter &painter, const DayLayout &d,
 }
 
 } // namespace
+
+int dayPageHourRows(const PageSettings &settings)
+{
+    const qreal line = settings.spacingMm;
+    if (!(line > 0))
+        return 0;
+    return int((settings.marginRectMm().height() - firstRowLines * line) / line);
+}
 
 void drawDayPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {

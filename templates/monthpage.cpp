@@ -41,6 +41,11 @@ void drawMonthCell(PageEngine &engine, QPainter &painter, const QRectF &r, const
     painter.drawRect(numberBox);
 
     engine.drawFittedText(numberBox, QString::number(date.day()), painter, Qt::AlignCenter, 0.95);
+    if (inMonth)
+        engine.drawMoonSymbol(painter,
+                              QRectF(x + numberBox.width() + h / 25, y + h / 50, 0.8 * h / 5,
+                                     0.8 * h / 5),
+                              date);
     engine.reportLink(painter, r, LinkTarget::Day, date);
 
     painter.setBrush(Qt::NoBrush);
@@ -60,7 +65,10 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal width = r.width();
     const qreal height = r.height();
     const qreal line = engine.spacingDots();
-    const qreal c = width / 7;
+    // Week numbers take a narrow column left of the grid, which keeps its row height.
+    const qreal numbers = engine.showsWeekNumbers() ? width / 28 : 0;
+    const qreal x0 = r.x() + numbers;
+    const qreal c = (width - numbers) / 7;
     const bool wide = 5.5 * width / 7 > height;
     const qreal d = wide ? 2 * height / 11 : width / 7;
     const qreal gridTop = r.y() + height / 11;
@@ -100,7 +108,7 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
         painter.setFont(font);
         for (int i = 0; i < 7; ++i)
             engine.drawWholeText(
-                    QRectF(r.x() + i * c, gridTop - d / 7, c, d / 8),
+                    QRectF(x0 + i * c, gridTop - d / 7, c, d / 8),
                     PageEngine::formatDate(engine.monthGridDate(i, 0), QStringLiteral("dddd")),
                     painter, Qt::AlignCenter);
     }
@@ -115,22 +123,29 @@ void drawMonthPage(PageEngine &engine, QPainter &painter, bool leftPage)
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 5; ++j) {
             if (engine.monthGridDate(i, j).month() != month)
-                drawMonthCell(engine, painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
+                drawMonthCell(engine, painter, QRectF(x0 + i * c, gridTop + j * d, c, d),
                               engine.monthGridDate(i, j), false);
         }
     }
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 5; ++j) {
             if (engine.monthGridDate(i, j).month() == month)
-                drawMonthCell(engine, painter, QRectF(r.x() + i * c, gridTop + j * d, c, d),
+                drawMonthCell(engine, painter, QRectF(x0 + i * c, gridTop + j * d, c, d),
                               engine.monthGridDate(i, j), true);
         }
         // A sixth week row shares the fifth row's cells with the dates seven days before it.
         if (engine.monthGridDate(i, 5).month() == month)
-            engine.drawDayNumberBox(QRectF(r.x() + i * c, gridTop + 4 * d, c, d),
+            engine.drawDayNumberBox(QRectF(x0 + i * c, gridTop + 4 * d, c, d),
                                     engine.monthGridDate(i, 5), painter, true);
     }
-    engine.drawMonthGridEvents(painter, QPointF(r.x(), gridTop), QSizeF(c, d), 0, 7, 0, 0, 5, true);
+    engine.drawMonthGridEvents(painter, QPointF(x0, gridTop), QSizeF(c, d), 0, 7, 0, 0, 5, true);
+    for (int j = 0; j < 5; ++j)
+        engine.drawWeekNumber(painter, QRectF(r.x(), gridTop + j * d, numbers, d / 5),
+                              engine.monthGridDate(0, j), Qt::AlignCenter);
+    // The sixth week's number stands by the lower half of the fifth row, where its dates are.
+    if (engine.monthGridDate(0, 5).month() == month)
+        engine.drawWeekNumber(painter, QRectF(r.x(), gridTop + 4.5 * d, numbers, d / 5),
+                              engine.monthGridDate(0, 5), Qt::AlignCenter);
 
     if (!wide) {
         const qreal top = gridTop + 5 * d + line / 2;

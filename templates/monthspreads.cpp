@@ -148,6 +148,13 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
                                         engine.monthGridDate(g, 5), painter, true);
         }
     }
+    // No room for a column beside the notes: the rows' numbers stand in their first cells' bands.
+    for (int r = 0; leftPage && r <= 4; ++r)
+        engine.drawWeekNumber(painter, QRectF(X + c, Y + H / 11 + r * d, c - c / 20, d / 5),
+                              engine.monthGridDate(0, r), flagsRight);
+    if (leftPage && engine.monthGridDate(0, 5).month() == engine.shownDate().month())
+        engine.drawWeekNumber(painter, QRectF(X + c, Y + H / 11 + 4.5 * d, c - c / 20, d / 5),
+                              engine.monthGridDate(0, 5), flagsRight);
     engine.drawMonthGridEvents(painter, QPointF(X, Y + H / 11), QSizeF(c, d), leftPage ? 0 : 3,
                                leftPage ? 3 : 4, leftPage ? 1 : -3, 0, 5, true);
     painter.setBrush(Qt::NoBrush);
@@ -230,6 +237,11 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
                               date, inMonth);
             }
         }
+    }
+    for (int r = r0; r < r0 + 3; ++r) {
+        if (leftPage || engine.monthGridDate(0, r).month() == engine.shownDate().month())
+            engine.drawWeekNumber(painter, QRectF(X + c, Yn + (r - r0) * d, c - c / 20, d / 5),
+                                  engine.monthGridDate(0, r), flagsRight);
     }
     engine.drawMonthGridEvents(painter, QPointF(X + c, Yn), QSizeF(c, d), 0, 7, 0, r0, 3, false);
     painter.setBrush(Qt::NoBrush);

@@ -62,12 +62,11 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
 
     const QRectF heading(x, y + blocks.offset, w, ls / 2);
     engine.drawTitleText(heading, weekMonthTitle(firstDay), painter, flagsLeft, 0.75);
-    engine.reportTextLink(painter, heading, weekMonthTitle(firstDay), flagsLeft, 0.75,
+    engine.reportTextLink(painter, heading, weekMonthTitle(firstDay), flagsLeft, 0.75, LinkTarget::Up,
+                          firstDay);
+    engine.drawTitleText(heading, engine.weekLabel(firstDay), painter, flagsRight, 0.75);
+    engine.reportTextLink(painter, heading, engine.weekLabel(firstDay), flagsRight, 0.75,
                           LinkTarget::Up, firstDay);
-    engine.drawTitleText(heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()), painter,
-                          flagsRight, 0.75);
-    engine.reportTextLink(painter, heading, PageEngine::tr("Week %1").arg(firstDay.weekNumber()),
-                          flagsRight, 0.75, LinkTarget::Up, firstDay);
 
     for (int k = 0; k <= 5; ++k) {
         const qreal top = y + blocks.offset + (k + 1) * b;
@@ -211,11 +210,9 @@ void drawLandscapeWeekRight(PageEngine &engine, QPainter &painter, const QRectF 
     const qreal w = frame.width();
     const qreal h = frame.height();
     const qreal ls = engine.spacingDots();
-    engine.drawTitleText(QRectF(x, y, w, ls),
-                          PageEngine::tr("Week %1").arg(firstDay.addDays(-3).weekNumber()), painter,
+    engine.drawTitleText(QRectF(x, y, w, ls), engine.weekLabel(firstDay.addDays(-3)), painter,
                           flagsRight, 0.75);
-    engine.reportTextLink(painter, QRectF(x, y, w, ls),
-                          PageEngine::tr("Week %1").arg(firstDay.addDays(-3).weekNumber()),
+    engine.reportTextLink(painter, QRectF(x, y, w, ls), engine.weekLabel(firstDay.addDays(-3)),
                           flagsRight, 0.75, LinkTarget::Up, firstDay.addDays(-3));
     drawThreeDayHeader(engine, painter, frame, PageEngine::tr("Notes"), firstDay);
     for (int k = 0; k < 2; ++k)

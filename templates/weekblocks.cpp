@@ -112,6 +112,9 @@ void drawWeekBlocksSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal h = frame.height();
     engine.drawTitleText(QRectF(x, y, w, 3 * h / 55), title, painter,
                           (leftPage ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, 1.0);
+    if (leftPage && engine.showsWeekNumbers())
+        engine.drawFittedText(QRectF(x, y, w, 3 * h / 55), engine.weekLabel(engine.shownDate()),
+                              painter, flagsRight, 1.0);
     if (!leftPage)
         engine.reportTextLink(painter, QRectF(x, y, w, 3 * h / 55), title, flagsRight, 1.0,
                               LinkTarget::Up, engine.shownDate());

@@ -35,6 +35,11 @@ void drawWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, bool lin
     engine.drawFittedText(titleBand, title, painter, flags, 1.0, engine.clearGap(line));
     engine.reportTextLink(painter, titleBand, title, flags, 1.0, LinkTarget::Up,
                           engine.shownDate());
+    if (engine.showsWeekNumbers())
+        engine.drawFittedText(
+                titleBand,
+                QLatin1Char(' ') + engine.weekLabel(engine.shownDate()) + QLatin1Char(' '), painter,
+                (leftPage ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, 1.0);
 
     pen.setColor(engine.greys()[0]);
     painter.setPen(pen);
@@ -50,8 +55,16 @@ void drawWeekPage(PageEngine &engine, QPainter &painter, bool leftPage, bool lin
                 painter, QRectF(r.x(), top, r.width(), line),
                 PageEngine::formatDate(engine.shownDate().addDays(i), QStringLiteral(" ddd d MMM")),
                 flags, 1.0, LinkTarget::Day, engine.shownDate().addDays(i));
+        // The moon's symbol stands at the heading's far end, the events keep clear of it.
+        const qreal moon = engine.drawMoonSymbol(
+                                   painter,
+                                   QRectF(leftPage ? r.right() - line : r.x(), top + line / 6,
+                                          line, 2 * line / 3),
+                                   engine.shownDate().addDays(i))
+                ? line
+                : 0;
         engine.drawDayEvents(
-                painter, QRectF(r.x(), top, r.width(), line),
+                painter, QRectF(leftPage ? r.x() : r.x() + moon, top, r.width() - moon, line),
                 PageEngine::formatDate(engine.shownDate().addDays(i), QStringLiteral(" ddd d MMM")),
                 1.0, engine.shownDate().addDays(i), flags, 1, PageEngine::EventKinds::All,
                 engine.greys()[0]);

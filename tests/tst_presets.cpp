@@ -177,6 +177,10 @@ void TestPresets::settingsValueRoundTrip_data()
             << QStringList { "--paper=supernote-a5x", "--notes-style=cornell-grid",
                              "--tabs=bottom", "--hand=left", "--from=2025-01-06" }
             << false;
+    QTest::newRow("week numbers, hour range, holidays, moon")
+            << QStringList { "--week-numbers=us", "--hours=7-19", "--hour-step=30",
+                             "--holidays=de-by", "--holidays=US", "--moon", "--from=2027-01-04" }
+            << false;
 }
 
 // Whatever the options set, the settings written as options read back to the same value.

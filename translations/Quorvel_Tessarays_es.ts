@@ -158,6 +158,12 @@
         <message>
             <source>at most one cover</source>
             <translation>como mucho una portada</translation>
+            <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
+            <translation>Listar los códigos de los países y estados cuyos festivos muestra --holidays, y salir.</translation>
+        </message>
+        <message>
+            <source>Public holidays %1 to %2 from %3.</source>
+            <translation>Festivos de %1 a %2, según %3.</translation>
         </message>
     </context>
     <context>
@@ -251,6 +257,10 @@
         <message>
             <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
             <translation>%1: la regla de repetición %2 del evento «%3» tardaría demasiado en seguirse y se omite.</translation>
+        </message>
+        <message>
+            <source>No public holidays are known for %1.</source>
+            <translation>No se conocen festivos para %1.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +930,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Abrir la página %1 de los controles</translation>
+            <source>Week Numbers, Hours and Moon</source>
+            <translation>Números de semana, horas y luna</translation>
         </message>
     </context>
     <context>
@@ -2203,6 +2215,48 @@
             <source>Appt Clock Type:</source>
             <translation>Reloj de citas:</translation>
         </message>
+            <source>60 or 30</source>
+            <translation>60 o 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>dos horas de 0 a 23, la primera antes de la última, p. ej. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: la página no tiene sitio para filas de horas con este rayado</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 necesita %3 filas de al menos una línea, y la página de día admite %4: el mayor intervalo desde %1 que cabe es %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>no se conocen festivos para %1 (--holidays); los códigos más cercanos son %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Números de semana junto a las filas de los calendarios y en las páginas de semana: none, iso (semanas desde el lunes, la semana 1 contiene el primer jueves) o us (semanas desde el domingo, la semana 1 contiene el 1 de enero). Predeterminado: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Filas de horas de las páginas de día de FIRST a LAST (0 a 23), con su altura repartida en la columna de citas, p. ej. 7-21. Predeterminado: filas desde la hora de la primera cita.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minutos por fila de horas con --hours: 60 o 30. Predeterminado: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Mostrar los festivos de un país o estado como fechas especiales, un código como US, DE-BY o GB-SCT (véase --list-holidays); puede indicarse varias veces.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Marcar la luna nueva, el cuarto creciente, la luna llena y el cuarto menguante en los días en que caen en la zona horaria de --timezone: en las celdas de las páginas de mes, los calendarios pequeños de las páginas de día y los encabezados de día de las páginas de semana.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Ninguno</translation>
@@ -2242,6 +2296,59 @@
         <message>
             <source>Align Right</source>
             <translation>Alinear a la derecha</translation>
+            <source>ISO 8601 (from Monday)</source>
+            <translation>ISO 8601 (desde el lunes)</translation>
+        </message>
+        <message>
+            <source>US (from Sunday)</source>
+            <translation>EE. UU. (desde el domingo)</translation>
+        </message>
+        <message>
+            <source>Hour rows from</source>
+            <translation>Filas de horas de</translation>
+        </message>
+        <message>
+            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
+            <translation>Páginas de día: filas de horas de la primera a la última, repartidas en la columna de citas; si no, desde la hora de la primera cita</translation>
+        </message>
+        <message>
+            <source>every hour</source>
+            <translation>cada hora</translation>
+        </message>
+        <message>
+            <source>every half hour</source>
+            <translation>cada media hora</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>a</translation>
+        </message>
+        <message>
+            <source>Moon phases</source>
+            <translation>Fases de la luna</translation>
+        </message>
+        <message>
+            <source>New moon, first quarter, full moon and last quarter on their days</source>
+            <translation>Luna nueva, cuarto creciente, luna llena y cuarto menguante en sus días</translation>
+        </message>
+        <message>
+            <source>Week numbers:</source>
+            <translation>Números de semana:</translation>
+        </message>
+    </context>
+    <context>
+        <name>HolidayListPanel</name>
+        <message>
+            <source>Public holidays of the countries and states ticked:</source>
+            <translation>Festivos de los países y estados marcados:</translation>
+        </message>
+        <message>
+            <source>Filter, e.g. DE or Bayern</source>
+            <translation>Filtro, p. ej. DE o Bayern</translation>
+        </message>
+        <message>
+            <source>From %1.</source>
+            <translation>Según %1.</translation>
         </message>
     </context>
 </TS>

@@ -158,6 +158,12 @@
         <message>
             <source>at most one cover</source>
             <translation>une couverture au plus</translation>
+            <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
+            <translation>Lister les codes des pays et des États dont --holidays affiche les jours fériés, puis quitter.</translation>
+        </message>
+        <message>
+            <source>Public holidays %1 to %2 from %3.</source>
+            <translation>Jours fériés de %1 à %2, d’après %3.</translation>
         </message>
     </context>
     <context>
@@ -251,6 +257,10 @@
         <message>
             <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
             <translation>%1 : la règle de répétition %2 de l'événement « %3 » prendrait trop de temps à suivre et est ignorée.</translation>
+        </message>
+        <message>
+            <source>No public holidays are known for %1.</source>
+            <translation>Aucun jour férié n’est connu pour %1.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +930,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Ouvrir la page %1 des commandes</translation>
+            <source>Week Numbers, Hours and Moon</source>
+            <translation>Numéros de semaine, heures et lune</translation>
         </message>
     </context>
     <context>
@@ -2203,6 +2215,48 @@
             <source>Appt Clock Type:</source>
             <translation>Horloge des rendez-vous :</translation>
         </message>
+            <source>60 or 30</source>
+            <translation>60 ou 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>deux heures de 0 à 23, la première avant la dernière, p. ex. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours : la page n’a pas de place pour des lignes horaires avec cette réglure</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 demande %3 lignes d’au moins un interligne, et la page de jour en contient %4 : la plus grande plage à partir de %1 qui tient est %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>aucun jour férié n’est connu pour %1 (--holidays) ; les codes les plus proches sont %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Numéros de semaine à côté des lignes des calendriers et sur les pages de semaine : none, iso (semaines à partir du lundi, la semaine 1 contient le premier jeudi) ou us (semaines à partir du dimanche, la semaine 1 contient le 1er janvier). Par défaut : none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Lignes horaires des pages de jour de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne des rendez-vous, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minutes par ligne horaire avec --hours : 60 ou 30. Par défaut : 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Afficher les jours fériés d’un pays ou d’un État comme dates particulières, un code tel que US, DE-BY ou GB-SCT (voir --list-holidays) ; peut être donné plusieurs fois.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Marquer la nouvelle lune, le premier quartier, la pleine lune et le dernier quartier aux jours où ils tombent dans le fuseau de --timezone : dans les cases des pages de mois, les petits calendriers des pages de jour et les titres des jours des pages de semaine.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Aucune</translation>
@@ -2242,6 +2296,59 @@
         <message>
             <source>Align Right</source>
             <translation>Aligné à droite</translation>
+            <source>ISO 8601 (from Monday)</source>
+            <translation>ISO 8601 (à partir du lundi)</translation>
+        </message>
+        <message>
+            <source>US (from Sunday)</source>
+            <translation>US (à partir du dimanche)</translation>
+        </message>
+        <message>
+            <source>Hour rows from</source>
+            <translation>Lignes horaires de</translation>
+        </message>
+        <message>
+            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
+            <translation>Pages de jour : lignes horaires de la première à la dernière heure, réparties sur la colonne des rendez-vous ; sinon à partir de l’heure du premier rendez-vous</translation>
+        </message>
+        <message>
+            <source>every hour</source>
+            <translation>toutes les heures</translation>
+        </message>
+        <message>
+            <source>every half hour</source>
+            <translation>toutes les demi-heures</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>à</translation>
+        </message>
+        <message>
+            <source>Moon phases</source>
+            <translation>Phases de la lune</translation>
+        </message>
+        <message>
+            <source>New moon, first quarter, full moon and last quarter on their days</source>
+            <translation>Nouvelle lune, premier quartier, pleine lune et dernier quartier à leurs jours</translation>
+        </message>
+        <message>
+            <source>Week numbers:</source>
+            <translation>Numéros de semaine :</translation>
+        </message>
+    </context>
+    <context>
+        <name>HolidayListPanel</name>
+        <message>
+            <source>Public holidays of the countries and states ticked:</source>
+            <translation>Jours fériés des pays et États cochés :</translation>
+        </message>
+        <message>
+            <source>Filter, e.g. DE or Bayern</source>
+            <translation>Filtre, p. ex. DE ou Bayern</translation>
+        </message>
+        <message>
+            <source>From %1.</source>
+            <translation>D’après %1.</translation>
         </message>
     </context>
 </TS>

@@ -158,6 +158,12 @@
         <message>
             <source>at most one cover</source>
             <translation>hoogstens één omslag</translation>
+            <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
+            <translation>De codes tonen van de landen en deelstaten waarvan --holidays de feestdagen toont, en afsluiten.</translation>
+        </message>
+        <message>
+            <source>Public holidays %1 to %2 from %3.</source>
+            <translation>Feestdagen %1 tot %2, uit %3.</translation>
         </message>
     </context>
     <context>
@@ -251,6 +257,10 @@
         <message>
             <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
             <translation>%1: de herhaalregel %2 van de afspraak &quot;%3&quot; kost te veel tijd om te volgen en wordt weggelaten.</translation>
+        </message>
+        <message>
+            <source>No public holidays are known for %1.</source>
+            <translation>Er zijn geen feestdagen bekend voor %1.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +930,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>De pagina %1 van de bediening openen</translation>
+            <source>Week Numbers, Hours and Moon</source>
+            <translation>Weeknummers, uren en maan</translation>
         </message>
     </context>
     <context>
@@ -2203,6 +2215,48 @@
             <source>Appt Clock Type:</source>
             <translation>Afsprakenklok:</translation>
         </message>
+            <source>60 or 30</source>
+            <translation>60 of 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>twee uren van 0 tot 23, het eerste vóór het laatste, bijv. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: de pagina heeft bij deze liniëring geen ruimte voor uurregels</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 vraagt %3 regels van minstens één lijnhoogte, en de dagpagina heeft er %4: het grootste bereik vanaf %1 dat past is %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>er zijn geen feestdagen bekend voor %1 (--holidays); de dichtstbijzijnde codes zijn %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Weeknummers naast de rijen van de kalenders en op weekpagina’s: none, iso (weken vanaf maandag, week 1 bevat de eerste donderdag) of us (weken vanaf zondag, week 1 bevat 1 januari). Standaard: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Uurregels van de dagpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de afsprakenkolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuten per uurregel met --hours: 60 of 30. Standaard: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>De feestdagen van een land of deelstaat als bijzondere datums tonen, een code zoals US, DE-BY of GB-SCT (zie --list-holidays); mag meermaals worden gegeven.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Nieuwe maan, eerste kwartier, volle maan en laatste kwartier markeren op de dagen waarop ze vallen in de tijdzone van --timezone: in de dagvakken van de maandpagina’s, de kleine kalenders van de dagpagina’s en de dagkoppen van de weekpagina’s.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Geen</translation>
@@ -2242,6 +2296,59 @@
         <message>
             <source>Align Right</source>
             <translation>Rechts uitlijnen</translation>
+            <source>ISO 8601 (from Monday)</source>
+            <translation>ISO 8601 (vanaf maandag)</translation>
+        </message>
+        <message>
+            <source>US (from Sunday)</source>
+            <translation>VS (vanaf zondag)</translation>
+        </message>
+        <message>
+            <source>Hour rows from</source>
+            <translation>Uurregels van</translation>
+        </message>
+        <message>
+            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
+            <translation>Dagpagina’s: uurregels van het eerste tot het laatste uur, verdeeld over de afsprakenkolom; anders vanaf de eerste afspraaktijd</translation>
+        </message>
+        <message>
+            <source>every hour</source>
+            <translation>elk uur</translation>
+        </message>
+        <message>
+            <source>every half hour</source>
+            <translation>elk half uur</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>tot</translation>
+        </message>
+        <message>
+            <source>Moon phases</source>
+            <translation>Maanfasen</translation>
+        </message>
+        <message>
+            <source>New moon, first quarter, full moon and last quarter on their days</source>
+            <translation>Nieuwe maan, eerste kwartier, volle maan en laatste kwartier op hun dagen</translation>
+        </message>
+        <message>
+            <source>Week numbers:</source>
+            <translation>Weeknummers:</translation>
+        </message>
+    </context>
+    <context>
+        <name>HolidayListPanel</name>
+        <message>
+            <source>Public holidays of the countries and states ticked:</source>
+            <translation>Feestdagen van de aangevinkte landen en deelstaten:</translation>
+        </message>
+        <message>
+            <source>Filter, e.g. DE or Bayern</source>
+            <translation>Filter, bijv. DE of Bayern</translation>
+        </message>
+        <message>
+            <source>From %1.</source>
+            <translation>Uit %1.</translation>
         </message>
     </context>
 </TS>

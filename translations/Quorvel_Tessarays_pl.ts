@@ -158,6 +158,12 @@
         <message>
             <source>at most one cover</source>
             <translation>co najwyżej jedna okładka</translation>
+            <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
+            <translation>Wypisz kody krajów i regionów, których święta państwowe pokazuje --holidays, i zakończ.</translation>
+        </message>
+        <message>
+            <source>Public holidays %1 to %2 from %3.</source>
+            <translation>Święta państwowe od %1 do %2 według %3.</translation>
         </message>
     </context>
     <context>
@@ -253,6 +259,10 @@
         <message>
             <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
             <translation>%1: stosowanie reguły powtarzania %2 wydarzenia &quot;%3&quot; trwałoby zbyt długo, więc zostaje pominięta.</translation>
+        </message>
+        <message>
+            <source>No public holidays are known for %1.</source>
+            <translation>Brak znanych świąt państwowych dla %1.</translation>
         </message>
     </context>
     <context>
@@ -924,6 +934,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Otwórz stronę %1 elementów sterujących</translation>
+            <source>Week Numbers, Hours and Moon</source>
+            <translation>Numery tygodni, godziny i księżyc</translation>
         </message>
     </context>
     <context>
@@ -2212,6 +2224,48 @@
             <source>Appt Clock Type:</source>
             <translation>Zegar spotkań:</translation>
         </message>
+            <source>60 or 30</source>
+            <translation>60 lub 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>dwie godziny od 0 do 23, pierwsza przed ostatnią, np. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: przy tej liniaturze na stronie nie ma miejsca na wiersze godzin</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 wymaga %3 wierszy o wysokości co najmniej jednej linii, a strona dzienna mieści %4: największy zakres od %1, który się mieści, to %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>brak znanych świąt państwowych dla %1 (--holidays); najbliższe kody to %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Numery tygodni obok wierszy kalendarzy i na stronach tygodniowych: none, iso (tygodnie od poniedziałku, tydzień 1 zawiera pierwszy czwartek) lub us (tygodnie od niedzieli, tydzień 1 zawiera 1 stycznia). Domyślnie: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Wiersze godzin stron dziennych od FIRST do LAST (od 0 do 23), z wysokością rozłożoną na kolumnę spotkań, np. 7-21. Domyślnie: wiersze od godziny pierwszego spotkania.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuty na wiersz godzin z --hours: 60 lub 30. Domyślnie: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Pokaż święta państwowe kraju lub regionu jako daty szczególne, kod taki jak US, DE-BY lub GB-SCT (zob. --list-holidays); można podać wielokrotnie.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Zaznacz nów, pierwszą kwadrę, pełnię i ostatnią kwadrę w dniach, na które przypadają w strefie czasowej --timezone: w komórkach dni stron miesięcznych, małych kalendarzach stron dziennych i nagłówkach dni stron tygodniowych.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Brak</translation>
@@ -2251,6 +2305,59 @@
         <message>
             <source>Align Right</source>
             <translation>Do prawej</translation>
+            <source>ISO 8601 (from Monday)</source>
+            <translation>ISO 8601 (od poniedziałku)</translation>
+        </message>
+        <message>
+            <source>US (from Sunday)</source>
+            <translation>USA (od niedzieli)</translation>
+        </message>
+        <message>
+            <source>Hour rows from</source>
+            <translation>Wiersze godzin od</translation>
+        </message>
+        <message>
+            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
+            <translation>Strony dzienne: wiersze godzin od pierwszej do ostatniej, rozłożone na kolumnę spotkań; w przeciwnym razie od godziny pierwszego spotkania</translation>
+        </message>
+        <message>
+            <source>every hour</source>
+            <translation>co godzinę</translation>
+        </message>
+        <message>
+            <source>every half hour</source>
+            <translation>co pół godziny</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>do</translation>
+        </message>
+        <message>
+            <source>Moon phases</source>
+            <translation>Fazy księżyca</translation>
+        </message>
+        <message>
+            <source>New moon, first quarter, full moon and last quarter on their days</source>
+            <translation>Nów, pierwsza kwadra, pełnia i ostatnia kwadra w ich dniach</translation>
+        </message>
+        <message>
+            <source>Week numbers:</source>
+            <translation>Numery tygodni:</translation>
+        </message>
+    </context>
+    <context>
+        <name>HolidayListPanel</name>
+        <message>
+            <source>Public holidays of the countries and states ticked:</source>
+            <translation>Święta państwowe zaznaczonych krajów i regionów:</translation>
+        </message>
+        <message>
+            <source>Filter, e.g. DE or Bayern</source>
+            <translation>Filtr, np. DE lub Bayern</translation>
+        </message>
+        <message>
+            <source>From %1.</source>
+            <translation>Według %1.</translation>
         </message>
     </context>
 </TS>

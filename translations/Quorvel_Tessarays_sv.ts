@@ -158,6 +158,12 @@
         <message>
             <source>at most one cover</source>
             <translation>högst ett omslag</translation>
+            <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
+            <translation>Lista koderna för de länder och delstater vars allmänna helgdagar --holidays visar, och avsluta.</translation>
+        </message>
+        <message>
+            <source>Public holidays %1 to %2 from %3.</source>
+            <translation>Allmänna helgdagar %1 till %2 från %3.</translation>
         </message>
     </context>
     <context>
@@ -251,6 +257,10 @@
         <message>
             <source>%1: the repeat rule %2 of the event &quot;%3&quot; takes too long to follow and is left out.</source>
             <translation>%1: upprepningsregeln %2 för händelsen &quot;%3&quot; tar för lång tid att följa och utelämnas.</translation>
+        </message>
+        <message>
+            <source>No public holidays are known for %1.</source>
+            <translation>Inga allmänna helgdagar är kända för %1.</translation>
         </message>
     </context>
     <context>
@@ -920,6 +930,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Öppna sidan %1 i kontrollerna</translation>
+            <source>Week Numbers, Hours and Moon</source>
+            <translation>Veckonummer, timmar och måne</translation>
         </message>
     </context>
     <context>
@@ -2203,6 +2215,48 @@
             <source>Appt Clock Type:</source>
             <translation>Klocka för möten:</translation>
         </message>
+            <source>60 or 30</source>
+            <translation>60 eller 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>två timmar från 0 till 23, den första före den sista, t.ex. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: sidan har inget utrymme för timrader med denna linjering</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 kräver %3 rader på minst en linjehöjd, och dagsidan rymmer %4: det största intervallet från %1 som får plats är %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>inga allmänna helgdagar är kända för %1 (--holidays); de närmaste koderna är %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Veckonummer bredvid kalendrarnas rader och på veckosidor: none, iso (veckor från måndag, vecka 1 innehåller årets första torsdag) eller us (veckor från söndag, vecka 1 innehåller 1 januari). Standard: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Timrader på dagsidorna från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen för möten, t.ex. 7-21. Standard: rader från första mötestiden.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuter per timrad med --hours: 60 eller 30. Standard: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Visa allmänna helgdagar för ett land eller en delstat som särskilda datum, en kod som US, DE-BY eller GB-SCT (se --list-holidays); kan anges flera gånger.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Markera nymåne, första kvarteret, fullmåne och sista kvarteret på de dagar de infaller i tidszonen för --timezone: i månadssidornas dagrutor, dagsidornas små kalendrar och veckosidornas dagrubriker.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Ingen</translation>
@@ -2242,6 +2296,59 @@
         <message>
             <source>Align Right</source>
             <translation>Högerjustera</translation>
+            <source>ISO 8601 (from Monday)</source>
+            <translation>ISO 8601 (från måndag)</translation>
+        </message>
+        <message>
+            <source>US (from Sunday)</source>
+            <translation>USA (från söndag)</translation>
+        </message>
+        <message>
+            <source>Hour rows from</source>
+            <translation>Timrader från</translation>
+        </message>
+        <message>
+            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
+            <translation>Dagsidor: timrader från första till sista timmen, fördelade över kolumnen för möten; annars från första mötestiden</translation>
+        </message>
+        <message>
+            <source>every hour</source>
+            <translation>varje timme</translation>
+        </message>
+        <message>
+            <source>every half hour</source>
+            <translation>varje halvtimme</translation>
+        </message>
+        <message>
+            <source>to</source>
+            <translation>till</translation>
+        </message>
+        <message>
+            <source>Moon phases</source>
+            <translation>Månfaser</translation>
+        </message>
+        <message>
+            <source>New moon, first quarter, full moon and last quarter on their days</source>
+            <translation>Nymåne, första kvarteret, fullmåne och sista kvarteret på sina dagar</translation>
+        </message>
+        <message>
+            <source>Week numbers:</source>
+            <translation>Veckonummer:</translation>
+        </message>
+    </context>
+    <context>
+        <name>HolidayListPanel</name>
+        <message>
+            <source>Public holidays of the countries and states ticked:</source>
+            <translation>Allmänna helgdagar för de markerade länderna och delstaterna:</translation>
+        </message>
+        <message>
+            <source>Filter, e.g. DE or Bayern</source>
+            <translation>Filter, t.ex. DE eller Bayern</translation>
+        </message>
+        <message>
+            <source>From %1.</source>
+            <translation>Från %1.</translation>
         </message>
     </context>
 </TS>

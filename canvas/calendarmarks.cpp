@@ -1,0 +1,124 @@
+#include "canvas/pageengine.h"
+
+#include "canvas/painting.h"
+#include "events/moonphases.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+// The share of a small calendar's width its week-number column takes.
+constexpr qreal miniNumbersShare = 1.0 / 8;
+
+} // namespace
+
+bool PageEngine::showsWeekNumbers() const
+{
+    return current.weekNumbers != WeekNumbering::None;
+}
+
+QString PageEngine::weekLabel(const QDate &rowStart) const
+{
+    // Without a chosen numbering the pages that always name their week keep ISO's number of
+    // their first day.
+    return tr("Week %1").arg(showsWeekNumbers() ? rowWeekNumber(rowStart, current.weekNumbers)
+                                                : rowStart.weekNumber());
+}
+
+QRectF PageEngine::miniMonthDays(const QRectF &block) const
+{
+    if (!showsWeekNumbers())
+        return block;
+    const qreal numbers = block.width() * miniNumbersShare;
+    return block.adjusted(numbers, 0, 0, 0);
+}
+
+void PageEngine::drawMiniMonthWeekNumbers(QPainter &painter, const QDate &date, const QRectF &block)
+{
+    if (!showsWeekNumbers() || !date.isValid())
+        return;
+    const QDate first(date.year(), date.month(), 1);
+    const QDate start = first.addDays(-((first.dayOfWeek() - firstDayOfWeek + 7) % 7));
+    const qreal w = block.width() * miniNumbersShare;
+    const qreal h = block.height() / 8;
+    painter.save();
+    painter.setFont(QFont(QStringLiteral("Monaco")));
+    setPenColour(painter, greyPalette[2]);
+    for (int n = 0; n < 6 && start.addDays(7 * n) <= first.addMonths(1).addDays(-1); ++n)
+        drawFittedText(QRectF(block.x(), block.y() + (n + 2) * h, w, h),
+                       QString::number(rowWeekNumber(start.addDays(7 * n), current.weekNumbers)),
+                       painter, flagsCentred, 0.7);
+    painter.restore();
+}
+
+void PageEngine::drawWeekNumber(QPainter &painter, const QRectF &r, const QDate &rowStart,
+                                int flags)
+{
+    if (!showsWeekNumbers())
+        return;
+    painter.save();
+    painter.setFont(QFont(QStringLiteral("Monaco")));
+    setPenColour(painter, greyPalette[1]);
+    drawFittedText(r, QString::number(rowWeekNumber(rowStart, current.weekNumbers)), painter, flags,
+                   0.8);
+    painter.restore();
+}
+
+bool PageEngine::showsMoon() const
+{
+    return current.moon;
+}
+
+bool PageEngine::drawMoonSymbol(QPainter &painter, const QRectF &r, const QDate &date)
+{
+    if (!current.moon)
+        return false;
+    const MoonPhase phase = moonPhaseOn(date, events.timeZone());
+    if (phase == MoonPhase::None)
+        return false;
+    const qreal side = std::min(r.width(), r.height());
+    if (!(side > 0))
+        return false;
+    const QRectF disc(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    painter.save();
+    QPen pen(greyPalette[0], side / 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(phase == MoonPhase::New ? greyPalette[0] : QColor(Qt::white)));
+    painter.drawEllipse(disc);
+    if (phase == MoonPhase::FirstQuarter || phase == MoonPhase::LastQuarter) {
+        // The lit half: the right one while the moon waxes, the left one while it wanes.
+        QPainterPath half;
+        half.moveTo(disc.center().x(), disc.top());
+        half.arcTo(disc, 90, phase == MoonPhase::FirstQuarter ? -180 : 180);
+        half.closeSubpath();
+        painter.setBrush(QBrush(greyPalette[0]));
+        painter.drawPath(half);
+    }
+    painter.restore();
+    return true;
+}
+
+void PageEngine::drawMiniMonthMoons(QPainter &painter, const QDate &date, const QRectF &block)
+{
+    if (!current.moon || !date.isValid())
+        return;
+    const QRectF r = miniMonthDays(block);
+    const QDate first(date.year(), date.month(), 1);
+    const QDate start = first.addDays(-((first.dayOfWeek() - firstDayOfWeek + 7) % 7));
+    const qreal w = r.width() / 7;
+    const qreal h = r.height() / 8;
+    for (int n = 0; n < 6; ++n) {
+        for (int k = 0; k < 7; ++k) {
+            const QDate day = start.addDays(7 * n + k);
+            // A small disc in the cell's top right corner, clear of the centred digits' middle.
+            if (day.month() == date.month())
+                drawMoonSymbol(painter,
+                               QRectF(r.x() + (k + 1) * w - 0.3 * h, r.y() + (n + 2) * h,
+                                      0.3 * h, 0.3 * h),
+                               day);
+        }
+    }
+}
