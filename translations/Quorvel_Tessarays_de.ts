@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>höchstens ein Deckblatt</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Die Codes der Länder und Bundesstaaten auflisten, deren gesetzliche Feiertage --holidays zeigt, und beenden.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Die Seite %1 der Steuerung öffnen</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Wochennummern, Stunden und Mond</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 oder 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>zwei Stunden von 0 bis 23, die erste vor der letzten, z. B. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: Die Seite hat bei dieser Linierung keinen Platz für Stundenzeilen</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 braucht %3 Zeilen von mindestens einer Linienhöhe, die Tagesseite fasst %4: der größte passende Bereich ab %1 ist %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>für %1 sind keine gesetzlichen Feiertage bekannt (--holidays); die nächsten Codes sind %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Wochennummern neben den Zeilen der Kalender und auf Wochenseiten: none, iso (Wochen ab Montag, Woche 1 enthält den ersten Donnerstag) oder us (Wochen ab Sonntag, Woche 1 enthält den 1. Januar). Standard: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Stundenzeilen der Tagesseiten von FIRST bis LAST (0 bis 23), ihre Höhe über die Terminspalte verteilt, z. B. 7-21. Standard: Zeilen ab der ersten Terminzeit.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuten je Stundenzeile mit --hours: 60 oder 30. Standard: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Die gesetzlichen Feiertage eines Landes oder Bundesstaats als besondere Daten zeigen, ein Code wie US, DE-BY oder GB-SCT (siehe --list-holidays); kann mehrfach angegeben werden.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Neumond, erstes Viertel, Vollmond und letztes Viertel an ihren Tagen in der Zeitzone von --timezone markieren: in den Tageszellen der Monatsseiten, den kleinen Kalendern der Tagesseiten und den Tagesüberschriften der Wochenseiten.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Terminuhr:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 oder 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>zwei Stunden von 0 bis 23, die erste vor der letzten, z. B. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: Die Seite hat bei dieser Linierung keinen Platz für Stundenzeilen</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 braucht %3 Zeilen von mindestens einer Linienhöhe, die Tagesseite fasst %4: der größte passende Bereich ab %1 ist %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>für %1 sind keine gesetzlichen Feiertage bekannt (--holidays); die nächsten Codes sind %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Wochennummern neben den Zeilen der Kalender und auf Wochenseiten: none, iso (Wochen ab Montag, Woche 1 enthält den ersten Donnerstag) oder us (Wochen ab Sonntag, Woche 1 enthält den 1. Januar). Standard: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Stundenzeilen der Tagesseiten von FIRST bis LAST (0 bis 23), ihre Höhe über die Terminspalte verteilt, z. B. 7-21. Standard: Zeilen ab der ersten Terminzeit.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minuten je Stundenzeile mit --hours: 60 oder 30. Standard: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Die gesetzlichen Feiertage eines Landes oder Bundesstaats als besondere Daten zeigen, ein Code wie US, DE-BY oder GB-SCT (siehe --list-holidays); kann mehrfach angegeben werden.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Neumond, erstes Viertel, Vollmond und letztes Viertel an ihren Tagen in der Zeitzone von --timezone markieren: in den Tageszellen der Monatsseiten, den kleinen Kalendern der Tagesseiten und den Tagesüberschriften der Wochenseiten.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Keine</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Rechtsbündig</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (ab Montag)</translation>
         </message>

@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>como mucho una portada</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Listar los códigos de los países y estados cuyos festivos muestra --holidays, y salir.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Abrir la página %1 de los controles</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Números de semana, horas y luna</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 o 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>dos horas de 0 a 23, la primera antes de la última, p. ej. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: la página no tiene sitio para filas de horas con este rayado</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 necesita %3 filas de al menos una línea, y la página de día admite %4: el mayor intervalo desde %1 que cabe es %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>no se conocen festivos para %1 (--holidays); los códigos más cercanos son %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Números de semana junto a las filas de los calendarios y en las páginas de semana: none, iso (semanas desde el lunes, la semana 1 contiene el primer jueves) o us (semanas desde el domingo, la semana 1 contiene el 1 de enero). Predeterminado: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Filas de horas de las páginas de día de FIRST a LAST (0 a 23), con su altura repartida en la columna de citas, p. ej. 7-21. Predeterminado: filas desde la hora de la primera cita.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minutos por fila de horas con --hours: 60 o 30. Predeterminado: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Mostrar los festivos de un país o estado como fechas especiales, un código como US, DE-BY o GB-SCT (véase --list-holidays); puede indicarse varias veces.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Marcar la luna nueva, el cuarto creciente, la luna llena y el cuarto menguante en los días en que caen en la zona horaria de --timezone: en las celdas de las páginas de mes, los calendarios pequeños de las páginas de día y los encabezados de día de las páginas de semana.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Reloj de citas:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 o 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>dos horas de 0 a 23, la primera antes de la última, p. ej. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: la página no tiene sitio para filas de horas con este rayado</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 necesita %3 filas de al menos una línea, y la página de día admite %4: el mayor intervalo desde %1 que cabe es %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>no se conocen festivos para %1 (--holidays); los códigos más cercanos son %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Números de semana junto a las filas de los calendarios y en las páginas de semana: none, iso (semanas desde el lunes, la semana 1 contiene el primer jueves) o us (semanas desde el domingo, la semana 1 contiene el 1 de enero). Predeterminado: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Filas de horas de las páginas de día de FIRST a LAST (0 a 23), con su altura repartida en la columna de citas, p. ej. 7-21. Predeterminado: filas desde la hora de la primera cita.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minutos por fila de horas con --hours: 60 o 30. Predeterminado: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Mostrar los festivos de un país o estado como fechas especiales, un código como US, DE-BY o GB-SCT (véase --list-holidays); puede indicarse varias veces.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Marcar la luna nueva, el cuarto creciente, la luna llena y el cuarto menguante en los días en que caen en la zona horaria de --timezone: en las celdas de las páginas de mes, los calendarios pequeños de las páginas de día y los encabezados de día de las páginas de semana.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Ninguno</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Alinear a la derecha</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (desde el lunes)</translation>
         </message>

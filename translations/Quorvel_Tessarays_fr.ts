@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>une couverture au plus</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Lister les codes des pays et des États dont --holidays affiche les jours fériés, puis quitter.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Ouvrir la page %1 des commandes</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Numéros de semaine, heures et lune</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 ou 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>deux heures de 0 à 23, la première avant la dernière, p. ex. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours : la page n’a pas de place pour des lignes horaires avec cette réglure</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 demande %3 lignes d’au moins un interligne, et la page de jour en contient %4 : la plus grande plage à partir de %1 qui tient est %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>aucun jour férié n’est connu pour %1 (--holidays) ; les codes les plus proches sont %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Numéros de semaine à côté des lignes des calendriers et sur les pages de semaine : none, iso (semaines à partir du lundi, la semaine 1 contient le premier jeudi) ou us (semaines à partir du dimanche, la semaine 1 contient le 1er janvier). Par défaut : none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Lignes horaires des pages de jour de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne des rendez-vous, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minutes par ligne horaire avec --hours : 60 ou 30. Par défaut : 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Afficher les jours fériés d’un pays ou d’un État comme dates particulières, un code tel que US, DE-BY ou GB-SCT (voir --list-holidays) ; peut être donné plusieurs fois.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Marquer la nouvelle lune, le premier quartier, la pleine lune et le dernier quartier aux jours où ils tombent dans le fuseau de --timezone : dans les cases des pages de mois, les petits calendriers des pages de jour et les titres des jours des pages de semaine.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Horloge des rendez-vous :</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 ou 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>deux heures de 0 à 23, la première avant la dernière, p. ex. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours : la page n’a pas de place pour des lignes horaires avec cette réglure</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 demande %3 lignes d’au moins un interligne, et la page de jour en contient %4 : la plus grande plage à partir de %1 qui tient est %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>aucun jour férié n’est connu pour %1 (--holidays) ; les codes les plus proches sont %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Numéros de semaine à côté des lignes des calendriers et sur les pages de semaine : none, iso (semaines à partir du lundi, la semaine 1 contient le premier jeudi) ou us (semaines à partir du dimanche, la semaine 1 contient le 1er janvier). Par défaut : none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Lignes horaires des pages de jour de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne des rendez-vous, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minutes par ligne horaire avec --hours : 60 ou 30. Par défaut : 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Afficher les jours fériés d’un pays ou d’un État comme dates particulières, un code tel que US, DE-BY ou GB-SCT (voir --list-holidays) ; peut être donné plusieurs fois.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Marquer la nouvelle lune, le premier quartier, la pleine lune et le dernier quartier aux jours où ils tombent dans le fuseau de --timezone : dans les cases des pages de mois, les petits calendriers des pages de jour et les titres des jours des pages de semaine.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Aucune</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Aligné à droite</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (à partir du lundi)</translation>
         </message>

@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>al massimo una copertina</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Elenca i codici dei paesi e degli stati di cui --holidays mostra i giorni festivi, ed esce.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Apri la pagina %1 dei controlli</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Numeri di settimana, ore e luna</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 o 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>due ore da 0 a 23, la prima prima dell’ultima, ad es. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: la pagina non ha spazio per righe orarie con questa rigatura</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 richiede %3 righe di almeno una riga di rigatura, e la pagina giornaliera ne contiene %4: l’intervallo più ampio da %1 che ci sta è %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>nessun giorno festivo noto per %1 (--holidays); i codici più vicini sono %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Numeri di settimana accanto alle righe dei calendari e nelle pagine settimanali: none, iso (settimane dal lunedì, la settimana 1 contiene il primo giovedì) o us (settimane dalla domenica, la settimana 1 contiene il 1º gennaio). Predefinito: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Righe orarie delle pagine giornaliere da FIRST a LAST (da 0 a 23), con l’altezza distribuita sulla colonna degli appuntamenti, ad es. 7-21. Predefinito: righe dall’ora del primo appuntamento.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuti per riga oraria con --hours: 60 o 30. Predefinito: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Mostra i giorni festivi di un paese o di uno stato come date speciali, un codice come US, DE-BY o GB-SCT (vedi --list-holidays); può essere indicato più volte.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Segna luna nuova, primo quarto, luna piena e ultimo quarto nei giorni in cui cadono nel fuso orario di --timezone: nelle celle delle pagine mensili, nei piccoli calendari delle pagine giornaliere e nelle intestazioni dei giorni delle pagine settimanali.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Orologio appuntamenti:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 o 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>due ore da 0 a 23, la prima prima dell’ultima, ad es. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: la pagina non ha spazio per righe orarie con questa rigatura</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 richiede %3 righe di almeno una riga di rigatura, e la pagina giornaliera ne contiene %4: l’intervallo più ampio da %1 che ci sta è %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>nessun giorno festivo noto per %1 (--holidays); i codici più vicini sono %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Numeri di settimana accanto alle righe dei calendari e nelle pagine settimanali: none, iso (settimane dal lunedì, la settimana 1 contiene il primo giovedì) o us (settimane dalla domenica, la settimana 1 contiene il 1º gennaio). Predefinito: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Righe orarie delle pagine giornaliere da FIRST a LAST (da 0 a 23), con l’altezza distribuita sulla colonna degli appuntamenti, ad es. 7-21. Predefinito: righe dall’ora del primo appuntamento.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minuti per riga oraria con --hours: 60 o 30. Predefinito: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Mostra i giorni festivi di un paese o di uno stato come date speciali, un codice come US, DE-BY o GB-SCT (vedi --list-holidays); può essere indicato più volte.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Segna luna nuova, primo quarto, luna piena e ultimo quarto nei giorni in cui cadono nel fuso orario di --timezone: nelle celle delle pagine mensili, nei piccoli calendari delle pagine giornaliere e nelle intestazioni dei giorni delle pagine settimanali.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Nessuno</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Allinea a destra</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (dal lunedì)</translation>
         </message>

@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>hoogstens één omslag</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>De codes tonen van de landen en deelstaten waarvan --holidays de feestdagen toont, en afsluiten.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>De pagina %1 van de bediening openen</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Weeknummers, uren en maan</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 of 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>twee uren van 0 tot 23, het eerste vóór het laatste, bijv. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: de pagina heeft bij deze liniëring geen ruimte voor uurregels</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 vraagt %3 regels van minstens één lijnhoogte, en de dagpagina heeft er %4: het grootste bereik vanaf %1 dat past is %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>er zijn geen feestdagen bekend voor %1 (--holidays); de dichtstbijzijnde codes zijn %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Weeknummers naast de rijen van de kalenders en op weekpagina’s: none, iso (weken vanaf maandag, week 1 bevat de eerste donderdag) of us (weken vanaf zondag, week 1 bevat 1 januari). Standaard: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Uurregels van de dagpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de afsprakenkolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuten per uurregel met --hours: 60 of 30. Standaard: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>De feestdagen van een land of deelstaat als bijzondere datums tonen, een code zoals US, DE-BY of GB-SCT (zie --list-holidays); mag meermaals worden gegeven.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Nieuwe maan, eerste kwartier, volle maan en laatste kwartier markeren op de dagen waarop ze vallen in de tijdzone van --timezone: in de dagvakken van de maandpagina’s, de kleine kalenders van de dagpagina’s en de dagkoppen van de weekpagina’s.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Afsprakenklok:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 of 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>twee uren van 0 tot 23, het eerste vóór het laatste, bijv. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: de pagina heeft bij deze liniëring geen ruimte voor uurregels</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 vraagt %3 regels van minstens één lijnhoogte, en de dagpagina heeft er %4: het grootste bereik vanaf %1 dat past is %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>er zijn geen feestdagen bekend voor %1 (--holidays); de dichtstbijzijnde codes zijn %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Weeknummers naast de rijen van de kalenders en op weekpagina’s: none, iso (weken vanaf maandag, week 1 bevat de eerste donderdag) of us (weken vanaf zondag, week 1 bevat 1 januari). Standaard: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Uurregels van de dagpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de afsprakenkolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minuten per uurregel met --hours: 60 of 30. Standaard: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>De feestdagen van een land of deelstaat als bijzondere datums tonen, een code zoals US, DE-BY of GB-SCT (zie --list-holidays); mag meermaals worden gegeven.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Nieuwe maan, eerste kwartier, volle maan en laatste kwartier markeren op de dagen waarop ze vallen in de tijdzone van --timezone: in de dagvakken van de maandpagina’s, de kleine kalenders van de dagpagina’s en de dagkoppen van de weekpagina’s.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Geen</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Rechts uitlijnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (vanaf maandag)</translation>
         </message>

@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>co najwyżej jedna okładka</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Wypisz kody krajów i regionów, których święta państwowe pokazuje --holidays, i zakończ.</translation>
         </message>
@@ -934,6 +936,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Otwórz stronę %1 elementów sterujących</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Numery tygodni, godziny i księżyc</translation>
         </message>
@@ -1896,6 +1900,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 lub 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>dwie godziny od 0 do 23, pierwsza przed ostatnią, np. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: przy tej liniaturze na stronie nie ma miejsca na wiersze godzin</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 wymaga %3 wierszy o wysokości co najmniej jednej linii, a strona dzienna mieści %4: największy zakres od %1, który się mieści, to %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>brak znanych świąt państwowych dla %1 (--holidays); najbliższe kody to %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Numery tygodni obok wierszy kalendarzy i na stronach tygodniowych: none, iso (tygodnie od poniedziałku, tydzień 1 zawiera pierwszy czwartek) lub us (tygodnie od niedzieli, tydzień 1 zawiera 1 stycznia). Domyślnie: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Wiersze godzin stron dziennych od FIRST do LAST (od 0 do 23), z wysokością rozłożoną na kolumnę spotkań, np. 7-21. Domyślnie: wiersze od godziny pierwszego spotkania.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuty na wiersz godzin z --hours: 60 lub 30. Domyślnie: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Pokaż święta państwowe kraju lub regionu jako daty szczególne, kod taki jak US, DE-BY lub GB-SCT (zob. --list-holidays); można podać wielokrotnie.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Zaznacz nów, pierwszą kwadrę, pełnię i ostatnią kwadrę w dniach, na które przypadają w strefie czasowej --timezone: w komórkach dni stron miesięcznych, małych kalendarzach stron dziennych i nagłówkach dni stron tygodniowych.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2224,48 +2268,6 @@
             <source>Appt Clock Type:</source>
             <translation>Zegar spotkań:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 lub 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>dwie godziny od 0 do 23, pierwsza przed ostatnią, np. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: przy tej liniaturze na stronie nie ma miejsca na wiersze godzin</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 wymaga %3 wierszy o wysokości co najmniej jednej linii, a strona dzienna mieści %4: największy zakres od %1, który się mieści, to %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>brak znanych świąt państwowych dla %1 (--holidays); najbliższe kody to %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Numery tygodni obok wierszy kalendarzy i na stronach tygodniowych: none, iso (tygodnie od poniedziałku, tydzień 1 zawiera pierwszy czwartek) lub us (tygodnie od niedzieli, tydzień 1 zawiera 1 stycznia). Domyślnie: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Wiersze godzin stron dziennych od FIRST do LAST (od 0 do 23), z wysokością rozłożoną na kolumnę spotkań, np. 7-21. Domyślnie: wiersze od godziny pierwszego spotkania.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minuty na wiersz godzin z --hours: 60 lub 30. Domyślnie: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Pokaż święta państwowe kraju lub regionu jako daty szczególne, kod taki jak US, DE-BY lub GB-SCT (zob. --list-holidays); można podać wielokrotnie.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Zaznacz nów, pierwszą kwadrę, pełnię i ostatnią kwadrę w dniach, na które przypadają w strefie czasowej --timezone: w komórkach dni stron miesięcznych, małych kalendarzach stron dziennych i nagłówkach dni stron tygodniowych.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Brak</translation>
@@ -2305,6 +2307,15 @@
         <message>
             <source>Align Right</source>
             <translation>Do prawej</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (od poniedziałku)</translation>
         </message>

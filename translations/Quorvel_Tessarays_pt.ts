@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>no máximo uma capa</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Listar os códigos dos países e estados cujos feriados --holidays mostra, e sair.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Abrir a página %1 dos controlos</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Números de semana, horas e lua</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 ou 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>duas horas de 0 a 23, a primeira antes da última, p. ex. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: a página não tem espaço para linhas de horas com este pautado</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 precisa de %3 linhas de pelo menos uma pauta, e a página de dia comporta %4: o maior intervalo a partir de %1 que cabe é %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>não há feriados conhecidos para %1 (--holidays); os códigos mais próximos são %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Números de semana ao lado das linhas dos calendários e nas páginas de semana: none, iso (semanas a partir de segunda-feira, a semana 1 contém a primeira quinta-feira) ou us (semanas a partir de domingo, a semana 1 contém 1 de janeiro). Predefinição: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Linhas de horas das páginas de dia de FIRST a LAST (0 a 23), com a altura repartida pela coluna de compromissos, p. ex. 7-21. Predefinição: linhas a partir da hora do primeiro compromisso.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minutos por linha de horas com --hours: 60 ou 30. Predefinição: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Mostrar os feriados de um país ou estado como datas especiais, um código como US, DE-BY ou GB-SCT (ver --list-holidays); pode ser indicado várias vezes.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Marcar a lua nova, o quarto crescente, a lua cheia e o quarto minguante nos dias em que calham no fuso horário de --timezone: nas células dos dias das páginas de mês, nos calendários pequenos das páginas de dia e nos cabeçalhos dos dias das páginas de semana.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Relógio dos compromissos:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 ou 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>duas horas de 0 a 23, a primeira antes da última, p. ex. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: a página não tem espaço para linhas de horas com este pautado</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 precisa de %3 linhas de pelo menos uma pauta, e a página de dia comporta %4: o maior intervalo a partir de %1 que cabe é %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>não há feriados conhecidos para %1 (--holidays); os códigos mais próximos são %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Números de semana ao lado das linhas dos calendários e nas páginas de semana: none, iso (semanas a partir de segunda-feira, a semana 1 contém a primeira quinta-feira) ou us (semanas a partir de domingo, a semana 1 contém 1 de janeiro). Predefinição: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Linhas de horas das páginas de dia de FIRST a LAST (0 a 23), com a altura repartida pela coluna de compromissos, p. ex. 7-21. Predefinição: linhas a partir da hora do primeiro compromisso.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minutos por linha de horas com --hours: 60 ou 30. Predefinição: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Mostrar os feriados de um país ou estado como datas especiais, um código como US, DE-BY ou GB-SCT (ver --list-holidays); pode ser indicado várias vezes.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Marcar a lua nova, o quarto crescente, a lua cheia e o quarto minguante nos dias em que calham no fuso horário de --timezone: nas células dos dias das páginas de mês, nos calendários pequenos das páginas de dia e nos cabeçalhos dos dias das páginas de semana.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Nenhum</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Alinhar à direita</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Nenhuma</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (a partir de segunda-feira)</translation>
         </message>

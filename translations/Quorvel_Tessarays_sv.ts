@@ -158,6 +158,8 @@
         <message>
             <source>at most one cover</source>
             <translation>högst ett omslag</translation>
+        </message>
+        <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
             <translation>Lista koderna för de länder och delstater vars allmänna helgdagar --holidays visar, och avsluta.</translation>
         </message>
@@ -930,6 +932,8 @@
         <message>
             <source>Open the %1 page of the controls</source>
             <translation>Öppna sidan %1 i kontrollerna</translation>
+        </message>
+        <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Veckonummer, timmar och måne</translation>
         </message>
@@ -1887,6 +1891,46 @@
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>60 or 30</source>
+            <translation>60 eller 30</translation>
+        </message>
+        <message>
+            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
+            <translation>två timmar från 0 till 23, den första före den sista, t.ex. 7-21</translation>
+        </message>
+        <message>
+            <source>--hours: the page has no room for hour rows at this ruling</source>
+            <translation>--hours: sidan har inget utrymme för timrader med denna linjering</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 kräver %3 rader på minst en linjehöjd, och dagsidan rymmer %4: det största intervallet från %1 som får plats är %1-%5</translation>
+        </message>
+        <message>
+            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
+            <translation>inga allmänna helgdagar är kända för %1 (--holidays); de närmaste koderna är %2</translation>
+        </message>
+        <message>
+            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
+            <translation>Veckonummer bredvid kalendrarnas rader och på veckosidor: none, iso (veckor från måndag, vecka 1 innehåller årets första torsdag) eller us (veckor från söndag, vecka 1 innehåller 1 januari). Standard: none.</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Timrader på dagsidorna från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen för möten, t.ex. 7-21. Standard: rader från första mötestiden.</translation>
+        </message>
+        <message>
+            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
+            <translation>Minuter per timrad med --hours: 60 eller 30. Standard: 60.</translation>
+        </message>
+        <message>
+            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
+            <translation>Visa allmänna helgdagar för ett land eller en delstat som särskilda datum, en kod som US, DE-BY eller GB-SCT (se --list-holidays); kan anges flera gånger.</translation>
+        </message>
+        <message>
+            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
+            <translation>Markera nymåne, första kvarteret, fullmåne och sista kvarteret på de dagar de infaller i tidszonen för --timezone: i månadssidornas dagrutor, dagsidornas små kalendrar och veckosidornas dagrubriker.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2215,48 +2259,6 @@
             <source>Appt Clock Type:</source>
             <translation>Klocka för möten:</translation>
         </message>
-            <source>60 or 30</source>
-            <translation>60 eller 30</translation>
-        </message>
-        <message>
-            <source>two hours from 0 to 23, the first before the last, e.g. 7-21</source>
-            <translation>två timmar från 0 till 23, den första före den sista, t.ex. 7-21</translation>
-        </message>
-        <message>
-            <source>--hours: the page has no room for hour rows at this ruling</source>
-            <translation>--hours: sidan har inget utrymme för timrader med denna linjering</translation>
-        </message>
-        <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 kräver %3 rader på minst en linjehöjd, och dagsidan rymmer %4: det största intervallet från %1 som får plats är %1-%5</translation>
-        </message>
-        <message>
-            <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
-            <translation>inga allmänna helgdagar är kända för %1 (--holidays); de närmaste koderna är %2</translation>
-        </message>
-        <message>
-            <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
-            <translation>Veckonummer bredvid kalendrarnas rader och på veckosidor: none, iso (veckor från måndag, vecka 1 innehåller årets första torsdag) eller us (veckor från söndag, vecka 1 innehåller 1 januari). Standard: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Timrader på dagsidorna från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen för möten, t.ex. 7-21. Standard: rader från första mötestiden.</translation>
-        </message>
-        <message>
-            <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
-            <translation>Minuter per timrad med --hours: 60 eller 30. Standard: 60.</translation>
-        </message>
-        <message>
-            <source>Show the public holidays of a country or state as special dates, a code such as US, DE-BY or GB-SCT (see --list-holidays); may be given several times.</source>
-            <translation>Visa allmänna helgdagar för ett land eller en delstat som särskilda datum, en kod som US, DE-BY eller GB-SCT (se --list-holidays); kan anges flera gånger.</translation>
-        </message>
-        <message>
-            <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
-            <translation>Markera nymåne, första kvarteret, fullmåne och sista kvarteret på de dagar de infaller i tidszonen för --timezone: i månadssidornas dagrutor, dagsidornas små kalendrar och veckosidornas dagrubriker.</translation>
-        </message>
-    </context>
-    <context>
-        <name>CalendarMarksPanel</name>
         <message>
             <source>None</source>
             <translation>Ingen</translation>
@@ -2296,6 +2298,15 @@
         <message>
             <source>Align Right</source>
             <translation>Högerjustera</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalendarMarksPanel</name>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
             <source>ISO 8601 (from Monday)</source>
             <translation>ISO 8601 (från måndag)</translation>
         </message>
