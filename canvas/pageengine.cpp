@@ -153,7 +153,7 @@ void PageEngine::drawPlaceholderPage(QPainter &painter)
 void PageEngine::drawCreditLine(QPainter &painter)
 {
     QFont font(QStringLiteral("Blue Highway"));
-    QPen pen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(QBrush { greyPalette[0] }, lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QBrush brush(greyPalette[0], Qt::NoBrush);
     painter.setPen(pen);
     painter.setBrush(brush);
