@@ -2,6 +2,7 @@
 
 #include "app/printingpanel.h"
 #include "app/renderarea.h"
+#include "app/shortcutsdialog.h"
 #include "app/undohistory.h"
 #include "canvas/settingsoptions.h"
 
@@ -55,6 +56,16 @@ void MyWindow::createEditMenu()
     editMenu->addAction(undoAct);
     editMenu->addAction(redoAct);
     menuBar()->insertMenu(viewMenu->menuAction(), editMenu);
+
+    auto *shortcutsAct = new QAction(tr("&Keyboard Shortcuts"), this);
+    shortcutsAct->setObjectName(QStringLiteral("actionKeyboardShortcuts"));
+    shortcutsAct->setStatusTip(tr("List the keys of every command"));
+    connect(shortcutsAct, &QAction::triggered, this, [this] {
+        auto *dialog = new ShortcutsDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
+    helpMenu->insertAction(helpMenu->actions().value(0), shortcutsAct);
 }
 
 // Lengths in inches whatever unit the boxes show, so that changing the unit is no change.

@@ -203,7 +203,17 @@ void MyWindow::showEvent(QShowEvent *event)
 
 void MyWindow::about()
 {
-    QMessageBox::about(this, tr("About Tessarays"), tr("This is the Quorvel Tessaray application"));
+    const QString version = QCoreApplication::applicationVersion();
+    QMessageBox::about(
+            this, tr("About Tessarays"),
+            tr("<p><b>Quorvel Tessarays</b> %1</p>"
+               "<p>Designs printable planner pages: day, week, month and year calendars and "
+               "ruled notes pages, saved as PDF or SVG files or printed, also from the command "
+               "line (tessarays --help).</p>"
+               "<p>Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners "
+               "and libical for calendar files.</p>")
+                    .arg(version.isEmpty() ? QString() : tr("version %1").arg(version),
+                         QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())));
 }
 
 void MyWindow::connectDock()

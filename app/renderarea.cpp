@@ -181,9 +181,16 @@ void RenderArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.scale(scaleFactor, scaleFactor);
-    templateDispatcher(pageEngine, pageEngine.currentTemplate(), PageEngine::ScreenOutput,
-                                  painter);
+    // Every line at least one pixel wide, only while the preview paints.
+    pageEngine.setLeastLineWidth(scaleFactor > 0 ? 1 / scaleFactor : 0);
+    templateDispatcher(pageEngine, pageEngine.currentTemplate(), PageEngine::ScreenOutput, painter);
+    pageEngine.setLeastLineWidth(0);
     const QRectF page = pageEngine.page();
+    // The pen the page left, at least one pixel wide at every zoom.
+    QPen border = painter.pen();
+    if (scaleFactor > 0)
+        border.setWidthF(qMax(border.widthF(), 1 / scaleFactor));
+    painter.setPen(border);
     painter.drawRect(page);
     if (templatePages(pageEngine.currentTemplate()) == 2) {
         painter.translate(page.width(), 0);

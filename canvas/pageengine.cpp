@@ -179,7 +179,7 @@ void PageEngine::drawPlaceholderPage(QPainter &painter)
 void PageEngine::drawCreditLine(QPainter &painter)
 {
     QFont font = wordsFont();
-    QPen pen(QBrush { greyPalette[0] }, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(QBrush { greyPalette[0] }, lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QBrush brush(greyPalette[0], Qt::NoBrush);
     painter.setPen(pen);
     painter.setBrush(brush);

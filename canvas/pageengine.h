@@ -220,6 +220,12 @@ public:
     QTime firstAppointment() const { return firstApptTime; }
     int weekStart() const { return firstDayOfWeek; }
     qreal pen() const { return penWidth; }
+    // The width lines are stroked with: the pen width, but at least the least line width.
+    qreal lineWidth() const { return qMax(penWidth, leastWidth); }
+    qreal leastLineWidth() const { return leastWidth; }
+    // A line much narrower than a pixel can vanish on screen: the preview sets the width of
+    // one pixel, in dots, while it paints. Files keep the true widths (0, the start-up value).
+    void setLeastLineWidth(qreal dots) { leastWidth = dots; }
     qreal spacingMm() const { return lineSpacing; }
     qreal spacingDots() const { return lineSpacingDots; }
     QRectF page() const { return pageRect; }
@@ -254,6 +260,7 @@ private:
     QTime firstApptTime;
     int firstDayOfWeek = Qt::Sunday;
     qreal penWidth = 0.5;
+    qreal leastWidth = 0;
     qreal lineSpacing = 0;
     qreal lineSpacingDots = 0;
     QRectF pageRect { 0, 0, 148, 210 };

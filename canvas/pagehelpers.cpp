@@ -36,7 +36,7 @@ QString PageEngine::hourLabel(const QTime &time) const
 QPen PageEngine::paintPageWhite(QPainter &painter) const
 {
     const QBrush white(pageTheme.page, Qt::SolidPattern);
-    const QPen pen(white, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(white, lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(white);
     // What the routines erase takes the page's colour.

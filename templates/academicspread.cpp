@@ -23,8 +23,8 @@ void drawAcademicDayCell(PageEngine &engine, QPainter &painter, const QRectF &r,
 {
     painter.save();
     painter.setFont(academicFont(engine));
-    painter.setPen(QPen(QBrush { engine.greys()[0] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(QBrush { engine.greys()[0] }, engine.lineWidth(), Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(QBrush(lightShade ? engine.greys()[6] : engine.greys()[4], Qt::SolidPattern));
     painter.drawRect(r);
     engine.drawFittedText(QRectF(r.x(), r.y(), r.width() / 8, r.height() / 4),

@@ -111,7 +111,7 @@ void drawCornellBody(PageEngine &engine, QPainter &painter, const QPen &pen, con
 
     // Half the pen width as QPen::width rounds it: below 0.5 this is 0, a cosmetic pen.
     QPen finePen = pen;
-    finePen.setWidthF(0.5 * pen.width());
+    finePen.setWidthF(qMax(0.5 * pen.width(), engine.leastLineWidth()));
     if (withGrid) {
         painter.setPen(pen);
         painter.save();
@@ -237,7 +237,7 @@ void drawNotesPage(PageEngine &engine, QPainter &painter, bool)
         const qreal dot
                 = smallestDotMm * PageEngine::dotsPerMm * qMax<qreal>(1, engine.pen() / 5.5);
         QPen dotPen = painter.pen();
-        dotPen.setWidthF(dot);
+        dotPen.setWidthF(qMax(dot, engine.leastLineWidth()));
         painter.setPen(dotPen);
         const qreal dots = qreal(rows) * (cols + 1);
         if (ls - dot < qMax(dot, smallestGapDots) || dots > mostDots) {

@@ -14,7 +14,7 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
                    bool isNotes)
 {
     QFont font = engine.wordsFont();
-    QPen pen(QBrush { engine.greys()[1] }, engine.pen(), Qt::SolidLine, Qt::RoundCap,
+    QPen pen(QBrush { engine.greys()[1] }, engine.lineWidth(), Qt::SolidLine, Qt::RoundCap,
              Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(QBrush(engine.theme().page, Qt::NoBrush));

@@ -2,6 +2,8 @@
 #include "app/renderarea.h"
 #include "canvasfixture.h"
 #include "dockdriver.h"
+#include "output/pagedispatch.h"
+#include "recordingdevice.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <QToolBar>
 #include <QToolBox>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -106,6 +109,8 @@ private Q_SLOTS:
     void typingIsOneStep();
     void settingsKeptWithoutQuitting();
     void staleRangeMessageCleared();
+    void thinLinesShowInThePreview_data();
+    void thinLinesShowInThePreview();
 
 private:
     template<typename T>
@@ -852,6 +857,69 @@ void TestDesigner::controlsThatDoNotApply()
     dock.choose("apptClockCombo", 2);
     QCOMPARE(time->text(), QStringLiteral("08:00"));
     QCOMPARE(time->time(), QTime(8, 0));
+}
+
+void TestDesigner::thinLinesShowInThePreview_data()
+{
+    QTest::addColumn<int>("templateNumber");
+    QTest::addColumn<double>("zoom"); // percent
+
+    for (const int number : { 0, 10, 20, 100 }) {
+        for (const double zoom : { 6.17, 25.0 })
+            QTest::addRow("template %d at %g %%", number, zoom) << number << zoom;
+    }
+}
+
+// The thinnest line width draws every line of the preview at least one pixel wide at any
+// zoom, while the page drawn for a file keeps the width set.
+void TestDesigner::thinLinesShowInThePreview()
+{
+    QFETCH(int, templateNumber);
+    QFETCH(double, zoom);
+
+    RenderArea preview;
+    PageSettings settings;
+    settings.from = settings.to = QDate(2025, 3, 3);
+    settings.templateNumber = templateNumber;
+    settings.penWidth = 1; // 0.1
+    preview.setSettings(settings);
+    preview.setDate(settings.from);
+    preview.setScale(zoom);
+
+    // Lines, and the outlines of shapes that are not filled in the outline's colour.
+    const auto strokes = [](const RecordingDevice &device) {
+        return device.select([](const DrawCall &call) {
+            const bool filledAlike = call.hasBrush() && call.brush.style() == Qt::SolidPattern
+                    && call.brush.color() == call.pen.color();
+            return call.hasPen() && !filledAlike && call.kind != DrawCall::Text
+                    && call.kind != DrawCall::Image;
+        });
+    };
+    RecordingDevice screen;
+    preview.render(&screen);
+    const std::vector<DrawCall> shown = strokes(screen);
+    QVERIFY(!shown.empty());
+    for (const DrawCall &call : shown) {
+        if (call.pen.widthF() == 0)
+            continue; // cosmetic: one pixel
+        const QTransform &t = call.transform;
+        const double scale = qMin(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        QVERIFY2(call.pen.widthF() * scale >= 1 - 1e-9,
+                 qPrintable(QStringLiteral("%1 px in %2")
+                                    .arg(call.pen.widthF() * scale)
+                                    .arg(call.pen.color().name())));
+    }
+
+    RecordingDevice file;
+    record(file, [&](QPainter &painter) {
+        templateDispatcher(preview.engine(), templateNumber, PageEngine::PdfOutput, painter);
+    });
+    double thinnest = 1e9;
+    for (const DrawCall &call : strokes(file)) {
+        if (call.pen.widthF() > 0)
+            thinnest = qMin(thinnest, call.pen.widthF());
+    }
+    QCOMPARE(thinnest, 0.1);
 }
 
 QTEST_MAIN(TestDesigner)

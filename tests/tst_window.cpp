@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QPainter>
 #include <QTest>
 #include <QToolBar>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void menuLetters();
     void qtCatalogue_data();
     void qtCatalogue();
+    void keyboardShortcuts();
     void pageLanguage_data();
     void pageLanguage();
     void pageLanguageChoices();
@@ -115,8 +117,10 @@ void TestWindow::menusAndActions_data()
                                 << "Show the first page the save writes";
     QTest::newRow("last page") << 2 << 11 << "&Last Page" << "End"
                                << "Show the last page the save writes";
-    QTest::newRow("about") << 3 << 0 << "&About" << "" << "Show the application's About box";
-    QTest::newRow("about qt") << 3 << 1 << "About &Qt" << ""
+    QTest::newRow("keyboard shortcuts") << 3 << 0 << "&Keyboard Shortcuts" << ""
+                                        << "List the keys of every command";
+    QTest::newRow("about") << 3 << 1 << "&About" << "" << "Show the application's About box";
+    QTest::newRow("about qt") << 3 << 2 << "About &Qt" << ""
                               << "Show the Qt library's About box";
 }
 
@@ -360,6 +364,27 @@ void TestWindow::qtCatalogue()
     }
     QCoreApplication::removeTranslator(&own);
     QCoreApplication::removeTranslator(&qt);
+}
+
+// Help > Keyboard Shortcuts lists every command that has keys, once, with its keys.
+void TestWindow::keyboardShortcuts()
+{
+    MyWindow window;
+    window.findChild<QAction *>(QStringLiteral("actionKeyboardShortcuts"))->trigger();
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("shortcutsTable"));
+    QVERIFY(table);
+    QMap<QString, QString> listed;
+    for (int row = 0; row < table->rowCount(); ++row)
+        listed.insert(table->item(row, 0)->text(), table->item(row, 1)->text());
+    QCOMPARE(listed.value("Save PDF"), QStringLiteral("Ctrl+S"));
+    QCOMPARE(listed.value("Undo"), QStringLiteral("Ctrl+Z"));
+    QCOMPARE(listed.value("Redo"), QStringLiteral("Ctrl+Shift+Z"));
+    QCOMPARE(listed.value("Next Page"), QStringLiteral("PgDown"));
+    int withKeys = 0;
+    for (QAction *action : window.findChildren<QAction *>())
+        withKeys += action->shortcuts().isEmpty() ? 0 : 1;
+    QCOMPARE(table->rowCount(), withKeys);
+    QCOMPARE(listed.size(), withKeys);
 }
 
 void TestWindow::pageLanguage_data()

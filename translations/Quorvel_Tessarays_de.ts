@@ -352,10 +352,6 @@
             <translation>Über Tessarays</translation>
         </message>
         <message>
-            <source>This is the Quorvel Tessaray application</source>
-            <translation>Dies ist das Programm Quorvel Tessaray</translation>
-        </message>
-        <message>
             <source>Quorvel3 Left Hand Style</source>
             <translation>Quorvel3 linke Seite</translation>
         </message>
@@ -936,6 +932,22 @@
         <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Wochennummern, Stunden und Mond</translation>
+        </message>
+        <message>
+            <source>&amp;Keyboard Shortcuts</source>
+            <translation>&amp;Tastenkürzel</translation>
+        </message>
+        <message>
+            <source>List the keys of every command</source>
+            <translation>Die Tasten aller Befehle anzeigen</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten: Tages-, Wochen-, Monats- und Jahreskalender und linierte Notizseiten, gespeichert als PDF- oder SVG-Dateien oder gedruckt, auch von der Befehlszeile (tessarays --help).&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 (läuft mit Qt %3), qpdf für die Verweise verlinkter Planer und libical für Kalenderdateien.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>version %1</source>
+            <translation>Version %1</translation>
         </message>
     </context>
     <context>
@@ -2360,6 +2372,21 @@
         <message>
             <source>From %1.</source>
             <translation>Aus %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsDialog</name>
+        <message>
+            <source>Keyboard Shortcuts</source>
+            <translation>Tastenkürzel</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Befehl</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Tasten</translation>
         </message>
     </context>
 </TS>

@@ -352,10 +352,6 @@
             <translation>Acerca de Tessarays</translation>
         </message>
         <message>
-            <source>This is the Quorvel Tessaray application</source>
-            <translation>Esta es la aplicación Quorvel Tessaray</translation>
-        </message>
-        <message>
             <source>Quorvel3 Left Hand Style</source>
             <translation>Quorvel3 página izquierda</translation>
         </message>
@@ -936,6 +932,22 @@
         <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Números de semana, horas y luna</translation>
+        </message>
+        <message>
+            <source>&amp;Keyboard Shortcuts</source>
+            <translation>Atajos de &amp;teclado</translation>
+        </message>
+        <message>
+            <source>List the keys of every command</source>
+            <translation>Mostrar las teclas de cada orden</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles: calendarios de día, semana, mes y año y páginas de notas rayadas, guardadas como archivos PDF o SVG o impresas, también desde la línea de órdenes (tessarays --help).&lt;/p&gt;&lt;p&gt;Compilado con Qt %2 (ejecutándose con Qt %3), qpdf para los enlaces de las agendas enlazadas y libical para los archivos de calendario.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>version %1</source>
+            <translation>versión %1</translation>
         </message>
     </context>
     <context>
@@ -2360,6 +2372,21 @@
         <message>
             <source>From %1.</source>
             <translation>Según %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsDialog</name>
+        <message>
+            <source>Keyboard Shortcuts</source>
+            <translation>Atajos de teclado</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Orden</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Teclas</translation>
         </message>
     </context>
 </TS>

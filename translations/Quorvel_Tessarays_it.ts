@@ -352,10 +352,6 @@
             <translation>Informazioni su Tessarays</translation>
         </message>
         <message>
-            <source>This is the Quorvel Tessaray application</source>
-            <translation>Questa è l'applicazione Quorvel Tessaray</translation>
-        </message>
-        <message>
             <source>Quorvel3 Left Hand Style</source>
             <translation>Quorvel3 pagina sinistra</translation>
         </message>
@@ -936,6 +932,22 @@
         <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Numeri di settimana, ore e luna</translation>
+        </message>
+        <message>
+            <source>&amp;Keyboard Shortcuts</source>
+            <translation>&amp;Scorciatoie da tastiera</translation>
+        </message>
+        <message>
+            <source>List the keys of every command</source>
+            <translation>Mostra i tasti di ogni comando</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Crea pagine di agenda stampabili: calendari giornalieri, settimanali, mensili e annuali e pagine di note a righe, salvate come file PDF o SVG o stampate, anche dalla riga di comando (tessarays --help).&lt;/p&gt;&lt;p&gt;Compilato con Qt %2 (in esecuzione con Qt %3), qpdf per i collegamenti delle agende collegate e libical per i file di calendario.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>version %1</source>
+            <translation>versione %1</translation>
         </message>
     </context>
     <context>
@@ -2360,6 +2372,21 @@
         <message>
             <source>From %1.</source>
             <translation>Da %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsDialog</name>
+        <message>
+            <source>Keyboard Shortcuts</source>
+            <translation>Scorciatoie da tastiera</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Comando</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Tasti</translation>
         </message>
     </context>
 </TS>

@@ -352,10 +352,6 @@
             <translation>Over Tessarays</translation>
         </message>
         <message>
-            <source>This is the Quorvel Tessaray application</source>
-            <translation>Dit is het programma Quorvel Tessaray</translation>
-        </message>
-        <message>
             <source>Quorvel3 Left Hand Style</source>
             <translation>Quorvel3 linkerpagina</translation>
         </message>
@@ -936,6 +932,22 @@
         <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Weeknummers, uren en maan</translation>
+        </message>
+        <message>
+            <source>&amp;Keyboard Shortcuts</source>
+            <translation>&amp;Sneltoetsen</translation>
+        </message>
+        <message>
+            <source>List the keys of every command</source>
+            <translation>De toetsen van elke opdracht tonen</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's: dag-, week-, maand- en jaarkalenders en gelinieerde notitiepagina's, opgeslagen als PDF- of SVG-bestanden of afgedrukt, ook vanaf de opdrachtregel (tessarays --help).&lt;/p&gt;&lt;p&gt;Gebouwd met Qt %2 (draait op Qt %3), qpdf voor de koppelingen van gekoppelde agenda's en libical voor agendabestanden.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>version %1</source>
+            <translation>versie %1</translation>
         </message>
     </context>
     <context>
@@ -2360,6 +2372,21 @@
         <message>
             <source>From %1.</source>
             <translation>Uit %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsDialog</name>
+        <message>
+            <source>Keyboard Shortcuts</source>
+            <translation>Sneltoetsen</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Opdracht</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Toetsen</translation>
         </message>
     </context>
 </TS>

@@ -354,10 +354,6 @@
             <translation>O programie Tessarays</translation>
         </message>
         <message>
-            <source>This is the Quorvel Tessaray application</source>
-            <translation>To jest program Quorvel Tessaray</translation>
-        </message>
-        <message>
             <source>Quorvel3 Left Hand Style</source>
             <translation>Quorvel3 lewa strona</translation>
         </message>
@@ -940,6 +936,22 @@
         <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Numery tygodni, godziny i księżyc</translation>
+        </message>
+        <message>
+            <source>&amp;Keyboard Shortcuts</source>
+            <translation>&amp;Skróty klawiszowe</translation>
+        </message>
+        <message>
+            <source>List the keys of every command</source>
+            <translation>Pokaż klawisze każdego polecenia</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku: kalendarze dzienne, tygodniowe, miesięczne i roczne oraz strony notatek w linie, zapisywane jako pliki PDF lub SVG albo drukowane, także z wiersza poleceń (tessarays --help).&lt;/p&gt;&lt;p&gt;Zbudowany z Qt %2 (działa na Qt %3), qpdf do odnośników kalendarzy z odnośnikami i libical do plików kalendarza.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>version %1</source>
+            <translation>wersja %1</translation>
         </message>
     </context>
     <context>
@@ -2369,6 +2381,21 @@
         <message>
             <source>From %1.</source>
             <translation>Według %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsDialog</name>
+        <message>
+            <source>Keyboard Shortcuts</source>
+            <translation>Skróty klawiszowe</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Polecenie</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Klawisze</translation>
         </message>
     </context>
 </TS>

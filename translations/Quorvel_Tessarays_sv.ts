@@ -352,10 +352,6 @@
             <translation>Om Tessarays</translation>
         </message>
         <message>
-            <source>This is the Quorvel Tessaray application</source>
-            <translation>Det här är programmet Quorvel Tessaray</translation>
-        </message>
-        <message>
             <source>Quorvel3 Left Hand Style</source>
             <translation>Quorvel3 vänstersida</translation>
         </message>
@@ -936,6 +932,22 @@
         <message>
             <source>Week Numbers, Hours and Moon</source>
             <translation>Veckonummer, timmar och måne</translation>
+        </message>
+        <message>
+            <source>&amp;Keyboard Shortcuts</source>
+            <translation>&amp;Kortkommandon</translation>
+        </message>
+        <message>
+            <source>List the keys of every command</source>
+            <translation>Visa tangenterna för varje kommando</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor: dags-, vecko-, månads- och årskalendrar och linjerade anteckningssidor, sparade som PDF- eller SVG-filer eller utskrivna, även från kommandoraden (tessarays --help).&lt;/p&gt;&lt;p&gt;Byggt med Qt %2 (körs med Qt %3), qpdf för länkarna i länkade kalendrar och libical för kalenderfiler.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>version %1</source>
+            <translation>version %1</translation>
         </message>
     </context>
     <context>
@@ -2360,6 +2372,21 @@
         <message>
             <source>From %1.</source>
             <translation>Från %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShortcutsDialog</name>
+        <message>
+            <source>Keyboard Shortcuts</source>
+            <translation>Kortkommandon</translation>
+        </message>
+        <message>
+            <source>Command</source>
+            <translation>Kommando</translation>
+        </message>
+        <message>
+            <source>Keys</source>
+            <translation>Tangenter</translation>
         </message>
     </context>
 </TS>
