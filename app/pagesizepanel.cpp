@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -166,6 +167,12 @@ PageSizePanel::PageSizePanel(QWidget *parent) : QWidget(parent)
     marginsForm->addRow(tr("Bottom"), bottomMarginSpin);
     marginsForm->addRow(tr("Inner"), innerMarginSpin);
     marginsForm->addRow(tr("Outer"), outerMarginSpin);
+    marginNote = new QLabel(tr("The margins leave one line spacing of page: they can grow no "
+                               "further."));
+    marginNote->setObjectName(QStringLiteral("marginNote"));
+    marginNote->setWordWrap(true);
+    marginNote->hide();
+    marginsForm->addRow(marginNote);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(centredRow({ orientationCombo }));
@@ -203,6 +210,32 @@ QList<QWidget *> PageSizePanel::tabOrder() const
 void PageSizePanel::followSettings(const PageSettings &settings)
 {
     current = settings;
+    limitMargins();
+}
+
+// Each margin box goes no further than leaves one line spacing of content between it and the
+// opposite margin; a box already past it (a finer ruling was chosen before) keeps its value.
+void PageSizePanel::limitMargins()
+{
+    const double f = displayFactor();
+    const double spacing = current.spacingMm;
+    const struct
+    {
+        QDoubleSpinBox *box;
+        double largestMm;
+    } limits[] = {
+        { topMarginSpin, pageHeight - bottomMargin - spacing },
+        { bottomMarginSpin, pageHeight - topMargin - spacing },
+        { innerMarginSpin, pageWidth - outerMargin - spacing },
+        { outerMarginSpin, pageWidth - innerMargin - spacing },
+    };
+    bool atLimit = false;
+    for (const auto &limit : limits) {
+        const double largest = std::floor(qMax(0.0, limit.largestMm) * f * 1e4) / 1e4;
+        limit.box->setMaximum(qMax(limit.box->value(), largest));
+        atLimit = atLimit || limit.box->value() >= largest;
+    }
+    marginNote->setVisible(atLimit);
 }
 
 double PageSizePanel::displayFactor() const
@@ -376,6 +409,7 @@ void PageSizePanel::refreshPageSettings()
 
     if (building)
         return;
+    limitMargins();
     current.pageMm = QSizeF(pageWidth, pageHeight);
     current.paper = paperName();
     current.orientation = portrait ? PageSettings::Orientation::Portrait

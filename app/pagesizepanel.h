@@ -48,6 +48,7 @@ private:
     void unitComboBoxChanged(int index);
 
     void refreshPageSettings();
+    void limitMargins();
     void applyUnitSuffix();
     double displayFactor() const;
     double inputFactor() const;
@@ -72,6 +73,7 @@ private:
     QLabel *sizeLabel = nullptr;
     QLabel *sizeListLabel = nullptr;
     QLabel *byLabel = nullptr;
+    QLabel *marginNote = nullptr;
 
     PageSettings current;
     double pageWidth = -1;

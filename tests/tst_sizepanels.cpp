@@ -96,6 +96,7 @@ private Q_SLOTS:
     void typedDecimalsKept();
     void numbersFollowTheMenuLanguage_data();
     void numbersFollowTheMenuLanguage();
+    void marginsLeaveOneLine();
     void numberBoxSeparators_data();
     void numberBoxSeparators();
 
@@ -483,6 +484,24 @@ void TestSizePanels::numbersFollowTheMenuLanguage()
         QVERIFY(control<QLabel>(localWindow, "penWidthLabel")->text().endsWith(width));
     }
     initTestEnvironment();
+}
+
+// The margin boxes stop where one line spacing of content is left, and say so.
+void TestSizePanels::marginsLeaveOneLine()
+{
+    window->show();
+    auto *note = control<QLabel>(*window, "marginNote");
+    auto *outer = control<QDoubleSpinBox>(*window, "outerMarginSpin");
+    control<QDoubleSpinBox>(*window, "innerMarginSpin")->setValue(3);
+    QVERIFY(!note->isVisible());
+    outer->setValue(3);
+    // Statement is 5.5 in wide; inner 3 in and one college line (0.2795 in) leave 2.2205 in.
+    QVERIFY(outer->value() < 2.221);
+    QVERIFY(outer->value() > 2.22);
+    QVERIFY(note->isVisible());
+    QVERIFY(canvas().margins().width() >= canvas().spacingDots() - 1);
+    outer->setValue(1);
+    QVERIFY(!note->isVisible());
 }
 
 void TestSizePanels::numberBoxSeparators_data()

@@ -2041,6 +2041,10 @@
             <source> cm </source>
             <translation> cm </translation>
         </message>
+        <message>
+            <source>The margins leave one line spacing of page: they can grow no further.</source>
+            <translation>Die Ränder lassen eine Zeilenhöhe der Seite frei: sie können nicht weiter wachsen.</translation>
+        </message>
     </context>
     <context>
         <name>RulingPanel</name>

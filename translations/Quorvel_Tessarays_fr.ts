@@ -2041,6 +2041,10 @@
             <source> cm </source>
             <translation> cm </translation>
         </message>
+        <message>
+            <source>The margins leave one line spacing of page: they can grow no further.</source>
+            <translation>Les marges laissent un interligne de page : elles ne peuvent plus grandir.</translation>
+        </message>
     </context>
     <context>
         <name>RulingPanel</name>

@@ -2041,6 +2041,10 @@
             <source> cm </source>
             <translation> cm </translation>
         </message>
+        <message>
+            <source>The margins leave one line spacing of page: they can grow no further.</source>
+            <translation>De marges laten één regelafstand van de pagina over: ze kunnen niet verder groeien.</translation>
+        </message>
     </context>
     <context>
         <name>RulingPanel</name>

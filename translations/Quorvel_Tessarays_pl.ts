@@ -2050,6 +2050,10 @@
             <source> cm </source>
             <translation> cm </translation>
         </message>
+        <message>
+            <source>The margins leave one line spacing of page: they can grow no further.</source>
+            <translation>Marginesy zostawiają jeden odstęp linii strony: nie mogą już rosnąć.</translation>
+        </message>
     </context>
     <context>
         <name>RulingPanel</name>

@@ -2041,6 +2041,10 @@
             <source> cm </source>
             <translation> cm </translation>
         </message>
+        <message>
+            <source>The margins leave one line spacing of page: they can grow no further.</source>
+            <translation>As margens deixam um espaçamento de linha da página: não podem crescer mais.</translation>
+        </message>
     </context>
     <context>
         <name>RulingPanel</name>

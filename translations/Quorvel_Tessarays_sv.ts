@@ -2041,6 +2041,10 @@
             <source> cm </source>
             <translation> cm </translation>
         </message>
+        <message>
+            <source>The margins leave one line spacing of page: they can grow no further.</source>
+            <translation>Marginalerna lämnar ett radavstånd av sidan: de kan inte växa mer.</translation>
+        </message>
     </context>
     <context>
         <name>RulingPanel</name>
