@@ -158,6 +158,7 @@ void MyWindow::createDock()
     toolBox->addItem(buildRulingPanel(), tr("Line Spacing and Thickness"));
     toolBox->addItem(buildPageSizePanel(), tr("Page Size"));
     toolBox->addItem(buildTemplatePanel(), tr("Template"));
+    toolBox->addItem(buildStylePanel(), tr("Style"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());

@@ -31,6 +31,7 @@ class QTimeEdit;
 class QToolBar;
 class QToolBox;
 class PrintingPanel;
+class StylePanel;
 class RenderArea;
 
 // The designer's only window: the canvas in a scroll area, the menus, the zoom toolbar and
@@ -292,6 +293,7 @@ private:
 
     // Special Dates panel.
     QWidget *buildSpecialDatesPanel();
+    QWidget *buildStylePanel();
     QListWidgetItem *calendarItem(const QString &path);
     // Reads the ticked files into the canvas's calendar; those that fail are unticked and
     // reported in a message box.
@@ -343,6 +345,7 @@ private:
 
     // Printing page and print commands.
     PrintingPanel *printingPanel = nullptr;
+    StylePanel *stylePanel = nullptr;
     QAction *printAct = nullptr;
     QAction *printPreviewAct = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "app/printingpanel.h"
+#include "app/stylepanel.h"
 #include "canvas/settingsoptions.h"
 #include "output/sheetgeometry.h"
 
@@ -208,6 +209,8 @@ QString MyWindow::applyPreset(const PresetValues &values)
     }
     pageLanguageCombo->setCurrentIndex(qMax(0, language));
     printingPanel->setSettings(print);
+    stylePanel->setSettings(settings);
+    renderArea->changeStyle([this](PageSettings &s) { stylePanel->applyTo(s); });
     renderArea->setTimeZone(settings.timeZone);
     showCalendarFiles(settings.calendarFiles);
     return QString();

@@ -144,6 +144,12 @@ void RenderArea::firstApptTimeChanged(const QTime &time)
     update();
 }
 
+void RenderArea::changeStyle(const std::function<void(PageSettings &)> &change)
+{
+    changeSettings(change);
+    update();
+}
+
 void RenderArea::setText(const QString &text)
 {
     changeSettings([&text](PageSettings &s) { s.title = text; });

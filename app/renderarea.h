@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <vector>
 
 enum class FileKind;
@@ -31,6 +33,8 @@ public:
     // Every page setting at once; the slots below change one of them.
     void setSettings(const PageSettings &settings);
     void setPageSpan(int span);
+    // Changes the fields of the settings that change gives, such as those of a panel.
+    void changeStyle(const std::function<void(PageSettings &)> &change);
     // The IANA name of the zone the events' times are shown in; empty for the machine's.
     void setTimeZone(const QString &zone);
     void setEventCalendar(const EventCalendar &calendar);

@@ -80,6 +80,10 @@ QList<QCommandLineOption> optionTable()
           QStringLiteral("FILE") },
         SettingsOptions::option(QStringLiteral("events")),
         SettingsOptions::option(QStringLiteral("timezone")),
+        SettingsOptions::option(QStringLiteral("theme")),
+        SettingsOptions::option(QStringLiteral("accent")),
+        SettingsOptions::option(QStringLiteral("font-words")),
+        SettingsOptions::option(QStringLiteral("font-numbers")),
     };
 }
 

@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>Bogen %1 x %2 mm: der Designer bietet nur die Standardbögen an</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stil</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>eine Farbe als #RRGGBB, etwa #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>die Schriftfamilie '%1' von --%2 ist nicht installiert; die nächstliegenden installierten Familien: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Akzentfarbe des Themas colour, #RRGGBB. Standard: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Installierte Schriftfamilie der Wörter der Seite. Standard: Blue Highway, sonst Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Installierte Schriftfamilie der Zahlen der kleinen Kalender und Tagesseiten. Standard: Monaco, sonst DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Farben der Seiten: classic (Grautöne), contrast (dunklere Grautöne für E-Ink-Bildschirme), colour (Titelleisten, Überschriften und Markierungen des heutigen Tages in der Akzentfarbe) oder dark (helle Schrift auf dunkler Seite). Standard: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klassische Grautöne</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Kontrast, für E-Ink-Bildschirme</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Farbakzent</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Dunkel, für Tablets und Bildschirme</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Die Farbe der Titelleisten, Überschriften und Markierungen des heutigen Tages</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Akzent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Schrift der Wörter</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Schrift der Zahlen</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Akzentfarbe</translation>
         </message>
     </context>
 </TS>

@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>hoja %1 x %2 mm: el diseñador solo ofrece las hojas estándar</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>un color como #RRGGBB, por ejemplo #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>la familia tipográfica '%1' de --%2 no está instalada; las familias instaladas más cercanas: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Color de acento del tema colour, #RRGGBB. Predeterminado: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Familia tipográfica instalada para las palabras de la página. Predeterminado: Blue Highway; si no, Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Familia tipográfica instalada para los números de los calendarios pequeños y de las páginas de día. Predeterminado: Monaco; si no, DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Colores de las páginas: classic (grises), contrast (grises más oscuros para pantallas de tinta electrónica), colour (barras de título, encabezados y marcas del día en el color de acento) o dark (tinta clara sobre página oscura). Predeterminado: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Grises clásicos</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contraste, para pantallas de tinta electrónica</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Acento de color</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Oscuro, para tabletas y pantallas</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>El color de las barras de título, los encabezados y las marcas del día</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Acento</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Fuente de las palabras</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Fuente de los números</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Color de acento</translation>
         </message>
     </context>
 </TS>

@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>feuille %1 x %2 mm : le concepteur ne propose que les feuilles standard</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Style</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>une couleur sous la forme #RRGGBB, par exemple #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>la famille de polices '%1' de --%2 n'est pas installée ; les familles installées les plus proches : %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Couleur d'accent du thème colour, #RRGGBB. Par défaut : #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Famille de polices installée pour les mots de la page. Par défaut : Blue Highway, sinon Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Famille de polices installée pour les chiffres des petits calendriers et des pages de jour. Par défaut : Monaco, sinon DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Couleurs des pages : classic (gris), contrast (gris plus foncés pour les écrans à encre électronique), colour (barres de titre, en-têtes et marques du jour dans la couleur d'accent) ou dark (encre claire sur page sombre). Par défaut : classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Gris classiques</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contraste, pour écrans à encre électronique</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Accent de couleur</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Sombre, pour tablettes et écrans</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>La couleur des barres de titre, des en-têtes et des marques du jour</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thème</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Police des mots</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Police des chiffres</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Couleur d'accent</translation>
         </message>
     </context>
 </TS>

@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>foglio %1 x %2 mm: il designer offre solo i fogli standard</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stile</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>un colore come #RRGGBB, ad esempio #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>la famiglia di caratteri '%1' di --%2 non è installata; le famiglie installate più vicine: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Colore di accento del tema colour, #RRGGBB. Predefinito: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Famiglia di caratteri installata per le parole della pagina. Predefinito: Blue Highway, altrimenti Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Famiglia di caratteri installata per i numeri dei piccoli calendari e delle pagine del giorno. Predefinito: Monaco, altrimenti DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Colori delle pagine: classic (grigi), contrast (grigi più scuri per schermi e-ink), colour (barre del titolo, intestazioni e segni del giorno nel colore di accento) o dark (inchiostro chiaro su pagina scura). Predefinito: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Grigi classici</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contrasto, per schermi e-ink</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Accento di colore</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Scuro, per tablet e schermi</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Il colore delle barre del titolo, delle intestazioni e dei segni del giorno</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accento</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Carattere delle parole</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Carattere dei numeri</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Colore di accento</translation>
         </message>
     </context>
 </TS>

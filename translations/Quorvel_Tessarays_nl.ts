@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>vel %1 x %2 mm: de ontwerper biedt alleen de standaardvellen aan</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stijl</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>een kleur als #RRGGBB, bijvoorbeeld #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>de letterfamilie '%1' van --%2 is niet geïnstalleerd; de dichtstbijzijnde geïnstalleerde families: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Accentkleur van het thema colour, #RRGGBB. Standaard: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Geïnstalleerde letterfamilie voor de woorden van de pagina. Standaard: Blue Highway, anders Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Geïnstalleerde letterfamilie voor de getallen van de kleine kalenders en dagpagina's. Standaard: Monaco, anders DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Kleuren van de pagina's: classic (grijstinten), contrast (donkerder grijs voor e-inkschermen), colour (titelbalken, kopjes en markeringen van vandaag in de accentkleur) of dark (lichte inkt op een donkere pagina). Standaard: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klassieke grijstinten</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contrast, voor e-inkschermen</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Kleuraccent</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Donker, voor tablets en schermen</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>De kleur van de titelbalken, kopjes en markeringen van vandaag</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Lettertype van woorden</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Lettertype van getallen</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Accentkleur</translation>
         </message>
     </context>
 </TS>

@@ -1041,6 +1041,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>arkusz %1 x %2 mm: projektant oferuje tylko standardowe arkusze</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Styl</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1826,6 +1830,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>kolor w postaci #RRGGBB, np. #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>rodzina czcionek '%1' z --%2 nie jest zainstalowana; najbliższe zainstalowane rodziny: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Kolor akcentu motywu colour, #RRGGBB. Domyślnie: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Zainstalowana rodzina czcionek słów strony. Domyślnie: Blue Highway, a w jej braku Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Zainstalowana rodzina czcionek liczb małych kalendarzy i stron dnia. Domyślnie: Monaco, a w jej braku DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Kolory stron: classic (szarości), contrast (ciemniejsze szarości do ekranów e-ink), colour (paski tytułowe, nagłówki i oznaczenia dzisiejszego dnia w kolorze akcentu) lub dark (jasny tusz na ciemnej stronie). Domyślnie: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klasyczne szarości</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Kontrast, do ekranów e-ink</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Akcent kolorystyczny</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Ciemny, do tabletów i ekranów</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Kolor pasków tytułowych, nagłówków i oznaczeń dzisiejszego dnia</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Motyw</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Akcent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Czcionka słów</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Czcionka liczb</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Kolor akcentu</translation>
         </message>
     </context>
 </TS>

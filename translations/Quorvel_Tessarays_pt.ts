@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>folha %1 x %2 mm: o designer oferece apenas as folhas padrão</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>uma cor como #RRGGBB, por exemplo #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>a família de tipos de letra '%1' de --%2 não está instalada; as famílias instaladas mais próximas: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Cor de destaque do tema colour, #RRGGBB. Predefinição: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Família de tipos de letra instalada para as palavras da página. Predefinição: Blue Highway, senão Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Família de tipos de letra instalada para os números dos pequenos calendários e das páginas de dia. Predefinição: Monaco, senão DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Cores das páginas: classic (cinzentos), contrast (cinzentos mais escuros para ecrãs de tinta eletrónica), colour (barras de título, cabeçalhos e marcas do dia na cor de destaque) ou dark (tinta clara numa página escura). Predefinição: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Cinzentos clássicos</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contraste, para ecrãs de tinta eletrónica</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Destaque de cor</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Escuro, para tablets e ecrãs</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>A cor das barras de título, dos cabeçalhos e das marcas do dia</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Destaque</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Tipo de letra das palavras</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Tipo de letra dos números</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Cor de destaque</translation>
         </message>
     </context>
 </TS>

@@ -1038,6 +1038,10 @@
             <source>sheet %1 x %2 mm: the designer offers the standard sheets only</source>
             <translation>ark %1 x %2 mm: designern erbjuder bara standardarken</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stil</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1821,6 +1825,73 @@
         <message>
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
             <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
+        </message>
+        <message>
+            <source>a colour as #RRGGBB, such as #1F5FA8</source>
+            <translation>en färg som #RRGGBB, till exempel #1F5FA8</translation>
+        </message>
+        <message>
+            <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
+            <translation>typsnittsfamiljen '%1' för --%2 är inte installerad; de närmaste installerade familjerna: %3</translation>
+        </message>
+        <message>
+            <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
+            <translation>Accentfärg för temat colour, #RRGGBB. Standard: #1F5FA8.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
+            <translation>Installerad typsnittsfamilj för sidans ord. Standard: Blue Highway, annars Liberation Sans Narrow.</translation>
+        </message>
+        <message>
+            <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
+            <translation>Installerad typsnittsfamilj för siffrorna i de små kalendrarna och dagsidorna. Standard: Monaco, annars DejaVu Sans Mono.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Sidornas färger: classic (gråtoner), contrast (mörkare gråtoner för e-bläckskärmar), colour (namnlister, rubriker och dagens markeringar i accentfärgen) eller dark (ljus text på mörk sida). Standard: classic.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klassiska gråtoner</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Kontrast, för e-bläckskärmar</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Färgaccent</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Mörk, för surfplattor och skärmar</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Färgen på namnlister, rubriker och dagens markeringar</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Typsnitt för ord</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Typsnitt för siffror</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Accentfärg</translation>
         </message>
     </context>
 </TS>
