@@ -169,6 +169,7 @@ void MyWindow::createDock()
     toolBox->addItem(rulingPanel, tr("Line Spacing and Thickness"));
     toolBox->addItem(pageSizePanel, tr("Page Size"));
     toolBox->addItem(templatePanel, tr("Template"));
+    toolBox->addItem(buildStylePanel(), tr("Style"));
     controlsDock->setWidget(toolBox);
     addDockWidget(Qt::RightDockWidgetArea, controlsDock);
     viewMenu->addAction(controlsDock->toggleViewAction());

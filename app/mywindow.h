@@ -24,6 +24,7 @@ class CalendarMarksPanel;
 class PageSizePanel;
 class PrintingPanel;
 class QTimer;
+class StylePanel;
 class RenderArea;
 class RulingPanel;
 class SpecialDatesPanel;
@@ -198,6 +199,8 @@ private:
     void connectDock();
     PageSettings dock;
     SaveRange rangeBeforeChange;
+    StylePanel *stylePanel = nullptr;
+    QWidget *buildStylePanel();
 
     RenderArea *renderArea = nullptr;
     QScrollArea *scrollArea = nullptr;
@@ -218,6 +221,7 @@ private:
 
     // Printing page and print commands.
     PrintingPanel *printingPanel = nullptr;
+    StylePanel *stylePanel = nullptr;
     QAction *printAct = nullptr;
     QAction *printPreviewAct = nullptr;
 

@@ -11,6 +11,7 @@
 #include "canvas/templatetable.h"
 #include "app/printingpanel.h"
 #include "app/undohistory.h"
+#include "app/stylepanel.h"
 #include "canvas/settingsoptions.h"
 #include "output/sheetgeometry.h"
 
@@ -142,6 +143,10 @@ void MyWindow::showSettings(const PageSettings &settings, const PrintSettings &p
     printingPanel->setSettings(print);
     specialDatesPanel->setSettings(settings);
     calendarMarksPanel->setSettings(settings);
+    stylePanel->setSettings(settings);
+    PageSettings styled = dock;
+    stylePanel->applyTo(styled);
+    dockSettingsChanged(styled);
 }
 
 bool MyWindow::saveSettingsFile(const QString &fileName, QString &error) const

@@ -26,7 +26,7 @@ QString PageEngine::tr(const char *sourceText, const char *disambiguation, int n
     return QCoreApplication::translate("PageEngine", sourceText, disambiguation, n);
 }
 
-QString PageEngine::translate(const char *context, const char *sourceText)
+QString PageEngine::translateIn(const char *context, const char *sourceText)
 {
     if (const PageLanguage *active = PageLanguage::active())
         return active->translate(context, sourceText, nullptr, -1);

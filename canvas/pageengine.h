@@ -57,7 +57,7 @@ public:
     const std::shared_ptr<const PageLanguage> &pageLanguage() const { return language; }
 
     // A text of another context, in the page language while a page is drawn.
-    static QString translate(const char *context, const char *sourceText);
+    static QString translateIn(const char *context, const char *sourceText);
 
     // Takes every page setting at once; the date grids follow the week start given with them.
     // A page language is loaded when the value's locale changes.

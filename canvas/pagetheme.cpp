@@ -78,7 +78,6 @@ PageTheme PageTheme::of(Name name, const QColor &accent)
         theme.lightShade = grey(215);
         theme.weekendShade = grey(225);
         theme.accent = grey(170);
-        theme.penScale = 1.5;
         theme.gridBar = theme.rule;
         break;
     case Name::Colour: {

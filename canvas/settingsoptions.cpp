@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -462,7 +464,7 @@ QString readStyle(const Options &options, PageSettings &settings, PrintSettings 
         if (!pattern.match(options.value("accent")).hasMatch())
             return options.badValue("accent",
                                     SettingsOptions::tr("a colour as #RRGGBB, such as #1F5FA8"));
-        settings.accent = QColor(options.value("accent"));
+        settings.accent = QColor::fromString(options.value("accent"));
     }
     return QString();
 }
@@ -842,8 +844,8 @@ QList<QCommandLineOption> pageOptionTable()
                               "Europe/Berlin. Default: the machine's."),
           QStringLiteral("ZONE") },
         { QStringLiteral("theme"),
-          SettingsOptions::tr("Colours of the pages: classic (greys), contrast (darker greys and "
-                              "heavier rules for e-ink screens), colour (title bars, headings and "
+          SettingsOptions::tr("Colours of the pages: classic (greys), contrast (darker greys for "
+                              "e-ink screens), colour (title bars, headings and "
                               "today's marks in the accent colour) or dark (light ink on a dark "
                               "page). Default: classic."),
           QStringLiteral("THEME") },

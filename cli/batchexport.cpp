@@ -93,6 +93,10 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("List the codes of the countries and states whose public holidays "
                           "--holidays shows, and exit.") },
         SettingsOptions::option(QStringLiteral("timezone")),
+        SettingsOptions::option(QStringLiteral("theme")),
+        SettingsOptions::option(QStringLiteral("accent")),
+        SettingsOptions::option(QStringLiteral("font-words")),
+        SettingsOptions::option(QStringLiteral("font-numbers")),
     };
 }
 

@@ -49,7 +49,8 @@ void drawAcademicSpread(PageEngine &engine, QPainter &painter, bool leftPage)
     const qreal t = H / 50;
 
     const QString yearFormat = PageEngine::tr("yyyy");
-    QString title = PageEngine::translate("QObject", QT_TRANSLATE_NOOP("QObject", "Calendar Year "));
+    QString title =
+            PageEngine::translateIn("QObject", QT_TRANSLATE_NOOP("QObject", "Calendar Year "));
     if (engine.yearGridDate(6, 0).year() == engine.yearGridDate(0, 52).year())
         title += PageEngine::formatDate(engine.yearGridDate(6, 0), yearFormat);
     else

@@ -10,7 +10,7 @@
 
 namespace {
 
-void setBlackPenAndBrush(QPainter &painter)
+void setInkPenAndBrush(const PageEngine &engine, QPainter &painter)
 {
     QPen pen = painter.pen();
     pen.setColor(engine.theme().ink);
@@ -51,7 +51,7 @@ void drawNotesColumn(const PageEngine &engine, QPainter &painter, const QRectF &
         const qreal y = block.y() + k * spacing;
         painter.drawLine(QPointF(block.x(), y), QPointF(block.x() + block.width(), y));
     }
-    setBlackPenAndBrush(painter);
+    setInkPenAndBrush(engine, painter);
 }
 
 } // namespace
@@ -128,7 +128,7 @@ void drawMonthSpreadPortrait(PageEngine &engine, QPainter &painter, bool leftPag
         painter.drawRect(QRectF(X, Y + 9 * H / 11 + 0.05 * d, 0.3 * w, 0.95 * d));
     }
 
-    setBlackPenAndBrush(painter);
+    setInkPenAndBrush(engine, painter);
     const int firstPageColumn = leftPage ? 1 : 0;
     const int columnOffset = leftPage ? -1 : 3;
     // Out-of-month cells first, so in-month cells lie on top where they touch.
@@ -222,7 +222,7 @@ void drawMonthSpreadLandscape(PageEngine &engine, QPainter &painter, bool leftPa
         painter.drawRect(QRectF(X, Yn + 2.05 * d, 0.3 * w, 0.95 * d));
     }
 
-    setBlackPenAndBrush(painter);
+    setInkPenAndBrush(engine, painter);
     for (const bool inMonth : { false, true }) {
         for (int g = 0; g < 7; ++g) {
             for (int r = r0; r < r0 + 3; ++r) {

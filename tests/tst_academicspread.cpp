@@ -3,6 +3,7 @@
 #include "canvasfixture.h"
 #include "templates/academicspread.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
 #include <QtMath>
@@ -110,7 +111,11 @@ void TestAcademicSpread::title()
     QVERIFY(titles[1].baseline.x() > pageWidth + right.X);
     for (const DrawCall &call : titles) {
         QCOMPARE(call.pen.color(), QColor(Qt::black));
-        QCOMPARE(call.font.pixelSize(), int(0.9 * left.H / 20));
+        // At nine tenths of its band, or the size whose font line just fits the band.
+        const QFontMetricsF line(call.font, &device);
+        QVERIFY(call.font.pixelSize() <= int(0.9 * left.H / 20));
+        QVERIFY(line.ascent() + line.descent() <= left.H / 20 + 1e-6);
+        QVERIFY(line.ascent() + line.descent() >= 0.95 * left.H / 20);
     }
 }
 

@@ -640,7 +640,10 @@ void TestDesigner::settingsSurviveRestart()
     control<QLineEdit>("titleEdit")->setText(QStringLiteral("Week plans"));
     control<QDoubleSpinBox>("scaleSpinBox")->setValue(33.33);
     control<QToolBox>("toolBox")->setCurrentIndex(1);
+    dock.choose("themeCombo", 3);
+    QCOMPARE(canvas()->engine().settings().theme, PageTheme::Name::Dark);
     const PresetValues before = window->presetValues();
+    QCOMPARE(before.value(QStringLiteral("theme")), QStringList { QStringLiteral("dark") });
     QCOMPARE(before.value(QStringLiteral("paper")), QStringList { QStringLiteral("a4") });
     window->close();
     window.reset();
@@ -664,6 +667,8 @@ void TestDesigner::settingsSurviveRestart()
     QCOMPARE(again.control<QToolBox>("toolBox")->currentIndex(), 1);
     QCOMPARE(again.control<QDoubleSpinBox>("scaleSpinBox")->value(), 33.33);
     QCOMPARE(restarted.canvas()->scale(), 0.3333);
+    QCOMPARE(again.control<QComboBox>("themeCombo")->currentIndex(), 3);
+    QCOMPARE(restarted.canvas()->engine().settings().theme, PageTheme::Name::Dark);
 }
 
 void TestDesigner::resetSettings()

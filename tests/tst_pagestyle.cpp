@@ -64,7 +64,6 @@ private Q_SLOTS:
     void drawnColoursAreNamed_data();
     void drawnColoursAreNamed();
     void darkPageIsPainted();
-    void contrastThemeHasHeavierRules();
     void chosenFontsEverywhere_data();
     void chosenFontsEverywhere();
 };
@@ -81,9 +80,8 @@ void TestPageStyle::classicIsTheGreys()
     QCOMPARE(classic.titleText, QColor(Qt::white));
     QCOMPARE(classic.accent, QColor(207, 207, 207));
     QCOMPARE(classic.gridBar, QColor(0, 0, 0, 120));
-    QCOMPARE(classic.penScale, 1.0);
     PageEngine engine;
-    QCOMPARE(engine.greys(), classic.greys());
+    QVERIFY(engine.greys() == classic.greys());
 }
 
 void TestPageStyle::contrast_data()
@@ -193,14 +191,6 @@ void TestPageStyle::darkPageIsPainted()
     QCOMPARE(first.rect, engine.page());
     QCOMPARE(first.brush.color(), PageTheme::of(Name::Dark).page);
     QVERIFY(contrastRatio(PageTheme::of(Name::Dark).page, Qt::white) > 10);
-}
-
-void TestPageStyle::contrastThemeHasHeavierRules()
-{
-    PageEngine engine;
-    const qreal classic = engine.pen();
-    changeSettings(engine, [](PageSettings &s) { s.theme = Name::Contrast; });
-    QCOMPARE(engine.pen(), 1.5 * classic);
 }
 
 void TestPageStyle::chosenFontsEverywhere_data()

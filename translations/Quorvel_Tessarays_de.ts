@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>Version %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stil</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>eine Farbe als #RRGGBB, etwa #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>die Schriftfamilie '%1' von --%2 ist nicht installiert; die nächstliegenden installierten Familien: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 lässt auf der Seite %3 weniger als einen Zeilenabstand (%2) Inhalt; die größten passenden Ränder sind --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Akzentfarbe des Themas colour, #RRGGBB. Standard: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Installierte Schriftfamilie der Wörter der Seite. Standard: Blue Highway, sonst Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Installierte Schriftfamilie der Zahlen der kleinen Kalender und Tagesseiten. Standard: Monaco, sonst DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Neumond, erstes Viertel, Vollmond und letztes Viertel an ihren Tagen in der Zeitzone von --timezone markieren: in den Tageszellen der Monatsseiten, den kleinen Kalendern der Tagesseiten und den Tagesüberschriften der Wochenseiten.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Farben der Seiten: classic (Grautöne), contrast (dunklere Grautöne für E-Ink-Bildschirme), colour (Titelleisten, Überschriften und Markierungen des heutigen Tages in der Akzentfarbe) oder dark (helle Schrift auf dunkler Seite). Standard: classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Tasten</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderjahr </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klassische Grautöne</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Kontrast, für E-Ink-Bildschirme</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Farbakzent</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Dunkel, für Tablets und Bildschirme</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Die Farbe der Titelleisten, Überschriften und Markierungen des heutigen Tages</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Akzent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Schrift der Wörter</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Schrift der Zahlen</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Akzentfarbe</translation>
         </message>
     </context>
 </TS>

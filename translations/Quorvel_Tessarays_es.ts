@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>versión %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>un color como #RRGGBB, por ejemplo #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>la familia tipográfica '%1' de --%2 no está instalada; las familias instaladas más cercanas: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 deja menos de un interlineado (%2) de contenido en la página %3; los márgenes más grandes que caben son --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Color de acento del tema colour, #RRGGBB. Predeterminado: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Familia tipográfica instalada para las palabras de la página. Predeterminado: Blue Highway; si no, Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Familia tipográfica instalada para los números de los calendarios pequeños y de las páginas de día. Predeterminado: Monaco; si no, DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Marcar la luna nueva, el cuarto creciente, la luna llena y el cuarto menguante en los días en que caen en la zona horaria de --timezone: en las celdas de las páginas de mes, los calendarios pequeños de las páginas de día y los encabezados de día de las páginas de semana.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Colores de las páginas: classic (grises), contrast (grises más oscuros para pantallas de tinta electrónica), colour (barras de título, encabezados y marcas del día en el color de acento) o dark (tinta clara sobre página oscura). Predeterminado: classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Teclas</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Año natural </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Grises clásicos</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contraste, para pantallas de tinta electrónica</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Acento de color</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Oscuro, para tabletas y pantallas</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>El color de las barras de título, los encabezados y las marcas del día</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Acento</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Fuente de las palabras</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Fuente de los números</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Color de acento</translation>
         </message>
     </context>
 </TS>

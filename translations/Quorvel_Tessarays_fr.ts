@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>version %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Style</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>une couleur sous la forme #RRGGBB, par exemple #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>la famille de polices '%1' de --%2 n'est pas installée ; les familles installées les plus proches : %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 laisse moins d'un interligne (%2) de contenu sur la page %3 ; les plus grandes marges possibles sont --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Couleur d'accent du thème colour, #RRGGBB. Par défaut : #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Famille de polices installée pour les mots de la page. Par défaut : Blue Highway, sinon Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Famille de polices installée pour les chiffres des petits calendriers et des pages de jour. Par défaut : Monaco, sinon DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Marquer la nouvelle lune, le premier quartier, la pleine lune et le dernier quartier aux jours où ils tombent dans le fuseau de --timezone : dans les cases des pages de mois, les petits calendriers des pages de jour et les titres des jours des pages de semaine.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Couleurs des pages : classic (gris), contrast (gris plus foncés pour les écrans à encre électronique), colour (barres de titre, en-têtes et marques du jour dans la couleur d'accent) ou dark (encre claire sur page sombre). Par défaut : classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Touches</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Année civile </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Gris classiques</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contraste, pour écrans à encre électronique</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Accent de couleur</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Sombre, pour tablettes et écrans</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>La couleur des barres de titre, des en-têtes et des marques du jour</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thème</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Police des mots</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Police des chiffres</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Couleur d'accent</translation>
         </message>
     </context>
 </TS>

@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>versione %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stile</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>un colore come #RRGGBB, ad esempio #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>la famiglia di caratteri '%1' di --%2 non è installata; le famiglie installate più vicine: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 lascia meno di un'interlinea (%2) di contenuto sulla pagina %3; i margini più grandi possibili sono --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Colore di accento del tema colour, #RRGGBB. Predefinito: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Famiglia di caratteri installata per le parole della pagina. Predefinito: Blue Highway, altrimenti Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Famiglia di caratteri installata per i numeri dei piccoli calendari e delle pagine del giorno. Predefinito: Monaco, altrimenti DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Segna luna nuova, primo quarto, luna piena e ultimo quarto nei giorni in cui cadono nel fuso orario di --timezone: nelle celle delle pagine mensili, nei piccoli calendari delle pagine giornaliere e nelle intestazioni dei giorni delle pagine settimanali.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Colori delle pagine: classic (grigi), contrast (grigi più scuri per schermi e-ink), colour (barre del titolo, intestazioni e segni del giorno nel colore di accento) o dark (inchiostro chiaro su pagina scura). Predefinito: classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Tasti</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Anno solare </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Grigi classici</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contrasto, per schermi e-ink</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Accento di colore</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Scuro, per tablet e schermi</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Il colore delle barre del titolo, delle intestazioni e dei segni del giorno</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accento</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Carattere delle parole</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Carattere dei numeri</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Colore di accento</translation>
         </message>
     </context>
 </TS>

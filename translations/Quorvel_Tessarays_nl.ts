@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>versie %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stijl</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>een kleur als #RRGGBB, bijvoorbeeld #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>de letterfamilie '%1' van --%2 is niet geïnstalleerd; de dichtstbijzijnde geïnstalleerde families: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 laat minder dan één regelafstand (%2) inhoud over op de pagina %3; de grootste marges die passen zijn --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Accentkleur van het thema colour, #RRGGBB. Standaard: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Geïnstalleerde letterfamilie voor de woorden van de pagina. Standaard: Blue Highway, anders Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Geïnstalleerde letterfamilie voor de getallen van de kleine kalenders en dagpagina's. Standaard: Monaco, anders DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Nieuwe maan, eerste kwartier, volle maan en laatste kwartier markeren op de dagen waarop ze vallen in de tijdzone van --timezone: in de dagvakken van de maandpagina’s, de kleine kalenders van de dagpagina’s en de dagkoppen van de weekpagina’s.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Kleuren van de pagina's: classic (grijstinten), contrast (donkerder grijs voor e-inkschermen), colour (titelbalken, kopjes en markeringen van vandaag in de accentkleur) of dark (lichte inkt op een donkere pagina). Standaard: classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Toetsen</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderjaar </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klassieke grijstinten</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contrast, voor e-inkschermen</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Kleuraccent</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Donker, voor tablets en schermen</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>De kleur van de titelbalken, kopjes en markeringen van vandaag</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Thema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Lettertype van woorden</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Lettertype van getallen</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Accentkleur</translation>
         </message>
     </context>
 </TS>

@@ -953,6 +953,10 @@
             <source>version %1</source>
             <translation>wersja %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Styl</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1878,11 +1882,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>kolor w postaci #RRGGBB, np. #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>rodzina czcionek '%1' z --%2 nie jest zainstalowana; najbliższe zainstalowane rodziny: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1897,20 +1901,16 @@
             <translation>--margins %1 zostawia mniej niż jeden odstęp linii (%2) treści na stronie %3; największe mieszczące się marginesy to --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Kolor akcentu motywu colour, #RRGGBB. Domyślnie: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Zainstalowana rodzina czcionek słów strony. Domyślnie: Blue Highway, a w jej braku Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Zainstalowana rodzina czcionek liczb małych kalendarzy i stron dnia. Domyślnie: Monaco, a w jej braku DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1951,6 +1951,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Zaznacz nów, pierwszą kwadrę, pełnię i ostatnią kwadrę w dniach, na które przypadają w strefie czasowej --timezone: w komórkach dni stron miesięcznych, małych kalendarzach stron dziennych i nagłówkach dni stron tygodniowych.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Kolory stron: classic (szarości), contrast (ciemniejsze szarości do ekranów e-ink), colour (paski tytułowe, nagłówki i oznaczenia dzisiejszego dnia w kolorze akcentu) lub dark (jasny tusz na ciemnej stronie). Domyślnie: classic.</translation>
         </message>
     </context>
     <context>
@@ -2400,6 +2404,56 @@
         <message>
             <source>Keys</source>
             <translation>Klawisze</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Rok kalendarzowy </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klasyczne szarości</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Kontrast, do ekranów e-ink</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Akcent kolorystyczny</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Ciemny, do tabletów i ekranów</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Kolor pasków tytułowych, nagłówków i oznaczeń dzisiejszego dnia</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Motyw</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Akcent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Czcionka słów</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Czcionka liczb</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Kolor akcentu</translation>
         </message>
     </context>
 </TS>

@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>versão %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Estilo</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>uma cor como #RRGGBB, por exemplo #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>a família de tipos de letra '%1' de --%2 não está instalada; as famílias instaladas mais próximas: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 deixa menos de um espaçamento de linha (%2) de conteúdo na página %3; as maiores margens que cabem são --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Cor de destaque do tema colour, #RRGGBB. Predefinição: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Família de tipos de letra instalada para as palavras da página. Predefinição: Blue Highway, senão Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Família de tipos de letra instalada para os números dos pequenos calendários e das páginas de dia. Predefinição: Monaco, senão DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Marcar a lua nova, o quarto crescente, a lua cheia e o quarto minguante nos dias em que calham no fuso horário de --timezone: nas células dos dias das páginas de mês, nos calendários pequenos das páginas de dia e nos cabeçalhos dos dias das páginas de semana.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Cores das páginas: classic (cinzentos), contrast (cinzentos mais escuros para ecrãs de tinta eletrónica), colour (barras de título, cabeçalhos e marcas do dia na cor de destaque) ou dark (tinta clara numa página escura). Predefinição: classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Teclas</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Ano civil </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Cinzentos clássicos</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Contraste, para ecrãs de tinta eletrónica</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Destaque de cor</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Escuro, para tablets e ecrãs</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>A cor das barras de título, dos cabeçalhos e das marcas do dia</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Destaque</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Tipo de letra das palavras</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Tipo de letra dos números</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Cor de destaque</translation>
         </message>
     </context>
 </TS>

@@ -949,6 +949,10 @@
             <source>version %1</source>
             <translation>version %1</translation>
         </message>
+        <message>
+            <source>Style</source>
+            <translation>Stil</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1869,11 +1873,11 @@
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
-            <translation type="unfinished"></translation>
+            <translation>en färg som #RRGGBB, till exempel #1F5FA8</translation>
         </message>
         <message>
             <source>the font family '%1' of --%2 is not installed; the nearest installed families: %3</source>
-            <translation type="unfinished"></translation>
+            <translation>typsnittsfamiljen '%1' för --%2 är inte installerad; de närmaste installerade familjerna: %3</translation>
         </message>
         <message>
             <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
@@ -1888,20 +1892,16 @@
             <translation>--margins %1 lämnar mindre än ett radavstånd (%2) innehåll på sidan %3; de största marginaler som får plats är --margins %4</translation>
         </message>
         <message>
-            <source>Colours of the pages: classic (greys), contrast (darker greys and heavier rules for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
-            <translation type="unfinished"></translation>
-        </message>
-        <message>
             <source>Accent colour of the colour theme, #RRGGBB. Default: #1F5FA8.</source>
-            <translation type="unfinished"></translation>
+            <translation>Accentfärg för temat colour, #RRGGBB. Standard: #1F5FA8.</translation>
         </message>
         <message>
             <source>Installed font family of the page's words. Default: Blue Highway, else Liberation Sans Narrow.</source>
-            <translation type="unfinished"></translation>
+            <translation>Installerad typsnittsfamilj för sidans ord. Standard: Blue Highway, annars Liberation Sans Narrow.</translation>
         </message>
         <message>
             <source>Installed font family of the small calendars' and day pages' numbers. Default: Monaco, else DejaVu Sans Mono.</source>
-            <translation type="unfinished"></translation>
+            <translation>Installerad typsnittsfamilj för siffrorna i de små kalendrarna och dagsidorna. Standard: Monaco, annars DejaVu Sans Mono.</translation>
         </message>
         <message>
             <source>60 or 30</source>
@@ -1942,6 +1942,10 @@
         <message>
             <source>Mark new moon, first quarter, full moon and last quarter on the days they fall on in the time zone of --timezone: in the month pages' day cells, the day pages' small calendars and the week pages' day headings.</source>
             <translation>Markera nymåne, första kvarteret, fullmåne och sista kvarteret på de dagar de infaller i tidszonen för --timezone: i månadssidornas dagrutor, dagsidornas små kalendrar och veckosidornas dagrubriker.</translation>
+        </message>
+        <message>
+            <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
+            <translation>Sidornas färger: classic (gråtoner), contrast (mörkare gråtoner för e-bläckskärmar), colour (namnlister, rubriker och dagens markeringar i accentfärgen) eller dark (ljus text på mörk sida). Standard: classic.</translation>
         </message>
     </context>
     <context>
@@ -2391,6 +2395,56 @@
         <message>
             <source>Keys</source>
             <translation>Tangenter</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Calendar Year </source>
+            <translation>Kalenderår </translation>
+        </message>
+    </context>
+    <context>
+        <name>StylePanel</name>
+        <message>
+            <source>Classic greys</source>
+            <translation>Klassiska gråtoner</translation>
+        </message>
+        <message>
+            <source>Contrast, for e-ink screens</source>
+            <translation>Kontrast, för e-bläckskärmar</translation>
+        </message>
+        <message>
+            <source>Colour accent</source>
+            <translation>Färgaccent</translation>
+        </message>
+        <message>
+            <source>Dark, for tablets and screens</source>
+            <translation>Mörk, för surfplattor och skärmar</translation>
+        </message>
+        <message>
+            <source>The colour of the title bars, headings and today's marks</source>
+            <translation>Färgen på namnlister, rubriker och dagens markeringar</translation>
+        </message>
+        <message>
+            <source>Theme</source>
+            <translation>Tema</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>Accent</translation>
+        </message>
+        <message>
+            <source>Font of words</source>
+            <translation>Typsnitt för ord</translation>
+        </message>
+        <message>
+            <source>Font of numbers</source>
+            <translation>Typsnitt för siffror</translation>
+        </message>
+        <message>
+            <source>Accent Colour</source>
+            <translation>Accentfärg</translation>
         </message>
     </context>
 </TS>
