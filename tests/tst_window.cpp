@@ -167,12 +167,13 @@ void TestWindow::frame()
     QCOMPARE(int(dock->features()), 7);
     auto *toolBox = qobject_cast<QToolBox *>(dock->widget());
     QVERIFY(toolBox);
-    QCOMPARE(toolBox->count(), 5);
+    QCOMPARE(toolBox->count(), 6);
     QCOMPARE(toolBox->itemText(0), QStringLiteral("Line Spacing and Thickness"));
     QCOMPARE(toolBox->itemText(1), QStringLiteral("Page Size"));
     QCOMPARE(toolBox->itemText(2), QStringLiteral("Template"));
     QCOMPARE(toolBox->itemText(3), QStringLiteral("Printing"));
     QCOMPARE(toolBox->itemText(4), QStringLiteral("Special Dates"));
+    QCOMPARE(toolBox->itemText(5), QStringLiteral("Week Numbers, Hours and Moon"));
     QCOMPARE(toolBox->currentIndex(), 2);
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
