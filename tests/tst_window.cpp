@@ -188,6 +188,7 @@ void TestWindow::frame()
     QCOMPARE(toolBox->itemText(3), QStringLiteral("Style"));
     QCOMPARE(toolBox->itemText(4), QStringLiteral("Printing"));
     QCOMPARE(toolBox->itemText(5), QStringLiteral("Special Dates"));
+    QCOMPARE(toolBox->itemText(6), QStringLiteral("Week Numbers, Hours and Moon"));
     QCOMPARE(toolBox->currentIndex(), 2);
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
