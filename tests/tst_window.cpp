@@ -181,7 +181,7 @@ void TestWindow::frame()
     QCOMPARE(int(dock->features()), 7);
     auto *toolBox = qobject_cast<QToolBox *>(dock->widget());
     QVERIFY(toolBox);
-    QCOMPARE(toolBox->count(), 6);
+    QCOMPARE(toolBox->count(), 7);
     QCOMPARE(toolBox->itemText(0), QStringLiteral("Line Spacing and Thickness"));
     QCOMPARE(toolBox->itemText(1), QStringLiteral("Page Size"));
     QCOMPARE(toolBox->itemText(2), QStringLiteral("Template"));
