@@ -221,7 +221,6 @@ private:
 
     // Printing page and print commands.
     PrintingPanel *printingPanel = nullptr;
-    StylePanel *stylePanel = nullptr;
     QAction *printAct = nullptr;
     QAction *printPreviewAct = nullptr;
 
