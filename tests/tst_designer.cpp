@@ -846,6 +846,8 @@ void TestDesigner::staleRangeMessageCleared()
     dock.control<QDateEdit>("stopDateEdit")->setDate(QDate(2024, 4, 15));
     QCOMPARE(canvas()->engine().rangeStop(), QDate(2024, 4, 15));
     QCOMPARE(window->statusBar()->currentMessage(), QString());
+}
+
 // What does nothing in year span is disabled, and the first appointment is shown in the
 // chosen clock.
 void TestDesigner::controlsThatDoNotApply()
