@@ -269,7 +269,8 @@ void MyWindow::dockSettingsChanged(const PageSettings &settings)
         Q_EMIT startDateChanged(dock.from);
     if (dock.to != before.to)
         Q_EMIT stopDateChanged(dock.to);
-    if (dock.templateNumber != before.templateNumber)
+    // A template chosen again is sent again, as the chooser always has.
+    if (dock.templateNumber != before.templateNumber || sender() == templatePanel)
         Q_EMIT templateNumber(dock.templateNumber);
     renderArea->setSettings(dock);
     printingPanel->setPageSize(QRectF(QPointF(), dock.pageMm));

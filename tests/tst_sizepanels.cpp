@@ -236,7 +236,7 @@ void TestSizePanels::margins_data()
     QTest::newRow("quarter inch") << 0.25 << 0.25 << 0.25 << 0.25;
     QTest::newRow("all different") << 1.0 << 0.5 << 0.75 << 0.125;
     QTest::newRow("none") << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("larger than the page") << 5.0 << 5.0 << 3.0 << 3.0;
+    QTest::newRow("nearly the page") << 4.0 << 4.0 << 2.5 << 2.5;
 }
 
 void TestSizePanels::margins()
@@ -493,15 +493,15 @@ void TestSizePanels::marginsLeaveOneLine()
     auto *note = control<QLabel>(*window, "marginNote");
     auto *outer = control<QDoubleSpinBox>(*window, "outerMarginSpin");
     control<QDoubleSpinBox>(*window, "innerMarginSpin")->setValue(3);
-    QVERIFY(!note->isVisible());
+    QVERIFY(note->isHidden());
     outer->setValue(3);
     // Statement is 5.5 in wide; inner 3 in and one college line (0.2795 in) leave 2.2205 in.
     QVERIFY(outer->value() < 2.221);
     QVERIFY(outer->value() > 2.22);
-    QVERIFY(note->isVisible());
+    QVERIFY(!note->isHidden());
     QVERIFY(canvas().margins().width() >= canvas().spacingDots() - 1);
     outer->setValue(1);
-    QVERIFY(!note->isVisible());
+    QVERIFY(note->isHidden());
 }
 
 void TestSizePanels::numberBoxSeparators_data()

@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Projektzeitplan</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Rückgängig</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Druckvorsc&amp;hau...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Die Seite %1 der Steuerung öffnen</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % der tatsächlichen Größe</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Die Seite %1 der Steuerung öffnen</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Kalenderdateien (*.ics);;Alle Dateien (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>die Seite, %1, ist kleiner als ein Zeilenabstand (%2): wählen Sie ein feineres --ruling</translation>
         </message>
         <message>
             <source>Special Dates</source>

@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Cronograma del proyecto</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Deshacer</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>&amp;Vista previa de impresión...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Abrir la página %1 de los controles</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % del tamaño real</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Deshacer</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Abrir la página %1 de los controles</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Archivos de calendario (*.ics);;Todos los archivos (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>la página, %1, es más pequeña que un interlineado (%2): elija un --ruling más fino</translation>
         </message>
         <message>
             <source>Special Dates</source>

@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Calendrier de projet</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Annuler</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>&amp;Aperçu avant impression...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Ouvrir la page %1 des commandes</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % de la taille réelle</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Ouvrir la page %1 des commandes</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Fichiers de calendrier (*.ics);;Tous les fichiers (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>la page, %1, est plus petite qu'un interligne (%2) : choisissez un --ruling plus fin</translation>
         </message>
         <message>
             <source>Special Dates</source>

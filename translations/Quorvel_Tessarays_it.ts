@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Cronoprogramma del progetto</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Annulla</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Antepr&amp;ima di stampa...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Apri la pagina %1 dei controlli</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % della dimensione reale</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annulla</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Apri la pagina %1 dei controlli</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>File di calendario (*.ics);;Tutti i file (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>la pagina, %1, è più piccola di un'interlinea (%2): scegliere un --ruling più fine</translation>
         </message>
         <message>
             <source>Special Dates</source>

@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Projectplanning</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Ongedaan maken</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Afdrukvoor&amp;beeld...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>De pagina %1 van de bediening openen</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % van de werkelijke grootte</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Ongedaan maken</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>De pagina %1 van de bediening openen</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Agendabestanden (*.ics);;Alle bestanden (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>de pagina, %1, is kleiner dan één regelafstand (%2): kies een fijnere --ruling</translation>
         </message>
         <message>
             <source>Special Dates</source>

@@ -836,6 +836,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Harmonogram projektu</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Cofnij</translation>
         </message>
@@ -890,6 +892,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>&amp;Podgląd wydruku...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Otwórz stronę %1 elementów sterujących</translation>
         </message>
@@ -924,14 +928,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % rzeczywistego rozmiaru</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Cofnij</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Otwórz stronę %1 elementów sterujących</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2111,8 +2107,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Pliki kalendarza (*.ics);;Wszystkie pliki (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>strona, %1, jest mniejsza niż jeden odstęp linii (%2): wybierz drobniejsze --ruling</translation>
         </message>
         <message>
             <source>Special Dates</source>

@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Cronograma do projeto</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Desfazer</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Visuali&amp;zar impressão...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Abrir a página %1 dos controlos</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % do tamanho real</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Desfazer</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Abrir a página %1 dos controlos</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Arquivos de calendário (*.ics);;Todos os arquivos (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>a página, %1, é menor que um espaçamento de linha (%2): escolha um --ruling mais fino</translation>
         </message>
         <message>
             <source>Special Dates</source>

@@ -833,6 +833,8 @@
         <message>
             <source>Project Timeline</source>
             <translation>Projekttidslinje</translation>
+        </message>
+        <message>
             <source>&amp;Undo</source>
             <translation>&amp;Ångra</translation>
         </message>
@@ -887,6 +889,8 @@
         <message>
             <source>Print Previe&amp;w...</source>
             <translation>Förhands&amp;granska utskrift...</translation>
+        </message>
+        <message>
             <source>Open the %1 page of the controls</source>
             <translation>Öppna sidan %1 i kontrollerna</translation>
         </message>
@@ -920,14 +924,6 @@
         <message>
             <source>%L1 % of actual size</source>
             <translation>%L1 % av verklig storlek</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Ångra</translation>
-        </message>
-        <message>
-            <source>Open the %1 page of the controls</source>
-            <translation>Öppna sidan %1 i kontrollerna</translation>
         </message>
         <message>
             <source>Week Numbers, Hours and Moon</source>
@@ -2102,8 +2098,6 @@
         <message>
             <source>Calendar files (*.ics);;All files (*)</source>
             <translation>Kalenderfiler (*.ics);;Alla filer (*)</translation>
-            <source>the page, %1, is smaller than one line spacing (%2): choose a finer --ruling</source>
-            <translation>sidan, %1, är mindre än ett radavstånd (%2): välj en finare --ruling</translation>
         </message>
         <message>
             <source>Special Dates</source>
