@@ -45,7 +45,7 @@ void PageEngine::drawMiniMonthWeekNumbers(QPainter &painter, const QDate &date, 
     const qreal w = block.width() * miniNumbersShare;
     const qreal h = block.height() / 8;
     painter.save();
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(numbersFont());
     setPenColour(painter, greyPalette[2]);
     for (int n = 0; n < 6 && start.addDays(7 * n) <= first.addMonths(1).addDays(-1); ++n)
         drawFittedText(QRectF(block.x(), block.y() + (n + 2) * h, w, h),
@@ -60,7 +60,7 @@ void PageEngine::drawWeekNumber(QPainter &painter, const QRectF &r, const QDate 
     if (!showsWeekNumbers())
         return;
     painter.save();
-    painter.setFont(QFont(QStringLiteral("Monaco")));
+    painter.setFont(numbersFont());
     setPenColour(painter, greyPalette[1]);
     drawFittedText(r, QString::number(rowWeekNumber(rowStart, current.weekNumbers)), painter, flags,
                    0.8);
@@ -86,7 +86,7 @@ bool PageEngine::drawMoonSymbol(QPainter &painter, const QRectF &r, const QDate 
     painter.save();
     QPen pen(greyPalette[0], side / 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
-    painter.setBrush(QBrush(phase == MoonPhase::New ? greyPalette[0] : QColor(Qt::white)));
+    painter.setBrush(QBrush(phase == MoonPhase::New ? greyPalette[0] : pageTheme.page));
     painter.drawEllipse(disc);
     if (phase == MoonPhase::FirstQuarter || phase == MoonPhase::LastQuarter) {
         // The lit half: the right one while the moon waxes, the left one while it wanes.

@@ -3,16 +3,15 @@
 #include "canvas/pageengine.h"
 #include "canvas/pagesettings.h"
 
-#include <QFont>
 #include <QPainter>
 
 void drawPlannerCover(PageEngine &engine, QPainter &painter, bool)
 {
     QPen pen = engine.paintPageWhite(painter);
-    pen.setColor(Qt::black);
+    pen.setColor(engine.theme().text);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.setFont(QFont(QStringLiteral("Blue Highway")));
+    painter.setFont(engine.wordsFont());
     const QRectF m = engine.margins();
     QString years = QString::number(engine.rangeStart().year());
     if (engine.rangeStop().year() != engine.rangeStart().year())

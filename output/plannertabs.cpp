@@ -159,7 +159,7 @@ void PlannerTabs::draw(PageEngine &engine, QPainter &painter, int page,
     if (pageTabs.empty())
         return;
     painter.save();
-    QFont font(QStringLiteral("Blue Highway"));
+    QFont font = engine.wordsFont();
     painter.setFont(font);
     QPen pen(engine.greys()[0], PageEngine::dotsPerMm * 0.2);
     painter.setPen(pen);
@@ -178,7 +178,8 @@ void PlannerTabs::draw(PageEngine &engine, QPainter &painter, int page,
         const QRectF text = tab.rect.adjusted(inset, inset, -inset, -inset);
         const qreal height = std::min(text.height(), textHeight);
         const QRectF line(text.x(), text.center().y() - height / 2, text.width(), height);
-        painter.setPen(QPen(tab.current ? Qt::white : engine.greys()[tab.target >= 0 ? 0 : 3]));
+        painter.setPen(QPen(tab.current ? engine.theme().titleText
+                                         : engine.greys()[tab.target >= 0 ? 0 : 3]));
         engine.drawFittedText(line, tab.text, painter, Qt::AlignCenter, 0.8);
         painter.setPen(pen);
         if (tab.target >= 0 && tab.target != page)
