@@ -12,6 +12,7 @@
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
+#include "output/plannersections.h"
 #include "output/plannersink.h"
 #include "output/safefile.h"
 #include "output/sheetsink.h"
@@ -178,11 +179,6 @@ QString readOutput(const Options &options, Output &settings)
     return textError;
 }
 
-// The most notes pages a step of a section can have.
-constexpr int mostNotesPerStep = 20;
-
-// At most one section per span, so the list is at most four numbers long, each number
-// followed by at most one notes:N.
 QString readPlanner(const Options &options, Output &settings)
 {
     if (!options.isSet("planner"))
@@ -196,46 +192,8 @@ QString readPlanner(const Options &options, Output &settings)
     if (settings.svg)
         return BatchExport::tr("--planner writes a PDF file, since links and bookmarks need "
                                "one; leave out --format svg and the .svg ending");
-    const QStringList parts = options.value("planner").split(QLatin1Char(','));
-    bool spanTaken[4] = {};
-    for (const QString &part : parts) {
-        const QString item = part.trimmed();
-        if (item == QLatin1String("cover")) {
-            for (const SectionRequest &taken : settings.planner) {
-                if (taken.templateNumber == PagePlan::coverNumber)
-                    return badValue(options, "planner", BatchExport::tr("at most one cover"));
-            }
-            settings.planner.push_back({ PagePlan::coverNumber, 0 });
-            continue;
-        }
-        if (item.startsWith(QLatin1String("notes:"))) {
-            bool ok = false;
-            const int count = item.mid(6).toInt(&ok);
-            if (!ok || count < 1 || count > mostNotesPerStep || settings.planner.empty()
-                || settings.planner.back().notesPerStep > 0
-                || settings.planner.back().templateNumber == PagePlan::coverNumber)
-                return badValue(options, "planner",
-                                BatchExport::tr("notes:N after a template number, N from 1 to "
-                                                "%1, e.g. 30,20,10,0,notes:2")
-                                        .arg(mostNotesPerStep));
-            settings.planner.back().notesPerStep = count;
-            continue;
-        }
-        bool ok = false;
-        const int number = item.toInt(&ok);
-        const TemplateEntry *entry = ok ? findTemplate(number) : nullptr;
-        if (!entry || entry->family != TemplateFamily::Calendars || !entry->first)
-            return badValue(options, "planner",
-                            BatchExport::tr("calendar template numbers separated by commas, "
-                                            "e.g. 30,20,10,0 (see --list-templates)"));
-        if (spanTaken[spanIndex(entry->span)])
-            return badValue(options, "planner",
-                            BatchExport::tr("at most one template for each span (day, week, "
-                                            "month, year)"));
-        spanTaken[spanIndex(entry->span)] = true;
-        settings.planner.push_back({ number, 0 });
-    }
-    return QString();
+    const QString allowed = PlannerSections::read(options.value("planner"), settings.planner);
+    return allowed.isEmpty() ? QString() : badValue(options, "planner", allowed);
 }
 
 // Whether argument is an option written without "=" whose value is the next argument.

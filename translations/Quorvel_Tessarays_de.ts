@@ -128,14 +128,6 @@
             <translation>--planner schreibt eine PDF-Datei, da Verweise und Lesezeichen eine brauchen; lassen Sie --format svg und die Endung .svg weg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>durch Kommas getrennte Nummern von Kalendervorlagen, z. B. 30,20,10,0 (siehe --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>höchstens eine Vorlage für jede Spanne (Tag, Woche, Monat, Jahr)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner schreibt eine Seite je Blatt für ein Tablet: --layout, --duplex und --crop-marks weglassen</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N nach einer Vorlagennummer, N von 1 bis %1, z. B. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>höchstens ein Deckblatt</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Akzentfarbe</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>höchstens ein Deckblatt</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N nach einer Vorlagennummer, N von 1 bis %1, z. B. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>durch Kommas getrennte Nummern von Kalendervorlagen, z. B. 30,20,10,0 (siehe --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>höchstens eine Vorlage für jede Spanne (Tag, Woche, Monat, Jahr)</translation>
         </message>
     </context>
 </TS>

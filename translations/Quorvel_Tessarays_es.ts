@@ -128,14 +128,6 @@
             <translation>--planner escribe un archivo PDF, ya que los enlaces y los marcadores lo necesitan; omita --format svg y la extensión .svg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>números de plantillas de calendario separados por comas, p. ej. 30,20,10,0 (véase --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>como máximo una plantilla para cada paso (day, week, month, year)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Se escribió una agenda de %1 páginas con %2 enlaces en %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner escribe una página por hoja para una tableta: quite --layout, --duplex y --crop-marks</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N tras un número de plantilla, N de 1 a %1, p. ej. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>como mucho una portada</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Color de acento</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>como mucho una portada</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N tras un número de plantilla, N de 1 a %1, p. ej. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>números de plantillas de calendario separados por comas, p. ej. 30,20,10,0 (véase --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>como máximo una plantilla para cada paso (day, week, month, year)</translation>
         </message>
     </context>
 </TS>

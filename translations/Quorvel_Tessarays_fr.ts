@@ -128,14 +128,6 @@
             <translation>--planner écrit un fichier PDF, car les liens et les signets en ont besoin ; omettez --format svg et l'extension .svg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>des numéros de modèles de calendrier séparés par des virgules, p. ex. 30,20,10,0 (voir --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>au plus un modèle pour chaque pas (jour, semaine, mois, année)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner écrit une page par feuille pour une tablette : retirez --layout, --duplex et --crop-marks</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N après un numéro de modèle, N de 1 à %1, p. ex. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>une couverture au plus</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Couleur d'accent</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>une couverture au plus</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N après un numéro de modèle, N de 1 à %1, p. ex. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>des numéros de modèles de calendrier séparés par des virgules, p. ex. 30,20,10,0 (voir --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>au plus un modèle pour chaque pas (jour, semaine, mois, année)</translation>
         </message>
     </context>
 </TS>

@@ -128,14 +128,6 @@
             <translation>--planner scrive un file PDF, poiché i collegamenti e i segnalibri ne hanno bisogno; ometti --format svg e l'estensione .svg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>numeri di modelli di calendario separati da virgole, ad es. 30,20,10,0 (vedi --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>al massimo un modello per ogni passo (day, week, month, year)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Scritta un'agenda di %1 pagine con %2 collegamenti in %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner scrive una pagina per foglio per un tablet: togliere --layout, --duplex e --crop-marks</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N dopo un numero di modello, N da 1 a %1, ad es. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>al massimo una copertina</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Colore di accento</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>al massimo una copertina</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N dopo un numero di modello, N da 1 a %1, ad es. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>numeri di modelli di calendario separati da virgole, ad es. 30,20,10,0 (vedi --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>al massimo un modello per ogni passo (day, week, month, year)</translation>
         </message>
     </context>
 </TS>

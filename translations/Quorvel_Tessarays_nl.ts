@@ -128,14 +128,6 @@
             <translation>--planner schrijft een PDF-bestand, omdat koppelingen en bladwijzers er een nodig hebben; laat --format svg en de extensie .svg weg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>door komma's gescheiden nummers van kalendersjablonen, bijv. 30,20,10,0 (zie --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>hoogstens één sjabloon voor elke stap (day, week, month, year)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda van %1 pagina's met %2 koppelingen geschreven naar %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner schrijft één pagina per vel voor een tablet: laat --layout, --duplex en --crop-marks weg</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N na een sjabloonnummer, N van 1 tot %1, bijv. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>hoogstens één omslag</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Accentkleur</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>hoogstens één omslag</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N na een sjabloonnummer, N van 1 tot %1, bijv. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>door komma's gescheiden nummers van kalendersjablonen, bijv. 30,20,10,0 (zie --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>hoogstens één sjabloon voor elke stap (day, week, month, year)</translation>
         </message>
     </context>
 </TS>

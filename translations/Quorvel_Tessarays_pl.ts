@@ -128,14 +128,6 @@
             <translation>--planner zapisuje plik PDF, ponieważ odnośniki i zakładki go wymagają; pomiń --format svg i rozszerzenie .svg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>numery szablonów kalendarza oddzielone przecinkami, np. 30,20,10,0 (zob. --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>co najwyżej jeden szablon dla każdego kroku (day, week, month, year)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Zapisano kalendarz z %1 stronami i %2 odnośnikami do %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner zapisuje jedną stronę na arkusz dla tabletu: pomiń --layout, --duplex i --crop-marks</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N po numerze szablonu, N od 1 do %1, np. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>co najwyżej jedna okładka</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2448,6 +2432,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Kolor akcentu</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>co najwyżej jedna okładka</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N po numerze szablonu, N od 1 do %1, np. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>numery szablonów kalendarza oddzielone przecinkami, np. 30,20,10,0 (zob. --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>co najwyżej jeden szablon dla każdego kroku (day, week, month, year)</translation>
         </message>
     </context>
 </TS>

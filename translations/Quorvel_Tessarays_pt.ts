@@ -128,14 +128,6 @@
             <translation>--planner grava um arquivo PDF, já que os links e os marcadores precisam de um; omita --format svg e a extensão .svg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>números de modelos de calendário separados por vírgulas, p. ex. 30,20,10,0 (veja --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>no máximo um modelo para cada passo (day, week, month, year)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda de %1 páginas com %2 links gravada em %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner escreve uma página por folha para um tablet: retire --layout, --duplex e --crop-marks</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N depois de um número de modelo, N de 1 a %1, p. ex. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>no máximo uma capa</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Cor de destaque</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>no máximo uma capa</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N depois de um número de modelo, N de 1 a %1, p. ex. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>números de modelos de calendário separados por vírgulas, p. ex. 30,20,10,0 (veja --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>no máximo um modelo para cada passo (day, week, month, year)</translation>
         </message>
     </context>
 </TS>

@@ -128,14 +128,6 @@
             <translation>--planner skriver en PDF-fil, eftersom länkar och bokmärken behöver en; utelämna --format svg och filändelsen .svg</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>kommaseparerade nummer på kalendermallar, t.ex. 30,20,10,0 (se --list-templates)</translation>
-        </message>
-        <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>högst en mall för varje steg (day, week, month, year)</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Skrev en kalender på %1 sidor med %2 länkar till %3</translation>
         </message>
@@ -150,14 +142,6 @@
         <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner skriver en sida per ark för en surfplatta: utelämna --layout, --duplex och --crop-marks</translation>
-        </message>
-        <message>
-            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
-            <translation>notes:N efter ett mallnummer, N från 1 till %1, t.ex. 30,20,10,0,notes:2</translation>
-        </message>
-        <message>
-            <source>at most one cover</source>
-            <translation>högst ett omslag</translation>
         </message>
         <message>
             <source>List the codes of the countries and states whose public holidays --holidays shows, and exit.</source>
@@ -2439,6 +2423,25 @@
         <message>
             <source>Accent Colour</source>
             <translation>Accentfärg</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerSections</name>
+        <message>
+            <source>at most one cover</source>
+            <translation>högst ett omslag</translation>
+        </message>
+        <message>
+            <source>notes:N after a template number, N from 1 to %1, e.g. 30,20,10,0,notes:2</source>
+            <translation>notes:N efter ett mallnummer, N från 1 till %1, t.ex. 30,20,10,0,notes:2</translation>
+        </message>
+        <message>
+            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
+            <translation>kommaseparerade nummer på kalendermallar, t.ex. 30,20,10,0 (se --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one template for each span (day, week, month, year)</source>
+            <translation>högst en mall för varje steg (day, week, month, year)</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,28 @@
+#ifndef PLANNERSECTIONS_H
+#define PLANNERSECTIONS_H
+
+#include "output/pageplan.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+// The text form of a linked planner's sections, as the command line's --planner takes it and
+// settings files keep it: items separated by commas, e.g. "cover,30,20,10,0,notes:2".
+class PlannerSections
+{
+    Q_DECLARE_TR_FUNCTIONS(PlannerSections)
+
+public:
+    // Reads list into sections. Returns an empty string when the list is sound, else a
+    // sentence saying what the list may hold (sections are then left as far as they were read).
+    static QString read(const QString &list, std::vector<SectionRequest> &sections);
+    // The list that read() turns into sections.
+    static QString text(const std::vector<SectionRequest> &sections);
+
+    // The most notes pages a step of a section can have.
+    static constexpr int mostNotesPerStep = 20;
+};
+
+#endif // PLANNERSECTIONS_H
