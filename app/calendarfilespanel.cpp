@@ -72,7 +72,11 @@ SpecialDatesPanel::SpecialDatesPanel(QWidget *parent) : QWidget(parent)
 
 void SpecialDatesPanel::followSettings(const PageSettings &settings)
 {
+    const bool renamed = settings.locale != current.locale && !settings.holidays.isEmpty();
     current = settings;
+    // Holidays are named in the page language.
+    if (renamed)
+        applyCalendarFiles();
 }
 
 void SpecialDatesPanel::setSettings(const PageSettings &settings)

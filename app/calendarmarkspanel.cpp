@@ -24,8 +24,9 @@ CalendarMarksPanel::CalendarMarksPanel(QWidget *parent) : QWidget(parent)
 
     hourRange = new QCheckBox(tr("Hour rows from"));
     hourRange->setObjectName(QStringLiteral("hourRangeCheck"));
-    hourRange->setToolTip(tr("Day pages: hour rows from the first hour to the last, sharing "
-                             "the appointments column; else from the first appointment time"));
+    hourRange->setToolTip(tr("Day pages and week pages with hour columns: hour rows from the "
+                             "first hour to the last, sharing the column; else from the first "
+                             "appointment time"));
     firstHour = new QSpinBox;
     firstHour->setObjectName(QStringLiteral("firstHourSpin"));
     lastHour = new QSpinBox;

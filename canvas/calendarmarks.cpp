@@ -101,6 +101,16 @@ bool PageEngine::drawMoonSymbol(QPainter &painter, const QRectF &r, const QDate 
     return true;
 }
 
+qreal PageEngine::drawHeadingMoon(QPainter &painter, const QRectF &row, const QDate &date,
+                                  bool atRight)
+{
+    const qreal side = std::min(row.height(), row.width());
+    const QRectF square(atRight ? row.right() - side : row.x(), row.y(), side, side);
+    const qreal inset = side / 6;
+    return drawMoonSymbol(painter, square.adjusted(inset, inset, -inset, -inset), date) ? side
+                                                                                          : 0;
+}
+
 void PageEngine::drawMiniMonthMoons(QPainter &painter, const QDate &date, const QRectF &block)
 {
     if (!current.moon || !date.isValid())

@@ -183,6 +183,17 @@ void PageEngine::drawHourColumnEvents(QPainter &painter, const QRectF &column, c
     if (!showsEvents() || !spacingUsable())
         return;
     const qreal ls = lineSpacingDots;
+    const qreal room = qMax(int(std::floor(column.height() / ls)), 1) * ls;
+    if (const int rows = hourRangeRows(room, ls)) {
+        const qreal h = room / rows;
+        const int lines = std::max(1, int(h / ls));
+        drawStepRowEvents(painter, date,
+                          QRectF(column.x() + 0.9 * ls, column.y() + 0.15 * ls,
+                                 0.92 * column.width() - 0.9 * ls, lines * 0.7 * ls),
+                          h, rows, 60 * current.firstHour, current.hourStep, lines,
+                          EventKinds::Timed, greyPalette[2]);
+        return;
+    }
     // The rows drawHourColumn labels, from the first appointment hour on; the text starts
     // after the hour label.
     const int rows = int(std::floor(column.height() / ls)) - 1;

@@ -112,6 +112,14 @@ public:
     QRectF pageFrame(bool leftPage) const;
     bool spacingUsable() const;
     QString hourLabel(const QTime &time) const;
+    // The chosen hours' rows that fit in room, at most one row for each minRow of it; 0 when
+    // the settings keep the rows from the first appointment on. Their time and label by row.
+    int hourRangeRows(qreal room, qreal minRow) const;
+    // The fewest rows of the chosen hours a column of the pages drawn since the last call
+    // could hold; -1 when none was drawn.
+    int takeHourRoom();
+    QTime hourRangeTime(int row) const;
+    QString hourRangeLabel(int row) const;
     QPen paintPageWhite(QPainter &painter) const;
     // Dates and times in the locale of the page being drawn, else in the default locale.
     static QString formatDate(const QDate &date, const QString &format);
@@ -148,6 +156,9 @@ public:
     // the events' time zone) in the square centred in r; whether there was one to draw.
     bool showsMoon() const;
     bool drawMoonSymbol(QPainter &painter, const QRectF &r, const QDate &date);
+    // A day heading's symbol at the far end of row (its right end, or its left one), two
+    // thirds of the row high; the width it takes from the row, 0 on days without one.
+    qreal drawHeadingMoon(QPainter &painter, const QRectF &row, const QDate &date, bool atRight);
     // The symbols on the day cells of a small calendar drawn in block.
     void drawMiniMonthMoons(QPainter &painter, const QDate &date, const QRectF &block);
 
@@ -246,6 +257,7 @@ private:
     void buildDateGrids();
 
     PageSettings current;
+    mutable int hourRoom = -1;
     enum class TextPlacement { Ink, FontLine };
     void drawTextLine(const QRectF &rect, const QString &text, QPainter &painter, QFont font,
                       int flags, qreal room, TextPlacement placement, qreal clearance);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 QRectF PageEngine::pageFrame(bool leftPage) const
 {
@@ -31,6 +32,32 @@ QString PageEngine::hourLabel(const QTime &time) const
     default:
         return QString();
     }
+}
+
+int PageEngine::hourRangeRows(qreal room, qreal minRow) const
+{
+    if (current.firstHour < 0 || !(minRow > 0))
+        return 0;
+    const int wanted = (current.lastHour - current.firstHour) * 60 / current.hourStep + 1;
+    const int fits = std::max(int(room / minRow), 0);
+    hourRoom = hourRoom < 0 ? fits : std::min(hourRoom, fits);
+    return std::min(wanted, fits);
+}
+
+int PageEngine::takeHourRoom()
+{
+    return std::exchange(hourRoom, -1);
+}
+
+QTime PageEngine::hourRangeTime(int row) const
+{
+    return QTime(current.firstHour, 0).addSecs(60 * row * current.hourStep);
+}
+
+QString PageEngine::hourRangeLabel(int row) const
+{
+    const QTime time = hourRangeTime(row);
+    return time.minute() == 0 ? hourLabel(time) : QStringLiteral(":30");
 }
 
 QPen PageEngine::paintPageWhite(QPainter &painter) const

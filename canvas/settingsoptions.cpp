@@ -7,9 +7,11 @@
 #include "events/holidaytables.h"
 #include "output/pageplan.h"
 #include "output/printsettings.h"
-#include "templates/daypages.h"
+#include "canvas/pageengine.h"
 
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -402,6 +404,21 @@ QString readPlanner(const Options &options, PageSettings &settings, PrintSetting
 }
 
 // An hour range is checked against the day page it is drawn on, so it comes after the page.
+// The fewest rows of the chosen hours an hour column of the template's pages holds, found
+// by drawing them; -1 when its pages have no hour rows.
+int hourRowsRoom(const PageSettings &settings, const TemplateEntry &entry)
+{
+    PageEngine engine;
+    engine.setSettings(settings);
+    QPicture picture;
+    QPainter painter(&picture);
+    for (PageRoutine routine : { entry.first, entry.second }) {
+        if (routine)
+            routine(engine, painter, routine == entry.first);
+    }
+    return engine.takeHourRoom();
+}
+
 QString readHours(const Options &options, PageSettings &settings, PrintSettings &)
 {
     if (options.isSet("hour-step")) {
@@ -422,17 +439,17 @@ QString readHours(const Options &options, PageSettings &settings, PrintSettings 
     settings.firstHour = first;
     settings.lastHour = last;
     const TemplateEntry *entry = findTemplate(settings.templateNumber);
-    if (!entry || (entry->first != drawDayPage && entry->second != drawDayPage))
+    if (!entry)
         return QString();
-    const int room = dayPageHourRows(settings);
+    const int room = hourRowsRoom(settings, *entry);
     const int rows = (last - first) * 60 / settings.hourStep + 1;
-    if (rows <= room)
+    if (room < 0 || rows <= room)
         return QString();
     if (room < 1)
         return SettingsOptions::tr("--hours: the page has no room for hour rows at this ruling");
     const int widest = first + (room - 1) * settings.hourStep / 60;
     return SettingsOptions::tr("--hours %1-%2 needs %3 rows of at least one ruled line, and the "
-                               "day page holds %4: the largest range from %1 that fits is %1-%5")
+                               "page holds %4: the largest range from %1 that fits is %1-%5")
             .arg(first)
             .arg(last)
             .arg(rows)
@@ -806,9 +823,10 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("First appointment time, HH:mm. Default: 08:00."),
           QStringLiteral("TIME") },
         { QStringLiteral("hours"),
-          SettingsOptions::tr("Hour rows of the day pages from FIRST to LAST (0 to 23), their "
-                              "height shared out over the appointments column, e.g. 7-21. "
-                              "Default: rows from the first appointment time on."),
+          SettingsOptions::tr("Hour rows of the day pages and the week pages' hour columns from "
+                              "FIRST to LAST (0 to 23), their height shared out over the "
+                              "column, e.g. 7-21. Default: rows from the first appointment time "
+                              "on."),
           QStringLiteral("FIRST-LAST") },
         { QStringLiteral("hour-step"),
           SettingsOptions::tr("Minutes per hour row with --hours: 60 or 30. Default: 60."),

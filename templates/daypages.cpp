@@ -129,22 +129,21 @@ void drawHourRange(PageEngine &engine, QPainter &painter, const DayLayout &d, qr
 {
     const PageSettings &settings = engine.settings();
     const qreal room = d.frame.bottom() - firstTop;
-    const int wanted = (settings.lastHour - settings.firstHour) * 60 / settings.hourStep + 1;
-    const int rows = std::min(wanted, int(room / d.line));
+    const int rows = engine.hourRangeRows(room, d.line);
     if (rows < 1)
         return;
     const qreal h = room / rows;
-    const qreal box = std::min(h, d.line);
+    // The box and its shadow (a twentieth of the box below it) stay inside the row.
+    const qreal box = std::min(h, d.line) * 20 / 21;
     QFont font = painter.font();
     if (int(box) >= 1)
         font.setPixelSize(int(box));
     painter.setFont(font);
     for (int j = 0; j < rows; ++j) {
-        const QTime time = QTime(settings.firstHour, 0).addSecs(60 * j * settings.hourStep);
         const QRectF boxRect(d.apptX, firstTop + j * h, box, box);
         painter.drawRect(QRectF(d.apptX + box / 8, firstTop + j * h, d.column - box / 8, h));
         engine.drawShadowBox(painter, boxRect, engine.greys()[0], engine.greys()[1]);
-        const QString label = time.minute() == 0 ? engine.hourLabel(time) : QStringLiteral(":30");
+        const QString label = engine.hourRangeLabel(j);
         if (!label.isEmpty()) {
             painter.save();
             setPenColour(painter, engine.greys()[0]);
@@ -199,14 +198,6 @@ void drawAppointments(PageEngine &engine, QPainter &painter, const DayLayout &d,
 }
 
 } // namespace
-
-int dayPageHourRows(const PageSettings &settings)
-{
-    const qreal line = settings.spacingMm;
-    if (!(line > 0))
-        return 0;
-    return int((settings.marginRectMm().height() - firstRowLines * line) / line);
-}
 
 void drawDayPage(PageEngine &engine, QPainter &painter, bool leftPage)
 {

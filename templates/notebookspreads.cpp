@@ -83,7 +83,10 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
         engine.reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
                               PageEngine::formatDate(day, QStringLiteral(" d")), flagsLeft, 0.75,
                               LinkTarget::Day, day);
-        engine.drawDayEvents(painter, QRectF(x, top, k == 5 ? w / 2 : w, ls),
+        const qreal room = k == 5 ? w / 2 : w;
+        const qreal moon =
+                engine.drawHeadingMoon(painter, QRectF(x, top, room, ls / 2), day, true);
+        engine.drawDayEvents(painter, QRectF(x, top, room - moon, ls),
                              PageEngine::formatDate(day, QStringLiteral(" dddd")), 0.375, day,
                              flagsLeft, 2, PageEngine::EventKinds::All, engine.greys()[0]);
         painter.drawLine(QPointF(x, top), QPointF(x + w, top));
@@ -106,7 +109,9 @@ void drawNotebookWeekPage(PageEngine &engine, QPainter &painter, const QRectF &f
     engine.reportTextLink(painter, QRectF(x, top + ls / 2, w, ls / 2),
                           PageEngine::formatDate(seventh, QStringLiteral("d ")), flagsRight, 0.75,
                           LinkTarget::Day, seventh);
-    engine.drawDayEvents(painter, QRectF(x + w / 2, top, w / 2, ls),
+    const qreal moon =
+            engine.drawHeadingMoon(painter, QRectF(x + w / 2, top, w / 2, ls / 2), seventh, false);
+    engine.drawDayEvents(painter, QRectF(x + w / 2 + moon, top, w / 2 - moon, ls),
                          PageEngine::formatDate(seventh, QStringLiteral("dddd ")), 0.375, seventh,
                          flagsRight, 2, PageEngine::EventKinds::All, engine.greys()[0]);
 }
@@ -148,10 +153,13 @@ void drawThreeDayHeader(PageEngine &engine, QPainter &painter, const QRectF &fra
         engine.drawFittedText(QRectF(x + i * c, y + ls, c, ls),
                               PageEngine::formatDate(firstDay.addDays(i), QStringLiteral("dddd")),
                               painter, flagsLeft, 0.75);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         engine.drawFittedText(QRectF(x + i * c, y + 2 * ls, c, ls),
                               PageEngine::formatDate(firstDay.addDays(i), QStringLiteral("d")),
                               painter, flagsLeft, 0.75);
+        engine.drawHeadingMoon(painter, QRectF(x + i * c, y + 2 * ls, 0.92 * c, ls),
+                               firstDay.addDays(i), true);
+    }
     for (int i = 0; i < 3; ++i)
         engine.reportLink(painter, QRectF(x + i * c, y + ls, c, 2 * ls), LinkTarget::Day,
                           firstDay.addDays(i));
@@ -238,7 +246,9 @@ void drawLandscapeWeekRight(PageEngine &engine, QPainter &painter, const QRectF 
                                   PageEngine::formatDate(seventh, QStringLiteral("d")), painter,
                                   flagsLeft, 0.75);
             engine.reportLink(painter, QRectF(x3, top, w4, 2 * ls), LinkTarget::Day, seventh);
-            engine.drawDayEvents(painter, QRectF(x3, top + ls, 0.92 * w4, ls),
+            const qreal moon = engine.drawHeadingMoon(
+                    painter, QRectF(x3, top + ls, 0.92 * w4, ls), seventh, true);
+            engine.drawDayEvents(painter, QRectF(x3, top + ls, 0.92 * w4 - moon, ls),
                                  PageEngine::formatDate(seventh, QStringLiteral("d")), 0.75,
                                  seventh, flagsLeft, 1, PageEngine::EventKinds::All,
                                  engine.greys()[2]);
@@ -287,6 +297,17 @@ void drawHourColumn(PageEngine &engine, QPainter &painter, const QRectF &column)
     const qreal w = column.width();
     const qreal ls = engine.spacingDots();
     const int count = int(std::floor(column.height() / ls));
+    // The chosen hours share out the column's whole spacings.
+    if (const int rows = engine.hourRangeRows(qMax(count, 1) * ls, ls)) {
+        const qreal h = qMax(count, 1) * ls / rows;
+        for (int r = 0; r < rows; ++r) {
+            const qreal top = y + r * h;
+            engine.drawFittedText(QRectF(x, top, w, ls), engine.hourRangeLabel(r), painter,
+                                  flagsLeft, 0.5);
+            painter.drawLine(QPointF(x, top + h), QPointF(x + 0.92 * w, top + h));
+        }
+        return;
+    }
     QTime time = engine.firstAppointment();
     for (int r = 0; r <= count - 2; ++r) {
         const qreal top = y + r * ls;

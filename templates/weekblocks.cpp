@@ -9,6 +9,35 @@
 
 namespace {
 
+// The chosen hours sharing out the block's rows under its heading, each labelled in its box.
+void drawHourRangeRows(PageEngine &engine, QPainter &painter, const QRectF &area, int count,
+                       const QDate &date)
+{
+    const qreal h = area.height() / count;
+    const qreal box = 0.75 * std::min(h, engine.spacingDots());
+    QPen pen = painter.pen();
+    for (int row = 0; row < count; ++row) {
+        const QRectF rowRect(area.x(), area.y() + row * h, area.width(), h);
+        const QRectF boxRect(rowRect.x(), rowRect.y(), box, box);
+        pen.setColor(engine.greys()[2]);
+        painter.setPen(pen);
+        painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
+        painter.drawRect(boxRect.translated(box / 15, box / 15));
+        painter.setBrush(QBrush(engine.theme().page, Qt::SolidPattern));
+        painter.drawRect(boxRect);
+        painter.setBrush(Qt::NoBrush);
+        engine.drawFittedText(boxRect, engine.hourRangeLabel(row), painter, flagsCentred, 0.9);
+        painter.drawRect(rowRect);
+    }
+    engine.drawStepRowEvents(painter, date,
+                             QRectF(area.x() + 1.2 * box, area.y() + 0.1 * h,
+                                    area.width() - 1.3 * box, 0.8 * h),
+                             h, count, 60 * engine.settings().firstHour,
+                             engine.settings().hourStep,
+                             std::max(1, int(h / engine.spacingDots())),
+                             PageEngine::EventKinds::All, engine.greys()[1]);
+}
+
 // One day in hour rows, or the notes block in plain grey rows.
 void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const QDate &date,
                    bool isNotes)
@@ -39,9 +68,13 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
         const QString heading = isNotes
                 ? PageEngine::tr("* Notes *")
                 : PageEngine::formatDate(date, QStringLiteral("dddd d MMM"));
+        const qreal moon = isNotes ? 0
+                                   : engine.drawHeadingMoon(
+                                             painter, QRectF(x + 0.02 * w, y, 0.96 * w, rowHeight),
+                                             date, true);
         // The heading ends where the block's frame ends, short of the next block.
-        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w, rowHeight - engine.pen()), heading,
-                             painter, Qt::AlignVCenter, engine.clearGap(rowHeight));
+        engine.drawWholeText(QRectF(x + 0.05 * w, y, 0.93 * w - moon, rowHeight - engine.pen()),
+                             heading, painter, Qt::AlignVCenter, engine.clearGap(rowHeight));
         if (!isNotes)
             engine.reportLink(painter, QRectF(x, y, w, rowHeight), LinkTarget::Day, date);
     }
@@ -50,6 +83,11 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
                             0.96 * w + 2 * engine.pen(),
                             (rows - 1) * rowHeight + 2 * engine.pen()));
 
+    const QRectF hourArea(x + 0.02 * w, y + rowHeight, 0.96 * w, (rows - 1) * rowHeight);
+    if (const int count = isNotes ? 0 : engine.hourRangeRows(hourArea.height(), rowHeight)) {
+        drawHourRangeRows(engine, painter, hourArea, count, date);
+        return;
+    }
     QTime time = engine.firstAppointment();
     for (int row = 0; row <= rows - 2; ++row) {
         const QRectF area(x + 0.02 * w, y + rowHeight + row * rowHeight, 0.96 * w, rowHeight);

@@ -87,7 +87,9 @@ void drawDayBands(PageEngine &engine, QPainter &painter, const WeekPage &page)
             const QString name = PageEngine::formatDate(day, QStringLiteral("dddd"));
             engine.drawFittedText(nameRow, name, painter, flagsLeft, 0.6);
             engine.reportLink(painter, row, LinkTarget::Day, day);
-            engine.drawDayEvents(painter, nameRow, name, 0.6, day, flagsLeft, 2,
+            const qreal moon = engine.drawHeadingMoon(painter, nameRow, day, true);
+            engine.drawDayEvents(painter, nameRow.adjusted(0, 0, -moon, 0), name, 0.6, day,
+                                 flagsLeft, 2,
                                  PageEngine::EventKinds::All, engine.greys()[0]);
         } else {
             engine.drawFittedText(row, PageEngine::tr("Notes"), painter, flagsLeft, 0.6);
@@ -132,7 +134,9 @@ void drawDayColumnHead(PageEngine &engine, QPainter &painter, const WeekPage &pa
     const QRectF rest = drawNumberBeforeName(engine, painter, numberRow, day);
     engine.reportLink(painter, QRectF(column.x(), column.y() + ls, column.width(), 2 * ls),
                       LinkTarget::Day, day);
-    engine.drawDayEvents(painter, rest, QString(), 0, day, flagsLeft, 2, kinds, engine.greys()[0]);
+    const qreal moon = engine.drawHeadingMoon(painter, rest, day, true);
+    engine.drawDayEvents(painter, rest.adjusted(0, 0, -moon, 0), QString(), 0, day, flagsLeft, 2,
+                         kinds, engine.greys()[0]);
 }
 
 // The rows under a column's head: the number of whole spacings below its rule.

@@ -8,11 +8,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -642,6 +644,18 @@ void TestDesigner::settingsSurviveRestart()
     control<QToolBox>("toolBox")->setCurrentIndex(1);
     dock.choose("themeCombo", 3);
     QCOMPARE(canvas()->engine().settings().theme, PageTheme::Name::Dark);
+    control<QFontComboBox>("wordsFontCombo")->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+    dock.choose("weekNumbersCombo", 1);
+    control<QSpinBox>("firstHourSpin")->setValue(8);
+    control<QSpinBox>("lastHourSpin")->setValue(12);
+    control<QCheckBox>("hourRangeCheck")->setChecked(true);
+    control<QCheckBox>("moonCheck")->setChecked(true);
+    const PageSettings chosen = canvas()->engine().settings();
+    QCOMPARE(chosen.wordsFont, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(chosen.weekNumbers, WeekNumbering::Iso);
+    QCOMPARE(chosen.firstHour, 8);
+    QCOMPARE(chosen.lastHour, 12);
+    QVERIFY(chosen.moon);
     const PresetValues before = window->presetValues();
     QCOMPARE(before.value(QStringLiteral("theme")), QStringList { QStringLiteral("dark") });
     QCOMPARE(before.value(QStringLiteral("paper")), QStringList { QStringLiteral("a4") });
@@ -669,6 +683,16 @@ void TestDesigner::settingsSurviveRestart()
     QCOMPARE(restarted.canvas()->scale(), 0.3333);
     QCOMPARE(again.control<QComboBox>("themeCombo")->currentIndex(), 3);
     QCOMPARE(restarted.canvas()->engine().settings().theme, PageTheme::Name::Dark);
+    const PageSettings restored = restarted.canvas()->engine().settings();
+    QCOMPARE(restored.wordsFont, chosen.wordsFont);
+    QCOMPARE(restored.weekNumbers, chosen.weekNumbers);
+    QCOMPARE(restored.firstHour, chosen.firstHour);
+    QCOMPARE(restored.lastHour, chosen.lastHour);
+    QCOMPARE(restored.moon, chosen.moon);
+    QVERIFY(again.control<QCheckBox>("moonCheck")->isChecked());
+    QCOMPARE(again.control<QSpinBox>("firstHourSpin")->value(), 8);
+    QCOMPARE(again.control<QFontComboBox>("wordsFontCombo")->currentFont().family(),
+             QStringLiteral("DejaVu Serif"));
 }
 
 void TestDesigner::resetSettings()

@@ -1,3 +1,4 @@
+#include "app/calendarfilespanel.h"
 #include "canvas/pageengine.h"
 #include "canvas/settingsfile.h"
 #include "canvas/settingsoptions.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void codes();
     void drawnAsSpecialDates();
     void keptInSettingsFiles();
+    void designerFollowsPageLanguage();
 };
 
 // Every holiday of the sampled places and years, and no other, with the same name.
@@ -201,6 +203,40 @@ void TestHolidays::keptInSettingsFiles()
     QVERIFY(SettingsOptions::read(read, settings, print).isEmpty());
     QCOMPARE(settings.holidays, QStringList({ "DE-BY", "GB-SCT" }));
     QVERIFY(settings.moon);
+}
+
+// The designer names the holidays again when the page language changes.
+void TestHolidays::designerFollowsPageLanguage()
+{
+    SpecialDatesPanel panel;
+    int reads = 0;
+    EventCalendar calendar;
+    connect(&panel, &SpecialDatesPanel::calendarRead, this, [&](const EventCalendar &given) {
+        ++reads;
+        calendar = given;
+    });
+    const QDate newYear(2027, 1, 1);
+    const auto shownName = [&]() {
+        calendar.expand(newYear, newYear);
+        const QList<EventOccurrence> shown = calendar.occurrencesOn(newYear);
+        return shown.isEmpty() ? QString() : shown.first().summary;
+    };
+    PageSettings settings;
+    settings.locale = QStringLiteral("de_DE");
+    settings.holidays = QStringList { "DE-BY" };
+    panel.followSettings(settings);
+    panel.setSettings(settings);
+    QVERIFY(reads > 0);
+    QCOMPARE(shownName(), QStringLiteral("Neujahr"));
+
+    settings.locale = QStringLiteral("fr_FR");
+    panel.followSettings(settings);
+    QCOMPARE(shownName(), QStringLiteral("Nouvel An"));
+    // Other changes read nothing again.
+    const int before = reads;
+    settings.spacingMm = 5;
+    panel.followSettings(settings);
+    QCOMPARE(reads, before);
 }
 
 QTEST_MAIN(TestHolidays)

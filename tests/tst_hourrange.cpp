@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvas/settingsoptions.h"
+#include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "output/printsettings.h"
 #include "templates/daypages.h"
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void options();
     void rows_data();
     void rows();
+    void weekColumns_data();
+    void weekColumns();
 };
 
 void TestHourRange::options_data()
@@ -68,6 +71,17 @@ void TestHourRange::options_data()
     QTest::newRow("not a day page: no limit")
             << QStringList { "--hours=0-23", "--hour-step=30", "--template=20" } << QString() << 0
             << 23;
+    // The week pages' hour columns have their own room.
+    QTest::newRow("week blocks: too many")
+            << QStringList { "--hours=7-21", "--template=110" }
+            << "the largest range from 7 that fits is 7-" << -1 << -1;
+    QTest::newRow("week blocks: taken") << QStringList { "--hours=8-17", "--template=110" }
+                                        << QString() << 8 << 17;
+    QTest::newRow("vertical week: taken") << QStringList { "--hours=6-22", "--template=112" }
+                                          << QString() << 6 << 22;
+    QTest::newRow("landscape week: too many half hours")
+            << QStringList { "--hours=0-23", "--hour-step=30", "--template=114" }
+            << "the largest range from 0" << -1 << -1;
     QTest::newRow("reversed") << QStringList { "--hours=21-7" } << "e.g. 7-21" << -1 << -1;
     QTest::newRow("past 23") << QStringList { "--hours=7-24" } << "from 0 to 23" << -1 << -1;
     QTest::newRow("no range") << QStringList { "--hours=7" } << "--hours" << -1 << -1;
@@ -161,6 +175,76 @@ void TestHourRange::rows()
     } else {
         QCOMPARE(drawn, labels);
     }
+}
+
+void TestHourRange::weekColumns_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("labels");
+
+    for (int number : { 110, 112, 114 }) {
+        QTest::addRow("%d, half hours", number)
+                << number << 8 << 10 << 30 << QStringList { "8", ":30", "9", ":30", "10" };
+        QTest::addRow("%d, early hours", number)
+                << number << 4 << 6 << 60 << QStringList { "4", "5", "6" };
+    }
+}
+
+// The hour columns of the week pages run from the first hour to the last at the step, the
+// rows sharing out the column (no longer than the rows of one line the column holds).
+void TestHourRange::weekColumns()
+{
+    QFETCH(int, number);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, step);
+    QFETCH(QStringList, labels);
+    PageEngine canvas;
+    // A week whose dates are none of the labels.
+    setUpCanvas(canvas, QDate(2027, 3, 22), number);
+    changeSettings(canvas, [&](PageSettings &settings) {
+        settings.firstHour = first;
+        settings.lastHour = last;
+        settings.hourStep = step;
+        settings.clock = 2;
+    });
+    RecordingDevice device;
+    record(device, [&](QPainter &painter) { findTemplate(number)->first(canvas, painter, true); });
+
+    // The first day's column: the labels nearest the page's left edge.
+    std::vector<DrawCall> texts = device.select([&](const DrawCall &call) {
+        return call.kind == DrawCall::Text && labels.contains(call.text);
+    });
+    QVERIFY(!texts.empty());
+    const qreal left = std::min_element(texts.begin(), texts.end(),
+                                        [](const DrawCall &a, const DrawCall &b) {
+                                            return a.baseline.x() < b.baseline.x();
+                                        })
+                               ->baseline.x();
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [&](const DrawCall &call) {
+                                   return call.baseline.x() > left + canvas.spacingDots();
+                               }),
+                texts.end());
+    std::sort(texts.begin(), texts.end(), [](const DrawCall &a, const DrawCall &b) {
+        return a.baseline.y() < b.baseline.y();
+    });
+    // The top block of the column, where the week blocks stack two days.
+    texts.resize(std::min(texts.size(), size_t(labels.size())));
+    QStringList drawn;
+    for (const DrawCall &call : texts)
+        drawn << call.text;
+    QCOMPARE(drawn, labels);
+    QVERIFY(texts.front().baseline.y() < canvas.pageFrame(true).center().y());
+    // Evenly spaced (up to where a label's glyphs sit in its row), at least a line apart.
+    const qreal line = canvas.spacingDots();
+    const qreal gap = (texts.back().baseline.y() - texts.front().baseline.y()) / (labels.size() - 1);
+    QVERIFY(gap >= line - line / 10);
+    for (size_t i = 1; i < texts.size(); ++i)
+        QVERIFY(near(texts[i].baseline.y() - texts[i - 1].baseline.y(), gap, line / 10));
 }
 
 QTEST_MAIN(TestHourRange)

@@ -351,6 +351,7 @@ void TestPageBounds::everyStyle_data()
     QTest::addColumn<int>("theme");
     QTest::addColumn<QString>("wordsFont");
     QTest::addColumn<QString>("numbersFont");
+    QTest::addColumn<bool>("marks"); // week numbers, the moon and the densest hour rows
 
     // A wide face for both, and a narrow one for both.
     const std::pair<const char *, const char *> fonts[] = {
@@ -361,15 +362,20 @@ void TestPageBounds::everyStyle_data()
             for (const auto &font : fonts)
                 QTest::addRow("%d, %s, %s", number, paper.name, font.first)
                         << number << paper.sizeMm << int(PageTheme::Name::Classic)
-                        << QString::fromLatin1(font.first) << QString::fromLatin1(font.second);
+                        << QString::fromLatin1(font.first) << QString::fromLatin1(font.second)
+                        << false;
         }
         for (int theme : { 1, 2, 3 })
             QTest::addRow("%d, A6, theme %d", number, theme)
-                    << number << papers[0].sizeMm << theme << QString() << QString();
+                    << number << papers[0].sizeMm << theme << QString() << QString() << false;
+        for (const Paper &paper : { papers[0], papers[2] })
+            QTest::addRow("%d, %s, marks", number, paper.name)
+                    << number << paper.sizeMm << int(PageTheme::Name::Classic) << QString()
+                    << QString() << true;
     }
 }
 
-// Any theme, and fonts wider and narrower than the pages' own.
+// Any theme, fonts wider and narrower than the pages' own, and the calendar marks.
 void TestPageBounds::everyStyle()
 {
     QFETCH(int, number);
@@ -377,6 +383,7 @@ void TestPageBounds::everyStyle()
     QFETCH(int, theme);
     QFETCH(QString, wordsFont);
     QFETCH(QString, numbersFont);
+    QFETCH(bool, marks);
 
     const double college = standardRulings()[1].spacingMm;
     const QStringList faults =
@@ -384,6 +391,14 @@ void TestPageBounds::everyStyle()
                 s.theme = PageTheme::Name(theme);
                 s.wordsFont = wordsFont;
                 s.numbersFont = numbersFont;
+                if (marks) {
+                    s.weekNumbers = WeekNumbering::Iso;
+                    s.moon = true;
+                    // More rows than any column holds: each draws as many as fit.
+                    s.firstHour = 0;
+                    s.lastHour = 23;
+                    s.hourStep = 30;
+                }
             });
     QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
 }

@@ -2,11 +2,16 @@
 #include "canvas/pagetheme.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
+#include "clirun.h"
 #include "output/pageplan.h"
 
 #include <QGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 
 #include <algorithm>
 #include <map>
@@ -66,6 +71,7 @@ private Q_SLOTS:
     void darkPageIsPainted();
     void chosenFontsEverywhere_data();
     void chosenFontsEverywhere();
+    void pdfEmbedsChosenFonts();
 };
 
 // The classic table holds the greys, white and black every page was first drawn in.
@@ -231,6 +237,45 @@ void TestPageStyle::chosenFontsEverywhere()
                              [&](const DrawCall &c) { return c.font.family() == family; });
     };
     QVERIFY(withFamily(words) > 0);
+}
+
+// A saved PDF holds the chosen families as embedded fonts, whatever the pages' own would be.
+void TestPageStyle::pdfEmbedsChosenFonts()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fonts.pdf"));
+    const CliRun run = runCli({ "--export", file, "--template", "0", "--from", "2027-03-01",
+                                "--to", "2027-03-01", "--font-words", "DejaVu Serif",
+                                "--font-numbers", "Liberation Mono" });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+
+    QPDF pdf;
+    pdf.processFile(file.toLocal8Bit().constData());
+    std::set<std::string> embedded;
+    for (QPDFObjectHandle page : pdf.getAllPages()) {
+        QPDFObjectHandle fonts = page.getKey("/Resources").getKey("/Font");
+        if (!fonts.isDictionary())
+            continue;
+        for (const std::string &key : fonts.getKeys()) {
+            QPDFObjectHandle font = fonts.getKey(key);
+            // A composite font names its glyphs' font through its descendant.
+            QPDFObjectHandle described = font;
+            if (font.getKey("/DescendantFonts").isArray())
+                described = font.getKey("/DescendantFonts").getArrayItem(0);
+            QPDFObjectHandle descriptor = described.getKey("/FontDescriptor");
+            if (descriptor.isDictionary()
+                && (descriptor.hasKey("/FontFile2") || descriptor.hasKey("/FontFile3")
+                    || descriptor.hasKey("/FontFile")))
+                embedded.insert(font.getKey("/BaseFont").getName());
+        }
+    }
+    const auto holds = [&](const char *family) {
+        return std::any_of(embedded.cbegin(), embedded.cend(), [&](const std::string &name) {
+            return name.find(family) != std::string::npos;
+        });
+    };
+    QVERIFY2(holds("DejaVuSerif"), qPrintable(QString::number(embedded.size())));
+    QVERIFY(holds("LiberationMono"));
 }
 
 QTEST_MAIN(TestPageStyle)

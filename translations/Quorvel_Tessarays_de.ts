@@ -1896,20 +1896,12 @@
             <translation>--hours: Die Seite hat bei dieser Linierung keinen Platz für Stundenzeilen</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 braucht %3 Zeilen von mindestens einer Linienhöhe, die Tagesseite fasst %4: der größte passende Bereich ab %1 ist %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>für %1 sind keine gesetzlichen Feiertage bekannt (--holidays); die nächsten Codes sind %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Wochennummern neben den Zeilen der Kalender und auf Wochenseiten: none, iso (Wochen ab Montag, Woche 1 enthält den ersten Donnerstag) oder us (Wochen ab Sonntag, Woche 1 enthält den 1. Januar). Standard: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Stundenzeilen der Tagesseiten von FIRST bis LAST (0 bis 23), ihre Höhe über die Terminspalte verteilt, z. B. 7-21. Standard: Zeilen ab der ersten Terminzeit.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Farben der Seiten: classic (Grautöne), contrast (dunklere Grautöne für E-Ink-Bildschirme), colour (Titelleisten, Überschriften und Markierungen des heutigen Tages in der Akzentfarbe) oder dark (helle Schrift auf dunkler Seite). Standard: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 braucht %3 Zeilen von mindestens einer Linienhöhe, die Seite fasst %4: der größte passende Bereich ab %1 ist %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Stundenzeilen der Tagesseiten und der Stundenspalten der Wochenseiten von FIRST bis LAST (0 bis 23), ihre Höhe über die Spalte verteilt, z. B. 7-21. Standard: Zeilen ab der ersten Terminzeit.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Stundenzeilen von</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Tagesseiten: Stundenzeilen von der ersten bis zur letzten Stunde, über die Terminspalte verteilt; sonst ab der ersten Terminzeit</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>stündlich</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Wochennummern:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Tagesseiten und Wochenseiten mit Stundenspalten: Stundenzeilen von der ersten bis zur letzten Stunde, die sich die Spalte teilen; sonst ab der ersten Terminzeit</translation>
         </message>
     </context>
     <context>

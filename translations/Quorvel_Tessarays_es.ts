@@ -1896,20 +1896,12 @@
             <translation>--hours: la página no tiene sitio para filas de horas con este rayado</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 necesita %3 filas de al menos una línea, y la página de día admite %4: el mayor intervalo desde %1 que cabe es %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>no se conocen festivos para %1 (--holidays); los códigos más cercanos son %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Números de semana junto a las filas de los calendarios y en las páginas de semana: none, iso (semanas desde el lunes, la semana 1 contiene el primer jueves) o us (semanas desde el domingo, la semana 1 contiene el 1 de enero). Predeterminado: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Filas de horas de las páginas de día de FIRST a LAST (0 a 23), con su altura repartida en la columna de citas, p. ej. 7-21. Predeterminado: filas desde la hora de la primera cita.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Colores de las páginas: classic (grises), contrast (grises más oscuros para pantallas de tinta electrónica), colour (barras de título, encabezados y marcas del día en el color de acento) o dark (tinta clara sobre página oscura). Predeterminado: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 necesita %3 filas de al menos una línea, y la página admite %4: el mayor intervalo desde %1 que cabe es %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Filas de horas de las páginas de día y de las columnas de horas de las páginas de semana de FIRST a LAST (0 a 23), con su altura repartida en la columna, p. ej. 7-21. Predeterminado: filas desde la primera hora de citas.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Filas de horas de</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Páginas de día: filas de horas de la primera a la última, repartidas en la columna de citas; si no, desde la hora de la primera cita</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>cada hora</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Números de semana:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Páginas de día y páginas de semana con columnas de horas: filas de horas desde la primera hora hasta la última, repartiendo la columna; si no, desde la primera hora de citas</translation>
         </message>
     </context>
     <context>

@@ -1896,20 +1896,12 @@
             <translation>--hours : la page n’a pas de place pour des lignes horaires avec cette réglure</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 demande %3 lignes d’au moins un interligne, et la page de jour en contient %4 : la plus grande plage à partir de %1 qui tient est %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>aucun jour férié n’est connu pour %1 (--holidays) ; les codes les plus proches sont %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Numéros de semaine à côté des lignes des calendriers et sur les pages de semaine : none, iso (semaines à partir du lundi, la semaine 1 contient le premier jeudi) ou us (semaines à partir du dimanche, la semaine 1 contient le 1er janvier). Par défaut : none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Lignes horaires des pages de jour de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne des rendez-vous, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Couleurs des pages : classic (gris), contrast (gris plus foncés pour les écrans à encre électronique), colour (barres de titre, en-têtes et marques du jour dans la couleur d'accent) ou dark (encre claire sur page sombre). Par défaut : classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 demande %3 lignes d’au moins un interligne, et la page en contient %4 : la plus grande plage à partir de %1 qui tient est %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Lignes horaires des pages de jour et des colonnes d’heures des pages de semaine de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Lignes horaires de</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Pages de jour : lignes horaires de la première à la dernière heure, réparties sur la colonne des rendez-vous ; sinon à partir de l’heure du premier rendez-vous</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>toutes les heures</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Numéros de semaine :</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Pages de jour et pages de semaine avec colonnes d’heures : lignes d’heures de la première heure à la dernière, se partageant la colonne ; sinon à partir de la première heure de rendez-vous</translation>
         </message>
     </context>
     <context>

@@ -1896,20 +1896,12 @@
             <translation>--hours: la pagina non ha spazio per righe orarie con questa rigatura</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 richiede %3 righe di almeno una riga di rigatura, e la pagina giornaliera ne contiene %4: l’intervallo più ampio da %1 che ci sta è %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>nessun giorno festivo noto per %1 (--holidays); i codici più vicini sono %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Numeri di settimana accanto alle righe dei calendari e nelle pagine settimanali: none, iso (settimane dal lunedì, la settimana 1 contiene il primo giovedì) o us (settimane dalla domenica, la settimana 1 contiene il 1º gennaio). Predefinito: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Righe orarie delle pagine giornaliere da FIRST a LAST (da 0 a 23), con l’altezza distribuita sulla colonna degli appuntamenti, ad es. 7-21. Predefinito: righe dall’ora del primo appuntamento.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Colori delle pagine: classic (grigi), contrast (grigi più scuri per schermi e-ink), colour (barre del titolo, intestazioni e segni del giorno nel colore di accento) o dark (inchiostro chiaro su pagina scura). Predefinito: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 richiede %3 righe di almeno una riga di rigatura, e la pagina ne contiene %4: l’intervallo più ampio da %1 che ci sta è %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Righe orarie delle pagine giornaliere e delle colonne delle ore delle pagine settimanali da FIRST a LAST (da 0 a 23), con l’altezza ripartita sulla colonna, ad es. 7-21. Predefinito: righe dalla prima ora degli appuntamenti.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Righe orarie dalle</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Pagine giornaliere: righe orarie dalla prima all’ultima ora, distribuite sulla colonna degli appuntamenti; altrimenti dall’ora del primo appuntamento</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>ogni ora</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Numeri di settimana:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Pagine giornaliere e pagine settimanali con colonne delle ore: righe orarie dalla prima all’ultima ora, che si dividono la colonna; altrimenti dalla prima ora degli appuntamenti</translation>
         </message>
     </context>
     <context>

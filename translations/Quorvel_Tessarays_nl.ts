@@ -1896,20 +1896,12 @@
             <translation>--hours: de pagina heeft bij deze liniëring geen ruimte voor uurregels</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 vraagt %3 regels van minstens één lijnhoogte, en de dagpagina heeft er %4: het grootste bereik vanaf %1 dat past is %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>er zijn geen feestdagen bekend voor %1 (--holidays); de dichtstbijzijnde codes zijn %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Weeknummers naast de rijen van de kalenders en op weekpagina’s: none, iso (weken vanaf maandag, week 1 bevat de eerste donderdag) of us (weken vanaf zondag, week 1 bevat 1 januari). Standaard: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Uurregels van de dagpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de afsprakenkolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Kleuren van de pagina's: classic (grijstinten), contrast (donkerder grijs voor e-inkschermen), colour (titelbalken, kopjes en markeringen van vandaag in de accentkleur) of dark (lichte inkt op een donkere pagina). Standaard: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 vraagt %3 regels van minstens één lijnhoogte, en de pagina heeft er %4: het grootste bereik vanaf %1 dat past is %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Uurregels van de dagpagina’s en van de uurkolommen van de weekpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de kolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Uurregels van</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Dagpagina’s: uurregels van het eerste tot het laatste uur, verdeeld over de afsprakenkolom; anders vanaf de eerste afspraaktijd</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>elk uur</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Weeknummers:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Dagpagina’s en weekpagina’s met uurkolommen: uurregels van het eerste tot het laatste uur, die de kolom verdelen; anders vanaf de eerste afspraaktijd</translation>
         </message>
     </context>
     <context>

@@ -1905,20 +1905,12 @@
             <translation>--hours: przy tej liniaturze na stronie nie ma miejsca na wiersze godzin</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 wymaga %3 wierszy o wysokości co najmniej jednej linii, a strona dzienna mieści %4: największy zakres od %1, który się mieści, to %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>brak znanych świąt państwowych dla %1 (--holidays); najbliższe kody to %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Numery tygodni obok wierszy kalendarzy i na stronach tygodniowych: none, iso (tygodnie od poniedziałku, tydzień 1 zawiera pierwszy czwartek) lub us (tygodnie od niedzieli, tydzień 1 zawiera 1 stycznia). Domyślnie: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Wiersze godzin stron dziennych od FIRST do LAST (od 0 do 23), z wysokością rozłożoną na kolumnę spotkań, np. 7-21. Domyślnie: wiersze od godziny pierwszego spotkania.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1935,6 +1927,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Kolory stron: classic (szarości), contrast (ciemniejsze szarości do ekranów e-ink), colour (paski tytułowe, nagłówki i oznaczenia dzisiejszego dnia w kolorze akcentu) lub dark (jasny tusz na ciemnej stronie). Domyślnie: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 wymaga %3 wierszy o wysokości co najmniej jednej linii, a strona mieści %4: największy zakres od %1, który się mieści, to %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Wiersze godzin stron dziennych i kolumn godzin stron tygodniowych od FIRST do LAST (od 0 do 23), o wysokości rozłożonej na kolumnę, np. 7-21. Domyślnie: wiersze od pierwszej godziny spotkań.</translation>
         </message>
     </context>
     <context>
@@ -2326,10 +2326,6 @@
             <translation>Wiersze godzin od</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Strony dzienne: wiersze godzin od pierwszej do ostatniej, rozłożone na kolumnę spotkań; w przeciwnym razie od godziny pierwszego spotkania</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>co godzinę</translation>
         </message>
@@ -2352,6 +2348,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Numery tygodni:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Strony dzienne i tygodniowe z kolumnami godzin: wiersze godzin od pierwszej do ostatniej godziny, dzielące kolumnę; w przeciwnym razie od pierwszej godziny spotkań</translation>
         </message>
     </context>
     <context>

@@ -1896,20 +1896,12 @@
             <translation>--hours: a página não tem espaço para linhas de horas com este pautado</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 precisa de %3 linhas de pelo menos uma pauta, e a página de dia comporta %4: o maior intervalo a partir de %1 que cabe é %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>não há feriados conhecidos para %1 (--holidays); os códigos mais próximos são %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Números de semana ao lado das linhas dos calendários e nas páginas de semana: none, iso (semanas a partir de segunda-feira, a semana 1 contém a primeira quinta-feira) ou us (semanas a partir de domingo, a semana 1 contém 1 de janeiro). Predefinição: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Linhas de horas das páginas de dia de FIRST a LAST (0 a 23), com a altura repartida pela coluna de compromissos, p. ex. 7-21. Predefinição: linhas a partir da hora do primeiro compromisso.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Cores das páginas: classic (cinzentos), contrast (cinzentos mais escuros para ecrãs de tinta eletrónica), colour (barras de título, cabeçalhos e marcas do dia na cor de destaque) ou dark (tinta clara numa página escura). Predefinição: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 precisa de %3 linhas de pelo menos uma pauta, e a página comporta %4: o maior intervalo a partir de %1 que cabe é %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Linhas de horas das páginas de dia e das colunas de horas das páginas de semana de FIRST a LAST (0 a 23), com a altura repartida pela coluna, p. ex. 7-21. Predefinição: linhas a partir da primeira hora de compromissos.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Linhas de horas das</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Páginas de dia: linhas de horas da primeira à última, repartidas pela coluna de compromissos; caso contrário, a partir da hora do primeiro compromisso</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>a cada hora</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Números de semana:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Páginas de dia e páginas de semana com colunas de horas: linhas de horas da primeira à última hora, repartindo a coluna; caso contrário, a partir da primeira hora de compromissos</translation>
         </message>
     </context>
     <context>

@@ -1896,20 +1896,12 @@
             <translation>--hours: sidan har inget utrymme för timrader med denna linjering</translation>
         </message>
         <message>
-            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the day page holds %4: the largest range from %1 that fits is %1-%5</source>
-            <translation>--hours %1-%2 kräver %3 rader på minst en linjehöjd, och dagsidan rymmer %4: det största intervallet från %1 som får plats är %1-%5</translation>
-        </message>
-        <message>
             <source>no public holidays are known for %1 (--holidays); the nearest codes are %2</source>
             <translation>inga allmänna helgdagar är kända för %1 (--holidays); de närmaste koderna är %2</translation>
         </message>
         <message>
             <source>Week numbers beside the calendars' rows and on week pages: none, iso (weeks from Monday, week 1 holds the first Thursday) or us (weeks from Sunday, week 1 holds 1 January). Default: none.</source>
             <translation>Veckonummer bredvid kalendrarnas rader och på veckosidor: none, iso (veckor från måndag, vecka 1 innehåller årets första torsdag) eller us (veckor från söndag, vecka 1 innehåller 1 januari). Standard: none.</translation>
-        </message>
-        <message>
-            <source>Hour rows of the day pages from FIRST to LAST (0 to 23), their height shared out over the appointments column, e.g. 7-21. Default: rows from the first appointment time on.</source>
-            <translation>Timrader på dagsidorna från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen för möten, t.ex. 7-21. Standard: rader från första mötestiden.</translation>
         </message>
         <message>
             <source>Minutes per hour row with --hours: 60 or 30. Default: 60.</source>
@@ -1926,6 +1918,14 @@
         <message>
             <source>Colours of the pages: classic (greys), contrast (darker greys for e-ink screens), colour (title bars, headings and today's marks in the accent colour) or dark (light ink on a dark page). Default: classic.</source>
             <translation>Sidornas färger: classic (gråtoner), contrast (mörkare gråtoner för e-bläckskärmar), colour (namnlister, rubriker och dagens markeringar i accentfärgen) eller dark (ljus text på mörk sida). Standard: classic.</translation>
+        </message>
+        <message>
+            <source>--hours %1-%2 needs %3 rows of at least one ruled line, and the page holds %4: the largest range from %1 that fits is %1-%5</source>
+            <translation>--hours %1-%2 kräver %3 rader på minst en linjehöjd, och sidan rymmer %4: det största intervallet från %1 som får plats är %1-%5</translation>
+        </message>
+        <message>
+            <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
+            <translation>Timrader på dagsidorna och i veckosidornas timkolumner från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen, t.ex. 7-21. Standard: rader från den första mötestiden.</translation>
         </message>
     </context>
     <context>
@@ -2317,10 +2317,6 @@
             <translation>Timrader från</translation>
         </message>
         <message>
-            <source>Day pages: hour rows from the first hour to the last, sharing the appointments column; else from the first appointment time</source>
-            <translation>Dagsidor: timrader från första till sista timmen, fördelade över kolumnen för möten; annars från första mötestiden</translation>
-        </message>
-        <message>
             <source>every hour</source>
             <translation>varje timme</translation>
         </message>
@@ -2343,6 +2339,10 @@
         <message>
             <source>Week numbers:</source>
             <translation>Veckonummer:</translation>
+        </message>
+        <message>
+            <source>Day pages and week pages with hour columns: hour rows from the first hour to the last, sharing the column; else from the first appointment time</source>
+            <translation>Dagsidor och veckosidor med timkolumner: timrader från den första timmen till den sista, som delar på kolumnen; annars från den första mötestiden</translation>
         </message>
     </context>
     <context>
