@@ -130,8 +130,13 @@ QString MyWindow::designerRefusal(const PageSettings &settings, const PrintSetti
 
 void MyWindow::showSettings(const PageSettings &settings, const PrintSettings &print)
 {
-    // The time zone has no control: it comes along with the dock's value.
+    // The time zone and the linked planner's choices have no control on the dock: they come
+    // along with the dock's value.
     dock.timeZone = settings.timeZone;
+    dock.notesStyle = settings.notesStyle;
+    dock.tabs = settings.tabs;
+    dock.leftHanded = settings.leftHanded;
+    dock.planner = settings.planner;
     rulingPanel->followSettings(dock);
     pageSizePanel->followSettings(dock);
     templatePanel->followSettings(dock);

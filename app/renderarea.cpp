@@ -357,7 +357,7 @@ QString RenderArea::saveMessage(const ExportResult &result, const SaveTarget &ta
     return QString();
 }
 
-void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
+void RenderArea::outputLinkedPlanner(const std::vector<SectionRequest> &sections)
 {
     const QString fileName = askPdfFile(tr("Save Linked Planner"), QStringLiteral("Planner.pdf"));
     if (fileName.isEmpty())
@@ -367,7 +367,7 @@ void RenderArea::outputLinkedPlanner(const std::vector<int> &templateNumbers)
     target.replacing = QFileInfo::exists(fileName);
     PlannerSink sink(fileName);
     report(tr("Save Linked Planner"),
-           runWithProgress(PagePlan::forSections(pageEngine, templateNumbers), sink,
+           runWithProgress(PagePlan::forSections(pageEngine, sections), sink,
                            tr("Making the planner")),
            target);
 }

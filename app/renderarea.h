@@ -15,6 +15,7 @@
 enum class FileKind;
 struct ExportResult;
 class PagePlan;
+struct SectionRequest;
 class PageSink;
 class QPrinter;
 
@@ -97,8 +98,8 @@ public Q_SLOTS:
     void setPrintSettings(const PrintSettings &settings);
     void print();
     void printPreview();
-    // Asks for a file name and saves a linked planner of the sections' templates.
-    void outputLinkedPlanner(const std::vector<int> &templateNumbers);
+    // Asks for a file name and saves a linked planner of the sections.
+    void outputLinkedPlanner(const std::vector<SectionRequest> &sections);
     void setText(const QString &text);
 
 protected:

@@ -19,7 +19,7 @@ bool PageSettings::operator==(const PageSettings &other) const
             && holidays == other.holidays && moon == other.moon && timeZone == other.timeZone
             && theme == other.theme && accent == other.accent && wordsFont == other.wordsFont
             && numbersFont == other.numbersFont && notesStyle == other.notesStyle
-            && tabs == other.tabs && leftHanded == other.leftHanded;
+            && tabs == other.tabs && leftHanded == other.leftHanded && planner == other.planner;
 }
 
 QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)

@@ -76,6 +76,9 @@ public:
     NotesStyle notesStyle = NotesStyle::PlainLined;
     TabSide tabs = TabSide::Right;
     bool leftHanded = false;
+    // The linked planner's sections as the command line's --planner list takes them; empty
+    // until one is chosen, when the designer offers year, month, week and day pages.
+    QString planner;
 
     // The notes pages' title when none is given, in the application's language.
     static QString defaultTitle() { return tr("Title"); }

@@ -6,6 +6,7 @@
 #include "events/eventcalendar.h"
 #include "events/holidaytables.h"
 #include "output/pageplan.h"
+#include "output/plannersections.h"
 #include "output/printsettings.h"
 #include "canvas/pageengine.h"
 
@@ -400,7 +401,15 @@ QString readPlanner(const Options &options, PageSettings &settings, PrintSetting
     if (error.isEmpty())
         error = readChoice(options, "hand", handNames, hand);
     settings.leftHanded = hand == 1;
-    return error;
+    if (!error.isEmpty() || !options.isSet("planner"))
+        return error;
+    // Kept as the list read() gives back, so that equal lists are equal settings.
+    std::vector<SectionRequest> sections;
+    const QString allowed = PlannerSections::read(options.value("planner"), sections);
+    if (!allowed.isEmpty())
+        return options.badValue("planner", allowed);
+    settings.planner = PlannerSections::text(sections);
+    return QString();
 }
 
 // An hour range is checked against the day page it is drawn on, so it comes after the page.
@@ -749,6 +758,7 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("moon"),       QStringLiteral("timezone"),   QStringLiteral("theme"),
         QStringLiteral("accent"),     QStringLiteral("font-words"), QStringLiteral("font-numbers"),
         QStringLiteral("notes-style"), QStringLiteral("tabs"),      QStringLiteral("hand"),
+        QStringLiteral("planner"),
     };
     return names;
 }
@@ -879,6 +889,12 @@ QList<QCommandLineOption> pageOptionTable()
                               "numbers. Default: Monaco, else DejaVu Sans Mono."),
           QStringLiteral("FAMILY") },
 
+        { QStringLiteral("planner"),
+          SettingsOptions::tr("Write a linked planner: one PDF holding a section for each "
+                              "template number of LIST in turn, each over the whole range at its "
+                              "template's span, with links between its pages, bookmarks and page "
+                              "labels; e.g. 30,20,10,0 for year, month, week and day pages."),
+          QStringLiteral("LIST") },
         { QStringLiteral("notes-style"),
           SettingsOptions::tr("Ruling of a linked planner's notes pages: lined, lined-column, "
                               "grey-column, cornell, cornell-grid, grid or dots. Default: lined."),
@@ -1075,6 +1091,8 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         insert("tabs", names(tabSideNames).value(int(settings.tabs)));
     if (settings.leftHanded)
         insert("hand", names(handNames).value(1));
+    if (!settings.planner.isEmpty())
+        insert("planner", settings.planner);
 
     // Only what the layout takes: the designer keeps a choice its layout leaves unused.
     const bool twoUp = twoPagesPerSide(print.layout);

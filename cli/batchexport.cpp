@@ -50,12 +50,7 @@ QList<QCommandLineOption> optionTable()
           QStringLiteral("MODE") },
         SettingsOptions::option(QStringLiteral("template")),
         { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
-        { QStringLiteral("planner"),
-          BatchExport::tr("Write a linked planner: one PDF holding a section for each template number of "
-                "LIST in turn, each over the whole range at its template's span, with links "
-                "between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, "
-                "week and day pages."),
-          QStringLiteral("LIST") },
+        SettingsOptions::option(QStringLiteral("planner")),
         SettingsOptions::option(QStringLiteral("notes-style")),
         SettingsOptions::option(QStringLiteral("tabs")),
         SettingsOptions::option(QStringLiteral("hand")),
@@ -179,21 +174,36 @@ QString readOutput(const Options &options, Output &settings)
     return textError;
 }
 
-QString readPlanner(const Options &options, Output &settings)
+// A list given on the command line names the templates itself: a template or span given
+// there with it is a mistake, those of a settings file are not.
+QString checkPlanner(const QStringList &given)
 {
-    if (!options.isSet("planner"))
+    if (!given.contains(QStringLiteral("planner")))
         return QString();
-    if (options.isSet("template"))
+    if (given.contains(QStringLiteral("template")))
         return BatchExport::tr("--planner and --template cannot be used together: the list "
                                "names the templates");
-    if (options.isSet("span"))
+    if (given.contains(QStringLiteral("span")))
         return BatchExport::tr("--planner and --span cannot be used together: each section "
                                "steps by its template's span");
-    if (settings.svg)
+    return QString();
+}
+
+// The planner of the settings' list, from --planner or a settings file; a template or span
+// given on the command line without --planner asks for that template's pages instead of a
+// settings file's planner.
+QString readPlanner(const QStringList &given, const PageSettings &settings, Output &output)
+{
+    output.planner.clear();
+    if (settings.planner.isEmpty())
+        return QString();
+    if (!given.contains(QStringLiteral("planner"))
+        && (given.contains(QStringLiteral("template")) || given.contains(QStringLiteral("span"))))
+        return QString();
+    if (output.svg)
         return BatchExport::tr("--planner writes a PDF file, since links and bookmarks need "
                                "one; leave out --format svg and the .svg ending");
-    const QString allowed = PlannerSections::read(options.value("planner"), settings.planner);
-    return allowed.isEmpty() ? QString() : badValue(options, "planner", allowed);
+    return PlannerSections::read(settings.planner, output.planner);
 }
 
 // Whether argument is an option written without "=" whose value is the next argument.
@@ -342,12 +352,15 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
     const QString flag = QStringLiteral("--preset");
     bool anyPreset = false;
     expanded.clear();
+    givenOptions.clear();
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (i > 0 && argument == QLatin1String("--")) {
             expanded << arguments.mid(i);
             break;
         }
+        if (i > 0 && argument.startsWith(QLatin1String("--")))
+            givenOptions << argument.mid(2).section(QLatin1Char('='), 0, 0);
         QString file;
         if (i > 0 && argument == flag && i + 1 < arguments.size()) {
             file = arguments.at(++i);
@@ -423,10 +436,12 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     const bool pages = options.isSet("export") || !options.isSet("save-preset");
     QString error = pages ? readOutput(options, output) : QString();
     if (error.isEmpty())
-        error = readPlanner(options, output);
+        error = checkPlanner(givenOptions);
     PageSettings settings;
     if (error.isEmpty())
         error = SettingsOptions::read(settingOptions(parser), settings, print);
+    if (error.isEmpty())
+        error = readPlanner(givenOptions, settings, output);
     // Imposed sheets would put two pages on one side and blanks between them, which the
     // links of a planner cannot follow.
     if (error.isEmpty() && !output.planner.empty()

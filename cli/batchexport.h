@@ -61,6 +61,7 @@ private:
     bool quiet = false;
     PrintSettings print;
     std::vector<SectionRequest> planner;
+    QStringList givenOptions; // the options given outside settings files, by name
     int shownPercent = -1;
 };
 

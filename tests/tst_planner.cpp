@@ -1,5 +1,4 @@
 #include "app/mywindow.h"
-#include "app/plannerdialog.h"
 #include "app/renderarea.h"
 #include "canvas/translation.h"
 #include "canvas/pageengine.h"
@@ -369,7 +368,6 @@ private Q_SLOTS:
     void devicePapers_data();
     void devicePapers();
 
-    void dialogSections();
     void windowOffersThePlanner();
     void tabletsInThePageTypeList_data();
     void tabletsInThePageTypeList();
@@ -1664,38 +1662,6 @@ void TestPlanner::devicePapers()
     QVERIFY(near(engine.margins().y(), top * k));
     QVERIFY(near(engine.margins().width(), (pageMm.width() - outer - inner) * k, 1e-6 * k));
     QVERIFY(near(engine.margins().height(), (pageMm.height() - top - bottom) * k, 1e-6 * k));
-}
-
-void TestPlanner::dialogSections()
-{
-    PlannerDialog dialog;
-    QCOMPARE(dialog.templateNumbers(), std::vector<int>({ 30, 20, 10, 0 }));
-    const char *const names[4] = { "plannerYearCombo", "plannerMonthCombo", "plannerWeekCombo",
-                                   "plannerDayCombo" };
-    for (int i = 0; i < 4; ++i) {
-        auto *combo = dialog.findChild<QComboBox *>(QLatin1String(names[i]));
-        QVERIFY(combo);
-        // "None", then the calendar templates of the span that draw pages.
-        QCOMPARE(combo->itemData(0).toInt(), -1);
-        for (int item = 1; item < combo->count(); ++item) {
-            const TemplateEntry *entry = findTemplate(combo->itemData(item).toInt());
-            QVERIFY(entry && entry->first);
-            QCOMPARE(entry->span, spanAt(3 - i));
-            QCOMPARE(entry->family, TemplateFamily::Calendars);
-        }
-        combo->setCurrentIndex(0);
-    }
-    QPushButton *save =
-            dialog.findChild<QDialogButtonBox *>(QStringLiteral("plannerButtons"))
-                    ->button(QDialogButtonBox::Save);
-    QVERIFY(dialog.templateNumbers().empty());
-    QVERIFY(!save->isEnabled());
-    auto *months = dialog.findChild<QComboBox *>(QStringLiteral("plannerMonthCombo"));
-    months->setCurrentIndex(months->findData(121));
-    auto *days = dialog.findChild<QComboBox *>(QStringLiteral("plannerDayCombo"));
-    days->setCurrentIndex(days->findData(100));
-    QCOMPARE(dialog.templateNumbers(), std::vector<int>({ 121, 100 }));
-    QVERIFY(save->isEnabled());
 }
 
 void TestPlanner::windowOffersThePlanner()

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void presetOptions();
     void badPresetValueNamesKeyAndFile();
     void unknownKeysReportedByCommandLine();
+    void plannerFromFile_data();
+    void plannerFromFile();
 
     void designerToCommandLine_data();
     void designerToCommandLine();
@@ -177,6 +179,9 @@ void TestPresets::settingsValueRoundTrip_data()
             << QStringList { "--paper=supernote-a5x", "--notes-style=cornell-grid",
                              "--tabs=bottom", "--hand=left", "--from=2025-01-06" }
             << false;
+    QTest::newRow("linked planner's sections")
+            << QStringList { "--planner= cover, 30,20 ,notes:2", "--tabs=left", "--from=2027-01-01" }
+            << true;
     QTest::newRow("week numbers, hour range, holidays, moon")
             << QStringList { "--week-numbers=us", "--hours=7-19", "--hour-step=30",
                              "--holidays=de-by", "--holidays=US", "--moon", "--from=2027-01-04" }
@@ -504,6 +509,49 @@ void TestPresets::badPresetValueNamesKeyAndFile()
     QVERIFY2(run.err.contains(fileName + QStringLiteral(": invalid value 'huge' for --ruling")),
              qPrintable(run.err));
     QVERIFY(!QFile::exists(dir.filePath("plan.pdf")));
+}
+
+void TestPresets::plannerFromFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+
+    // January 2027 from Friday the 1st: the file's year and month pages with a notes page
+    // for the month, or the days of its template.
+    QTest::newRow("the file's planner")
+            << QStringList { "--preset", "{file}" } << 0 << "Wrote a planner of 3 pages";
+    QTest::newRow("--planner wins over the file's")
+            << QStringList { "--preset", "{file}", "--planner", "0" } << 0
+            << "Wrote a planner of 31 pages";
+    QTest::newRow("a template given asks for its pages")
+            << QStringList { "--preset", "{file}", "--template", "0" } << 0
+            << "Wrote 31 pages";
+    QTest::newRow("a span given asks for the template's pages")
+            << QStringList { "--preset", "{file}", "--span", "day" } << 0 << "Wrote 31 pages";
+    QTest::newRow("--planner with a template given")
+            << QStringList { "--preset", "{file}", "--planner", "0", "--template", "0" }
+            << int(BatchExport::BadInput) << "--planner and --template cannot be used together";
+}
+
+// A settings file's planner list makes the planner, as --planner would; its template is
+// the designer's and no objection to the list.
+void TestPresets::plannerFromFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("planner.json"));
+    writeFile(fileName, R"({"version": 2, "template": "0", "from": "2027-01-01",
+                           "to": "2027-01-31", "planner": "30,20,notes:1"})");
+    arguments.replaceInStrings(QStringLiteral("{file}"), fileName);
+    const QString target = dir.filePath(QStringLiteral("plan.pdf"));
+    const CliRun run = runCli(arguments + QStringList { "--export", target });
+    QCOMPARE(run.code, code);
+    QVERIFY2((code == 0 ? run.out : run.err).contains(message), qPrintable(run.out + run.err));
+    QCOMPARE(QFile::exists(target), code == 0);
 }
 
 void TestPresets::unknownKeysReportedByCommandLine()

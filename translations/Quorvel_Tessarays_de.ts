@@ -136,10 +136,6 @@
             <translation>%1 Seiten werden geschrieben</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner schreibt eine Seite je Blatt für ein Tablet: --layout, --duplex und --crop-marks weglassen</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Verlinkten Planer speichern</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Jahresseiten:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Monatsseiten:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Wochenseiten:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Tagesseiten:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Keine</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Eine PDF-Datei mit einem Abschnitt für jede Art von Seite über den Zeitraum vom ersten bis zum letzten Tag, mit den aktuellen Seiteneinstellungen. Daten, Monatsnamen und Überschriften führen zu ihren Seiten; Lesezeichen listen das Jahr, die Monate, Wochen und Tage auf.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Vorlage %1, die es nicht gibt</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>Tagesseiten</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>Wochenseiten</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>Monatsseiten</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>Jahresseiten</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>Notizpapier</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + Notizseiten: %2 je Seite</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Deckblatt</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Quartalsseiten</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Notizsammlung mit %1 Seiten</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Notizsammlung „%1“ mit %2 Seiten</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Unbekannter Eintrag „%1“</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Abschnitte in der Reihenfolge des Planers:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>Die Abschnitte so, wie die Option --planner der Befehlszeile sie nimmt</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Liste:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Seiten:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Notizsammlung</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>Nach &amp;oben</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>Nach &amp;unten</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Notizseiten je Seite:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Name der Sammlung:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Seiten der Sammlung:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Oben</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Unten</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Rechte Hand</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Linke Hand</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Registerleiste:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Schreibhand:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Lineatur der Notizseiten:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Fügen Sie mindestens einen Abschnitt hinzu.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Diese Abschnitte lassen sich nicht als Planer speichern; erlaubt: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>keine</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Stundenzeilen der Tagesseiten und der Stundenspalten der Wochenseiten von FIRST bis LAST (0 bis 23), ihre Höhe über die Spalte verteilt, z. B. 7-21. Standard: Zeilen ab der ersten Terminzeit.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
         </message>
     </context>
     <context>

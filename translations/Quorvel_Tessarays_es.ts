@@ -136,10 +136,6 @@
             <translation>Escribiendo %1 páginas</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner escribe una página por hoja para una tableta: quite --layout, --duplex y --crop-marks</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Guardar agenda enlazada</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Páginas de año:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Páginas de mes:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Páginas de semana:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Páginas de día:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ninguna</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Un PDF con una sección para cada tipo de página en el intervalo del primer al último día, con los ajustes de página actuales. Las fechas, los nombres de los meses y los encabezados llevan a sus páginas; los marcadores enumeran el año, los meses, las semanas y los días.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Plantilla %1, que no existe</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>páginas de día</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>páginas de semana</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>páginas de mes</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>páginas de año</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>papel de notas</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + páginas de notas: %2 por cada una</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Portada</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Páginas de trimestre</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Colección de notas de %1 páginas</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Colección de notas «%1» de %2 páginas</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Elemento desconocido «%1»</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Secciones, en el orden de la agenda:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>Las secciones tal como las toma la opción --planner de la línea de órdenes</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Lista:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Páginas:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Colección de notas</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Añadir</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Quitar</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>S&amp;ubir</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>&amp;Bajar</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Páginas de notas por página:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Nombre de la colección:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Páginas de la colección:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Mano derecha</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Mano izquierda</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Barra de pestañas:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Mano con la que se escribe:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Pautado de las páginas de notas:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Añada al menos una sección.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Estas secciones no se pueden guardar como agenda; se admite: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>ninguna</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Filas de horas de las páginas de día y de las columnas de horas de las páginas de semana de FIRST a LAST (0 a 23), con su altura repartida en la columna, p. ej. 7-21. Predeterminado: filas desde la primera hora de citas.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
         </message>
     </context>
     <context>

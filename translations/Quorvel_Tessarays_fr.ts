@@ -136,10 +136,6 @@
             <translation>Écriture de %1 pages</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner écrit une page par feuille pour une tablette : retirez --layout, --duplex et --crop-marks</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Enregistrer un agenda lié</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Pages d'année :</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Pages de mois :</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Pages de semaine :</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Pages de jour :</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Aucune</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Un seul PDF avec une section pour chaque type de page sur la période du premier au dernier jour, avec les réglages de page actuels. Les dates, les noms de mois et les titres mènent à leurs pages ; les signets listent l'année, les mois, les semaines et les jours.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Modèle %1, qui n'existe pas</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>pages de jour</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>pages de semaine</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>pages de mois</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>pages d'année</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>papier de notes</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + pages de notes : %2 pour chacune</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Couverture</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Pages de trimestre</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Recueil de notes de %1 pages</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Recueil de notes « %1 » de %2 pages</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Élément inconnu « %1 »</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Sections, dans l'ordre de l'agenda :</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>Les sections telles que les prend l'option --planner de la ligne de commande</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Liste :</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Pages :</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Recueil de notes</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>Mon&amp;ter</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>Descen&amp;dre</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Pages de notes par page :</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Nom du recueil :</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Pages du recueil :</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Haut</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Bas</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Main droite</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Main gauche</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Barre d'onglets :</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Main d'écriture :</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Réglure des pages de notes :</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Ajoutez au moins une section.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Ces sections ne peuvent pas être enregistrées comme agenda ; autorisé : %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>aucune</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Lignes horaires des pages de jour et des colonnes d’heures des pages de semaine de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
         </message>
     </context>
     <context>

@@ -136,10 +136,6 @@
             <translation>Scrittura di %1 pagine</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner scrive una pagina per foglio per un tablet: togliere --layout, --duplex e --crop-marks</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Salva agenda collegata</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Pagine dell'anno:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Pagine del mese:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Pagine della settimana:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Pagine del giorno:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nessuno</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Un PDF con una sezione per ogni tipo di pagina sull'intervallo dal primo all'ultimo giorno, con le impostazioni di pagina correnti. Date, nomi dei mesi e intestazioni portano alle loro pagine; i segnalibri elencano l'anno, i mesi, le settimane e i giorni.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Modello %1, che non esiste</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>pagine del giorno</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>pagine della settimana</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>pagine del mese</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>pagine dell'anno</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>carta per note</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + pagine di note: %2 per ciascuna</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Copertina</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Pagine del trimestre</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Raccolta di note di %1 pagine</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Raccolta di note «%1» di %2 pagine</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Voce sconosciuta «%1»</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Sezioni, nell'ordine dell'agenda:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>Le sezioni come le prende l'opzione --planner della riga di comando</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Elenco:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Pagine:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Raccolta di note</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Aggiungi</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Rimuovi</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>S&amp;u</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>&amp;Giù</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Pagine di note per pagina:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Nome della raccolta:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Pagine della raccolta:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Destra</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Sinistra</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superiore</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferiore</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Mano destra</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Mano sinistra</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Barra delle schede:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Mano di scrittura:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Rigatura delle pagine di note:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Aggiungere almeno una sezione.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Queste sezioni non si possono salvare come agenda; ammesso: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>nessuna</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Righe orarie delle pagine giornaliere e delle colonne delle ore delle pagine settimanali da FIRST a LAST (da 0 a 23), con l’altezza ripartita sulla colonna, ad es. 7-21. Predefinito: righe dalla prima ora degli appuntamenti.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
         </message>
     </context>
     <context>

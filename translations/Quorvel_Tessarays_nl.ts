@@ -136,10 +136,6 @@
             <translation>%1 pagina's worden geschreven</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner schrijft één pagina per vel voor een tablet: laat --layout, --duplex en --crop-marks weg</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Gekoppelde agenda opslaan</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Jaarpagina's:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Maandpagina's:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Weekpagina's:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Dagpagina's:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Geen</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Eén PDF met een sectie voor elk soort pagina over het bereik van de eerste tot de laatste dag, met de huidige pagina-instellingen. Datums, maandnamen en koppen leiden naar hun pagina's; bladwijzers tonen het jaar, de maanden, weken en dagen.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Sjabloon %1, dat niet bestaat</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>dagpagina's</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>weekpagina's</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>maandpagina's</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>jaarpagina's</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>notitiepapier</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + notitiepagina's: %2 per pagina</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Omslag</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Kwartaalpagina's</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Notitieverzameling van %1 pagina's</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Notitieverzameling ‘%1’ van %2 pagina's</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Onbekend item ‘%1’</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Secties, in de volgorde van de planner:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>De secties zoals de optie --planner van de opdrachtregel ze neemt</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Lijst:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Pagina's:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Notitieverzameling</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Toevoegen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>Om&amp;hoog</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>Om&amp;laag</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Notitiepagina's per pagina:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Naam van de verzameling:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Pagina's van de verzameling:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Boven</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Onder</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Rechterhand</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Linkerhand</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Tabstrook:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Schrijfhand:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Liniëring van de notitiepagina's:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Voeg minstens één sectie toe.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Deze secties kunnen niet als planner worden opgeslagen; toegestaan: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>geen</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Uurregels van de dagpagina’s en van de uurkolommen van de weekpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de kolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
         </message>
     </context>
     <context>

@@ -136,10 +136,6 @@
             <translation>Zapisywanie stron: %1</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner zapisuje jedną stronę na arkusz dla tabletu: pomiń --layout, --duplex i --crop-marks</translation>
         </message>
@@ -1646,28 +1642,156 @@
             <translation>Zapisz kalendarz z odnośnikami</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Strony roku:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Strony miesięcy:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Strony tygodni:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Strony dni:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Brak</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Jeden plik PDF z sekcją dla każdego rodzaju strony w zakresie od pierwszego do ostatniego dnia, z bieżącymi ustawieniami strony. Daty, nazwy miesięcy i nagłówki prowadzą do swoich stron; zakładki wymieniają rok, miesiące, tygodnie i dni.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Szablon %1, który nie istnieje</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>strony dni</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>strony tygodni</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>strony miesięcy</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>strony roku</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>papier na notatki</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + strony notatek: %2 na każdą</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Okładka</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Strony kwartałów</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Zbiór notatek, stron: %1</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Zbiór notatek „%1”, stron: %2</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Nieznany element „%1”</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Sekcje w kolejności planera:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>Sekcje w postaci, którą przyjmuje opcja --planner wiersza poleceń</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Lista:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Strony:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Zbiór notatek</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Dodaj</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>W &amp;górę</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>W dó&amp;ł</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Strony notatek na stronę:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Nazwa zbioru:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Strony zbioru:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Prawa</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Lewa</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Górny</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Dolny</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Prawa ręka</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Lewa ręka</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Pasek zakładek:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Ręka pisząca:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Liniatura stron notatek:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Dodaj co najmniej jedną sekcję.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Tych sekcji nie można zapisać jako planera; dozwolone: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>brak</translation>
         </message>
     </context>
     <context>
@@ -1935,6 +2059,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Wiersze godzin stron dziennych i kolumn godzin stron tygodniowych od FIRST do LAST (od 0 do 23), o wysokości rozłożonej na kolumnę, np. 7-21. Domyślnie: wiersze od pierwszej godziny spotkań.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
         </message>
     </context>
     <context>

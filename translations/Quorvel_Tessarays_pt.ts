@@ -136,10 +136,6 @@
             <translation>Gravando %1 páginas</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner escreve uma página por folha para um tablet: retire --layout, --duplex e --crop-marks</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Salvar agenda com links</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Páginas de ano:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Páginas de mês:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Páginas de semana:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Páginas de dia:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Nenhuma</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>Um PDF com uma seção para cada tipo de página no intervalo do primeiro ao último dia, com as configurações de página atuais. Datas, nomes dos meses e títulos levam às suas páginas; os marcadores listam o ano, os meses, as semanas e os dias.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Modelo %1, que não existe</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>páginas de dia</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>páginas de semana</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>páginas de mês</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>páginas de ano</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>papel de notas</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + páginas de notas: %2 por cada uma</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Capa</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Páginas de trimestre</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Coleção de notas de %1 páginas</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Coleção de notas «%1» de %2 páginas</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Elemento desconhecido «%1»</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Secções, pela ordem da agenda:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>As secções tal como a opção --planner da linha de comandos as recebe</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Lista:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Páginas:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Coleção de notas</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Adicionar</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Remover</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>S&amp;ubir</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>&amp;Descer</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Páginas de notas por página:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Nome da coleção:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Páginas da coleção:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Direita</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Esquerda</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Superior</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Inferior</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Mão direita</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Mão esquerda</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Barra de separadores:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Mão de escrita:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Pautado das páginas de notas:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Adicione pelo menos uma secção.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>Estas secções não podem ser guardadas como agenda; permitido: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>nenhuma</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Linhas de horas das páginas de dia e das colunas de horas das páginas de semana de FIRST a LAST (0 a 23), com a altura repartida pela coluna, p. ex. 7-21. Predefinição: linhas a partir da primeira hora de compromissos.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
         </message>
     </context>
     <context>

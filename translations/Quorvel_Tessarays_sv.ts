@@ -136,10 +136,6 @@
             <translation>Skriver %1 sidor</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
-        </message>
-        <message>
             <source>--planner writes one page per sheet for a tablet: leave out --layout, --duplex and --crop-marks</source>
             <translation>--planner skriver en sida per ark för en surfplatta: utelämna --layout, --duplex och --crop-marks</translation>
         </message>
@@ -1637,28 +1633,156 @@
             <translation>Spara länkad kalender</translation>
         </message>
         <message>
-            <source>Year pages:</source>
-            <translation>Årssidor:</translation>
-        </message>
-        <message>
-            <source>Month pages:</source>
-            <translation>Månadssidor:</translation>
-        </message>
-        <message>
-            <source>Week pages:</source>
-            <translation>Veckosidor:</translation>
-        </message>
-        <message>
-            <source>Day pages:</source>
-            <translation>Dagsidor:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>Ingen</translation>
-        </message>
-        <message>
             <source>One PDF with a section for each kind of page over the range from the first to the last day, with the current page settings. Dates, month names and headings lead to their pages; bookmarks list the year, months, weeks and days.</source>
             <translation>En PDF med ett avsnitt för varje sorts sida över intervallet från den första till den sista dagen, med de aktuella sidinställningarna. Datum, månadsnamn och rubriker leder till sina sidor; bokmärken listar året, månaderna, veckorna och dagarna.</translation>
+        </message>
+        <message>
+            <source>Template %1, which does not exist</source>
+            <translation>Mall %1, som inte finns</translation>
+        </message>
+        <message>
+            <source>day pages</source>
+            <translation>dagsidor</translation>
+        </message>
+        <message>
+            <source>week pages</source>
+            <translation>veckosidor</translation>
+        </message>
+        <message>
+            <source>month pages</source>
+            <translation>månadssidor</translation>
+        </message>
+        <message>
+            <source>year pages</source>
+            <translation>årssidor</translation>
+        </message>
+        <message>
+            <source>notes paper</source>
+            <translation>anteckningspapper</translation>
+        </message>
+        <message>
+            <source>%1  %2 (%3)</source>
+            <translation>%1  %2 (%3)</translation>
+        </message>
+        <message>
+            <source>%1 + notes pages: %2 for each</source>
+            <translation>%1 + anteckningssidor: %2 för varje</translation>
+        </message>
+        <message>
+            <source>Cover</source>
+            <translation>Omslag</translation>
+        </message>
+        <message>
+            <source>Quarter pages</source>
+            <translation>Kvartalssidor</translation>
+        </message>
+        <message>
+            <source>Notes collection of %1 pages</source>
+            <translation>Anteckningssamling med %1 sidor</translation>
+        </message>
+        <message>
+            <source>Notes collection "%1" of %2 pages</source>
+            <translation>Anteckningssamlingen ”%1” med %2 sidor</translation>
+        </message>
+        <message>
+            <source>Unknown item "%1"</source>
+            <translation>Okänt element ”%1”</translation>
+        </message>
+        <message>
+            <source>Sections, in the planner's order:</source>
+            <translation>Avsnitt, i planerarens ordning:</translation>
+        </message>
+        <message>
+            <source>The sections as the command line's --planner option takes them</source>
+            <translation>Avsnitten så som kommandoradens flagga --planner tar dem</translation>
+        </message>
+        <message>
+            <source>List:</source>
+            <translation>Lista:</translation>
+        </message>
+        <message>
+            <source>Pages:</source>
+            <translation>Sidor:</translation>
+        </message>
+        <message>
+            <source>Notes collection</source>
+            <translation>Anteckningssamling</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Lägg till</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Ta bort</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>&amp;Upp</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>&amp;Ned</translation>
+        </message>
+        <message>
+            <source>Notes pages for each page:</source>
+            <translation>Anteckningssidor per sida:</translation>
+        </message>
+        <message>
+            <source>Collection name:</source>
+            <translation>Samlingens namn:</translation>
+        </message>
+        <message>
+            <source>Collection pages:</source>
+            <translation>Samlingens sidor:</translation>
+        </message>
+        <message>
+            <source>Right</source>
+            <translation>Höger</translation>
+        </message>
+        <message>
+            <source>Left</source>
+            <translation>Vänster</translation>
+        </message>
+        <message>
+            <source>Top</source>
+            <translation>Övre</translation>
+        </message>
+        <message>
+            <source>Bottom</source>
+            <translation>Nedre</translation>
+        </message>
+        <message>
+            <source>Right hand</source>
+            <translation>Höger hand</translation>
+        </message>
+        <message>
+            <source>Left hand</source>
+            <translation>Vänster hand</translation>
+        </message>
+        <message>
+            <source>Tab strip:</source>
+            <translation>Flikrad:</translation>
+        </message>
+        <message>
+            <source>Writing hand:</source>
+            <translation>Skrivhand:</translation>
+        </message>
+        <message>
+            <source>Notes pages' ruling:</source>
+            <translation>Linjering för anteckningssidorna:</translation>
+        </message>
+        <message>
+            <source>Add at least one section.</source>
+            <translation>Lägg till minst ett avsnitt.</translation>
+        </message>
+        <message>
+            <source>These sections cannot be saved as a planner; allowed: %1</source>
+            <translation>De här avsnitten kan inte sparas som planerare; tillåtet: %1</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>inga</translation>
         </message>
     </context>
     <context>
@@ -1926,6 +2050,10 @@
         <message>
             <source>Hour rows of the day pages and the week pages' hour columns from FIRST to LAST (0 to 23), their height shared out over the column, e.g. 7-21. Default: rows from the first appointment time on.</source>
             <translation>Timrader på dagsidorna och i veckosidornas timkolumner från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen, t.ex. 7-21. Standard: rader från den första mötestiden.</translation>
+        </message>
+        <message>
+            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
+            <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
         </message>
     </context>
     <context>
