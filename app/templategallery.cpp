@@ -52,6 +52,9 @@ TemplateGallery::TemplateGallery(QWidget *parent)
     setSpacing(4);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // At least one row of pictures with their names shows however tall the page is.
+    setMinimumHeight(thumbnailSize.height() + 2 * fontMetrics().lineSpacing() + 4 * spacing()
+                     + 2 * frameWidth());
     setToolTip(tr("Pick a template by its look: click it, or move to it with the arrow keys "
                   "and press Enter or Space"));
     // The pictures are drawn one at a time between events, so the window answers meanwhile.
