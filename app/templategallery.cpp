@@ -142,8 +142,17 @@ QString TemplateGallery::cacheKey(int templateNumber) const
     return QString::number(templateNumber) + QLatin1Char(' ') + lookKey;
 }
 
+void TemplateGallery::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    drawing->start();
+}
+
+// Only a gallery in view draws; showing it draws what is missing.
 void TemplateGallery::drawNext()
 {
+    if (!isVisible())
+        return;
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem *entry = item(row);
         if (!entry->icon().isNull())
