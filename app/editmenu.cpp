@@ -65,7 +65,7 @@ void MyWindow::createEditMenu()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
-    helpMenu->insertAction(helpMenu->actions().value(0), shortcutsAct);
+    helpMenu->insertAction(aboutAct, shortcutsAct);
 }
 
 // Lengths in inches whatever unit the boxes show, so that changing the unit is no change.

@@ -7,6 +7,7 @@
 #include "app/renderarea.h"
 #include "app/rulingpanel.h"
 #include "app/templatepanel.h"
+#include "app/userguide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,7 +105,14 @@ void MyWindow::createActions()
             tr("Save year, month, week and day pages as one PDF with links between them"));
     connect(saveLinkedPlannerAct, &QAction::triggered, this, &MyWindow::saveLinkedPlanner);
 
+    userGuideAct = new QAction(tr("&User Guide"), this);
+    userGuideAct->setObjectName(QStringLiteral("actionUserGuide"));
+    userGuideAct->setShortcut(QKeySequence::HelpContents);
+    userGuideAct->setStatusTip(tr("Read how to design, save and print pages"));
+    connect(userGuideAct, &QAction::triggered, this, &MyWindow::userGuide);
+
     aboutAct = new QAction(tr("&About"), this);
+    aboutAct->setObjectName(QStringLiteral("actionAbout"));
     aboutAct->setStatusTip(tr("Show the application's About box"));
     connect(aboutAct, &QAction::triggered, this, &MyWindow::about);
 
@@ -129,6 +137,7 @@ void MyWindow::createMenus()
     fileMenu->addAction(saveLinkedPlannerAct);
     fileMenu->addSeparator();
     fileMenu->addAction(openSettingsAct);
+    fileMenu->addMenu(recentSettingsMenu);
     fileMenu->addAction(saveSettingsAct);
     fileMenu->addAction(resetSettingsAct);
     fileMenu->addSeparator();
@@ -137,6 +146,7 @@ void MyWindow::createMenus()
     viewMenu = menuBar()->addMenu(tr("&View"));
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(userGuideAct);
     helpMenu->addAction(aboutAct);
     helpMenu->addAction(aboutQtAct);
 }
@@ -205,16 +215,36 @@ void MyWindow::showEvent(QShowEvent *event)
 void MyWindow::about()
 {
     const QString version = QCoreApplication::applicationVersion();
-    QMessageBox::about(
-            this, tr("About Tessarays"),
-            tr("<p><b>Quorvel Tessarays</b> %1</p>"
-               "<p>Designs printable planner pages: day, week, month and year calendars and "
-               "ruled notes pages, saved as PDF or SVG files or printed, also from the command "
-               "line (tessarays --help).</p>"
-               "<p>Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners "
-               "and libical for calendar files.</p>")
-                    .arg(version.isEmpty() ? QString() : tr("version %1").arg(version),
-                         QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion())));
+    const QString licence = QStringLiteral(TESSARAYS_LICENCE);
+    const QString text
+            = tr("<p><b>Quorvel Tessarays</b> %1</p>"
+                 "<p>Designs printable planner pages: day, week, month and year calendars and "
+                 "ruled notes pages, saved as PDF or SVG files or printed, also from the command "
+                 "line (tessarays --help).</p>")
+                      .arg(version.isEmpty() ? QString() : tr("version %1").arg(version))
+            + QStringLiteral("<p>%1</p>")
+                      .arg(licence.isEmpty()
+                                   ? tr("No licence has been given for the program yet: its "
+                                        "developers keep every right to it.")
+                                   : tr("Licence: %1").arg(licence))
+            + tr("<p>Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF "
+                 "files, libical for calendar files and libnova for the moon's phases. The "
+                 "public holidays come from the date-holidays data set 3.39.2 by its authors, "
+                 "licence CC-BY-SA-4.0.</p>")
+                      .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+    auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Tessarays"), text,
+                                QMessageBox::Close, this);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setIconPixmap(windowIcon().pixmap(64));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void MyWindow::userGuide()
+{
+    auto *guide = new UserGuideDialog(this);
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    guide->show();
 }
 
 void MyWindow::connectDock()
@@ -236,6 +266,11 @@ void MyWindow::connectDock()
             &MyWindow::dockSettingsChanged);
     connect(specialDatesPanel, &SpecialDatesPanel::calendarRead, renderArea,
             &RenderArea::setEventCalendar);
+    // Another layout shows other sheets, of another size, from the side of the page shown.
+    connect(printingPanel, &PrintingPanel::settingsChanged, this, [this] {
+        sideShownFor = QDate();
+        applyZoomMode();
+    });
     connect(printingPanel, &PrintingPanel::settingsChanged, this, &MyWindow::pagesChanged);
     // The range a span or week start realigned is announced against the range before it.
     connect(templatePanel, &TemplatePanel::rangeRealigned, this,
@@ -249,6 +284,7 @@ void MyWindow::dockSettingsChanged(const PageSettings &settings)
     const PageSettings before = renderArea->engine().settings();
     rangeBeforeChange = saveRange();
     dock = settings;
+    sideShownFor = QDate();
     rulingPanel->followSettings(dock);
     pageSizePanel->followSettings(dock);
     templatePanel->followSettings(dock);

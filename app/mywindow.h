@@ -24,6 +24,7 @@ class CalendarMarksPanel;
 class PageSizePanel;
 class PrintingPanel;
 class QTimer;
+class RecentSettings;
 class StylePanel;
 class RenderArea;
 class RulingPanel;
@@ -97,6 +98,7 @@ protected:
 
 private Q_SLOTS:
     void about();
+    void userGuide();
     void fitPage();
     void fitWidth();
     void actualSize();
@@ -167,6 +169,15 @@ private:
     SaveRange saveRange();
     void announceRangeChange(const SaveRange &before);
     QString pageNote(int pageIndex);
+    // The sheets view: the page number box and the page keys count sheet sides.
+    void createSheetActions();
+    void showSide(int side);
+    void showSidesShown();
+    QString sideNote(int side);
+    QAction *showPagesAct = nullptr;
+    QAction *showSheetsAct = nullptr;
+    // The date shown when the side shown was chosen; a date shown since moves to its side.
+    QDate sideShownFor;
     QString savesText();
     static QString pagesText(int pages);
     PagePlan plan;
@@ -188,6 +199,10 @@ private:
     QAction *saveSettingsAct = nullptr;
     QAction *openSettingsAct = nullptr;
     QAction *resetSettingsAct = nullptr;
+    QMenu *recentSettingsMenu = nullptr;
+    RecentSettings *recentSettings = nullptr;
+    // Opens a file of the recent list; one that is gone leaves the list, with a message.
+    void openRecentSettings(const QString &fileName);
     void createPrinting();
 
     // The dock's pages and the settings value they share.
@@ -209,6 +224,7 @@ private:
     QAction *saveSvgOutlinesAct = nullptr;
     QAction *saveLinkedPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
+    QAction *userGuideAct = nullptr;
     QAction *aboutQtAct = nullptr;
     QAction *quitAct = nullptr;
     QMenu *fileMenu = nullptr;

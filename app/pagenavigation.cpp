@@ -6,6 +6,7 @@
 #include "output/printsettings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -61,6 +62,7 @@ void MyWindow::createNavigationActions()
     lastPageAct = pageAction(tr("&Last Page"), tr("End"), tr("Show the last page the save writes"),
                              QStringLiteral("actionLastPage"), &MyWindow::lastPage);
 
+    createSheetActions();
     createNavigationToolBar();
 
     pageNoteLabel = new QLabel(this);
@@ -77,11 +79,12 @@ void MyWindow::createNavigationToolBar()
     navigationToolBar->addAction(previousPageAct);
     pageNumberBox = new QSpinBox(navigationToolBar);
     pageNumberBox->setObjectName(QStringLiteral("pageNumberBox"));
-    pageNumberBox->setToolTip(tr("The page shown, of the pages the save writes"));
     pageNumberBox->setKeyboardTracking(false);
     navigationToolBar->addWidget(pageNumberBox);
     connect(pageNumberBox, &QSpinBox::valueChanged, this, [this](int number) {
-        if (number - 1 != shownStepPage())
+        if (renderArea->showsSheets())
+            showSide(number - 1);
+        else if (number - 1 != shownStepPage())
             showStepAt(qBound(0, number - 1, savePlan().size() - 1));
     });
     navigationToolBar->addAction(nextPageAct);
@@ -90,6 +93,98 @@ void MyWindow::createNavigationToolBar()
     navigationToolBar->addAction(fitPageAct);
     navigationToolBar->addAction(fitWidthAct);
     navigationToolBar->addAction(actualSizeAct);
+    navigationToolBar->addSeparator();
+    navigationToolBar->addAction(showPagesAct);
+    navigationToolBar->addAction(showSheetsAct);
+}
+
+// Pages or the sheet sides a save writes, while the Printing page puts two pages on a side.
+void MyWindow::createSheetActions()
+{
+    auto *group = new QActionGroup(this);
+    showPagesAct = new QAction(tr("Pa&ges"), group);
+    showPagesAct->setObjectName(QStringLiteral("actionShowPages"));
+    showPagesAct->setCheckable(true);
+    showPagesAct->setStatusTip(tr("Show the pages one by one"));
+    showSheetsAct = new QAction(tr("&Sheets"), group);
+    showSheetsAct->setObjectName(QStringLiteral("actionShowSheets"));
+    showSheetsAct->setCheckable(true);
+    showSheetsAct->setChecked(true);
+    showSheetsAct->setStatusTip(
+            tr("Show the sheet sides the save writes, as the Printing page lays the pages out"));
+    connect(showSheetsAct, &QAction::toggled, this, [this](bool sheets) {
+        // Unchecked by a call, not by the other entry: the pages are shown all the same.
+        if (!sheets)
+            showPagesAct->setChecked(true);
+        renderArea->setSheetsWanted(sheets);
+        sideShownFor = QDate();
+        applyZoomMode();
+        pagesChanged();
+    });
+    viewMenu->addSeparator();
+    viewMenu->addAction(showPagesAct);
+    viewMenu->addAction(showSheetsAct);
+}
+
+// The side shown, with the step of its first page as the date shown, so that the pages view
+// goes on from there.
+void MyWindow::showSide(int side)
+{
+    side = qBound(0, side, qMax(0, renderArea->sheetSideCount() - 1));
+    renderArea->showSheetSide(side);
+    const std::vector<int> onSide = renderArea->pagesOnSide(side);
+    if (onSide.empty()) {
+        sideShownFor = renderArea->engine().shownDate();
+    } else {
+        const PagePlan &pages = savePlan();
+        int first = *std::min_element(onSide.begin(), onSide.end());
+        while (first > 0 && pages.at(first - 1).step == pages.at(first).step)
+            --first;
+        sideShownFor = pages.at(first).date;
+        showPlannedDate(sideShownFor);
+    }
+    pagesChanged();
+}
+
+// The page number box, the note and the page keys for the side shown; a date shown since it
+// was chosen shows the side of its page.
+void MyWindow::showSidesShown()
+{
+    const int sides = renderArea->sheetSideCount();
+    int side = renderArea->shownSheetSide();
+    const QDate shown = renderArea->engine().shownDate();
+    if (shown != sideShownFor || side >= sides) {
+        side = renderArea->sheetSideOf(shownStepPage());
+        renderArea->showSheetSide(side);
+        sideShownFor = shown;
+    }
+    pageNoteLabel->setText(sideNote(side));
+    {
+        const QSignalBlocker blocker(pageNumberBox);
+        pageNumberBox->setRange(1, sides);
+        pageNumberBox->setSuffix(tr(" of %1").arg(sides));
+        pageNumberBox->setValue(side + 1);
+        pageNumberBox->setToolTip(tr("The sheet side shown, of the sheet sides the save writes"));
+    }
+    previousPageAct->setEnabled(side > 0);
+    firstPageAct->setEnabled(side > 0);
+    nextPageAct->setEnabled(side + 1 < sides);
+    lastPageAct->setEnabled(side + 1 < sides);
+}
+
+QString MyWindow::sideNote(int side)
+{
+    const QString number = QString::number(side + 1);
+    const QString total = QString::number(renderArea->sheetSideCount());
+    const std::vector<int> pages = renderArea->pagesOnSide(side);
+    if (pages.size() == 2)
+        return tr("Sheet side %1 of %2: pages %3 and %4")
+                .arg(number, total, QString::number(pages[0] + 1),
+                     QString::number(pages[1] + 1));
+    if (pages.size() == 1)
+        return tr("Sheet side %1 of %2: page %3").arg(number, total,
+                                                       QString::number(pages[0] + 1));
+    return tr("Sheet side %1 of %2: blank").arg(number, total);
 }
 
 // The plan is built again only when something it depends on changed, not for each date
@@ -131,6 +226,14 @@ void MyWindow::pagesChanged()
     }
     const PagePlan &pages = savePlan();
     templatePanel->setSavesText(savesText());
+    const bool layoutHasSheets = twoPagesPerSide(renderArea->printing().layout);
+    showPagesAct->setEnabled(layoutHasSheets);
+    showSheetsAct->setEnabled(layoutHasSheets);
+    if (renderArea->showsSheets()) {
+        showSidesShown();
+        return;
+    }
+    pageNumberBox->setToolTip(tr("The page shown, of the pages the save writes"));
     const int shown = shownStepPage();
     pageNoteLabel->setText(pageNote(shown));
     {
@@ -189,6 +292,10 @@ QString MyWindow::pagesText(int pages)
 
 void MyWindow::nextPage()
 {
+    if (renderArea->showsSheets()) {
+        showSide(renderArea->shownSheetSide() + 1);
+        return;
+    }
     const PagePlan &pages = savePlan();
     int index = shownStepPage();
     const int step = pages.at(index).step;
@@ -200,6 +307,10 @@ void MyWindow::nextPage()
 
 void MyWindow::previousPage()
 {
+    if (renderArea->showsSheets()) {
+        showSide(renderArea->shownSheetSide() - 1);
+        return;
+    }
     const int index = shownStepPage();
     if (index > 0)
         showStepAt(index - 1);
@@ -207,11 +318,19 @@ void MyWindow::previousPage()
 
 void MyWindow::firstPage()
 {
+    if (renderArea->showsSheets()) {
+        showSide(0);
+        return;
+    }
     showStepAt(0);
 }
 
 void MyWindow::lastPage()
 {
+    if (renderArea->showsSheets()) {
+        showSide(renderArea->sheetSideCount() - 1);
+        return;
+    }
     showStepAt(savePlan().size() - 1);
 }
 

@@ -10,6 +10,7 @@
 #include "canvas/pagetables.h"
 #include "canvas/templatetable.h"
 #include "app/printingpanel.h"
+#include "app/recentsettings.h"
 #include "app/undohistory.h"
 #include "app/stylepanel.h"
 #include "canvas/settingsoptions.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
@@ -73,7 +75,31 @@ void MyWindow::createSettingsActions()
     resetSettingsAct->setStatusTip(tr("Return every setting to its start-up value"));
     connect(resetSettingsAct, &QAction::triggered, this, &MyWindow::resetSettings);
 
+    recentSettingsMenu = new QMenu(tr("Open Rec&ent Settings"), this);
+    recentSettingsMenu->setObjectName(QStringLiteral("recentSettingsMenu"));
+    recentSettingsMenu->menuAction()->setObjectName(QStringLiteral("actionOpenRecentSettings"));
+    recentSettingsMenu->menuAction()->setStatusTip(
+            tr("Open one of the settings files opened or saved last"));
+    recentSettings = new RecentSettings(recentSettingsMenu, this);
+    connect(recentSettings, &RecentSettings::chosen, this, &MyWindow::openRecentSettings);
+
     settingsFolder = renderArea->saveFolder();
+}
+
+void MyWindow::openRecentSettings(const QString &fileName)
+{
+    if (QFileInfo(fileName).isFile()) {
+        loadSettings(fileName);
+        return;
+    }
+    recentSettings->remove(fileName);
+    QMessageBox box(QMessageBox::Warning, tr("Open Recent Settings"),
+                    tr("The settings file %1 no longer exists. It has been removed from the "
+                       "recent settings.")
+                            .arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("missingSettingsBox"));
+    box.exec();
 }
 
 // The dock's settings as one value, the lengths exactly as the boxes hold them.
@@ -186,6 +212,7 @@ void MyWindow::saveSettingsAs()
         QMessageBox::warning(this, tr("Save Settings"), error);
         return;
     }
+    recentSettings->add(fileName);
     statusBar()->showMessage(tr("Saved the settings to %1").arg(QDir::toNativeSeparators(fileName)),
                              5000);
 }
@@ -209,6 +236,7 @@ void MyWindow::loadSettings(const QString &fileName)
         QMessageBox::warning(this, tr("Open Settings"), error);
         return;
     }
+    recentSettings->add(fileName);
     statusBar()->showMessage(
             tr("Opened the settings of %1").arg(QDir::toNativeSeparators(fileName)), 5000);
     if (!ignored.isEmpty())

@@ -166,6 +166,8 @@ void RenderArea::setText(const QString &text)
 
 QSizeF RenderArea::shownSize() const
 {
+    if (const SheetView *view = sheetView())
+        return view->sheets->sheet.size();
     QSizeF size = pageEngine.page().size();
     size.rwidth() *= templatePages(pageEngine.currentTemplate());
     return size;
@@ -183,6 +185,11 @@ void RenderArea::paintEvent(QPaintEvent *)
     painter.scale(scaleFactor, scaleFactor);
     // Every line at least one pixel wide, only while the preview paints.
     pageEngine.setLeastLineWidth(scaleFactor > 0 ? 1 / scaleFactor : 0);
+    if (const SheetView *view = sheetView()) {
+        paintSheetSide(painter, *view);
+        pageEngine.setLeastLineWidth(0);
+        return;
+    }
     templateDispatcher(pageEngine, pageEngine.currentTemplate(), PageEngine::ScreenOutput, painter);
     pageEngine.setLeastLineWidth(0);
     const QRectF page = pageEngine.page();
@@ -201,6 +208,8 @@ void RenderArea::paintEvent(QPaintEvent *)
 void RenderArea::setPrintSettings(const PrintSettings &settings)
 {
     printSettings = settings;
+    applySizeRule();
+    update();
 }
 
 void RenderArea::outputPDF()

@@ -2,6 +2,7 @@
 #define RENDERAREA_H
 
 #include "canvas/pageengine.h"
+#include "output/pageplan.h"
 #include "output/printsettings.h"
 #include "output/svgwriter.h"
 
@@ -14,8 +15,6 @@
 
 enum class FileKind;
 struct ExportResult;
-class PagePlan;
-struct SectionRequest;
 class PageSink;
 class QPrinter;
 
@@ -45,6 +44,19 @@ public:
     QSize sizeHint() const override;
 
     const PrintSettings &printing() const { return printSettings; }
+
+    // While sheets are wanted and the print settings put two pages on each sheet side, the
+    // preview shows one side of the sheets a save writes, drawn as the save draws it, instead
+    // of the page.
+    void setSheetsWanted(bool wanted);
+    bool showsSheets() const { return sheetView() != nullptr; }
+    int sheetSideCount() const;
+    int shownSheetSide() const { return sheetSide; }
+    void showSheetSide(int side);
+    // The side that holds a page of the save's plan; 0 when sheets are not shown.
+    int sheetSideOf(int pageIndex) const;
+    // The plan pages on a side, left first; none for a side of blanks.
+    std::vector<int> pagesOnSide(int side) const;
     // The folder the save dialogs open in: the user's documents folder until a save chooses
     // another.
     QString saveFolder() const { return lastFolder; }
@@ -135,8 +147,24 @@ private:
     // Asks before a new series replaces the files of an earlier one; true to go on.
     bool replaceSeries(const QString &title, const QString &baseName);
 
+    // The sheets of the settings and print settings they were laid out for.
+    struct SheetView
+    {
+        PageSettings settings;
+        PrintSettings print;
+        PagePlan plan;
+        std::optional<SheetPlan> sheets;
+        bool built = false;
+    };
+    // The sheets shown, or none while the preview shows pages.
+    const SheetView *sheetView() const;
+    void paintSheetSide(QPainter &painter, const SheetView &view);
+
     PageEngine pageEngine;
     PrintSettings printSettings;
+    bool sheetsWanted = true;
+    int sheetSide = 0;
+    mutable SheetView sheetCache;
     qreal scaleFactor = 25.0;
     QString lastFolder;
 };

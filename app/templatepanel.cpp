@@ -3,6 +3,7 @@
 #include "canvas/translation.h"
 #include "canvas/pagelanguage.h"
 #include "canvas/templatetable.h"
+#include "app/templategallery.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -78,6 +79,7 @@ TemplatePanel::Batch::~Batch()
 {
     if (--panel->batchDepth > 0)
         return;
+    panel->followInGallery();
     Q_EMIT panel->settingsChanged(panel->current);
     if (panel->shownMoved) {
         panel->shownMoved = false;
@@ -102,8 +104,11 @@ TemplatePanel::TemplatePanel(QWidget *parent) : QWidget(parent)
     familyRow->addWidget(familyCombo);
     familyRow->addStretch(999);
     familyStack = new QStackedLayout;
+    gallery = new TemplateGallery(this);
+    connect(gallery, &TemplateGallery::chosen, this, &TemplatePanel::pickTemplate);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(familyRow);
+    layout->addWidget(gallery);
     layout->addLayout(familyStack);
     layout->addLayout(buildPageLanguageRow());
 
@@ -705,6 +710,26 @@ void TemplatePanel::showLanguage(const QString &locale)
 void TemplatePanel::followSettings(const PageSettings &settings)
 {
     current = settings;
+    gallery->setSettings(current);
+}
+
+void TemplatePanel::followInGallery()
+{
+    const auto family = TemplateFamily(familyCombo->currentIndex());
+    if (gallery->count() == 0 || gallery->shownFamily() != family)
+        gallery->showFamily(family, current);
+    else
+        gallery->setSettings(current);
+}
+
+void TemplatePanel::pickTemplate(int number)
+{
+    if (!findTemplate(number))
+        return;
+    const Batch batch(this);
+    PageSettings settings = current;
+    settings.templateNumber = number;
+    showTemplate(settings);
 }
 
 void TemplatePanel::setSettings(const PageSettings &settings)
@@ -734,7 +759,7 @@ void TemplatePanel::resetLists()
 // Tab goes through the page as it reads, top to bottom and left to right.
 QList<QWidget *> TemplatePanel::tabOrder() const
 {
-    QList<QWidget *> order = { familyCombo, weekStartCombo, startDateEdit, calendar,
+    QList<QWidget *> order = { familyCombo, gallery, weekStartCombo, startDateEdit, calendar,
                                stopDateEdit, pagesCombo,    spanCombo };
     for (QComboBox *combo : variantCombos)
         order << combo;

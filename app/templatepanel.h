@@ -14,6 +14,7 @@ class QLayout;
 class QLineEdit;
 class QStackedLayout;
 class QTimeEdit;
+class TemplateGallery;
 
 // The dock's "Template" page: the family, the pages per span and the template of the list
 // they choose, the week start, the range of dates to save and the date shown, the
@@ -101,6 +102,10 @@ private:
     void showRange(const PageSettings &settings);
     void showNotesAndClock(const PageSettings &settings);
     void showLanguage(const QString &locale);
+    // A template picked in the gallery, shown in the combos as if chosen there.
+    void pickTemplate(int number);
+    // The gallery shows the family chosen, drawn with the settings.
+    void followInGallery();
 
     QComboBox *familyCombo = nullptr;
     QStackedLayout *familyStack = nullptr;
@@ -123,6 +128,7 @@ private:
     QComboBox *notesAlignmentCombo = nullptr;
     QLineEdit *titleEdit = nullptr;
     QComboBox *pageLanguageCombo = nullptr;
+    TemplateGallery *gallery = nullptr;
 
     PageSettings current;
     int pageCount = 1;

@@ -7,6 +7,7 @@
 #include "output/pagedispatch.h"
 #include "app/mywindow.h"
 #include "app/renderarea.h"
+#include "app/templategallery.h"
 #include "canvas/templatetable.h"
 #include "cli/batchexport.h"
 #include "events/eventcalendar.h"
@@ -599,6 +600,42 @@ void measureDesigner(bool quick, std::vector<Figure> &figures)
     window.applyPreset(values);
     figures.push_back(
             { designerGroup, QStringLiteral("open settings"), timer.nsecsElapsed() / 1e6, "ms" });
+
+    // The preview of 2-up sheets over a year of days: the sheets laid out, one side drawn.
+    RenderArea sheets;
+    setUpCanvas(sheets, 0, 25);
+    PageSettings year = sheets.engine().settings();
+    year.to = year.from.addYears(1);
+    sheets.setSettings(year);
+    PrintSettings twoUp;
+    twoUp.layout = SheetLayout::TwoUp;
+    sheets.setPrintSettings(twoUp);
+    QImage side(sheets.size(), QImage::Format_ARGB32_Premultiplied);
+    timer.restart();
+    sheets.render(&side);
+    figures.push_back({ designerGroup, QStringLiteral("2-up sheet side, a year"),
+                        timer.nsecsElapsed() / 1e6, "ms" });
+
+    // The template gallery's pictures of every calendar template.
+    PageEngine engine;
+    PageSettings look;
+    look.from = look.to = QDate(2027, 1, 4);
+    QImage picture(TemplateGallery::thumbnailSize, QImage::Format_ARGB32_Premultiplied);
+    int pictures = 0;
+    timer.restart();
+    for (int list = int(ChooserList::OnePageDay); list <= int(ChooserList::TwoPageYear); ++list) {
+        for (const TemplateEntry *entry : chooserItems(ChooserList(list))) {
+            look.templateNumber = entry->number;
+            engine.setSettings(look);
+            engine.setDate(look.from);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            TemplateGallery::drawThumbnail(engine, entry->number, picture.size(), painter);
+            ++pictures;
+        }
+    }
+    figures.push_back({ designerGroup, QStringLiteral("gallery, %1 pictures").arg(pictures),
+                        timer.nsecsElapsed() / 1e6, "ms" });
 }
 
 // The days of a planner the benchmark measures in year, month, week and day pages on a

@@ -1,8 +1,13 @@
 #include "app/mywindow.h"
+#include "app/recentsettings.h"
 #include "app/renderarea.h"
+#include "app/templategallery.h"
+#include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "dockdriver.h"
 #include "output/pagedispatch.h"
+#include "output/pageplan.h"
+#include "output/sheetsink.h"
 #include "recordingdevice.h"
 
 #include <QAbstractButton>
@@ -12,11 +17,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -60,6 +69,12 @@ using DockSetUp = std::function<void(const DockDriver &)>;
 QString longDate(const QDate &date)
 {
     return QLocale().toString(date, QLocale::LongFormat);
+}
+
+bool fileMenuHas(MyWindow &window, const char *name)
+{
+    const QList<QAction *> entries = window.menuBar()->actions().at(0)->menu()->actions();
+    return entries.contains(DockDriver(window).control<QAction>(name));
 }
 
 // Lets pending layouts run, so that the widgets stand where the screen shows them.
@@ -113,6 +128,14 @@ private Q_SLOTS:
     void staleRangeMessageCleared();
     void thinLinesShowInThePreview_data();
     void thinLinesShowInThePreview();
+    void sheetsView_data();
+    void sheetsView();
+    void sheetsViewDrawsWhatIsSaved();
+    void recentSettings();
+    void recentSettingsByKeyboard();
+    void galleryChoosesTemplate_data();
+    void galleryChoosesTemplate();
+    void galleryThumbnails();
 
 private:
     template<typename T>
@@ -527,10 +550,11 @@ void TestDesigner::tabOrderFollowsScreen_data()
     QTest::newRow("page size") << 1 << DockSetUp([](const DockDriver &) {}) << 8;
     QTest::newRow("custom page size")
             << 1 << DockSetUp([](const DockDriver &dock) { dock.choose("pageTypeCombo", 2); }) << 9;
-    QTest::newRow("calendars") << 2 << DockSetUp([](const DockDriver &) {}) << 11;
+    // The template gallery included.
+    QTest::newRow("calendars") << 2 << DockSetUp([](const DockDriver &) {}) << 12;
     QTest::newRow("notes") << 2 << DockSetUp([](const DockDriver &dock) {
         dock.choose("familyCombo", 1);
-    }) << 5;
+    }) << 6;
 }
 
 // Tab reaches a dock page's controls top to bottom, and left to right within a row.
@@ -951,6 +975,324 @@ void TestDesigner::thinLinesShowInThePreview()
             thinnest = qMin(thinnest, call.pen.widthF());
     }
     QCOMPARE(thinnest, 0.1);
+}
+
+void TestDesigner::sheetsView_data()
+{
+    QTest::addColumn<int>("layout"); // the layout combo's index
+    QTest::addColumn<int>("sides");
+    QTest::addColumn<int>("shownSide"); // the side of the first page, from 1
+    QTest::addColumn<QStringList>("notes"); // of the sides from the first, by Page Down
+
+    QTest::newRow("2-up") << 1 << 3 << 1
+                          << QStringList({ "Sheet side 1 of 3: pages 1 and 2",
+                                           "Sheet side 2 of 3: pages 3 and 4",
+                                           "Sheet side 3 of 3: page 5" });
+    // The day pages start on a left-hand page: a blank goes first.
+    QTest::newRow("cut and stack") << 2 << 4 << 2
+                                   << QStringList({ "Sheet side 1 of 4: page 4",
+                                                    "Sheet side 2 of 4: pages 5 and 1",
+                                                    "Sheet side 3 of 4: page 2",
+                                                    "Sheet side 4 of 4: page 3" });
+}
+
+// A layout of two pages a side shows the sheet sides the save writes: the page number box and
+// the page keys count sides, each side shows its pages, and the Pages entry goes back to the
+// pages.
+void TestDesigner::sheetsView()
+{
+    QFETCH(int, layout);
+    QFETCH(int, sides);
+    QFETCH(int, shownSide);
+    QFETCH(QStringList, notes);
+
+    const DockDriver dock(*window);
+    dock.range(QDate(2024, 3, 11), QDate(2024, 3, 15));
+    QVERIFY(!action("actionShowSheets")->isEnabled());
+    dock.choose("layoutCombo", layout);
+    QVERIFY(action("actionShowSheets")->isEnabled());
+    QVERIFY(action("actionShowSheets")->isChecked());
+    QVERIFY(control<QToolBar>("navigationToolBar")->actions().contains(action("actionShowSheets")));
+    auto *number = control<QSpinBox>("pageNumberBox");
+    QCOMPARE(number->maximum(), sides);
+    QCOMPARE(number->suffix(), QStringLiteral(" of %1").arg(sides));
+    // The side of the page shown.
+    QCOMPARE(number->value(), shownSide);
+    QTest::keyClick(window.get(), Qt::Key_Home);
+
+    // The day page's caption once for each page on the side shown, a page in each half.
+    const auto captions = [this] {
+        RecordingDevice device;
+        canvas()->render(&device);
+        return device.texts(QStringLiteral("Daily Tasks"));
+    };
+    for (int side = 0; side < sides; ++side) {
+        if (side > 0)
+            QTest::keyClick(window.get(), Qt::Key_PageDown);
+        QCOMPARE(number->value(), side + 1);
+        QCOMPARE(note(), notes.at(side));
+        const std::vector<DrawCall> shown = captions();
+        const qsizetype pages = notes.at(side).count(QStringLiteral("and")) + 1
+                - notes.at(side).count(QStringLiteral("blank"));
+        QCOMPARE(qsizetype(shown.size()), pages);
+        if (pages == 2) {
+            QVERIFY(shown[0].baseline.x() < canvas()->width() / 2.0);
+            QVERIFY(shown[1].baseline.x() > canvas()->width() / 2.0);
+        }
+    }
+    QVERIFY(!action("actionNextPage")->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Home);
+    QCOMPARE(number->value(), 1);
+    // The sheet that holds two pages side by side.
+    const QSizeF pageDots = canvas()->engine().page().size();
+    const std::optional<SheetGeometry> sheet = twoPageSheet(canvas()->printing(), pageDots);
+    QVERIFY(sheet);
+    QCOMPARE(canvas()->shownSize(), sheet->sheet.size());
+    QVERIFY(sheet->sheet.width() > 1.9 * pageDots.width());
+
+    action("actionShowPages")->trigger();
+    QVERIFY(!action("actionShowSheets")->isChecked());
+    QCOMPARE(number->maximum(), 5);
+    QCOMPARE(captions().size(), size_t(1));
+    QCOMPARE(canvas()->shownSize(), canvas()->engine().page().size());
+
+    action("actionShowSheets")->trigger();
+    QCOMPARE(number->maximum(), sides);
+    dock.choose("layoutCombo", 0);
+    QVERIFY(!action("actionShowSheets")->isEnabled());
+    QCOMPARE(number->maximum(), 5);
+    QVERIFY2(note().startsWith(QStringLiteral("Page ")), qPrintable(note()));
+}
+
+// The side shown is drawn as the save draws it: the same texts at the same places.
+void TestDesigner::sheetsViewDrawsWhatIsSaved()
+{
+    const DockDriver dock(*window);
+    dock.range(QDate(2024, 3, 11), QDate(2024, 3, 17));
+    dock.choose("layoutCombo", 3);
+    action("actionFirstPage")->trigger();
+    action("actionNextPage")->trigger();
+    action("actionNextPage")->trigger();
+    QCOMPARE(control<QSpinBox>("pageNumberBox")->value(), 3);
+
+    RecordingDevice shown;
+    canvas()->render(&shown);
+    PageEngine engine = canvas()->engine();
+    const PagePlan plan = PagePlan::forRange(engine);
+    const std::optional<SheetPlan> sheets
+            = SheetPlan::forFile(canvas()->printing(), plan, engine.page().size());
+    QVERIFY(sheets);
+    RecordingDevice saved;
+    record(saved, [&](QPainter &painter) {
+        painter.scale(canvas()->scale(), canvas()->scale());
+        drawSheetSide(engine, plan, *sheets, sheets->sides.at(2), painter);
+    });
+    const auto texts = [](const RecordingDevice &device) {
+        QStringList found;
+        for (const DrawCall &call : device.select(DrawCall::Text))
+            found << QStringLiteral("%1 at %2,%3")
+                             .arg(call.text)
+                             .arg(qRound(call.baseline.x()))
+                             .arg(qRound(call.baseline.y()));
+        return found;
+    };
+    QVERIFY(!texts(saved).isEmpty());
+    QCOMPARE(texts(shown), texts(saved));
+}
+
+// File > Open Recent Settings lists the eight files opened or saved last, newest first, in
+// this session and the next; a file that is gone leaves the list with a message.
+void TestDesigner::recentSettings()
+{
+    QTemporaryDir dir;
+    QStringList files;
+    QString error;
+    for (int i = 1; i <= RecentSettings::maximum + 1; ++i) {
+        files << dir.filePath(QStringLiteral("settings%1.json").arg(i));
+        QVERIFY2(window->saveSettingsFile(files.last(), error), qPrintable(error));
+    }
+    QVERIFY(!action("actionOpenRecentSettings")->isEnabled());
+    for (const QString &file : std::as_const(files))
+        window->loadSettings(file);
+    // Opened again, a file moves to the top and is listed once.
+    window->loadSettings(files.at(5));
+
+    const auto listed = [](MyWindow &shown) {
+        QStringList entries;
+        for (QAction *entry : DockDriver(shown).control<QMenu>("recentSettingsMenu")->actions()) {
+            if (!entry->isSeparator())
+                entries << entry->text();
+        }
+        return entries;
+    };
+    const auto entry = [](int number, const QString &file) {
+        return QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(file));
+    };
+    const QStringList expected { entry(1, files.at(5)), entry(2, files.at(8)),
+                                 entry(3, files.at(7)), entry(4, files.at(6)),
+                                 entry(5, files.at(4)), entry(6, files.at(3)),
+                                 entry(7, files.at(2)), entry(8, files.at(1)),
+                                 QStringLiteral("&Clear List") };
+    QCOMPARE(listed(*window), expected);
+    QVERIFY(action("actionOpenRecentSettings")->isEnabled());
+    QVERIFY(fileMenuHas(*window, "actionOpenRecentSettings"));
+
+    // Kept at once, not only by a clean quit.
+    MyWindow restarted;
+    QCOMPARE(listed(restarted), expected);
+
+    // A file that is gone is said so and leaves the list; the settings stay.
+    const DockDriver dock(restarted);
+    dock.choose("spanCombo", 2);
+    QVERIFY(QFile::remove(files.at(8)));
+    QString message;
+    QTimer::singleShot(0, this, [&message] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    dock.control<QAction>("actionRecentSettings2")->trigger();
+    QVERIFY(message.contains(QDir::toNativeSeparators(files.at(8))));
+    QCOMPARE(dock.control<QComboBox>("spanCombo")->currentIndex(), 2);
+    QStringList left = expected;
+    left.removeAt(1);
+    for (int i = 1; i < left.size() - 1; ++i)
+        left[i] = entry(i + 1, left.at(i).section(QLatin1Char(' '), 1));
+    QCOMPARE(listed(restarted), left);
+
+    // An entry opens its file.
+    dock.control<QAction>("actionRecentSettings1")->trigger();
+    QCOMPARE(dock.control<QComboBox>("spanCombo")->currentIndex(), 0);
+    QCOMPARE(restarted.presetValues(), window->presetValues());
+
+    dock.control<QAction>("actionClearRecentSettings")->trigger();
+    QCOMPARE(listed(restarted), QStringList());
+    QVERIFY(!dock.control<QAction>("actionOpenRecentSettings")->isEnabled());
+    QCOMPARE(listed(*std::make_unique<MyWindow>()), QStringList());
+}
+
+// Alt+F, the submenu's letter and an entry's number open a recent file.
+void TestDesigner::recentSettingsByKeyboard()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("month.json"));
+    const DockDriver dock(*window);
+    dock.choose("spanCombo", 2);
+    QString error;
+    QVERIFY(window->saveSettingsFile(file, error));
+    window->loadSettings(file);
+    dock.choose("spanCombo", 0);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    auto *fileMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(fileMenu);
+    QTest::keyClick(fileMenu, Qt::Key_E);
+    auto *recent = control<QMenu>("recentSettingsMenu");
+    QTRY_VERIFY(recent->isVisible());
+    QTest::keyClick(recent, Qt::Key_1);
+    QCOMPARE(dock.control<QComboBox>("spanCombo")->currentIndex(), 2);
+}
+
+void TestDesigner::galleryChoosesTemplate_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("list"); // ChooserList
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("week page, Enter") << 0 << int(ChooserList::OnePageWeek) << 0 << int(Qt::Key_Return);
+    QTest::newRow("month spread, Space") << 0 << int(ChooserList::TwoPageMonth) << 0 << int(Qt::Key_Space);
+    QTest::newRow("year page, Enter") << 0 << int(ChooserList::OnePageYear) << 1 << int(Qt::Key_Return);
+    QTest::newRow("notes style, Space") << 1 << int(ChooserList::NotesStyles) << 3 << int(Qt::Key_Space);
+    QTest::newRow("checklist, Enter") << 2 << int(ChooserList::Checklists) << 1 << int(Qt::Key_Return);
+}
+
+// A template picked in the gallery with the keyboard is in use, and the dock's settings are
+// those the combo boxes give for it.
+void TestDesigner::galleryChoosesTemplate()
+{
+    QFETCH(int, family);
+    QFETCH(int, list);
+    QFETCH(int, item);
+    QFETCH(int, key);
+
+    const TemplateEntry *entry = chooserItem(ChooserList(list), item);
+    QVERIFY(entry);
+    const DockDriver dock(*window);
+    dock.range(QDate(2024, 3, 13), QDate(2024, 3, 20));
+    dock.choose("familyCombo", family);
+    auto *gallery = control<TemplateGallery>("templateGallery");
+    int row = -1;
+    for (int i = 0; i < gallery->count(); ++i) {
+        if (gallery->item(i)->data(Qt::UserRole).toInt() == entry->number)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QCOMPARE(gallery->item(row)->text(), QString::fromLatin1(entry->name));
+    gallery->setFocus();
+    QTest::keyClick(gallery, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(gallery, Qt::Key_Right);
+    QCOMPARE(gallery->currentRow(), row);
+    QTest::keyClick(gallery, Qt::Key(key));
+    QCOMPARE(canvas()->engine().currentTemplate(), entry->number);
+    QCOMPARE(gallery->currentRow(), row);
+
+    // The same choice made with the combo boxes.
+    MyWindow combos;
+    const DockDriver other(combos);
+    other.range(QDate(2024, 3, 13), QDate(2024, 3, 20));
+    other.choose("familyCombo", family);
+    if (family == 0) {
+        const char *variants[] = { "onePageDayVariants", "onePageWeekVariants",
+                                   "onePageMonthVariants", "onePageYearVariants",
+                                   "twoPageDayVariants", "twoPageWeekVariants",
+                                   "twoPageMonthVariants", "twoPageYearVariants" };
+        other.choose("pagesCombo", entry->pages - 1);
+        other.choose("spanCombo", spanIndex(entry->span));
+        other.choose(variants[list], item);
+    } else {
+        other.choose(family == 1 ? "notesStyleCombo" : "checklistsCombo", item);
+    }
+    QCOMPARE(combos.canvas()->engine().currentTemplate(), entry->number);
+    QCOMPARE(window->presetValues(), combos.presetValues());
+}
+
+// The pictures are the engine's pages, drawn for the settings chosen and kept in a bounded
+// cache.
+void TestDesigner::galleryThumbnails()
+{
+    auto *gallery = control<TemplateGallery>("templateGallery");
+    QVERIFY(gallery->count() > 8);
+    QTRY_VERIFY(gallery->drawn());
+    const DockDriver dock(*window);
+    for (int family : { 1, 2, 3, 0 }) {
+        dock.choose("familyCombo", family);
+        QTRY_VERIFY(gallery->drawn());
+    }
+    dock.choose("themeCombo", 3);
+    QTRY_VERIFY(gallery->drawn());
+    QVERIFY(gallery->cachedThumbnails() <= TemplateGallery::cacheSize);
+
+    // The day page, fitted into the picture: its caption in the picture's rectangle.
+    PageEngine engine;
+    PageSettings settings;
+    settings.from = settings.to = QDate(2024, 3, 11);
+    engine.setSettings(settings);
+    engine.setDate(settings.from);
+    RecordingDevice device;
+    record(device, [&](QPainter &painter) {
+        TemplateGallery::drawThumbnail(engine, 0, TemplateGallery::thumbnailSize, painter);
+    });
+    const std::vector<DrawCall> captions = device.texts(QStringLiteral("Daily Tasks"));
+    QCOMPARE(captions.size(), size_t(1));
+    const QRectF picture(QPointF(), QSizeF(TemplateGallery::thumbnailSize));
+    QVERIFY(picture.contains(captions.front().baseline));
+    for (const DrawCall &call : device.select(DrawCall::Rect))
+        QVERIFY(picture.adjusted(-1, -1, 1, 1).contains(call.rect));
 }
 
 QTEST_MAIN(TestDesigner)

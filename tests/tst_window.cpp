@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTextBrowser>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void qtCatalogue_data();
     void qtCatalogue();
     void keyboardShortcuts();
+    void userGuideAndAbout_data();
+    void userGuideAndAbout();
     void pageLanguage_data();
     void pageLanguage();
     void pageLanguageChoices();
@@ -84,8 +88,11 @@ void TestWindow::menusAndActions_data()
             << "Save year, month, week and day pages as one PDF with links between them";
     // The settings entries and the print commands each stand in their own group before the
     // separator that precedes Quit.
-    QTest::newRow("open settings") << 0 << -8 << "&Open Settings..." << ""
+    QTest::newRow("open settings") << 0 << -9 << "&Open Settings..." << ""
                                    << "Open settings saved in a file";
+    QTest::newRow("open recent settings")
+            << 0 << -8 << "Open Rec&ent Settings" << ""
+            << "Open one of the settings files opened or saved last";
     QTest::newRow("save settings")
             << 0 << -7 << "Save Settings &As..." << ""
             << "Save the settings in a file for the designer or the command line";
@@ -117,10 +124,16 @@ void TestWindow::menusAndActions_data()
                                 << "Show the first page the save writes";
     QTest::newRow("last page") << 2 << 11 << "&Last Page" << "End"
                                << "Show the last page the save writes";
-    QTest::newRow("keyboard shortcuts") << 3 << 0 << "&Keyboard Shortcuts" << ""
+    QTest::newRow("show pages") << 2 << 13 << "Pa&ges" << "" << "Show the pages one by one";
+    QTest::newRow("show sheets")
+            << 2 << 14 << "&Sheets" << ""
+            << "Show the sheet sides the save writes, as the Printing page lays the pages out";
+    QTest::newRow("user guide") << 3 << 0 << "&User Guide" << "F1"
+                                << "Read how to design, save and print pages";
+    QTest::newRow("keyboard shortcuts") << 3 << 1 << "&Keyboard Shortcuts" << ""
                                         << "List the keys of every command";
-    QTest::newRow("about") << 3 << 1 << "&About" << "" << "Show the application's About box";
-    QTest::newRow("about qt") << 3 << 2 << "About &Qt" << ""
+    QTest::newRow("about") << 3 << 2 << "&About" << "" << "Show the application's About box";
+    QTest::newRow("about qt") << 3 << 3 << "About &Qt" << ""
                               << "Show the Qt library's About box";
 }
 
@@ -138,9 +151,11 @@ void TestWindow::menusAndActions()
     // have their own groups.
     QVERIFY(menuAction(window, 0, -2)->isSeparator());
     QVERIFY(menuAction(window, 0, -5)->isSeparator());
-    QVERIFY(menuAction(window, 0, -9)->isSeparator());
+    QVERIFY(menuAction(window, 0, -10)->isSeparator());
     QVERIFY(menuAction(window, 2, 1)->isSeparator());
     QVERIFY(menuAction(window, 2, 7)->isSeparator());
+    QVERIFY(menuAction(window, 2, 12)->isSeparator());
+    QVERIFY(menuAction(window, 2, 15)->isSeparator());
     QAction *action = menuAction(window, menu, entry);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut(), QKeySequence(shortcut));
@@ -313,8 +328,13 @@ void TestWindow::menuLetters()
             return at < 0 || at + 1 >= text.size() ? QString() : text.mid(at + 1, 1).toLower();
         };
         QList<QList<QAction *>> menus { window.menuBar()->actions() };
-        for (QAction *menu : window.menuBar()->actions())
+        for (QAction *menu : window.menuBar()->actions()) {
             menus << menu->menu()->actions();
+            for (QAction *entry : menu->menu()->actions()) {
+                if (entry->menu())
+                    menus << entry->menu()->actions();
+            }
+        }
         for (const QList<QAction *> &entries : std::as_const(menus)) {
             QStringList seen;
             for (QAction *entry : entries) {
@@ -325,7 +345,7 @@ void TestWindow::menuLetters()
                 seen << key;
             }
         }
-        for (int entry : { 0, 1, 2, 3, -8, -7, -4, -3 })
+        for (int entry : { 0, 1, 2, 3, -9, -7, -4, -3 })
             QVERIFY2(menuAction(window, 0, entry)->text().endsWith(QStringLiteral("...")),
                      qPrintable(menuAction(window, 0, entry)->text()));
     }
@@ -387,6 +407,57 @@ void TestWindow::keyboardShortcuts()
         withKeys += action->shortcuts().isEmpty() ? 0 : 1;
     QCOMPARE(table->rowCount(), withKeys);
     QCOMPARE(listed.size(), withKeys);
+}
+
+void TestWindow::userGuideAndAbout_data()
+{
+    QTest::addColumn<QString>("locale"); // the catalogue, or none
+    QTest::addColumn<QString>("guideHeading");
+    QTest::addColumn<QString>("licence"); // as the About box says what the program's is
+
+    QTest::newRow("English") << "" << "Choosing a template" << "licence";
+    QTest::newRow("German") << "de_DE" << "Eine Vorlage wählen" << "Lizenz";
+    QTest::newRow("Polish") << "pl_PL" << "Wybór szablonu" << "licencj";
+}
+
+// Help > User Guide and Help > About come in the language of the menus; About says what the
+// program is, its licence and the libraries and data it uses.
+void TestWindow::userGuideAndAbout()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, guideHeading);
+    QFETCH(QString, licence);
+
+    QTranslator translator;
+    if (!locale.isEmpty()) {
+        QVERIFY(loadCatalogue(translator, locale,
+                              QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        MyWindow window;
+        window.findChild<QAction *>(QStringLiteral("actionUserGuide"))->trigger();
+        auto *guide = window.findChild<QTextBrowser *>(QStringLiteral("userGuideBrowser"));
+        QVERIFY(guide);
+        QVERIFY(guide->isVisible());
+        const QString guideText = guide->toPlainText();
+        QVERIFY2(guideText.contains(guideHeading), qPrintable(guideText));
+        QVERIFY(guideText.contains(QStringLiteral("tessarays --help")));
+
+        window.findChild<QAction *>(QStringLiteral("actionAbout"))->trigger();
+        auto *about = window.findChild<QMessageBox *>(QStringLiteral("aboutBox"));
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        const QString text = about->text();
+        for (const char *named : { "Quorvel Tessarays", "tessarays --help", "qpdf", "libical",
+                                   "libnova", "date-holidays", "CC-BY-SA-4.0", QT_VERSION_STR })
+            QVERIFY2(text.contains(QLatin1String(named)), named);
+        // The program's licence, besides the holiday data's.
+        QVERIFY2(text.count(licence, Qt::CaseInsensitive) >= 2, qPrintable(text));
+        about->close();
+        guide->window()->close();
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestWindow::pageLanguage_data()

@@ -918,16 +918,84 @@
             <translation>Die Tasten aller Befehle anzeigen</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten: Tages-, Wochen-, Monats- und Jahreskalender und linierte Notizseiten, gespeichert als PDF- oder SVG-Dateien oder gedruckt, auch von der Befehlszeile (tessarays --help).&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 (läuft mit Qt %3), qpdf für die Verweise verlinkter Planer und libical für Kalenderdateien.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>Version %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Stil</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>Sei&amp;ten</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Die Seiten einzeln zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>&amp;Druckbögen</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Die Bogenseiten zeigen, die das Speichern schreibt, so wie die Seite „Drucken“ die Seiten anordnet</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>Die gezeigte Bogenseite von den Bogenseiten, die das Speichern schreibt</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Bogenseite %1 von %2: Seiten %3 und %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Bogenseite %1 von %2: Seite %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Bogenseite %1 von %2: leer</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Zu&amp;letzt geöffnete Einstellungen</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Eine der zuletzt geöffneten oder gespeicherten Einstellungsdateien öffnen</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Zuletzt geöffnete Einstellungen</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>Die Einstellungsdatei %1 gibt es nicht mehr. Sie wurde aus den zuletzt geöffneten Einstellungen entfernt.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>Benutzer&amp;handbuch</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Lesen, wie man Seiten gestaltet, speichert und druckt</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten: Tages-, Wochen-, Monats- und Jahreskalender und linierte Notizseiten, gespeichert als PDF- oder SVG-Dateien oder gedruckt, auch von der Befehlszeile (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Für das Programm wurde noch keine Lizenz vergeben: Seine Entwickler behalten alle Rechte daran.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Lizenz: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Verwendet Qt %1 (läuft mit Qt %2), qpdf für die Verweise und Lesezeichen von PDF-Dateien, libical für Kalenderdateien und libnova für die Mondphasen. Die gesetzlichen Feiertage stammen aus dem Datensatz date-holidays 3.39.2 seiner Autoren, Lizenz CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>höchstens eine Vorlage für jede Spanne (Tag, Woche, Monat, Jahr)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Die Einstellungen aus %1 öffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>Liste &amp;leeren</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Die bisher geöffneten und gespeicherten Einstellungsdateien vergessen</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Benutzerhandbuch</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays gestaltet die Seiten eines Papierplaners und speichert sie als PDF- oder SVG-Dateien oder druckt sie. Die Vorschau zeigt eine Seite so, wie sie gedruckt wird; das Dock „Steuerung“ daneben enthält jede Einstellung.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Eine Vorlage wählen&lt;/h3&gt;&lt;p&gt;Auf der Seite „Vorlage“ wählen Sie Kalender oder Notizen, eine oder zwei Seiten, den Zeitraum (Tag, Woche, Monat oder Jahr) und eine Variante. Der erste und der letzte Tag geben den Bereich, den das Speichern schreibt; die Zeile darunter sagt, wie viele Seiten das sind.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, Ränder und Linien&lt;/h3&gt;&lt;p&gt;Die Seite „Seitengröße“ legt das Papier (US- oder europäische Formate oder ein eigenes Format), die Ausrichtung und die Ränder fest; die Seite „Zeilenabstand und Linienstärke“ die Lineatur und die Linienstärke, die Seite „Stil“ die Schriften und Farben.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Durch die Seiten blättern&lt;/h3&gt;&lt;p&gt;Bild ab und Bild auf, Pos1 und Ende oder die Navigationsleiste zeigen die Seiten, die das Speichern schreibt. Legt die Seite „Drucken“ zwei Seiten auf jede Bogenseite, zeigt Ansicht &amp;gt; Druckbögen die Bogenseiten so, wie sie gespeichert werden, und Ansicht &amp;gt; Seiten die Seiten einzeln.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Speichern und Drucken&lt;/h3&gt;&lt;p&gt;Datei &amp;gt; PDF speichern schreibt den Bereich als eine PDF-Datei, Datei &amp;gt; SVG speichern als eine SVG-Datei je Seite. Datei &amp;gt; Drucken druckt die Seiten so, wie die Seite „Drucken“ sie anordnet: eine Seite je Bogenseite, zwei nebeneinander, zum Schneiden und Stapeln oder als Broschüre.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;&lt;p&gt;Jede Einstellung bleibt für den nächsten Start erhalten. Datei &amp;gt; Einstellungen speichern unter schreibt die Einstellungen in eine Datei, die Datei &amp;gt; Einstellungen öffnen, Datei &amp;gt; Zuletzt geöffnete Einstellungen und die Befehlszeile (tessarays --preset DATEI) lesen. Bearbeiten &amp;gt; Rückgängig nimmt eine Änderung zurück; Datei &amp;gt; Einstellungen zurücksetzen kehrt zu den Startwerten zurück.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Tasten und Befehlszeile&lt;/h3&gt;&lt;p&gt;Alt und eine Ziffer öffnen die Seiten des Docks „Steuerung“; Hilfe &amp;gt; Tastenkürzel listet jede Taste auf. tessarays --help listet die Optionen der Befehlszeile auf, die dieselben Seiten ohne Fenster speichert.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Eine Vorlage nach ihrem Aussehen wählen: anklicken, oder mit den Pfeiltasten hingehen und Eingabe oder Leertaste drücken</translation>
         </message>
     </context>
 </TS>

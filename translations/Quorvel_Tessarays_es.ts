@@ -918,16 +918,84 @@
             <translation>Mostrar las teclas de cada orden</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles: calendarios de día, semana, mes y año y páginas de notas rayadas, guardadas como archivos PDF o SVG o impresas, también desde la línea de órdenes (tessarays --help).&lt;/p&gt;&lt;p&gt;Compilado con Qt %2 (ejecutándose con Qt %3), qpdf para los enlaces de las agendas enlazadas y libical para los archivos de calendario.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>versión %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Estilo</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>&amp;Páginas</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Mostrar las páginas una a una</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>Ho&amp;jas</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Mostrar las caras de hoja que escribe el guardado, con las páginas dispuestas como indica la página Impresión</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>La cara de hoja mostrada, de las que escribe el guardado</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Cara de hoja %1 de %2: páginas %3 y %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Cara de hoja %1 de %2: página %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Cara de hoja %1 de %2: en blanco</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Abrir configuración reci&amp;ente</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Abrir uno de los últimos archivos de configuración abiertos o guardados</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Abrir configuración reciente</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>El archivo de configuración %1 ya no existe. Se ha quitado de la configuración reciente.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Guía del usuario</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Leer cómo diseñar, guardar e imprimir páginas</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles: calendarios de día, semana, mes y año y páginas de notas rayadas, guardadas como archivos PDF o SVG o impresas, también desde la línea de órdenes (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Todavía no se ha dado ninguna licencia al programa: sus desarrolladores conservan todos los derechos.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licencia: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Usa Qt %1 (ejecutándose con Qt %2), qpdf para los enlaces y marcadores de los archivos PDF, libical para los archivos de calendario y libnova para las fases de la luna. Los días festivos proceden del conjunto de datos date-holidays 3.39.2 de sus autores, licencia CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>como máximo una plantilla para cada paso (day, week, month, year)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Abrir la configuración de %1</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Vaciar la lista</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Olvidar los archivos de configuración abiertos y guardados hasta ahora</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Guía del usuario</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays diseña las páginas de una agenda de papel y las guarda como archivos PDF o SVG o las imprime. La vista previa muestra una página tal como se imprimirá; el panel Controles a su lado contiene todos los ajustes.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Elegir una plantilla&lt;/h3&gt;&lt;p&gt;En la página Plantilla elija Calendarios o Notas, una o dos páginas, el periodo (día, semana, mes o año) y una variante. El primer y el último día dan el intervalo que escribe un guardado; la línea de debajo dice cuántas páginas son.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papel, márgenes y líneas&lt;/h3&gt;&lt;p&gt;La página Tamaño de página fija el papel (tamaños de EE. UU. o europeos o un tamaño propio), la orientación y los márgenes; la página Interlineado y grosor fija el rayado y el grosor de línea, y la página Estilo las fuentes y los colores.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Recorrer las páginas&lt;/h3&gt;&lt;p&gt;Av Pág y Re Pág, Inicio y Fin o la barra de navegación muestran las páginas que escribe un guardado. Cuando la página Impresión pone dos páginas en cada cara de hoja, Ver &amp;gt; Hojas muestra las caras de hoja tal como se guardarán y Ver &amp;gt; Páginas las páginas una a una.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Guardar e imprimir&lt;/h3&gt;&lt;p&gt;Archivo &amp;gt; Guardar PDF escribe el intervalo como un solo archivo PDF, Archivo &amp;gt; Guardar SVG como un archivo SVG por página. Archivo &amp;gt; Imprimir imprime las páginas tal como las dispone la página Impresión: una página por cara de hoja, dos una al lado de otra, para cortar y apilar, o un cuadernillo.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Configuración&lt;/h3&gt;&lt;p&gt;Cada ajuste se conserva para el próximo inicio. Archivo &amp;gt; Guardar configuración como escribe la configuración en un archivo que leen Archivo &amp;gt; Abrir configuración, Archivo &amp;gt; Abrir configuración reciente y la línea de órdenes (tessarays --preset ARCHIVO). Editar &amp;gt; Deshacer deshace un cambio; Archivo &amp;gt; Restablecer configuración vuelve a los valores de inicio.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Teclas y línea de órdenes&lt;/h3&gt;&lt;p&gt;Alt y un número abren las páginas del panel Controles; Ayuda &amp;gt; Atajos de teclado lista todas las teclas. tessarays --help lista las opciones de la línea de órdenes, que guarda las mismas páginas sin ventana.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Elegir una plantilla por su aspecto: haga clic en ella, o vaya a ella con las flechas y pulse Intro o Espacio</translation>
         </message>
     </context>
 </TS>

@@ -918,16 +918,84 @@
             <translation>Afficher les touches de chaque commande</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Conçoit des pages d'agenda imprimables : calendriers du jour, de la semaine, du mois et de l'année et pages de notes lignées, enregistrées en PDF ou en SVG ou imprimées, aussi en ligne de commande (tessarays --help).&lt;/p&gt;&lt;p&gt;Construit avec Qt %2 (exécuté avec Qt %3), qpdf pour les liens des agendas liés et libical pour les fichiers de calendrier.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>version %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Style</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>&amp;Pages</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Afficher les pages une à une</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>&amp;Feuilles</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Afficher les faces de feuille que l'enregistrement écrit, disposées comme le dit la page Impression</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>La face de feuille affichée, parmi celles que l'enregistrement écrit</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Face de feuille %1 sur %2 : pages %3 et %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Face de feuille %1 sur %2 : page %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Face de feuille %1 sur %2 : vierge</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Ouvrir des ré&amp;glages récents</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Ouvrir l'un des derniers fichiers de réglages ouverts ou enregistrés</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Ouvrir des réglages récents</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>Le fichier de réglages %1 n'existe plus. Il a été retiré des réglages récents.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Guide d'utilisation</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Lire comment concevoir, enregistrer et imprimer des pages</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Conçoit des pages d'agenda imprimables : calendriers du jour, de la semaine, du mois et de l'année et pages de notes lignées, enregistrées en PDF ou en SVG ou imprimées, aussi en ligne de commande (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Aucune licence n'a encore été donnée au programme : ses développeurs en gardent tous les droits.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licence : %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Utilise Qt %1 (exécuté avec Qt %2), qpdf pour les liens et signets des fichiers PDF, libical pour les fichiers de calendrier et libnova pour les phases de la lune. Les jours fériés viennent du jeu de données date-holidays 3.39.2 de ses auteurs, licence CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>au plus un modèle pour chaque pas (jour, semaine, mois, année)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Ouvrir les réglages de %1</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Vider la liste</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Oublier les fichiers de réglages ouverts et enregistrés jusqu'ici</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Guide d'utilisation</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays conçoit les pages d'un agenda papier et les enregistre en fichiers PDF ou SVG ou les imprime. L'aperçu montre une page telle qu'elle sera imprimée ; le panneau Commandes à côté contient tous les réglages.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Choisir un modèle&lt;/h3&gt;&lt;p&gt;Sur la page Modèle, choisissez Calendriers ou Notes, une ou deux pages, la durée (jour, semaine, mois ou année) et une variante. Le premier et le dernier jour donnent la plage qu'un enregistrement écrit ; la ligne en dessous dit combien de pages cela fait.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, marges et lignes&lt;/h3&gt;&lt;p&gt;La page Format de page règle le papier (formats américains ou européens ou un format à vous), l'orientation et les marges ; la page Interligne et épaisseur règle la réglure et l'épaisseur des lignes, et la page Style les polices et les couleurs.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Parcourir les pages&lt;/h3&gt;&lt;p&gt;Page suivante et Page précédente, Début et Fin ou la barre de navigation montrent les pages qu'un enregistrement écrit. Quand la page Impression met deux pages sur chaque face de feuille, Affichage &amp;gt; Feuilles montre les faces de feuille telles qu'elles seront enregistrées et Affichage &amp;gt; Pages les pages une à une.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Enregistrer et imprimer&lt;/h3&gt;&lt;p&gt;Fichier &amp;gt; Enregistrer en PDF écrit la plage en un seul fichier PDF, Fichier &amp;gt; Enregistrer en SVG en un fichier SVG par page. Fichier &amp;gt; Imprimer imprime les pages comme la page Impression les dispose : une page par face de feuille, deux côte à côte, à couper et empiler, ou en livret.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Réglages&lt;/h3&gt;&lt;p&gt;Chaque réglage est gardé pour le prochain démarrage. Fichier &amp;gt; Enregistrer les réglages sous écrit les réglages dans un fichier que lisent Fichier &amp;gt; Ouvrir des réglages, Fichier &amp;gt; Ouvrir des réglages récents et la ligne de commande (tessarays --preset FICHIER). Édition &amp;gt; Annuler reprend une modification ; Fichier &amp;gt; Réinitialiser les réglages revient aux valeurs de départ.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Touches et ligne de commande&lt;/h3&gt;&lt;p&gt;Alt et un chiffre ouvrent les pages du panneau Commandes ; Aide &amp;gt; Raccourcis clavier liste toutes les touches. tessarays --help liste les options de la ligne de commande, qui enregistre les mêmes pages sans fenêtre.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Choisir un modèle d'après son aspect : cliquez dessus, ou allez-y avec les flèches et appuyez sur Entrée ou Espace</translation>
         </message>
     </context>
 </TS>

@@ -918,16 +918,84 @@
             <translation>Mostra i tasti di ogni comando</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Crea pagine di agenda stampabili: calendari giornalieri, settimanali, mensili e annuali e pagine di note a righe, salvate come file PDF o SVG o stampate, anche dalla riga di comando (tessarays --help).&lt;/p&gt;&lt;p&gt;Compilato con Qt %2 (in esecuzione con Qt %3), qpdf per i collegamenti delle agende collegate e libical per i file di calendario.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>versione %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Stile</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>Pa&amp;gine</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Mostra le pagine una alla volta</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>&amp;Fogli</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Mostra le facciate dei fogli che il salvataggio scrive, con le pagine disposte come dice la pagina Stampa</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>La facciata mostrata, tra quelle che il salvataggio scrive</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Facciata %1 di %2: pagine %3 e %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Facciata %1 di %2: pagina %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Facciata %1 di %2: vuota</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Apri impostazioni rece&amp;nti</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Apri uno degli ultimi file di impostazioni aperti o salvati</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Apri impostazioni recenti</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>Il file di impostazioni %1 non esiste più. È stato tolto dalle impostazioni recenti.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Guida per l'utente</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Leggi come creare, salvare e stampare le pagine</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Crea pagine di agenda stampabili: calendari giornalieri, settimanali, mensili e annuali e pagine di note a righe, salvate come file PDF o SVG o stampate, anche dalla riga di comando (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Al programma non è stata ancora data alcuna licenza: i suoi sviluppatori ne conservano tutti i diritti.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licenza: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Usa Qt %1 (in esecuzione con Qt %2), qpdf per i collegamenti e i segnalibri dei file PDF, libical per i file di calendario e libnova per le fasi lunari. I giorni festivi vengono dal set di dati date-holidays 3.39.2 dei suoi autori, licenza CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>al massimo un modello per ogni passo (day, week, month, year)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Apri le impostazioni di %1</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>S&amp;vuota l'elenco</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Dimentica i file di impostazioni aperti e salvati finora</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Guida per l'utente</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays crea le pagine di un'agenda cartacea e le salva come file PDF o SVG o le stampa. L'anteprima mostra una pagina come verrà stampata; il pannello Controlli accanto contiene tutte le impostazioni.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Scegliere un modello&lt;/h3&gt;&lt;p&gt;Nella pagina Modello scegli Calendari o Note, una o due pagine, il periodo (giorno, settimana, mese o anno) e una variante. Il primo e l'ultimo giorno danno l'intervallo che un salvataggio scrive; la riga sotto dice quante pagine sono.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Carta, margini e linee&lt;/h3&gt;&lt;p&gt;La pagina Formato pagina imposta la carta (formati statunitensi o europei o un formato tuo), l'orientamento e i margini; la pagina Interlinea e spessore imposta la rigatura e lo spessore delle linee, e la pagina Stile i caratteri e i colori.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Scorrere le pagine&lt;/h3&gt;&lt;p&gt;Pagina giù e Pagina su, Inizio e Fine o la barra di navigazione mostrano le pagine che un salvataggio scrive. Quando la pagina Stampa mette due pagine su ogni facciata, Visualizza &amp;gt; Fogli mostra le facciate come verranno salvate e Visualizza &amp;gt; Pagine le pagine una alla volta.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Salvare e stampare&lt;/h3&gt;&lt;p&gt;File &amp;gt; Salva PDF scrive l'intervallo come un solo file PDF, File &amp;gt; Salva SVG come un file SVG per pagina. File &amp;gt; Stampa stampa le pagine come le dispone la pagina Stampa: una pagina per facciata, due affiancate, da tagliare e impilare, o un libretto.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Impostazioni&lt;/h3&gt;&lt;p&gt;Ogni impostazione viene conservata per il prossimo avvio. File &amp;gt; Salva impostazioni come scrive le impostazioni in un file che leggono File &amp;gt; Apri impostazioni, File &amp;gt; Apri impostazioni recenti e la riga di comando (tessarays --preset FILE). Modifica &amp;gt; Annulla annulla una modifica; File &amp;gt; Ripristina impostazioni torna ai valori iniziali.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Tasti e riga di comando&lt;/h3&gt;&lt;p&gt;Alt e un numero aprono le pagine del pannello Controlli; Aiuto &amp;gt; Scorciatoie da tastiera elenca tutti i tasti. tessarays --help elenca le opzioni della riga di comando, che salva le stesse pagine senza finestra.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Scegli un modello dal suo aspetto: fai clic, oppure raggiungilo con i tasti freccia e premi Invio o Spazio</translation>
         </message>
     </context>
 </TS>

@@ -918,16 +918,84 @@
             <translation>De toetsen van elke opdracht tonen</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's: dag-, week-, maand- en jaarkalenders en gelinieerde notitiepagina's, opgeslagen als PDF- of SVG-bestanden of afgedrukt, ook vanaf de opdrachtregel (tessarays --help).&lt;/p&gt;&lt;p&gt;Gebouwd met Qt %2 (draait op Qt %3), qpdf voor de koppelingen van gekoppelde agenda's en libical voor agendabestanden.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>versie %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Stijl</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>&amp;Pagina's</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>De pagina's één voor één tonen</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>Velle&amp;n</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>De velzijden tonen die het opslaan schrijft, met de pagina's geplaatst zoals de pagina Afdrukken zegt</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>De getoonde velzijde, van de velzijden die het opslaan schrijft</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Velzijde %1 van %2: pagina's %3 en %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Velzijde %1 van %2: pagina %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Velzijde %1 van %2: leeg</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>&amp;Recente instellingen openen</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Een van de laatst geopende of opgeslagen instellingenbestanden openen</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Recente instellingen openen</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>Het instellingenbestand %1 bestaat niet meer. Het is uit de recente instellingen verwijderd.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Gebruikershandleiding</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Lezen hoe je pagina's ontwerpt, opslaat en afdrukt</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's: dag-, week-, maand- en jaarkalenders en gelinieerde notitiepagina's, opgeslagen als PDF- of SVG-bestanden of afgedrukt, ook vanaf de opdrachtregel (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Er is nog geen licentie voor het programma gegeven: de ontwikkelaars behouden er alle rechten op.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licentie: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Gebruikt Qt %1 (draait op Qt %2), qpdf voor de koppelingen en bladwijzers van PDF-bestanden, libical voor agendabestanden en libnova voor de schijngestalten van de maan. De feestdagen komen uit de dataset date-holidays 3.39.2 van de auteurs daarvan, licentie CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>hoogstens één sjabloon voor elke stap (day, week, month, year)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>De instellingen van %1 openen</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>Lijst &amp;wissen</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>De tot nu toe geopende en opgeslagen instellingenbestanden vergeten</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Gebruikershandleiding</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays ontwerpt de pagina's van een papieren agenda en slaat ze op als PDF- of SVG-bestanden of drukt ze af. Het voorbeeld toont een pagina zoals die wordt afgedrukt; het paneel Bediening ernaast bevat elke instelling.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Een sjabloon kiezen&lt;/h3&gt;&lt;p&gt;Kies op de pagina Sjabloon Kalenders of Notities, een of twee pagina's, de periode (dag, week, maand of jaar) en een variant. De eerste en de laatste dag geven het bereik dat opslaan schrijft; de regel eronder zegt hoeveel pagina's dat zijn.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, marges en lijnen&lt;/h3&gt;&lt;p&gt;De pagina Paginaformaat stelt het papier in (Amerikaanse of Europese formaten of een eigen formaat), de richting en de marges; de pagina Regelafstand en lijndikte de liniëring en de lijndikte, en de pagina Stijl de lettertypen en kleuren.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Door de pagina's bladeren&lt;/h3&gt;&lt;p&gt;Page Down en Page Up, Home en End of de navigatiewerkbalk tonen de pagina's die opslaan schrijft. Als de pagina Afdrukken twee pagina's op elke velzijde zet, toont Beeld &amp;gt; Vellen de velzijden zoals ze worden opgeslagen en Beeld &amp;gt; Pagina's de pagina's één voor één.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Opslaan en afdrukken&lt;/h3&gt;&lt;p&gt;Bestand &amp;gt; PDF opslaan schrijft het bereik als één PDF-bestand, Bestand &amp;gt; SVG opslaan als één SVG-bestand per pagina. Bestand &amp;gt; Afdrukken drukt de pagina's af zoals de pagina Afdrukken ze plaatst: één pagina per velzijde, twee naast elkaar, snijden en stapelen, of een boekje.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Instellingen&lt;/h3&gt;&lt;p&gt;Elke instelling blijft bewaard voor de volgende start. Bestand &amp;gt; Instellingen opslaan als schrijft de instellingen naar een bestand dat Bestand &amp;gt; Instellingen openen, Bestand &amp;gt; Recente instellingen openen en de opdrachtregel (tessarays --preset BESTAND) lezen. Bewerken &amp;gt; Ongedaan maken draait een wijziging terug; Bestand &amp;gt; Instellingen herstellen keert terug naar de startwaarden.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Toetsen en de opdrachtregel&lt;/h3&gt;&lt;p&gt;Alt en een cijfer openen de pagina's van het paneel Bediening; Help &amp;gt; Sneltoetsen toont elke toets. tessarays --help toont de opties van de opdrachtregel, die dezelfde pagina's zonder venster opslaat.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Een sjabloon kiezen op zijn uiterlijk: klik erop, of ga erheen met de pijltoetsen en druk op Enter of spatie</translation>
         </message>
     </context>
 </TS>

@@ -922,16 +922,84 @@
             <translation>Pokaż klawisze każdego polecenia</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku: kalendarze dzienne, tygodniowe, miesięczne i roczne oraz strony notatek w linie, zapisywane jako pliki PDF lub SVG albo drukowane, także z wiersza poleceń (tessarays --help).&lt;/p&gt;&lt;p&gt;Zbudowany z Qt %2 (działa na Qt %3), qpdf do odnośników kalendarzy z odnośnikami i libical do plików kalendarza.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>wersja %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Styl</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>S&amp;trony</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Pokaż strony pojedynczo</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>&amp;Arkusze</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Pokaż strony arkuszy zapisywane przez zapis, z układem stron z karty Drukowanie</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>Pokazana strona arkusza spośród stron arkuszy zapisywanych przez zapis</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Strona arkusza %1 z %2: strony %3 i %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Strona arkusza %1 z %2: strona %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Strona arkusza %1 z %2: pusta</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Otwórz ostatni&amp;e ustawienia</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Otwórz jeden z ostatnio otwartych lub zapisanych plików ustawień</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Otwórz ostatnie ustawienia</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>Plik ustawień %1 już nie istnieje. Usunięto go z ostatnich ustawień.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Podręcznik użytkownika</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Przeczytaj, jak projektować, zapisywać i drukować strony</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku: kalendarze dzienne, tygodniowe, miesięczne i roczne oraz strony notatek w linie, zapisywane jako pliki PDF lub SVG albo drukowane, także z wiersza poleceń (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Program nie ma jeszcze licencji: jego twórcy zachowują do niego wszystkie prawa.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licencja: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Korzysta z Qt %1 (działa na Qt %2), qpdf do odnośników i zakładek plików PDF, libical do plików kalendarza i libnova do faz Księżyca. Święta pochodzą ze zbioru danych date-holidays 3.39.2 jego autorów, licencja CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2579,6 +2647,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>co najwyżej jeden szablon dla każdego kroku (day, week, month, year)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Otwórz ustawienia z %1</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Wyczyść listę</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Zapomnij dotąd otwarte i zapisane pliki ustawień</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Podręcznik użytkownika</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays projektuje strony papierowego kalendarza i zapisuje je jako pliki PDF lub SVG albo je drukuje. Podgląd pokazuje stronę tak, jak zostanie wydrukowana; panel Sterowanie obok zawiera wszystkie ustawienia.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Wybór szablonu&lt;/h3&gt;&lt;p&gt;Na karcie Szablon wybierz Kalendarze lub Notatki, jedną lub dwie strony, okres (dzień, tydzień, miesiąc lub rok) i wariant. Pierwszy i ostatni dzień wyznaczają zakres, który zapisuje zapis; wiersz pod nimi mówi, ile to stron.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, marginesy i linie&lt;/h3&gt;&lt;p&gt;Karta Rozmiar strony ustala papier (formaty amerykańskie lub europejskie albo własny rozmiar), orientację i marginesy; karta Odstęp i grubość linii ustala liniaturę i grubość linii, a karta Styl czcionki i kolory.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Przeglądanie stron&lt;/h3&gt;&lt;p&gt;Page Down i Page Up, Home i End albo pasek nawigacji pokazują strony, które zapisuje zapis. Gdy karta Drukowanie kładzie dwie strony na każdej stronie arkusza, Widok &amp;gt; Arkusze pokazuje strony arkuszy tak, jak zostaną zapisane, a Widok &amp;gt; Strony strony pojedynczo.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Zapisywanie i drukowanie&lt;/h3&gt;&lt;p&gt;Plik &amp;gt; Zapisz PDF zapisuje zakres jako jeden plik PDF, Plik &amp;gt; Zapisz SVG jako jeden plik SVG na stronę. Plik &amp;gt; Drukuj drukuje strony tak, jak układa je karta Drukowanie: jedna strona na stronę arkusza, dwie obok siebie, do cięcia i układania w stos albo jako broszura.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Ustawienia&lt;/h3&gt;&lt;p&gt;Każde ustawienie jest zachowywane do następnego uruchomienia. Plik &amp;gt; Zapisz ustawienia jako zapisuje ustawienia do pliku, który czytają Plik &amp;gt; Otwórz ustawienia, Plik &amp;gt; Otwórz ostatnie ustawienia i wiersz poleceń (tessarays --preset PLIK). Edycja &amp;gt; Cofnij cofa zmianę; Plik &amp;gt; Przywróć ustawienia wraca do wartości początkowych.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Klawisze i wiersz poleceń&lt;/h3&gt;&lt;p&gt;Alt i cyfra otwierają karty panelu Sterowanie; Pomoc &amp;gt; Skróty klawiszowe wymienia wszystkie klawisze. tessarays --help wymienia opcje wiersza poleceń, który zapisuje te same strony bez okna.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Wybierz szablon po wyglądzie: kliknij go albo przejdź do niego strzałkami i naciśnij Enter lub spację</translation>
         </message>
     </context>
 </TS>

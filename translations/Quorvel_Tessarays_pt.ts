@@ -918,16 +918,84 @@
             <translation>Mostrar as teclas de cada comando</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Cria páginas de agenda para imprimir: calendários de dia, semana, mês e ano e páginas de notas pautadas, salvas como arquivos PDF ou SVG ou impressas, também pela linha de comando (tessarays --help).&lt;/p&gt;&lt;p&gt;Compilado com Qt %2 (executando com Qt %3), qpdf para os links das agendas com links e libical para os arquivos de calendário.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>versão %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Estilo</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>Pági&amp;nas</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Mostrar as páginas uma a uma</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>&amp;Folhas</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Mostrar as faces de folha que o salvamento grava, com as páginas dispostas como diz a página Impressão</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>A face de folha mostrada, das faces que o salvamento grava</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Face de folha %1 de %2: páginas %3 e %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Face de folha %1 de %2: página %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Face de folha %1 de %2: em branco</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Abrir configurações r&amp;ecentes</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Abrir um dos últimos arquivos de configurações abertos ou salvos</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Abrir configurações recentes</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>O arquivo de configurações %1 não existe mais. Ele foi removido das configurações recentes.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Guia do usuário</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Ler como criar, salvar e imprimir páginas</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Cria páginas de agenda para imprimir: calendários de dia, semana, mês e ano e páginas de notas pautadas, salvas como arquivos PDF ou SVG ou impressas, também pela linha de comando (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Ainda não foi dada nenhuma licença ao programa: seus desenvolvedores mantêm todos os direitos sobre ele.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licença: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Usa Qt %1 (executando com Qt %2), qpdf para os links e marcadores dos arquivos PDF, libical para os arquivos de calendário e libnova para as fases da lua. Os feriados vêm do conjunto de dados date-holidays 3.39.2 de seus autores, licença CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>no máximo um modelo para cada passo (day, week, month, year)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Abrir as configurações de %1</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Limpar a lista</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Esquecer os arquivos de configurações abertos e salvos até agora</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Guia do usuário</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays cria as páginas de uma agenda de papel e as salva como arquivos PDF ou SVG ou as imprime. A pré-visualização mostra uma página como ela será impressa; o painel Controles ao lado contém todas as configurações.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Escolher um modelo&lt;/h3&gt;&lt;p&gt;Na página Modelo escolha Calendários ou Notas, uma ou duas páginas, o período (dia, semana, mês ou ano) e uma variante. O primeiro e o último dia dão o intervalo que um salvamento grava; a linha abaixo diz quantas páginas são.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papel, margens e linhas&lt;/h3&gt;&lt;p&gt;A página Tamanho da página define o papel (tamanhos americanos ou europeus ou um tamanho próprio), a orientação e as margens; a página Espaçamento e espessura define o pautado e a espessura das linhas, e a página Estilo as fontes e as cores.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Percorrer as páginas&lt;/h3&gt;&lt;p&gt;Page Down e Page Up, Home e End ou a barra de navegação mostram as páginas que um salvamento grava. Quando a página Impressão põe duas páginas em cada face de folha, Exibir &amp;gt; Folhas mostra as faces de folha como serão salvas e Exibir &amp;gt; Páginas as páginas uma a uma.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Salvar e imprimir&lt;/h3&gt;&lt;p&gt;Arquivo &amp;gt; Salvar PDF grava o intervalo como um único arquivo PDF, Arquivo &amp;gt; Salvar SVG como um arquivo SVG por página. Arquivo &amp;gt; Imprimir imprime as páginas como a página Impressão as dispõe: uma página por face de folha, duas lado a lado, para cortar e empilhar, ou um livreto.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Configurações&lt;/h3&gt;&lt;p&gt;Cada configuração é mantida para o próximo início. Arquivo &amp;gt; Salvar configurações como grava as configurações em um arquivo que Arquivo &amp;gt; Abrir configurações, Arquivo &amp;gt; Abrir configurações recentes e a linha de comando (tessarays --preset ARQUIVO) leem. Editar &amp;gt; Desfazer desfaz uma alteração; Arquivo &amp;gt; Redefinir configurações volta aos valores iniciais.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Teclas e linha de comando&lt;/h3&gt;&lt;p&gt;Alt e um número abrem as páginas do painel Controles; Ajuda &amp;gt; Atalhos de teclado lista todas as teclas. tessarays --help lista as opções da linha de comando, que salva as mesmas páginas sem janela.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Escolher um modelo pela aparência: clique nele, ou vá até ele com as setas e pressione Enter ou Espaço</translation>
         </message>
     </context>
 </TS>

@@ -918,16 +918,84 @@
             <translation>Visa tangenterna för varje kommando</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3), qpdf for the links of linked planners and libical for calendar files.&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor: dags-, vecko-, månads- och årskalendrar och linjerade anteckningssidor, sparade som PDF- eller SVG-filer eller utskrivna, även från kommandoraden (tessarays --help).&lt;/p&gt;&lt;p&gt;Byggt med Qt %2 (körs med Qt %3), qpdf för länkarna i länkade kalendrar och libical för kalenderfiler.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>version %1</source>
             <translation>version %1</translation>
         </message>
         <message>
             <source>Style</source>
             <translation>Stil</translation>
+        </message>
+        <message>
+            <source>Pa&amp;ges</source>
+            <translation>Si&amp;dor</translation>
+        </message>
+        <message>
+            <source>Show the pages one by one</source>
+            <translation>Visa sidorna en i taget</translation>
+        </message>
+        <message>
+            <source>&amp;Sheets</source>
+            <translation>&amp;Ark</translation>
+        </message>
+        <message>
+            <source>Show the sheet sides the save writes, as the Printing page lays the pages out</source>
+            <translation>Visa arksidorna som sparandet skriver, med sidorna placerade som sidan Utskrift anger</translation>
+        </message>
+        <message>
+            <source>The sheet side shown, of the sheet sides the save writes</source>
+            <translation>Arksidan som visas, av arksidorna som sparandet skriver</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: pages %3 and %4</source>
+            <translation>Arksida %1 av %2: sidorna %3 och %4</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: page %3</source>
+            <translation>Arksida %1 av %2: sida %3</translation>
+        </message>
+        <message>
+            <source>Sheet side %1 of %2: blank</source>
+            <translation>Arksida %1 av %2: tom</translation>
+        </message>
+        <message>
+            <source>Open Rec&amp;ent Settings</source>
+            <translation>Öppna s&amp;enaste inställningar</translation>
+        </message>
+        <message>
+            <source>Open one of the settings files opened or saved last</source>
+            <translation>Öppna en av de senast öppnade eller sparade inställningsfilerna</translation>
+        </message>
+        <message>
+            <source>Open Recent Settings</source>
+            <translation>Öppna senaste inställningar</translation>
+        </message>
+        <message>
+            <source>The settings file %1 no longer exists. It has been removed from the recent settings.</source>
+            <translation>Inställningsfilen %1 finns inte längre. Den har tagits bort från de senaste inställningarna.</translation>
+        </message>
+        <message>
+            <source>&amp;User Guide</source>
+            <translation>&amp;Användarhandbok</translation>
+        </message>
+        <message>
+            <source>Read how to design, save and print pages</source>
+            <translation>Läs hur man formger, sparar och skriver ut sidor</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor: dags-, vecko-, månads- och årskalendrar och linjerade anteckningssidor, sparade som PDF- eller SVG-filer eller utskrivna, även från kommandoraden (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
+            <translation>Programmet har ännu ingen licens: dess utvecklare behåller alla rättigheter till det.</translation>
+        </message>
+        <message>
+            <source>Licence: %1</source>
+            <translation>Licens: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Använder Qt %1 (körs med Qt %2), qpdf för länkar och bokmärken i PDF-filer, libical för kalenderfiler och libnova för månens faser. Helgdagarna kommer från datamängden date-holidays 3.39.2 av dess upphovspersoner, licens CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -2570,6 +2638,63 @@
         <message>
             <source>at most one template for each span (day, week, month, year)</source>
             <translation>högst en mall för varje steg (day, week, month, year)</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecentSettings</name>
+        <message>
+            <source>Open the settings of %1</source>
+            <translation>Öppna inställningarna i %1</translation>
+        </message>
+        <message>
+            <source>&amp;Clear List</source>
+            <translation>&amp;Töm listan</translation>
+        </message>
+        <message>
+            <source>Forget the settings files opened and saved before</source>
+            <translation>Glöm de inställningsfiler som öppnats och sparats hittills</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserGuideDialog</name>
+        <message>
+            <source>User Guide</source>
+            <translation>Användarhandbok</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays formger sidorna i en papperskalender och sparar dem som PDF- eller SVG-filer eller skriver ut dem. Förhandsvisningen visar en sida som den kommer att skrivas ut; panelen Reglage bredvid rymmer varje inställning.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Välja en mall&lt;/h3&gt;&lt;p&gt;På sidan Mall väljer du Kalendrar eller Anteckningar, en eller två sidor, perioden (dag, vecka, månad eller år) och en variant. Den första och den sista dagen ger intervallet som sparandet skriver; raden under dem säger hur många sidor det blir.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papper, marginaler och linjer&lt;/h3&gt;&lt;p&gt;Sidan Sidstorlek anger papperet (amerikanska eller europeiska format eller ett eget format), orienteringen och marginalerna; sidan Radavstånd och linjebredd anger linjeringen och linjebredden, och sidan Stil typsnitten och färgerna.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Bläddra mellan sidorna&lt;/h3&gt;&lt;p&gt;Page Down och Page Up, Home och End eller navigeringsverktygsfältet visar sidorna som sparandet skriver. När sidan Utskrift lägger två sidor på varje arksida visar Visa &amp;gt; Ark arksidorna som de kommer att sparas och Visa &amp;gt; Sidor sidorna en i taget.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Spara och skriva ut&lt;/h3&gt;&lt;p&gt;Arkiv &amp;gt; Spara PDF skriver intervallet som en PDF-fil, Arkiv &amp;gt; Spara SVG som en SVG-fil per sida. Arkiv &amp;gt; Skriv ut skriver ut sidorna som sidan Utskrift placerar dem: en sida per arksida, två bredvid varandra, skära och stapla, eller ett häfte.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Inställningar&lt;/h3&gt;&lt;p&gt;Varje inställning sparas till nästa start. Arkiv &amp;gt; Spara inställningar som skriver inställningarna till en fil som Arkiv &amp;gt; Öppna inställningar, Arkiv &amp;gt; Öppna senaste inställningar och kommandoraden (tessarays --preset FIL) läser. Redigera &amp;gt; Ångra tar tillbaka en ändring; Arkiv &amp;gt; Återställ inställningar går tillbaka till startvärdena.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Tangenter och kommandoraden&lt;/h3&gt;&lt;p&gt;Alt och en siffra öppnar sidorna i panelen Reglage; Hjälp &amp;gt; Kortkommandon listar varje tangent. tessarays --help listar kommandoradens alternativ, som sparar samma sidor utan fönster.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TemplateGallery</name>
+        <message>
+            <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
+            <translation>Välj en mall efter utseendet: klicka på den, eller gå dit med piltangenterna och tryck på Retur eller mellanslag</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,57 @@
+#include "app/userguide.h"
+
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+UserGuideDialog::UserGuideDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("userGuideDialog"));
+    setWindowTitle(tr("User Guide"));
+    auto *browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("userGuideBrowser"));
+    browser->setOpenLinks(false);
+    browser->setHtml(text());
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    resize(560, 600);
+}
+
+QString UserGuideDialog::text()
+{
+    return QStringList {
+        tr("<h2>Quorvel Tessarays</h2><p>Tessarays designs the pages of a paper planner and "
+           "saves them as PDF or SVG files or prints them. The preview shows a page as it will "
+           "be printed; the Controls dock beside it holds every setting.</p>"),
+        tr("<h3>Choosing a template</h3><p>On the Template page choose Calendars or Notes, one "
+           "or two pages, the span (day, week, month or year) and a variant. The first and the "
+           "last day give the range a save writes; the line under them says how many pages "
+           "that is.</p>"),
+        tr("<h3>Paper, margins and lines</h3><p>The Page Size page sets the paper (US or "
+           "European sizes or a size of your own), the orientation and the margins; the Line "
+           "Spacing and Thickness page sets the ruling and the line width, and the Style page "
+           "the fonts and colours.</p>"),
+        tr("<h3>Moving through the pages</h3><p>Page Down and Page Up, Home and End or the "
+           "navigation toolbar show the pages a save writes. When the Printing page puts two "
+           "pages on each sheet side, View &gt; Sheets shows the sheet sides as they will be "
+           "saved and View &gt; Pages the pages one by one.</p>"),
+        tr("<h3>Saving and printing</h3><p>File &gt; Save PDF writes the range as one PDF "
+           "file, File &gt; Save SVG as one SVG file per page. File &gt; Print prints the pages "
+           "as the Printing page lays them out: one page per sheet side, two side by side, cut "
+           "and stack, or a booklet.</p>"),
+        tr("<h3>Settings</h3><p>Every setting is kept for the next start. File &gt; Save "
+           "Settings As writes the settings to a file that File &gt; Open Settings, File &gt; "
+           "Open Recent Settings and the command line (tessarays --preset FILE) read. Edit "
+           "&gt; Undo takes a change back; File &gt; Reset Settings returns to the start-up "
+           "values.</p>"),
+        tr("<h3>Keys and the command line</h3><p>Alt and a number open the pages of the "
+           "Controls dock; Help &gt; Keyboard Shortcuts lists every key. tessarays --help lists "
+           "the options of the command line, which saves the same pages without a "
+           "window.</p>"),
+    }
+            .join(QString());
+}
