@@ -2,6 +2,7 @@
 
 #include "canvas/pagelanguage.h"
 #include "output/pageplan.h"
+#include "output/plannercollection.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -101,10 +102,13 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
     std::vector<Tab> result;
     const PlannedPage &planned = plan.at(page);
     const int own = planned.owner >= 0 ? planned.owner : page;
-    const Span ownSpan = plan.sections()[size_t(plan.at(own).section)].span;
+    const int ownIndex = plan.at(own).section;
+    const PlanSection &ownSection = plan.sections()[size_t(ownIndex)];
+    const Span ownSpan = ownSection.span;
     const QDate date = placeDate(page);
-    const bool onCover = plan.sections()[size_t(plan.at(own).section)].cover;
-    const bool onYear = ownSpan == Span::Year && !onCover;
+    const bool onCover = ownSection.kind == SectionKind::Cover;
+    const bool onDated = ownSection.kind == SectionKind::Dated;
+    const bool onYear = ownSpan == Span::Year && onDated;
 
     for (const PlanSection &section : plan.sections()) {
         if (section.cover)
@@ -119,6 +123,17 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
         const int monthsIn = (date.year() - firstMonth.year()) * 12 + date.month()
                 - firstMonth.month();
         const QDate start = firstMonth.addMonths(monthsIn / 12 * 12);
+        // The quarters that the planner year's months fall in, in turn.
+        int lastQuarter = -1;
+        for (int m = 0; m < 12; ++m) {
+            const QDate month = start.addMonths(m);
+            const int quarter = index.quarterPage(month);
+            if (quarter < 0 || quarter == lastQuarter)
+                continue;
+            lastQuarter = quarter;
+            result.push_back({ tr("Q%1").arg((month.month() - 1) / 3 + 1), quarter,
+                               quarter == page, {} });
+        }
         const QLocale locale = PageLanguage::active() ? PageLanguage::active()->locale()
                                                       : QLocale();
         for (int m = 0; m < 12; ++m) {
@@ -128,15 +143,39 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
                 if (target < 0)
                     target = index.pageHolding(span, month);
             }
-            const bool current = !onYear && !onCover && planned.owner < 0
+            const bool current = onDated && !onYear && planned.owner < 0
                     && month.year() == date.year() && month.month() == date.month();
             result.push_back({ locale.standaloneMonthName(month.month(), QLocale::ShortFormat),
                                target, current, {} });
         }
     }
 
+    for (const PlanSection &section : plan.sections()) {
+        if (section.kind != SectionKind::Index)
+            continue;
+        const bool current = &section == &ownSection
+                || &plan.sections()[size_t(section.partner)] == &ownSection;
+        result.push_back({ PlannerCollection::name(section), section.firstPage, current, {} });
+    }
+
     if (planned.owner >= 0 || firstNotes[size_t(page)] >= 0)
         result.push_back({ tr("Notes"), firstNotes[size_t(page)], planned.owner >= 0, {} });
+
+    // The checklists and charts of the page's own step, on its calendar page and on theirs.
+    if (planned.owner < 0 && (onDated || ownSection.kind == SectionKind::Extra)) {
+        const QDate stepDate = plan.at(own).date;
+        for (int s = 0; s < int(plan.sections().size()); ++s) {
+            const PlanSection &section = plan.sections()[size_t(s)];
+            const TemplateEntry *entry = findTemplate(section.templateNumber);
+            if (section.kind != SectionKind::Extra || section.span != ownSpan || !entry
+                || entry->family == TemplateFamily::Notes)
+                continue;
+            const int target = index.pageIn(s, stepDate);
+            if (target >= 0)
+                result.push_back({ extraTabText(section.templateNumber), target, s == ownIndex,
+                                   {} });
+        }
+    }
 
     // Equal tabs along the whole strip.
     const bool down = vertical(tabSide);
@@ -213,6 +252,28 @@ QString PlannerTabs::notesTitle(const PagePlan &plan, int page)
         return tr("Notes: %1").arg(owner);
     const int number = (page - section.firstPage) % section.notesPerStep + 1;
     return tr("Notes %1/%2: %3").arg(number).arg(section.notesPerStep).arg(owner);
+}
+
+QString PlannerTabs::extraTabText(int templateNumber)
+{
+    switch (templateNumber) {
+    case 50:
+        return tr("Habits");
+    case 51:
+        return tr("To-do");
+    case 52:
+        return tr("Goal");
+    case 60:
+        return tr("Pixels");
+    case 61:
+        return tr("Chart");
+    case 62:
+        return tr("Timeline");
+    default:
+        break;
+    }
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    return entry ? PageEngine::translateIn("MyWindow", entry->name) : QString();
 }
 
 QString PlannerTabs::tr(const char *sourceText, const char *disambiguation, int n)

@@ -15,9 +15,10 @@
 class PagePlan;
 class QPainter;
 
-// The tab strip on every page of a linked planner: the year, the twelve months of the
-// planner year the page belongs to and, where a page has notes pages, a notes tab, each
-// leading to its page with the page's own tab marked. The strip lies along one side of the
+// The tab strip on every page of a linked planner: the cover, the year, the quarters and the
+// twelve months of the planner year the page belongs to, the collections, where a page has
+// notes pages a notes tab, and on a calendar page the checklists and charts of its step,
+// each leading to its page with the page's own tab marked. The strip lies along one side of the
 // page inside its margin, and the page's content is drawn on the rest of the page.
 class PlannerTabs
 {
@@ -50,6 +51,8 @@ public:
 
     // The tabs of a page of the plan, in their places on the strip.
     std::vector<Tab> tabs(int page) const;
+    // The short name of a checklist's or chart's tab, in the page language.
+    static QString extraTabText(int templateNumber);
     // The title of a notes page of the plan, in the page language: what its owner shows.
     static QString notesTitle(const PagePlan &plan, int page);
     // Draws the tabs of a page on a painter set up for the whole page in dots, and adds
