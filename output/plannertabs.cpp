@@ -31,36 +31,7 @@ PlannerTabs::PlannerTabs(const PagePlan &plan, const PlannerIndex &index,
                                          : QDate();
     lastDay = settings.to;
 
-    // The strip lies along the content's edge inside the margin of its side, so that it stays
-    // clear of a toolbar there; the content takes the page less the strip's depth.
-    const qreal dots = PageEngine::dotsPerMm;
-    const QSizeF page = settings.pageMm * dots;
-    const qreal depth = depthMm * dots;
-    const qreal top = settings.topMm * dots;
-    const qreal bottom = settings.bottomMm * dots;
-    const qreal left = settings.outerMm * dots;
-    const qreal right = settings.innerMm * dots;
-    switch (tabSide) {
-    case Side::Right:
-        stripRect = QRectF(page.width() - right - depth, top, depth, page.height() - top - bottom);
-        content.pageMm.rwidth() -= depthMm;
-        break;
-    case Side::Left:
-        stripRect = QRectF(left, top, depth, page.height() - top - bottom);
-        offset = QPointF(depth, 0);
-        content.pageMm.rwidth() -= depthMm;
-        break;
-    case Side::Top:
-        stripRect = QRectF(left, top, page.width() - left - right, depth);
-        offset = QPointF(0, depth);
-        content.pageMm.rheight() -= depthMm;
-        break;
-    case Side::Bottom:
-        stripRect = QRectF(left, page.height() - bottom - depth, page.width() - left - right,
-                           depth);
-        content.pageMm.rheight() -= depthMm;
-        break;
-    }
+    place(settings, 1);
 
     firstNotes.assign(size_t(plan.size()), -1);
     for (const PlanSection &section : plan.sections()) {
@@ -78,6 +49,60 @@ PlannerTabs::PlannerTabs(const PagePlan &plan, const PlannerIndex &index,
                  ++p)
                 firstNotes[size_t(p)] = first;
         }
+    }
+
+    // Where the most tabs a page has are shorter than a finger needs, the strip takes more
+    // lanes side by side, each as deep as one.
+    size_t most = 0;
+    for (int page = 0; page < plan.size(); ++page)
+        most = std::max(most, tabs(page).size());
+    const qreal along = vertical(tabSide) ? stripRect.height() : stripRect.width();
+    const qreal shortest = shortestTabMm * PageEngine::dotsPerMm;
+    int needed = 1;
+    while (needed < mostLanes
+           && qreal((most + size_t(needed) - 1) / size_t(needed)) * shortest > along)
+        ++needed;
+    if (needed > 1) {
+        place(settings, needed);
+        perLane = (most + size_t(needed) - 1) / size_t(needed);
+    }
+}
+
+void PlannerTabs::place(const PageSettings &settings, int laneCount)
+{
+    // The strip lies along the content's edge inside the margin of its side, so that it stays
+    // clear of a toolbar there; the content takes the page less the strip's depth.
+    lanes = laneCount;
+    content = settings;
+    offset = QPointF();
+    const qreal dots = PageEngine::dotsPerMm;
+    const QSizeF page = settings.pageMm * dots;
+    const qreal depthInMm = depthMm * lanes;
+    const qreal depth = depthInMm * dots;
+    const qreal top = settings.topMm * dots;
+    const qreal bottom = settings.bottomMm * dots;
+    const qreal left = settings.outerMm * dots;
+    const qreal right = settings.innerMm * dots;
+    switch (tabSide) {
+    case Side::Right:
+        stripRect = QRectF(page.width() - right - depth, top, depth, page.height() - top - bottom);
+        content.pageMm.rwidth() -= depthInMm;
+        break;
+    case Side::Left:
+        stripRect = QRectF(left, top, depth, page.height() - top - bottom);
+        offset = QPointF(depth, 0);
+        content.pageMm.rwidth() -= depthInMm;
+        break;
+    case Side::Top:
+        stripRect = QRectF(left, top, page.width() - left - right, depth);
+        offset = QPointF(0, depth);
+        content.pageMm.rheight() -= depthInMm;
+        break;
+    case Side::Bottom:
+        stripRect = QRectF(left, page.height() - bottom - depth, page.width() - left - right,
+                           depth);
+        content.pageMm.rheight() -= depthInMm;
+        break;
     }
 }
 
@@ -177,15 +202,19 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
         }
     }
 
-    // Equal tabs along the whole strip.
+    // Equal tabs along the whole strip; in lanes, as many in each as the fullest page needs,
+    // so that a tab keeps its size from page to page.
     const bool down = vertical(tabSide);
-    const qreal length = (down ? stripRect.height() : stripRect.width()) / qreal(result.size());
+    const size_t inLane = lanes > 1 ? perLane : result.size();
+    const qreal length = (down ? stripRect.height() : stripRect.width()) / qreal(inLane);
+    const qreal laneDepth = (down ? stripRect.width() : stripRect.height()) / lanes;
     for (size_t i = 0; i < result.size(); ++i) {
-        const qreal along = qreal(i) * length;
-        result[i].rect = down ? QRectF(stripRect.x(), stripRect.y() + along, stripRect.width(),
+        const qreal along = qreal(i % inLane) * length;
+        const qreal across = qreal(i / inLane) * laneDepth;
+        result[i].rect = down ? QRectF(stripRect.x() + across, stripRect.y() + along, laneDepth,
                                        length)
-                              : QRectF(stripRect.x() + along, stripRect.y(), length,
-                                       stripRect.height());
+                              : QRectF(stripRect.x() + along, stripRect.y() + across, length,
+                                       laneDepth);
     }
     return result;
 }
@@ -204,6 +233,15 @@ void PlannerTabs::draw(PageEngine &engine, QPainter &painter, int page,
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(stripRect);
+    const qreal laneDepth = (vertical(tabSide) ? stripRect.width() : stripRect.height()) / lanes;
+    for (int lane = 1; lane < lanes; ++lane) {
+        const qreal across = lane * laneDepth;
+        painter.drawLine(vertical(tabSide)
+                                 ? QLineF(stripRect.x() + across, stripRect.top(),
+                                          stripRect.x() + across, stripRect.bottom())
+                                 : QLineF(stripRect.left(), stripRect.y() + across,
+                                          stripRect.right(), stripRect.y() + across));
+    }
     // A tab's text is at most this tall, the size of the pages' small headings.
     const qreal textHeight = 3.5 * PageEngine::dotsPerMm;
     for (const Tab &tab : pageTabs) {

@@ -35,15 +35,19 @@ public:
 
     // The strip's depth across its side: more than the 7 mm a finger needs.
     static constexpr qreal depthMm = 8.0;
-    // The least length of a tab along the strip.
+    // The least length of a tab along the strip, and the most lanes the strip takes to keep
+    // its tabs that long.
     static constexpr qreal shortestTabMm = 7.0;
+    static constexpr int mostLanes = 3;
 
     PlannerTabs(const PagePlan &plan, const PlannerIndex &index, const PageSettings &settings);
 
     // The side the strip is on: the chosen one, left and right swapped for a left hand.
     PageSettings::TabSide side() const { return tabSide; }
-    // The strip on the whole page, in dots.
+    // The strip on the whole page, in dots, and its lanes of tabs side by side, each depthMm
+    // deep.
     QRectF strip() const { return stripRect; }
+    int laneCount() const { return lanes; }
     // The settings the page content is drawn with (the page less the strip), and where that
     // smaller page's top-left corner lies on the whole page, in dots.
     const PageSettings &contentSettings() const { return content; }
@@ -61,6 +65,8 @@ public:
               std::vector<ReportedLink> *links) const;
 
 private:
+    // Sets the strip of that many lanes and the content beside it.
+    void place(const PageSettings &settings, int laneCount);
     // The date that places a page among the months: its own, its owner's for a notes page,
     // a week's middle day; within the range.
     QDate placeDate(int page) const;
@@ -69,6 +75,8 @@ private:
     const PlannerIndex &index;
     PageSettings::TabSide tabSide;
     QRectF stripRect;
+    int lanes = 1;
+    size_t perLane = 0; // with more than one lane, the tabs in each
     PageSettings content;
     QPointF offset;
     QDate firstMonth; // the 1st of the range's first month

@@ -357,6 +357,8 @@ private Q_SLOTS:
     void collectionsInThePlan();
     void monthlyExtrasInThePlan();
     void tabsOfEveryKindOfPage();
+    void shortStripsTakeLanes_data();
+    void shortStripsTakeLanes();
     void newSectionsInTheFile();
 
     void fileWritten();
@@ -1558,6 +1560,63 @@ void TestPlanner::tabsOfEveryKindOfPage()
                 QCOMPARE(plan.at(pageTabs[22].target).date, planned.date);
             }
             break;
+        }
+    }
+}
+
+void TestPlanner::shortStripsTakeLanes_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("lanes");
+
+    const QString full = QStringLiteral("cover,30,quarter,20,notes:1,50,52,61,62,0,index:5:A,"
+                                        "index:5:B,index:5:C,index:5:D");
+    QTest::newRow("reMarkable 2, one lane") << "remarkable2" << "right" << full << 1;
+    QTest::newRow("Supernote A6 X, right") << "supernote-a6x" << "right" << full << 2;
+    // 27 tabs at most on a page: two lanes of 14 along the width.
+    QTest::newRow("Supernote A6 X, top") << "supernote-a6x" << "top" << full << 2;
+    QTest::newRow("Supernote A6 X, calendars on top") << "supernote-a6x" << "top"
+                                                      << "30,20,10,0" << 1;
+    QTest::newRow("iPad, calendars at the bottom") << "ipad-11" << "bottom" << "30,20,10,0" << 1;
+}
+
+void TestPlanner::shortStripsTakeLanes()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, tabs);
+    QFETCH(QString, list);
+    QFETCH(int, lanes);
+
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31), paper,
+                                            { QStringLiteral("--tabs"), tabs });
+    std::vector<SectionRequest> requests;
+    QVERIFY(PlannerSections::read(list, requests).isEmpty());
+    const PagePlan plan = PagePlan::forSections(engine, requests);
+    const PlannerIndex index(plan);
+    const PlannerTabs strip(plan, index, engine.settings());
+    QCOMPARE(strip.laneCount(), lanes);
+    const bool upright = tabs == QLatin1String("right") || tabs == QLatin1String("left");
+    const QRectF s = strip.strip();
+    QCOMPARE(upright ? s.width() : s.height(),
+             lanes * PlannerTabs::depthMm * PageEngine::dotsPerMm);
+    // The content gives way to the whole strip.
+    const PageSettings &content = strip.contentSettings();
+    const QRectF contentMargins =
+            QRectF(content.marginRectMm().topLeft() * PageEngine::dotsPerMm,
+                   content.marginRectMm().size() * PageEngine::dotsPerMm)
+                    .translated(strip.contentOffset());
+    QVERIFY(!contentMargins.intersects(s.adjusted(1, 1, -1, -1)));
+    const qreal tapDots = 7 * PageEngine::dotsPerMm;
+    for (int page = 0; page < plan.size(); page += 7) {
+        const std::vector<PlannerTabs::Tab> pageTabs = strip.tabs(page);
+        for (size_t i = 0; i < pageTabs.size(); ++i) {
+            const QRectF &rect = pageTabs[i].rect;
+            QVERIFY(rect.width() >= tapDots && rect.height() >= tapDots);
+            QVERIFY(s.adjusted(-1, -1, 1, 1).contains(rect));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY(!pageTabs[j].rect.intersects(rect.adjusted(1, 1, -1, -1)));
         }
     }
 }
