@@ -190,9 +190,13 @@ void PagePlan::addCollection(const PageEngine &engine, const SectionRequest &req
 
 int PagePlan::indexLines(const PageSettings &settings)
 {
-    const qreal height = settings.marginRectMm().height() - indexTitleMm;
-    // The tab strip may take its depth off the height; a page keeps at least one line.
-    const int lines = int(std::floor((height - PlannerTabs::depthMm) / indexLineMm));
+    // A strip at the top or bottom takes up to its deepest off the height; a page keeps at
+    // least one line.
+    const bool across = settings.tabs == PageSettings::TabSide::Top
+            || settings.tabs == PageSettings::TabSide::Bottom;
+    const qreal strip = across ? PlannerTabs::mostLanes * PlannerTabs::depthMm : 0.0;
+    const qreal height = settings.marginRectMm().height() - indexTitleMm - strip;
+    const int lines = int(std::floor(height / indexLineMm));
     return std::max(lines, 1);
 }
 

@@ -93,7 +93,7 @@ public:
     // with a line for each.
     static constexpr int collectionNumber = -3;
     // The index lines on a page of the settings, each at least indexLineMm high below a title
-    // of indexTitleMm, whichever side the tab strip takes.
+    // of indexTitleMm, however many lanes the tab strip takes.
     static int indexLines(const PageSettings &settings);
     static constexpr qreal indexLineMm = 8.0;
     static constexpr qreal indexTitleMm = 12.0;

@@ -1420,7 +1420,7 @@ void TestPlanner::collectionsInThePlan()
     }
     QCOMPARE(number, 51);
 
-    // The lines fit the content beside the tab strip at least 7 mm high, under the title.
+    // The lines fit the content beside the tab strip at least 8 mm high, under the title.
     const PlannerIndex targets(plan);
     const PlannerTabs strip(plan, targets, engine.settings());
     PageEngine content = engine;
@@ -1428,7 +1428,7 @@ void TestPlanner::collectionsInThePlan()
     const std::vector<QRectF> rows = PlannerCollection::lineRects(content.pageFrame(true), lines);
     QCOMPARE(int(rows.size()), lines);
     for (const QRectF &row : rows) {
-        QVERIFY(row.height() >= 7 * PageEngine::dotsPerMm);
+        QVERIFY(row.height() >= PagePlan::indexLineMm * PageEngine::dotsPerMm - 1);
         QVERIFY(content.margins().adjusted(-1, -1, 1, 1).contains(row));
     }
 
