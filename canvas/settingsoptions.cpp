@@ -890,10 +890,14 @@ QList<QCommandLineOption> pageOptionTable()
           QStringLiteral("FAMILY") },
 
         { QStringLiteral("planner"),
-          SettingsOptions::tr("Write a linked planner: one PDF holding a section for each "
-                              "template number of LIST in turn, each over the whole range at its "
-                              "template's span, with links between its pages, bookmarks and page "
-                              "labels; e.g. 30,20,10,0 for year, month, week and day pages."),
+          SettingsOptions::tr("Write a linked planner: one PDF holding a section for each item "
+                              "of LIST in turn, with links between its pages, bookmarks and page "
+                              "labels. An item is a template number (over the whole range at its "
+                              "template's span; a monthly checklist or chart is linked from its "
+                              "month's page), notes:N after a calendar template (N notes pages "
+                              "for each of its pages), cover, quarter (a page for each quarter) "
+                              "or index:N[:Name] (a collection of N notes pages with index "
+                              "pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects."),
           QStringLiteral("LIST") },
         { QStringLiteral("notes-style"),
           SettingsOptions::tr("Ruling of a linked planner's notes pages: lined, lined-column, "

@@ -1,7 +1,13 @@
 #include "output/pageplan.h"
 
 #include "canvas/pageengine.h"
+#include "output/plannercollection.h"
 #include "output/plannercover.h"
+#include "output/plannertabs.h"
+#include "templates/quarterpage.h"
+
+#include <algorithm>
+#include <cmath>
 
 PagePlan PagePlan::forRange(const PageEngine &engine)
 {
@@ -46,8 +52,29 @@ PagePlan PagePlan::forSections(const PageEngine &engine,
             page.section = int(plan.planSections.size());
             PlanSection cover { coverNumber, Span::Year, plan.size(), 1 };
             cover.cover = true;
+            cover.kind = SectionKind::Cover;
             plan.plannedPages.push_back(page);
             plan.planSections.push_back(cover);
+            continue;
+        }
+        if (number == quarterNumber) {
+            plan.addQuarters(engine);
+            continue;
+        }
+        if (number == collectionNumber) {
+            plan.addCollection(engine, request);
+            continue;
+        }
+        const TemplateEntry *entry = findTemplate(number);
+        const bool extra = entry && entry->family != TemplateFamily::Calendars;
+        if (entry && entry->family == TemplateFamily::Notes) {
+            // Notes paper has no dates: one page where the list names it.
+            PlannedPage page { engine.rangeStart(), number, entry->first, true, plan.steps() };
+            page.section = int(plan.planSections.size());
+            PlanSection paper { number, Span::Day, plan.size(), 1 };
+            paper.kind = SectionKind::Extra;
+            plan.plannedPages.push_back(page);
+            plan.planSections.push_back(paper);
             continue;
         }
         PageSettings settings = engine.settings();
@@ -68,6 +95,8 @@ PagePlan PagePlan::forSections(const PageEngine &engine,
         for (size_t i = size_t(firstPage); i < plan.plannedPages.size(); ++i)
             plan.plannedPages[i].section = section;
         plan.planSections.push_back({ number, settings.span, firstPage, plan.size() - firstPage });
+        if (extra)
+            plan.planSections.back().kind = SectionKind::Extra;
         if (request.notesPerStep <= 0 || !notesEntry)
             continue;
 
@@ -90,10 +119,85 @@ PagePlan PagePlan::forSections(const PageEngine &engine,
         PlanSection notesSection { notesNumber, settings.span, notesFirst,
                                    plan.size() - notesFirst };
         notesSection.notesOf = section;
+        notesSection.kind = SectionKind::Notes;
         notesSection.notesPerStep = request.notesPerStep;
         plan.planSections.push_back(notesSection);
     }
     return plan;
+}
+
+void PagePlan::addQuarters(const PageEngine &engine)
+{
+    const QDate start = engine.rangeStart();
+    const QDate stop = engine.rangeStop();
+    if (!start.isValid() || !stop.isValid())
+        return;
+    const int section = int(planSections.size());
+    const int firstPage = size();
+    int step = steps();
+    // The range's first and last quarter included. A quarter's page is dated on the 1st of
+    // its middle month, so that the months around that date, whose events the engine
+    // prepares for a page without a template row, are the quarter's.
+    QDate date = quarterStart(start);
+    do {
+        PlannedPage page { date.addMonths(1), quarterNumber, drawQuarterPage, true, step++ };
+        page.section = section;
+        plannedPages.push_back(page);
+        date = date.addMonths(3);
+    } while (date <= stop);
+    PlanSection quarters { quarterNumber, Span::Month, firstPage, size() - firstPage };
+    quarters.kind = SectionKind::Quarters;
+    planSections.push_back(quarters);
+}
+
+void PagePlan::addCollection(const PageEngine &engine, const SectionRequest &request)
+{
+    if (request.pages <= 0)
+        return;
+    const int lines = indexLines(engine.settings());
+    const int indexPages = (request.pages + lines - 1) / lines;
+    const int index = int(planSections.size());
+    int step = steps();
+    PlanSection indexSection { collectionNumber, Span::Day, size(), indexPages };
+    indexSection.kind = SectionKind::Index;
+    indexSection.partner = index + 1;
+    indexSection.linesPerPage = lines;
+    indexSection.name = request.name;
+    for (int i = 0; i < indexPages; ++i) {
+        PlannedPage page { engine.rangeStart(), collectionNumber, drawCollectionIndexPage, true,
+                           step++ };
+        page.section = index;
+        plannedPages.push_back(page);
+    }
+    planSections.push_back(indexSection);
+
+    int notesNumber = notesTemplate(engine.settings().notesStyle);
+    if (notesNumber <= 0)
+        notesNumber = notesTemplate(NotesStyle::PlainLined);
+    const TemplateEntry *notesEntry = findTemplate(notesNumber);
+    PlanSection notes { notesNumber, Span::Day, size(), request.pages };
+    notes.kind = SectionKind::Collection;
+    notes.partner = index;
+    notes.name = request.name;
+    for (int i = 0; i < request.pages; ++i) {
+        PlannedPage page { engine.rangeStart(), notesNumber,
+                           notesEntry ? notesEntry->first : nullptr, true, step++ };
+        page.section = index + 1;
+        plannedPages.push_back(page);
+    }
+    planSections.push_back(notes);
+}
+
+int PagePlan::indexLines(const PageSettings &settings)
+{
+    // A strip at the top or bottom takes up to its deepest off the height; a page keeps at
+    // least one line.
+    const bool across = settings.tabs == PageSettings::TabSide::Top
+            || settings.tabs == PageSettings::TabSide::Bottom;
+    const qreal strip = across ? PlannerTabs::mostLanes * PlannerTabs::depthMm : 0.0;
+    const qreal height = settings.marginRectMm().height() - indexTitleMm - strip;
+    const int lines = int(std::floor(height / indexLineMm));
+    return std::max(lines, 1);
 }
 
 int PagePlan::notesTemplate(NotesStyle style)

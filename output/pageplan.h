@@ -1,14 +1,27 @@
 #ifndef PAGEPLAN_H
 #define PAGEPLAN_H
 
+#include "canvas/pagesettings.h"
 #include "canvas/plannedpage.h"
 #include "canvas/templatetable.h"
 
 #include <QDate>
+#include <QString>
 
 #include <vector>
 
 class PageEngine;
+
+// What a planner section holds.
+enum class SectionKind {
+    Dated,      // a calendar template over the range
+    Extra,      // a checklist, chart or notes paper template: beside the calendar of its span
+    Notes,      // the notes pages of a dated section's steps
+    Cover,      // the cover page
+    Quarters,   // a page for each calendar quarter the range touches
+    Index,      // the index pages of a notes collection
+    Collection, // the numbered notes pages of a collection
+};
 
 // One section of a planner: a template over the whole range, stepping by its own span, or
 // the notes pages of such a section, notesPerStep for each of its steps.
@@ -22,13 +35,27 @@ struct PlanSection
     int notesSection = -1; // a dated section with notes: the section that holds them
     int notesPerStep = 0;
     bool cover = false; // the planner's cover page
+    SectionKind kind = SectionKind::Dated;
+    int partner = -1; // a collection's index section and its notes section, each other's
+    int linesPerPage = 0; // a collection's index: the lines on each of its pages
+    QString name {}; // a collection's name as given, empty for none
 };
 
-// A planner section asked for: a template, and how many notes pages each of its steps gets.
+// A planner section asked for: a template (or the cover, the quarters or a collection), how
+// many notes pages each of its steps gets, and a collection's pages and name.
 struct SectionRequest
 {
     int templateNumber = 0;
     int notesPerStep = 0;
+    int pages = 0;
+    QString name {};
+
+    friend bool operator==(const SectionRequest &a, const SectionRequest &b)
+    {
+        return a.templateNumber == b.templateNumber && a.notesPerStep == b.notesPerStep
+                && a.pages == b.pages && a.name == b.name;
+    }
+    friend bool operator!=(const SectionRequest &a, const SectionRequest &b) { return !(a == b); }
 };
 
 // The ordered pages a date range gives: one page or spread per step of the span from the
@@ -58,6 +85,18 @@ public:
     // The number a section request gives for the planner's cover, one page dated on the
     // range's first day.
     static constexpr int coverNumber = -1;
+    // The number a section request gives for the quarter pages: one for each calendar
+    // quarter the range touches, dated on its first day.
+    static constexpr int quarterNumber = -2;
+    // The number a section request gives for a collection of request.pages notes pages in
+    // the engine's notes style (plain lines without one), numbered from 1, after index pages
+    // with a line for each.
+    static constexpr int collectionNumber = -3;
+    // The index lines on a page of the settings, each at least indexLineMm high below a title
+    // of indexTitleMm, however many lanes the tab strip takes.
+    static int indexLines(const PageSettings &settings);
+    static constexpr qreal indexLineMm = 8.0;
+    static constexpr qreal indexTitleMm = 12.0;
 
     const std::vector<PlannedPage> &pages() const { return plannedPages; }
     int size() const { return int(plannedPages.size()); }
@@ -81,6 +120,8 @@ public:
 
 private:
     void addStep(const PageEngine &engine, int templateNumber, const QDate &date, int step);
+    void addQuarters(const PageEngine &engine);
+    void addCollection(const PageEngine &engine, const SectionRequest &request);
 
     std::vector<PlannedPage> plannedPages;
     std::vector<PlanSection> planSections;

@@ -2,6 +2,8 @@
 
 #include "canvas/pagelanguage.h"
 #include "output/pageplan.h"
+#include "output/plannercollection.h"
+#include "templates/quarterpage.h"
 
 #include <algorithm>
 #include <functional>
@@ -47,38 +49,51 @@ PlannerIndex::PlannerIndex(const PagePlan &plan) : plan(plan)
     sectionOfSpan.fill(-1);
     for (const PlanSection &section : plan.sections()) {
         sections.push_back(Steps());
-        if (section.notesOf >= 0 || section.cover)
+        const bool quarter = section.kind == SectionKind::Quarters;
+        if (section.kind != SectionKind::Dated && section.kind != SectionKind::Extra && !quarter)
             continue;
         Steps steps;
-        steps.span = section.span;
-        steps.templateNumber = section.templateNumber;
         for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
             if (i == section.firstPage || plan.at(i).step != plan.at(i - 1).step) {
-                steps.starts.push_back(plan.at(i).date);
+                const QDate start = quarter ? quarterStart(plan.at(i).date) : plan.at(i).date;
+                steps.starts.push_back(start);
+                steps.ends.push_back(quarter ? start.addMonths(3)
+                                             : PagePlan::sectionStep(start, section.templateNumber));
                 steps.pages.push_back(i);
             }
         }
-        if (sectionOfSpan[size_t(spanIndex(section.span))] < 0)
-            sectionOfSpan[size_t(spanIndex(section.span))] = int(sections.size()) - 1;
+        const int at = int(sections.size()) - 1;
+        if (quarter && quarters < 0)
+            quarters = at;
+        if (section.kind == SectionKind::Dated
+            && sectionOfSpan[size_t(spanIndex(section.span))] < 0)
+            sectionOfSpan[size_t(spanIndex(section.span))] = at;
         sections.back() = std::move(steps);
     }
 }
 
-int PlannerIndex::pageHolding(Span span, const QDate &date) const
+int PlannerIndex::pageIn(int section, const QDate &date) const
 {
-    if (!date.isValid())
-        return -1;
-    const int section = sectionOfSpan[size_t(spanIndex(span))];
-    if (section < 0)
+    if (!date.isValid() || section < 0 || size_t(section) >= sections.size())
         return -1;
     const Steps &steps = sections[size_t(section)];
     const auto after = std::upper_bound(steps.starts.begin(), steps.starts.end(), date);
     if (after == steps.starts.begin())
         return -1;
     const size_t step = size_t(after - steps.starts.begin()) - 1;
-    if (date >= PagePlan::sectionStep(steps.starts[step], steps.templateNumber))
+    if (date >= steps.ends[step])
         return -1;
     return steps.pages[step];
+}
+
+int PlannerIndex::pageHolding(Span span, const QDate &date) const
+{
+    return pageIn(sectionOfSpan[size_t(spanIndex(span))], date);
+}
+
+int PlannerIndex::quarterPage(const QDate &date) const
+{
+    return pageIn(quarters, date);
 }
 
 int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) const
@@ -107,11 +122,17 @@ int PlannerIndex::target(int fromPage, LinkTarget target, const QDate &date) con
         return from.owner;
     if (from.section < 0 || size_t(from.section) >= plan.sections().size())
         return -1;
-    const Span ownSpan = plan.sections()[size_t(from.section)].span;
+    const PlanSection &own = plan.sections()[size_t(from.section)];
+    if (own.kind != SectionKind::Dated && own.kind != SectionKind::Extra
+        && own.kind != SectionKind::Quarters)
+        return -1;
+    const Span ownSpan = own.span;
     // A week's heading names its first day, which may lie before the month or year it
-    // mostly belongs to: its last day then finds the page.
+    // mostly belongs to: its last day then finds the page. A checklist's or chart's heading
+    // leads to the calendar page of its own step first.
     const QDate lastDay = PagePlan::nextStep(from.date, ownSpan).addDays(-1);
-    for (int span = spanIndex(ownSpan) + 1; span <= spanIndex(Span::Year); ++span) {
+    const int firstSpan = spanIndex(ownSpan) + (own.kind == SectionKind::Extra ? 0 : 1);
+    for (int span = firstSpan; span <= spanIndex(Span::Year); ++span) {
         for (const QDate &day : { date, lastDay }) {
             const int page = pageHolding(spanAt(span), day);
             if (page >= 0)
@@ -167,7 +188,21 @@ struct OutlineNode
     int page = 0;
     int parent = -1;
     std::vector<int> children;
+    bool quarter = false;
 };
+
+// A checklist's, chart's or notes paper's name, in the page language.
+QString templateName(int templateNumber)
+{
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    return entry ? PageEngine::translateIn("MyWindow", entry->name) : QString();
+}
+
+bool undated(const PlanSection &section)
+{
+    const TemplateEntry *entry = findTemplate(section.templateNumber);
+    return entry && entry->family == TemplateFamily::Notes;
+}
 
 // The spans whose bookmarks may hold one of span, nearest first.
 std::vector<Span> parentSpans(Span span)
@@ -193,25 +228,69 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
     std::vector<OutlineNode> nodes;
     std::vector<int> nodeOfPage(size_t(plan.size()), -1);
     std::map<int, std::vector<int>> notesPages; // by the page that owns them
+    std::map<int, std::vector<PdfOutlineItem>> extraPages; // by the calendar page of their step
     std::vector<PdfOutlineItem> outline;
+    std::vector<PdfOutlineItem> after; // after the dated pages
     for (const PlanSection &section : plan.sections()) {
-        if (section.cover) {
+        const int end = section.firstPage + section.pageCount;
+        switch (section.kind) {
+        case SectionKind::Cover: {
             PdfOutlineItem cover;
             cover.title = tr("Cover");
             cover.page = section.firstPage;
             outline.push_back(cover);
             continue;
         }
-        if (section.notesOf >= 0) {
-            for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i)
+        case SectionKind::Notes:
+            for (int i = section.firstPage; i < end; ++i)
                 notesPages[plan.at(i).owner].push_back(i);
             continue;
+        case SectionKind::Index: {
+            const PlanSection &notes = plan.sections()[size_t(section.partner)];
+            PdfOutlineItem collection;
+            collection.title = PlannerCollection::name(section);
+            collection.page = section.firstPage;
+            for (int n = 0; n < notes.pageCount; ++n) {
+                PdfOutlineItem entry;
+                entry.title = PlannerCollection::pageTitle(notes, n + 1);
+                entry.page = notes.firstPage + n;
+                collection.children.push_back(entry);
+            }
+            after.push_back(collection);
+            continue;
         }
-        for (int i = section.firstPage; i < section.firstPage + section.pageCount; ++i) {
+        case SectionKind::Collection:
+            continue;
+        case SectionKind::Extra:
+            for (int i = section.firstPage; i < end; ++i) {
+                if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
+                    continue;
+                PdfOutlineItem extra;
+                extra.title = templateName(section.templateNumber);
+                extra.page = i;
+                const int owner =
+                        undated(section) ? -1 : index.pageHolding(section.span, plan.at(i).date);
+                if (owner >= 0) {
+                    extraPages[owner].push_back(extra);
+                    continue;
+                }
+                if (!undated(section))
+                    extra.title = tr("%1 %2").arg(extra.title,
+                                                  stepLabel(section.span, plan.at(i).date));
+                after.push_back(extra);
+            }
+            continue;
+        case SectionKind::Quarters:
+        case SectionKind::Dated:
+            break;
+        }
+        const bool quarter = section.kind == SectionKind::Quarters;
+        for (int i = section.firstPage; i < end; ++i) {
             if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
                 continue;
             nodeOfPage[size_t(i)] = int(nodes.size());
-            nodes.push_back({ section.span, plan.at(i).date, i, -1, {} });
+            const QDate date = quarter ? quarterStart(plan.at(i).date) : plan.at(i).date;
+            nodes.push_back({ section.span, date, i, -1, {}, quarter });
         }
     }
     for (OutlineNode &node : nodes) {
@@ -234,7 +313,9 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
     std::stable_sort(order.begin(), order.end(), [&nodes](int a, int b) {
         const OutlineNode &x = nodes[size_t(a)];
         const OutlineNode &y = nodes[size_t(b)];
-        return x.date != y.date ? x.date < y.date : x.span > y.span;
+        if (x.date != y.date)
+            return x.date < y.date;
+        return x.span != y.span ? x.span > y.span : x.quarter && !y.quarter;
     });
     std::vector<int> roots;
     for (const int i : order) {
@@ -251,7 +332,8 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
             result.open = true;
             break;
         case Span::Month:
-            result.title = PageEngine::formatDate(node.date, tr("MMMM yyyy"));
+            result.title = node.quarter ? quarterTitle(node.date)
+                                        : PageEngine::formatDate(node.date, tr("MMMM yyyy"));
             break;
         case Span::Week:
             if (node.date.dayOfWeek() == Qt::Monday) {
@@ -278,12 +360,17 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
                 result.children.push_back(entry);
             }
         }
+        const auto extras = extraPages.find(node.page);
+        if (extras != extraPages.end())
+            result.children.insert(result.children.end(), extras->second.begin(),
+                                   extras->second.end());
         for (const int child : node.children)
             result.children.push_back(item(child));
         return result;
     };
     for (const int root : roots)
         outline.push_back(item(root));
+    outline.insert(outline.end(), after.begin(), after.end());
     return outline;
 }
 
@@ -294,6 +381,32 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
         const int end = section.firstPage + section.pageCount;
         if (section.cover) {
             labels.push_back({ section.firstPage, tr("Cover") });
+            continue;
+        }
+        if (section.kind == SectionKind::Quarters) {
+            for (int i = section.firstPage; i < end; ++i) {
+                const QDate date = quarterStart(plan.at(i).date);
+                labels.push_back({ i, QStringLiteral("%1-Q%2")
+                                              .arg(date.year())
+                                              .arg((date.month() - 1) / 3 + 1) });
+            }
+            continue;
+        }
+        if (section.kind == SectionKind::Index) {
+            const QString name = PlannerCollection::name(section);
+            for (int i = section.firstPage; i < end; ++i)
+                labels.push_back({ i, section.pageCount == 1
+                                           ? tr("%1 index").arg(name)
+                                           : tr("%1 index %2").arg(name).arg(i - section.firstPage + 1) });
+            continue;
+        }
+        if (section.kind == SectionKind::Collection) {
+            for (int i = section.firstPage; i < end; ++i)
+                labels.push_back({ i, PlannerCollection::pageTitle(section, i - section.firstPage + 1) });
+            continue;
+        }
+        if (section.kind == SectionKind::Extra && undated(section)) {
+            labels.push_back({ section.firstPage, templateName(section.templateNumber) });
             continue;
         }
         if (section.notesOf >= 0) {
@@ -311,7 +424,9 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
         for (int i = section.firstPage; i < end; ++i) {
             if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
                 continue;
-            const QString label = stepLabel(section.span, plan.at(i).date);
+            QString label = stepLabel(section.span, plan.at(i).date);
+            if (section.kind == SectionKind::Extra)
+                label = tr("%1 %2").arg(label, templateName(section.templateNumber));
             if (i + 1 < end && plan.at(i + 1).step == plan.at(i).step) {
                 labels.push_back({ i, tr("%1 left").arg(label) });
                 labels.push_back({ i + 1, tr("%1 right").arg(label) });

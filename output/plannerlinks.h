@@ -41,18 +41,24 @@ public:
     // holds the date, or else the last day of the heading's own step.
     int target(int fromPage, LinkTarget target, const QDate &date) const;
 
+    // The first page of the step of a section that holds date, or -1: a dated, extra or
+    // quarters section.
+    int pageIn(int section, const QDate &date) const;
+    // The page of the quarter that holds date, or -1 without quarter pages.
+    int quarterPage(const QDate &date) const;
+
 private:
     struct Steps
     {
-        Span span = Span::Day;
-        int templateNumber = 0;
         std::vector<QDate> starts;
+        std::vector<QDate> ends; // the day after each step
         std::vector<int> pages;
     };
 
     const PagePlan &plan;
     std::vector<Steps> sections;
     std::array<int, 4> sectionOfSpan {};
+    int quarters = -1;
 };
 
 // Where a later item on the same page covers a whole side of an earlier one (spans its width

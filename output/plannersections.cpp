@@ -4,29 +4,69 @@
 
 #include <QStringList>
 
-// At most one section per span, so the list is at most four numbers long, each number
-// followed by at most one notes:N.
+namespace {
+
+const QLatin1String coverItem("cover");
+const QLatin1String quarterItem("quarter");
+const QLatin1String notesPrefix("notes:");
+const QLatin1String indexPrefix("index:");
+
+bool taken(const std::vector<SectionRequest> &sections, int number)
+{
+    for (const SectionRequest &section : sections) {
+        if (section.templateNumber == number)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// At most one calendar section per span, so at most four calendar numbers, each followed by
+// at most one notes:N; the other items as often as their messages say.
 QString PlannerSections::read(const QString &list, std::vector<SectionRequest> &sections)
 {
     sections.clear();
     const QStringList parts = list.split(QLatin1Char(','));
     bool spanTaken[4] = {};
+    int collections = 0;
     for (const QString &part : parts) {
         const QString item = part.trimmed();
-        if (item == QLatin1String("cover")) {
-            for (const SectionRequest &taken : sections) {
-                if (taken.templateNumber == PagePlan::coverNumber)
-                    return tr("at most one cover");
-            }
+        if (item == coverItem) {
+            if (taken(sections, PagePlan::coverNumber))
+                return tr("at most one cover");
             sections.push_back({ PagePlan::coverNumber, 0 });
             continue;
         }
-        if (item.startsWith(QLatin1String("notes:"))) {
+        if (item == quarterItem) {
+            if (taken(sections, PagePlan::quarterNumber))
+                return tr("at most one quarter section");
+            sections.push_back({ PagePlan::quarterNumber, 0 });
+            continue;
+        }
+        if (item.startsWith(indexPrefix)) {
+            // The name is all after the count's colon, so that it may hold colons itself.
+            const QString rest = item.mid(indexPrefix.size());
+            const qsizetype colon = rest.indexOf(QLatin1Char(':'));
             bool ok = false;
-            const int count = item.mid(6).toInt(&ok);
-            if (!ok || count < 1 || count > mostNotesPerStep || sections.empty()
-                || sections.back().notesPerStep > 0
-                || sections.back().templateNumber == PagePlan::coverNumber)
+            const int count = rest.left(colon).toInt(&ok);
+            const QString name = colon < 0 ? QString() : rest.mid(colon + 1).trimmed();
+            if (!ok || count < 1 || count > mostCollectionPages
+                || (colon >= 0 && name.isEmpty()) || ++collections > mostCollections)
+                return tr("index:N or index:N:Name, a collection of N notes pages (N from 1 to "
+                          "%1), at most %2 collections, e.g. index:50:Projects")
+                        .arg(mostCollectionPages)
+                        .arg(mostCollections);
+            sections.push_back({ PagePlan::collectionNumber, 0, count, name });
+            continue;
+        }
+        if (item.startsWith(notesPrefix)) {
+            bool ok = false;
+            const int count = item.mid(notesPrefix.size()).toInt(&ok);
+            const TemplateEntry *owner =
+                    sections.empty() ? nullptr : findTemplate(sections.back().templateNumber);
+            if (!ok || count < 1 || count > mostNotesPerStep || !owner
+                || owner->family != TemplateFamily::Calendars || sections.back().notesPerStep > 0)
                 return tr("notes:N after a template number, N from 1 to %1, e.g. "
                           "30,20,10,0,notes:2")
                         .arg(mostNotesPerStep);
@@ -36,12 +76,17 @@ QString PlannerSections::read(const QString &list, std::vector<SectionRequest> &
         bool ok = false;
         const int number = item.toInt(&ok);
         const TemplateEntry *entry = ok ? findTemplate(number) : nullptr;
-        if (!entry || entry->family != TemplateFamily::Calendars || !entry->first)
-            return tr("calendar template numbers separated by commas, e.g. 30,20,10,0 (see "
-                      "--list-templates)");
-        if (spanTaken[spanIndex(entry->span)])
-            return tr("at most one template for each span (day, week, month, year)");
-        spanTaken[spanIndex(entry->span)] = true;
+        if (!entry || !entry->first)
+            return tr("template numbers, cover, quarter, notes:N or index:N separated by "
+                      "commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)");
+        if (entry->family == TemplateFamily::Calendars) {
+            if (spanTaken[spanIndex(entry->span)])
+                return tr("at most one calendar template for each span (day, week, month, "
+                          "year)");
+            spanTaken[spanIndex(entry->span)] = true;
+        } else if (entry->family != TemplateFamily::Notes && taken(sections, number)) {
+            return tr("each checklist and chart at most once");
+        }
         sections.push_back({ number, 0 });
     }
     return QString();
@@ -51,9 +96,20 @@ QString PlannerSections::text(const std::vector<SectionRequest> &sections)
 {
     QStringList items;
     for (const SectionRequest &section : sections) {
-        if (section.templateNumber == PagePlan::coverNumber) {
-            items << QStringLiteral("cover");
+        switch (section.templateNumber) {
+        case PagePlan::coverNumber:
+            items << coverItem;
             continue;
+        case PagePlan::quarterNumber:
+            items << quarterItem;
+            continue;
+        case PagePlan::collectionNumber:
+            items << (section.name.isEmpty()
+                              ? QStringLiteral("index:%1").arg(section.pages)
+                              : QStringLiteral("index:%1:%2").arg(section.pages).arg(section.name));
+            continue;
+        default:
+            break;
         }
         items << QString::number(section.templateNumber);
         if (section.notesPerStep > 0)

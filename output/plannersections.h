@@ -9,7 +9,9 @@
 #include <vector>
 
 // The text form of a linked planner's sections, as the command line's --planner takes it and
-// settings files keep it: items separated by commas, e.g. "cover,30,20,10,0,notes:2".
+// settings files keep it: items separated by commas, e.g.
+// "cover,30,quarter,20,50,10,0,notes:2,index:50:Projects". A collection's name holds no comma
+// and is kept without the spaces around it.
 class PlannerSections
 {
     Q_DECLARE_TR_FUNCTIONS(PlannerSections)
@@ -23,6 +25,10 @@ public:
 
     // The most notes pages a step of a section can have.
     static constexpr int mostNotesPerStep = 20;
+    // The most notes pages of a collection, and the most collections of a planner: each
+    // collection has its tab on the strip.
+    static constexpr int mostCollectionPages = 1000;
+    static constexpr int mostCollections = 4;
 };
 
 #endif // PLANNERSECTIONS_H

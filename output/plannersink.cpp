@@ -4,6 +4,7 @@
 #include "canvas/pagelanguage.h"
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
+#include "output/plannercollection.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -20,6 +21,28 @@ constexpr int mostThreads = 4;
 // Pages drawn into one PDF: each run embeds its own subsets of the fonts, so longer runs
 // make a smaller file, shorter ones keep less in memory and the threads evenly busy.
 constexpr int pagesPerRun = 32;
+
+// Draws a collection's index page on the content beside the tab strip, each numbered line a
+// link to its notes page.
+void drawIndexPage(PageEngine &engine, QPainter &painter, const PagePlan &plan, int page,
+                   const QPointF &offset, std::vector<ReportedLink> *reported)
+{
+    const PlanSection &section = plan.sections()[size_t(plan.at(page).section)];
+    const PlanSection &notes = plan.sections()[size_t(section.partner)];
+    const auto [first, count] = PlannerCollection::entriesOn(plan, page);
+    const PageLanguage::Scope scope(engine.pageLanguage().get());
+    painter.save();
+    painter.translate(offset);
+    PlannerCollection::drawIndex(engine, painter, PlannerCollection::name(section), first, count,
+                                 section.linesPerPage);
+    engine.drawCreditLine(painter);
+    painter.restore();
+    const std::vector<QRectF> lines =
+            PlannerCollection::lineRects(engine.pageFrame(true), section.linesPerPage);
+    for (int i = 0; i < std::min<int>(count, int(lines.size())); ++i)
+        reported->push_back({ page, lines[size_t(i)].translated(offset), LinkTarget::Up, QDate(),
+                              notes.firstPage + first - 1 + i });
+}
 
 // Draws the plan's pages from first to before end into a PDF of pages of pageDots, each page's
 // content on the page beside its tab strip, and the items they report; the reason when it
@@ -46,8 +69,26 @@ QString drawPages(PageEngine &engine, const PagePlan &plan, const PlannerTabs &t
         if (page > first && !writer.newPage())
             return PlannerSink::tr("the PDF writer could not start a new page");
         const PlannedPage &planned = plan.at(page);
+        const PlanSection &section = plan.sections()[size_t(planned.section)];
+        if (section.kind == SectionKind::Index) {
+            drawIndexPage(engine, painter, plan, page, offset, reported);
+            tabs.draw(engine, painter, page, reported);
+            if (!painter.isActive())
+                return PlannerSink::tr("the PDF writer stopped");
+            continue;
+        }
         PageEngine *drawing = &engine;
-        if (planned.owner >= 0) {
+        if (section.kind == SectionKind::Collection) {
+            // A collection's page is named by its number and leads back to its index line.
+            PageSettings settings = tabs.contentSettings();
+            settings.templateNumber = planned.templateNumber;
+            {
+                const PageLanguage::Scope scope(engine.pageLanguage().get());
+                settings.title = PlannerCollection::pageTitle(section, page - section.firstPage + 1);
+            }
+            notesEngine.setSettings(settings);
+            drawing = &notesEngine;
+        } else if (planned.owner >= 0) {
             // A notes page's title names what it holds the notes of, and leads back there.
             PageSettings settings = tabs.contentSettings();
             settings.templateNumber = planned.templateNumber;
@@ -67,12 +108,15 @@ QString drawPages(PageEngine &engine, const PagePlan &plan, const PlannerTabs &t
         drawing->drawPlannedPage(planned, painter);
         painter.restore();
         drawing->setLinkCollector({});
-        if (planned.owner >= 0) {
+        const int back = planned.owner >= 0 ? planned.owner
+                : section.kind == SectionKind::Collection ? PlannerCollection::indexPageOf(plan, page)
+                                                          : -1;
+        if (back >= 0) {
             const QRectF m = notesEngine.margins();
             const qreal height = std::max(m.height() / 27.5,
                                           PlannerTabs::shortestTabMm * PageEngine::dotsPerMm);
             reported->push_back({ page, QRectF(m.x(), m.y(), m.width(), height).translated(offset),
-                                  LinkTarget::Up, planned.date, planned.owner });
+                                  LinkTarget::Up, planned.date, back });
         }
         tabs.draw(engine, painter, page, reported);
         if (!painter.isActive())

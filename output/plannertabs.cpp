@@ -2,6 +2,7 @@
 
 #include "canvas/pagelanguage.h"
 #include "output/pageplan.h"
+#include "output/plannercollection.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -30,36 +31,7 @@ PlannerTabs::PlannerTabs(const PagePlan &plan, const PlannerIndex &index,
                                          : QDate();
     lastDay = settings.to;
 
-    // The strip lies along the content's edge inside the margin of its side, so that it stays
-    // clear of a toolbar there; the content takes the page less the strip's depth.
-    const qreal dots = PageEngine::dotsPerMm;
-    const QSizeF page = settings.pageMm * dots;
-    const qreal depth = depthMm * dots;
-    const qreal top = settings.topMm * dots;
-    const qreal bottom = settings.bottomMm * dots;
-    const qreal left = settings.outerMm * dots;
-    const qreal right = settings.innerMm * dots;
-    switch (tabSide) {
-    case Side::Right:
-        stripRect = QRectF(page.width() - right - depth, top, depth, page.height() - top - bottom);
-        content.pageMm.rwidth() -= depthMm;
-        break;
-    case Side::Left:
-        stripRect = QRectF(left, top, depth, page.height() - top - bottom);
-        offset = QPointF(depth, 0);
-        content.pageMm.rwidth() -= depthMm;
-        break;
-    case Side::Top:
-        stripRect = QRectF(left, top, page.width() - left - right, depth);
-        offset = QPointF(0, depth);
-        content.pageMm.rheight() -= depthMm;
-        break;
-    case Side::Bottom:
-        stripRect = QRectF(left, page.height() - bottom - depth, page.width() - left - right,
-                           depth);
-        content.pageMm.rheight() -= depthMm;
-        break;
-    }
+    place(settings, 1);
 
     firstNotes.assign(size_t(plan.size()), -1);
     for (const PlanSection &section : plan.sections()) {
@@ -77,6 +49,60 @@ PlannerTabs::PlannerTabs(const PagePlan &plan, const PlannerIndex &index,
                  ++p)
                 firstNotes[size_t(p)] = first;
         }
+    }
+
+    // Where the most tabs a page has are shorter than a finger needs, the strip takes more
+    // lanes side by side, each as deep as one.
+    size_t most = 0;
+    for (int page = 0; page < plan.size(); ++page)
+        most = std::max(most, tabs(page).size());
+    const qreal along = vertical(tabSide) ? stripRect.height() : stripRect.width();
+    const qreal shortest = shortestTabMm * PageEngine::dotsPerMm;
+    int needed = 1;
+    while (needed < mostLanes
+           && qreal((most + size_t(needed) - 1) / size_t(needed)) * shortest > along)
+        ++needed;
+    if (needed > 1) {
+        place(settings, needed);
+        perLane = (most + size_t(needed) - 1) / size_t(needed);
+    }
+}
+
+void PlannerTabs::place(const PageSettings &settings, int laneCount)
+{
+    // The strip lies along the content's edge inside the margin of its side, so that it stays
+    // clear of a toolbar there; the content takes the page less the strip's depth.
+    lanes = laneCount;
+    content = settings;
+    offset = QPointF();
+    const qreal dots = PageEngine::dotsPerMm;
+    const QSizeF page = settings.pageMm * dots;
+    const qreal depthInMm = depthMm * lanes;
+    const qreal depth = depthInMm * dots;
+    const qreal top = settings.topMm * dots;
+    const qreal bottom = settings.bottomMm * dots;
+    const qreal left = settings.outerMm * dots;
+    const qreal right = settings.innerMm * dots;
+    switch (tabSide) {
+    case Side::Right:
+        stripRect = QRectF(page.width() - right - depth, top, depth, page.height() - top - bottom);
+        content.pageMm.rwidth() -= depthInMm;
+        break;
+    case Side::Left:
+        stripRect = QRectF(left, top, depth, page.height() - top - bottom);
+        offset = QPointF(depth, 0);
+        content.pageMm.rwidth() -= depthInMm;
+        break;
+    case Side::Top:
+        stripRect = QRectF(left, top, page.width() - left - right, depth);
+        offset = QPointF(0, depth);
+        content.pageMm.rheight() -= depthInMm;
+        break;
+    case Side::Bottom:
+        stripRect = QRectF(left, page.height() - bottom - depth, page.width() - left - right,
+                           depth);
+        content.pageMm.rheight() -= depthInMm;
+        break;
     }
 }
 
@@ -101,10 +127,13 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
     std::vector<Tab> result;
     const PlannedPage &planned = plan.at(page);
     const int own = planned.owner >= 0 ? planned.owner : page;
-    const Span ownSpan = plan.sections()[size_t(plan.at(own).section)].span;
+    const int ownIndex = plan.at(own).section;
+    const PlanSection &ownSection = plan.sections()[size_t(ownIndex)];
+    const Span ownSpan = ownSection.span;
     const QDate date = placeDate(page);
-    const bool onCover = plan.sections()[size_t(plan.at(own).section)].cover;
-    const bool onYear = ownSpan == Span::Year && !onCover;
+    const bool onCover = ownSection.kind == SectionKind::Cover;
+    const bool onDated = ownSection.kind == SectionKind::Dated;
+    const bool onYear = ownSpan == Span::Year && onDated;
 
     for (const PlanSection &section : plan.sections()) {
         if (section.cover)
@@ -119,6 +148,17 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
         const int monthsIn = (date.year() - firstMonth.year()) * 12 + date.month()
                 - firstMonth.month();
         const QDate start = firstMonth.addMonths(monthsIn / 12 * 12);
+        // The quarters that the planner year's months fall in, in turn.
+        int lastQuarter = -1;
+        for (int m = 0; m < 12; ++m) {
+            const QDate month = start.addMonths(m);
+            const int quarter = index.quarterPage(month);
+            if (quarter < 0 || quarter == lastQuarter)
+                continue;
+            lastQuarter = quarter;
+            result.push_back({ tr("Q%1").arg((month.month() - 1) / 3 + 1), quarter,
+                               quarter == page, {} });
+        }
         const QLocale locale = PageLanguage::active() ? PageLanguage::active()->locale()
                                                       : QLocale();
         for (int m = 0; m < 12; ++m) {
@@ -128,25 +168,53 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
                 if (target < 0)
                     target = index.pageHolding(span, month);
             }
-            const bool current = !onYear && !onCover && planned.owner < 0
+            const bool current = onDated && !onYear && planned.owner < 0
                     && month.year() == date.year() && month.month() == date.month();
             result.push_back({ locale.standaloneMonthName(month.month(), QLocale::ShortFormat),
                                target, current, {} });
         }
     }
 
+    for (const PlanSection &section : plan.sections()) {
+        if (section.kind != SectionKind::Index)
+            continue;
+        const bool current = &section == &ownSection
+                || &plan.sections()[size_t(section.partner)] == &ownSection;
+        result.push_back({ PlannerCollection::name(section), section.firstPage, current, {} });
+    }
+
     if (planned.owner >= 0 || firstNotes[size_t(page)] >= 0)
         result.push_back({ tr("Notes"), firstNotes[size_t(page)], planned.owner >= 0, {} });
 
-    // Equal tabs along the whole strip.
+    // The checklists and charts of the page's own step, on its calendar page and on theirs.
+    if (planned.owner < 0 && (onDated || ownSection.kind == SectionKind::Extra)) {
+        const QDate stepDate = plan.at(own).date;
+        for (int s = 0; s < int(plan.sections().size()); ++s) {
+            const PlanSection &section = plan.sections()[size_t(s)];
+            const TemplateEntry *entry = findTemplate(section.templateNumber);
+            if (section.kind != SectionKind::Extra || section.span != ownSpan || !entry
+                || entry->family == TemplateFamily::Notes)
+                continue;
+            const int target = index.pageIn(s, stepDate);
+            if (target >= 0)
+                result.push_back({ extraTabText(section.templateNumber), target, s == ownIndex,
+                                   {} });
+        }
+    }
+
+    // Equal tabs along the whole strip; in lanes, as many in each as the fullest page needs,
+    // so that a tab keeps its size from page to page.
     const bool down = vertical(tabSide);
-    const qreal length = (down ? stripRect.height() : stripRect.width()) / qreal(result.size());
+    const size_t inLane = lanes > 1 ? perLane : result.size();
+    const qreal length = (down ? stripRect.height() : stripRect.width()) / qreal(inLane);
+    const qreal laneDepth = (down ? stripRect.width() : stripRect.height()) / lanes;
     for (size_t i = 0; i < result.size(); ++i) {
-        const qreal along = qreal(i) * length;
-        result[i].rect = down ? QRectF(stripRect.x(), stripRect.y() + along, stripRect.width(),
+        const qreal along = qreal(i % inLane) * length;
+        const qreal across = qreal(i / inLane) * laneDepth;
+        result[i].rect = down ? QRectF(stripRect.x() + across, stripRect.y() + along, laneDepth,
                                        length)
-                              : QRectF(stripRect.x() + along, stripRect.y(), length,
-                                       stripRect.height());
+                              : QRectF(stripRect.x() + along, stripRect.y() + across, length,
+                                       laneDepth);
     }
     return result;
 }
@@ -165,6 +233,15 @@ void PlannerTabs::draw(PageEngine &engine, QPainter &painter, int page,
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(stripRect);
+    const qreal laneDepth = (vertical(tabSide) ? stripRect.width() : stripRect.height()) / lanes;
+    for (int lane = 1; lane < lanes; ++lane) {
+        const qreal across = lane * laneDepth;
+        painter.drawLine(vertical(tabSide)
+                                 ? QLineF(stripRect.x() + across, stripRect.top(),
+                                          stripRect.x() + across, stripRect.bottom())
+                                 : QLineF(stripRect.left(), stripRect.y() + across,
+                                          stripRect.right(), stripRect.y() + across));
+    }
     // A tab's text is at most this tall, the size of the pages' small headings.
     const qreal textHeight = 3.5 * PageEngine::dotsPerMm;
     for (const Tab &tab : pageTabs) {
@@ -213,6 +290,28 @@ QString PlannerTabs::notesTitle(const PagePlan &plan, int page)
         return tr("Notes: %1").arg(owner);
     const int number = (page - section.firstPage) % section.notesPerStep + 1;
     return tr("Notes %1/%2: %3").arg(number).arg(section.notesPerStep).arg(owner);
+}
+
+QString PlannerTabs::extraTabText(int templateNumber)
+{
+    switch (templateNumber) {
+    case 50:
+        return tr("Habits");
+    case 51:
+        return tr("To-do");
+    case 52:
+        return tr("Goal");
+    case 60:
+        return tr("Pixels");
+    case 61:
+        return tr("Chart");
+    case 62:
+        return tr("Timeline");
+    default:
+        break;
+    }
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    return entry ? PageEngine::translateIn("MyWindow", entry->name) : QString();
 }
 
 QString PlannerTabs::tr(const char *sourceText, const char *disambiguation, int n)

@@ -8,9 +8,12 @@
 #include "cli/batchexport.h"
 #include "output/ordereddrawing.h"
 #include "output/pageplan.h"
+#include "output/plannercollection.h"
 #include "output/plannerlinks.h"
+#include "output/plannersections.h"
 #include "output/plannersink.h"
 #include "output/plannertabs.h"
+#include "templates/quarterpage.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -344,6 +347,18 @@ private Q_SLOTS:
     void tabsDrawn();
     void notesPagesLinkBothWays();
     void coverLeadsThePlanner();
+    void sectionListsReadBack_data();
+    void sectionListsReadBack();
+    void sectionListItems();
+    void quarterPagesInThePlan();
+    void quarterPageDrawn();
+    void collectionsInThePlan_data();
+    void collectionsInThePlan();
+    void monthlyExtrasInThePlan();
+    void tabsOfEveryKindOfPage();
+    void shortStripsTakeLanes_data();
+    void shortStripsTakeLanes();
+    void newSectionsInTheFile();
 
     void fileWritten();
     void plannerPassesQpdfCheck();
@@ -1211,6 +1226,518 @@ void TestPlanner::coverLeadsThePlanner()
     QCOMPARE(fromCover, (std::set<int> { 1, 3, 4, 5, 6 }));
 }
 
+void TestPlanner::sectionListsReadBack_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("calendars") << "30,20,10,0" << "30,20,10,0";
+    QTest::newRow("notes and cover") << "cover, 30,20,notes:1,0,notes:2"
+                                     << "cover,30,20,notes:1,0,notes:2";
+    QTest::newRow("quarter") << "30,quarter,20" << "30,quarter,20";
+    QTest::newRow("collections") << "30,index:50:Projects,index:20: Team meetings ,index:3"
+                                 << "30,index:50:Projects,index:20:Team meetings,index:3";
+    QTest::newRow("name with a colon") << "index:7:Work: 2027" << "index:7:Work: 2027";
+    QTest::newRow("checklists, charts, notes paper") << "20,50,52,61,40,46,40,60,62"
+                                                     << "20,50,52,61,40,46,40,60,62";
+    QTest::newRow("spreads") << "130,121,115,100,notes:1" << "130,121,115,100,notes:1";
+}
+
+void TestPlanner::sectionListsReadBack()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, written);
+
+    std::vector<SectionRequest> sections;
+    QCOMPARE(PlannerSections::read(list, sections), QString());
+    QCOMPARE(PlannerSections::text(sections), written);
+    std::vector<SectionRequest> again;
+    QCOMPARE(PlannerSections::read(PlannerSections::text(sections), again), QString());
+    QVERIFY(again == sections);
+}
+
+void TestPlanner::sectionListItems()
+{
+    std::vector<SectionRequest> sections;
+    QCOMPARE(PlannerSections::read(QStringLiteral("cover,quarter,20,50,index:50:Projects,index:4"),
+                                   sections),
+             QString());
+    const std::vector<SectionRequest> expected {
+        { PagePlan::coverNumber, 0 },
+        { PagePlan::quarterNumber, 0 },
+        { 20, 0 },
+        { 50, 0 },
+        { PagePlan::collectionNumber, 0, 50, QStringLiteral("Projects") },
+        { PagePlan::collectionNumber, 0, 4, QString() },
+    };
+    QVERIFY(sections == expected);
+    // A section written by hand, as the designer makes them, reads back the same.
+    const std::vector<SectionRequest> made { { 30, 0 },
+                                             { PagePlan::collectionNumber, 0, 12,
+                                               QStringLiteral("Reading list") } };
+    QVERIFY(PlannerSections::read(PlannerSections::text(made), sections).isEmpty());
+    QVERIFY(sections == made);
+}
+
+void TestPlanner::quarterPagesInThePlan()
+{
+    // August to July touches five quarters, from the third of 2027 to the third of 2028.
+    const PageEngine engine = plannerEngine(QDate(2027, 8, 1), QDate(2028, 7, 31));
+    const PagePlan plan = PagePlan::forSections(
+            engine, std::vector<SectionRequest> { { 30, 0 },
+                                                  { PagePlan::quarterNumber, 0 },
+                                                  { 20, 0 } });
+    QCOMPARE(plan.sections().size(), size_t(3));
+    const PlanSection &quarters = plan.sections()[1];
+    QCOMPARE(quarters.kind, SectionKind::Quarters);
+    QCOMPARE(quarters.firstPage, 2);
+    QCOMPARE(quarters.pageCount, 5);
+    const PlannerIndex index(plan);
+    const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
+    const QStringList names { "2027-Q3", "2027-Q4", "2028-Q1", "2028-Q2", "2028-Q3" };
+    for (int q = 0; q < 5; ++q) {
+        const int page = quarters.firstPage + q;
+        const QDate first = QDate(2027, 7, 1).addMonths(3 * q);
+        QCOMPARE(quarterStart(plan.at(page).date), first);
+        QVERIFY(plan.at(page).routine != nullptr);
+        for (int m = 0; m < 3; ++m)
+            QCOMPARE(index.quarterPage(first.addMonths(m).addDays(14)), page);
+        // Its heading leads to the year page that shows it.
+        QCOMPARE(plan.at(index.target(page, LinkTarget::Up, plan.at(page).date)).date,
+                 QDate(first.year(), 1, 1));
+        QCOMPARE(labels[size_t(page)].firstPage, page);
+        QCOMPARE(labels[size_t(page)].prefix, names[q]);
+    }
+    QCOMPARE(index.quarterPage(QDate(2027, 6, 30)), -1);
+    QCOMPARE(index.quarterPage(QDate(2028, 10, 1)), -1);
+    // The quarters are not months: month links still find the month pages.
+    QCOMPARE(index.pageHolding(Span::Month, QDate(2027, 9, 9)), 7 + 1);
+
+    // Bookmarks: each quarter under its year, before the first of its months there.
+    const std::vector<PdfOutlineItem> outline = PlannerOutline::bookmarks(plan);
+    QCOMPARE(outline.size(), size_t(2));
+    QStringList firstYear;
+    for (const PdfOutlineItem &item : outline.front().children)
+        firstYear << item.title;
+    QCOMPARE(firstYear,
+             (QStringList { "Q3 2027", "August 2027", "September 2027", "Q4 2027",
+                            "October 2027", "November 2027", "December 2027" }));
+    QCOMPARE(outline.back().children.front().title, QStringLiteral("Q1 2028"));
+    QCOMPARE(outline.back().children.front().page, 4);
+}
+
+void TestPlanner::quarterPageDrawn()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    const PagePlan plan =
+            PagePlan::forSections(engine, std::vector<SectionRequest> { { PagePlan::quarterNumber, 0 } });
+    QCOMPARE(plan.size(), 4);
+    PageEngine drawing = engine;
+    std::vector<Reported> items;
+    drawing.setLinkCollector([&items](const QRectF &rect, LinkTarget target, const QDate &day) {
+        items.push_back({ rect, target, day });
+    });
+    RecordingDevice device;
+    record(device, [&](QPainter &painter) { drawing.drawPlannedPage(plan.at(1), painter); });
+    // The second quarter: its title leading up, its three months and each of their days.
+    QCOMPARE(int(device.texts(QStringLiteral("Q2 2027")).size()), 1);
+    QCOMPARE(int(device.texts(QStringLiteral("Goals")).size()), 1);
+    QCOMPARE(countOf(items, LinkTarget::Up), 1);
+    std::set<int> months;
+    std::set<QDate> days;
+    for (const Reported &item : items) {
+        QVERIFY(drawing.margins().adjusted(-1, -1, 1, 1).contains(item.rect));
+        if (item.target == LinkTarget::Month)
+            months.insert(item.date.month());
+        if (item.target == LinkTarget::Day)
+            days.insert(item.date);
+    }
+    QCOMPARE(months, (std::set<int> { 4, 5, 6 }));
+    QCOMPARE(int(days.size()), 30 + 31 + 30);
+    QCOMPARE(*days.begin(), QDate(2027, 4, 1));
+    QCOMPARE(*days.rbegin(), QDate(2027, 6, 30));
+    // Three small calendars side by side, left to right.
+    qreal lastX = -1;
+    for (const char *name : { "April", "May", "June" }) {
+        const std::vector<DrawCall> titles = device.texts(QString::fromLatin1(name));
+        QCOMPARE(int(titles.size()), 1);
+        QVERIFY(titles.front().baseline.x() > lastX);
+        QVERIFY(qAbs(titles.front().baseline.y()
+                     - device.texts(QStringLiteral("April")).front().baseline.y())
+                < 1);
+        lastX = titles.front().baseline.x();
+    }
+}
+
+void TestPlanner::collectionsInThePlan_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("tabs");
+
+    QTest::newRow("reMarkable 2, tabs right") << "remarkable2" << "right";
+    QTest::newRow("Supernote A6 X, tabs at the top") << "supernote-a6x" << "top";
+    QTest::newRow("iPad, tabs at the bottom") << "ipad-11" << "bottom";
+}
+
+void TestPlanner::collectionsInThePlan()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, tabs);
+
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 1, 31), paper,
+                                            { QStringLiteral("--tabs"), tabs });
+    std::vector<SectionRequest> requests;
+    QVERIFY(PlannerSections::read(QStringLiteral("20,index:50:Projects,index:3"), requests)
+                    .isEmpty());
+    const PagePlan plan = PagePlan::forSections(engine, requests);
+    QCOMPARE(plan.sections().size(), size_t(5));
+    const PlanSection &index = plan.sections()[1];
+    const PlanSection &notes = plan.sections()[2];
+    QCOMPARE(index.kind, SectionKind::Index);
+    QCOMPARE(notes.kind, SectionKind::Collection);
+    QCOMPARE(index.partner, 2);
+    QCOMPARE(notes.partner, 1);
+    QCOMPARE(notes.pageCount, 50);
+    QCOMPARE(notes.templateNumber, 40); // the command line's notes style, plain lines
+    const int lines = index.linesPerPage;
+    QVERIFY(lines >= 5);
+    QCOMPARE(index.pageCount, (50 + lines - 1) / lines);
+    QCOMPARE(index.firstPage, 1);
+    QCOMPARE(notes.firstPage, 1 + index.pageCount);
+    QCOMPARE(plan.size(), 1 + index.pageCount + 50 + 1 + 3);
+
+    // Every notes page has its line on an index page, and the lines run in order.
+    int number = 1;
+    for (int page = index.firstPage; page < index.firstPage + index.pageCount; ++page) {
+        const auto [first, count] = PlannerCollection::entriesOn(plan, page);
+        QCOMPARE(first, number);
+        QVERIFY(count >= 1 && count <= lines);
+        for (int n = 0; n < count; ++n)
+            QCOMPARE(PlannerCollection::indexPageOf(plan, notes.firstPage + first - 1 + n), page);
+        number += count;
+    }
+    QCOMPARE(number, 51);
+
+    // The lines fit the content beside the tab strip at least 8 mm high, under the title.
+    const PlannerIndex targets(plan);
+    const PlannerTabs strip(plan, targets, engine.settings());
+    PageEngine content = engine;
+    content.setSettings(strip.contentSettings());
+    const std::vector<QRectF> rows = PlannerCollection::lineRects(content.pageFrame(true), lines);
+    QCOMPARE(int(rows.size()), lines);
+    for (const QRectF &row : rows) {
+        QVERIFY(row.height() >= PagePlan::indexLineMm * PageEngine::dotsPerMm - 1);
+        QVERIFY(content.margins().adjusted(-1, -1, 1, 1).contains(row));
+    }
+
+    // Labels and bookmarks name every page of the collection.
+    const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
+    QCOMPARE(int(labels.size()), plan.size());
+    QCOMPARE(labels[size_t(index.firstPage)].prefix,
+             index.pageCount == 1 ? QStringLiteral("Projects index")
+                                  : QStringLiteral("Projects index 1"));
+    QCOMPARE(labels[size_t(notes.firstPage + 11)].prefix, QStringLiteral("Projects 12"));
+    QCOMPARE(labels[size_t(plan.size() - 4)].prefix, QStringLiteral("Collection index"));
+    QCOMPARE(labels.back().prefix, QStringLiteral("Collection 3"));
+    const std::vector<PdfOutlineItem> outline = PlannerOutline::bookmarks(plan);
+    QCOMPARE(outline.size(), size_t(3));
+    QCOMPARE(outline[1].title, QStringLiteral("Projects"));
+    QCOMPARE(outline[1].page, index.firstPage);
+    QCOMPARE(outline[1].children.size(), size_t(50));
+    QCOMPARE(outline[1].children[49].page, notes.firstPage + 49);
+    QCOMPARE(outline[2].title, QStringLiteral("Collection"));
+}
+
+void TestPlanner::monthlyExtrasInThePlan()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    std::vector<SectionRequest> requests;
+    QVERIFY(PlannerSections::read(QStringLiteral("30,20,50,52,61,46"), requests).isEmpty());
+    const PagePlan plan = PagePlan::forSections(engine, requests);
+    // The year, twelve months, twelve of each monthly page, one page of dotted paper.
+    QCOMPARE(plan.size(), 1 + 12 + 3 * 12 + 1);
+    const PlannerIndex index(plan);
+    QCOMPARE(plan.sections()[2].kind, SectionKind::Extra);
+    QCOMPARE(plan.sections()[5].kind, SectionKind::Extra);
+    // The month links still lead to the month pages, not to a checklist.
+    QCOMPARE(index.target(0, LinkTarget::Month, QDate(2027, 4, 9)), 1 + 3);
+    for (int s = 2; s <= 4; ++s) {
+        const PlanSection &section = plan.sections()[size_t(s)];
+        QCOMPARE(section.pageCount, 12);
+        for (int m = 0; m < 12; ++m) {
+            const int page = section.firstPage + m;
+            QCOMPARE(plan.at(page).date, QDate(2027, m + 1, 1));
+            QCOMPARE(index.pageIn(s, QDate(2027, m + 1, 20)), page);
+            // A checklist's heading leads to its month.
+            QCOMPARE(index.target(page, LinkTarget::Up, plan.at(page).date), 1 + m);
+        }
+    }
+    const std::vector<PdfPageLabel> labels = PlannerOutline::labels(plan);
+    QCOMPARE(int(labels.size()), plan.size());
+    QCOMPARE(labels[13].prefix, QStringLiteral("2027-01 Habit Tracker"));
+    QCOMPARE(labels[25 + 2].prefix, QStringLiteral("2027-03 Goal"));
+    QCOMPARE(labels.back().prefix, QStringLiteral("Dots"));
+    // Bookmarks: a month's checklists and chart under it, the paper after the year.
+    const std::vector<PdfOutlineItem> outline = PlannerOutline::bookmarks(plan);
+    QCOMPARE(outline.size(), size_t(2));
+    const PdfOutlineItem &march = outline.front().children[2];
+    QCOMPARE(march.children.size(), size_t(3));
+    QCOMPARE(march.children[0].title, QStringLiteral("Habit Tracker"));
+    QCOMPARE(march.children[0].page, 13 + 2);
+    QCOMPARE(march.children[2].title, QStringLiteral("Tracker Chart"));
+    QCOMPARE(march.children[2].page, 37 + 2);
+    QCOMPARE(outline.back().title, QStringLiteral("Dots"));
+    QCOMPARE(outline.back().page, plan.size() - 1);
+}
+
+void TestPlanner::tabsOfEveryKindOfPage()
+{
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    std::vector<SectionRequest> requests;
+    QVERIFY(PlannerSections::read(
+                    QStringLiteral("cover,30,quarter,20,notes:1,50,61,0,index:30:Projects,index:4"),
+                    requests)
+                    .isEmpty());
+    const PagePlan plan = PagePlan::forSections(engine, requests);
+    const PlannerIndex index(plan);
+    const PlannerTabs tabs(plan, index, engine.settings());
+    const qreal tapDots = 7 * PageEngine::dotsPerMm;
+    for (int page = 0; page < plan.size(); ++page) {
+        const std::vector<PlannerTabs::Tab> pageTabs = tabs.tabs(page);
+        const PlannedPage &planned = plan.at(page);
+        const PlanSection &section = plan.sections()[size_t(planned.section)];
+        const QString where = QStringLiteral("page %1").arg(page);
+        std::vector<PlannerTabs::Tab> current;
+        QStringList texts;
+        for (const PlannerTabs::Tab &tab : pageTabs) {
+            QVERIFY2(tab.target >= 0, qPrintable(where + tab.text));
+            QVERIFY(tab.rect.width() >= tapDots && tab.rect.height() >= tapDots);
+            if (tab.current)
+                current.push_back(tab);
+            texts << tab.text;
+        }
+        QVERIFY2(current.size() == 1, qPrintable(where + texts.join(QLatin1Char(' '))));
+        // Cover, year, four quarters, twelve months, two collections on every page.
+        QCOMPARE(texts.mid(0, 6),
+                 (QStringList { "Cover", "2027", "Q1", "Q2", "Q3", "Q4" }));
+        QCOMPARE(texts.mid(18, 2), (QStringList { "Projects", "Collection" }));
+        const int projects = pageTabs[18].target;
+        QCOMPARE(plan.at(projects).section, 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1);
+        for (int q = 0; q < 4; ++q)
+            QCOMPARE(quarterStart(plan.at(pageTabs[size_t(2 + q)].target).date),
+                     QDate(2027, 3 * q + 1, 1));
+        const PlannerTabs::Tab &own = current.front();
+        switch (section.kind) {
+        case SectionKind::Cover:
+            QCOMPARE(own.text, QStringLiteral("Cover"));
+            break;
+        case SectionKind::Quarters:
+            QCOMPARE(own.target, page);
+            QVERIFY(own.text.startsWith(QLatin1Char('Q')));
+            break;
+        case SectionKind::Index:
+        case SectionKind::Collection:
+            QCOMPARE(own.text,
+                     section.name.isEmpty() ? QStringLiteral("Collection") : section.name);
+            break;
+        case SectionKind::Extra:
+            // A checklist's or chart's own tab, beside its month's other pages.
+            QCOMPARE(own.target, page);
+            QCOMPARE(texts.mid(20), (QStringList { "Habits", "Chart" }));
+            break;
+        case SectionKind::Notes:
+            QCOMPARE(own.text, QStringLiteral("Notes"));
+            break;
+        case SectionKind::Dated:
+            if (section.span == Span::Month) {
+                // The month page leads to its notes, its habit tracker and its chart.
+                QCOMPARE(texts.mid(20), (QStringList { "Notes", "Habits", "Chart" }));
+                QCOMPARE(plan.at(pageTabs[21].target).date, planned.date);
+                QCOMPARE(plan.at(pageTabs[21].target).templateNumber, 50);
+                QCOMPARE(plan.at(pageTabs[22].target).templateNumber, 61);
+                QCOMPARE(plan.at(pageTabs[22].target).date, planned.date);
+            }
+            break;
+        }
+    }
+}
+
+void TestPlanner::shortStripsTakeLanes_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("tabs");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("lanes");
+
+    const QString full = QStringLiteral("cover,30,quarter,20,notes:1,50,52,61,62,0,index:5:A,"
+                                        "index:5:B,index:5:C,index:5:D");
+    QTest::newRow("reMarkable 2, one lane") << "remarkable2" << "right" << full << 1;
+    QTest::newRow("Supernote A6 X, right") << "supernote-a6x" << "right" << full << 2;
+    // 27 tabs at most on a page: two lanes of 14 along the width.
+    QTest::newRow("Supernote A6 X, top") << "supernote-a6x" << "top" << full << 2;
+    QTest::newRow("Supernote A6 X, calendars on top") << "supernote-a6x" << "top"
+                                                      << "30,20,10,0" << 1;
+    QTest::newRow("iPad, calendars at the bottom") << "ipad-11" << "bottom" << "30,20,10,0" << 1;
+}
+
+void TestPlanner::shortStripsTakeLanes()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, tabs);
+    QFETCH(QString, list);
+    QFETCH(int, lanes);
+
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31), paper,
+                                            { QStringLiteral("--tabs"), tabs });
+    std::vector<SectionRequest> requests;
+    QVERIFY(PlannerSections::read(list, requests).isEmpty());
+    const PagePlan plan = PagePlan::forSections(engine, requests);
+    const PlannerIndex index(plan);
+    const PlannerTabs strip(plan, index, engine.settings());
+    QCOMPARE(strip.laneCount(), lanes);
+    const bool upright = tabs == QLatin1String("right") || tabs == QLatin1String("left");
+    const QRectF s = strip.strip();
+    QCOMPARE(upright ? s.width() : s.height(),
+             lanes * PlannerTabs::depthMm * PageEngine::dotsPerMm);
+    // The content gives way to the whole strip.
+    const PageSettings &content = strip.contentSettings();
+    const QRectF contentMargins =
+            QRectF(content.marginRectMm().topLeft() * PageEngine::dotsPerMm,
+                   content.marginRectMm().size() * PageEngine::dotsPerMm)
+                    .translated(strip.contentOffset());
+    QVERIFY(!contentMargins.intersects(s.adjusted(1, 1, -1, -1)));
+    const qreal tapDots = 7 * PageEngine::dotsPerMm;
+    for (int page = 0; page < plan.size(); page += 7) {
+        const std::vector<PlannerTabs::Tab> pageTabs = strip.tabs(page);
+        for (size_t i = 0; i < pageTabs.size(); ++i) {
+            const QRectF &rect = pageTabs[i].rect;
+            QVERIFY(rect.width() >= tapDots && rect.height() >= tapDots);
+            QVERIFY(s.adjusted(-1, -1, 1, 1).contains(rect));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY(!pageTabs[j].rect.intersects(rect.adjusted(1, 1, -1, -1)));
+        }
+    }
+}
+
+void TestPlanner::newSectionsInTheFile()
+{
+    if (!qpdfAvailable())
+        QSKIP("qpdf or pdftotext is not installed");
+    const QString target = folder.filePath(QStringLiteral("planner-sections.pdf"));
+    const QString list = QStringLiteral("30,quarter,20,50,52,61,index:30:Projects,index:3:Meetings");
+    const QStringList options { QStringLiteral("--week-start"), QStringLiteral("sunday"),
+                                QStringLiteral("--notes-style"), QStringLiteral("grid") };
+    const CliRun run = runCli(QStringList { QStringLiteral("--export"), target,
+                                            QStringLiteral("--planner"), list,
+                                            QStringLiteral("--paper"),
+                                            QStringLiteral("remarkable2"),
+                                            QStringLiteral("--from"),
+                                            QStringLiteral("2027-01-01"), QStringLiteral("--to"),
+                                            QStringLiteral("2027-12-31") }
+                              + options);
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    PlannerFile file;
+    QVERIFY(file.load(target));
+    // The same plan as the command line makes, to name the pages.
+    const PageEngine engine = plannerEngine(QDate(2027, 1, 1), QDate(2027, 12, 31),
+                                            QStringLiteral("remarkable2"), options);
+    std::vector<SectionRequest> requests;
+    QVERIFY(PlannerSections::read(list, requests).isEmpty());
+    const PagePlan plan = PagePlan::forSections(engine, requests);
+    QCOMPARE(file.pageCount(), plan.size());
+    const PlannerIndex index(plan);
+    const PlannerTabs tabs(plan, index, engine.settings());
+    const auto targets = [&file](int page) {
+        std::multiset<int> result;
+        for (const auto &[rect, to] : file.links(page))
+            result.insert(to);
+        return result;
+    };
+
+    // Every page has its tab strip: each tab's link, in the right side's strip.
+    const double pointsPerDot = 72.0 / 1200;
+    for (int page = 0; page < plan.size(); ++page) {
+        const std::vector<std::pair<QRectF, int>> links = file.links(page);
+        for (const PlannerTabs::Tab &tab : tabs.tabs(page)) {
+            if (tab.target == page)
+                continue;
+            const QRectF rect(tab.rect.x() * pointsPerDot,
+                              file.pageHeight(page) - tab.rect.bottom() * pointsPerDot,
+                              tab.rect.width() * pointsPerDot, tab.rect.height() * pointsPerDot);
+            const bool found = std::any_of(links.begin(), links.end(), [&](const auto &link) {
+                return link.second == tab.target
+                        && qAbs(link.first.center().x() - rect.center().x()) < 1
+                        && qAbs(link.first.center().y() - rect.center().y()) < 1;
+            });
+            QVERIFY2(found, qPrintable(QStringLiteral("page %1 tab %2").arg(page).arg(tab.text)));
+        }
+    }
+
+    // The year page leads to the quarters; each quarter to its three months and up.
+    const PlanSection &quarters = plan.sections()[1];
+    QCOMPARE(quarters.pageCount, 4);
+    const std::multiset<int> fromYear = targets(0);
+    for (int q = 0; q < 4; ++q) {
+        const int page = quarters.firstPage + q;
+        QCOMPARE(int(fromYear.count(page)), 1);
+        const std::multiset<int> fromQuarter = targets(page);
+        QVERIFY(fromQuarter.count(0) >= 1);
+        for (int m = 0; m < 3; ++m) {
+            const int month = index.pageHolding(Span::Month, QDate(2027, 3 * q + m + 1, 1));
+            // The small calendar's title and the month's tab.
+            QVERIFY2(fromQuarter.count(month) >= 2, qPrintable(QString::number(month)));
+        }
+        QVERIFY2(file.text(page).contains(QStringLiteral("Q%1 2027").arg(q + 1)),
+                 qPrintable(file.text(page)));
+    }
+
+    // Each month page leads to its habit tracker, goal and chart, and each of these back.
+    for (int m = 0; m < 12; ++m) {
+        const int month = index.pageHolding(Span::Month, QDate(2027, m + 1, 1));
+        const std::multiset<int> fromMonth = targets(month);
+        for (int s = 3; s <= 5; ++s) {
+            const int extra = plan.sections()[size_t(s)].firstPage + m;
+            QCOMPARE(int(fromMonth.count(extra)), 1);
+            QVERIFY(targets(extra).count(month) >= 2); // its heading and the month's tab
+        }
+    }
+
+    // Collections: each index line leads to its notes page, whose title leads back.
+    for (const int s : { 6, 8 }) {
+        const PlanSection &indexSection = plan.sections()[size_t(s)];
+        const PlanSection &notes = plan.sections()[size_t(s + 1)];
+        for (int page = indexSection.firstPage;
+             page < indexSection.firstPage + indexSection.pageCount; ++page) {
+            const auto [first, count] = PlannerCollection::entriesOn(plan, page);
+            const std::vector<Word> words = file.words(page);
+            for (int n = 0; n < count; ++n) {
+                const int notesPage = notes.firstPage + first - 1 + n;
+                const std::vector<Word> numbers = wordsNamed(words, QString::number(first + n));
+                QVERIFY(!numbers.empty());
+                QCOMPARE(file.linkUnder(page, numbers.front()), notesPage);
+                int back = 0;
+                for (const auto &[rect, to] : file.links(notesPage)) {
+                    if (to == page && rect.top() > file.pageHeight(notesPage) * 0.8)
+                        ++back;
+                }
+                QCOMPARE(back, 1);
+            }
+        }
+        const QString title = file.text(notes.firstPage + 1);
+        QVERIFY2(title.contains(QStringLiteral("%1 2").arg(notes.name)), qPrintable(title));
+    }
+
+    // Page labels and bookmarks name every section.
+    const std::map<int, QString> labels = file.labels();
+    QCOMPARE(int(labels.size()), plan.size());
+    QCOMPARE(labels.at(1), QStringLiteral("2027-Q1"));
+    QCOMPARE(labels.at(5), QStringLiteral("2027-01"));
+    QCOMPARE(labels.at(plan.sections()[3].firstPage + 1), QStringLiteral("2027-02 Habit Tracker"));
+    QCOMPARE(labels.at(plan.sections()[7].firstPage + 29), QStringLiteral("Projects 30"));
+    QCOMPARE(labels.at(plan.size() - 1), QStringLiteral("Meetings 3"));
+    QCOMPARE(file.firstBookmarks(), (QStringList { "2027", "Q1 2027" }));
+}
+
 void TestPlanner::fileWritten()
 {
     QCOMPARE(file2028.pageCount(), 1 + 12 + 53 + 366);
@@ -1554,14 +2081,24 @@ void TestPlanner::refusedOptions_data()
     QTest::newRow("svg format") << QStringList { "--planner", "30,20,10,0", "--format", "svg" }
                                 << "--planner writes a PDF file";
     QTest::newRow("svg file name") << QStringList { "--planner", "20,0" } << "--planner writes";
-    QTest::newRow("two year templates")
-            << QStringList { "--planner", "30,31" } << "at most one template for each span";
-    QTest::newRow("notes page") << QStringList { "--planner", "30,40" } << "calendar template";
-    QTest::newRow("chart page") << QStringList { "--planner", "30,60" } << "calendar template";
-    QTest::newRow("number without a template")
-            << QStringList { "--planner", "116" } << "calendar template";
-    QTest::newRow("not a number") << QStringList { "--planner", "30,x" } << "calendar template";
-    QTest::newRow("empty list") << QStringList { "--planner", "" } << "calendar template";
+    QTest::newRow("two year templates") << QStringList { "--planner", "30,31" }
+                                        << "at most one calendar template for each span";
+    const QString items = QStringLiteral("template numbers, cover, quarter");
+    QTest::newRow("number without a template") << QStringList { "--planner", "116" } << items;
+    QTest::newRow("not a number") << QStringList { "--planner", "30,x" } << items;
+    QTest::newRow("empty list") << QStringList { "--planner", "" } << items;
+    QTest::newRow("two quarters") << QStringList { "--planner", "30,quarter,20,quarter" }
+                                  << "at most one quarter section";
+    QTest::newRow("checklist twice") << QStringList { "--planner", "20,50,50" }
+                                     << "each checklist and chart at most once";
+    const QString index = QStringLiteral("index:N or index:N:Name");
+    QTest::newRow("index without pages") << QStringList { "--planner", "30,index" } << items;
+    QTest::newRow("index of none") << QStringList { "--planner", "30,index:0" } << index;
+    QTest::newRow("index too long") << QStringList { "--planner", "30,index:1001" } << index;
+    QTest::newRow("index, empty name") << QStringList { "--planner", "30,index:5:" } << index;
+    QTest::newRow("index, no count") << QStringList { "--planner", "30,index::Work" } << index;
+    QTest::newRow("five collections")
+            << QStringList { "--planner", "index:1,index:1,index:1,index:1,index:1" } << index;
     QTest::newRow("with a template")
             << QStringList { "--planner", "30", "--template", "0" } << "--template";
     QTest::newRow("with a span") << QStringList { "--planner", "30", "--span", "day" }
@@ -1576,6 +2113,12 @@ void TestPlanner::refusedOptions_data()
                                         << notes;
     QTest::newRow("two covers") << QStringList { "--planner", "cover,20,cover" }
                                 << "at most one cover";
+    QTest::newRow("notes of a checklist") << QStringList { "--planner", "20,50,notes:1" }
+                                          << notes;
+    QTest::newRow("notes of a collection") << QStringList { "--planner", "index:5,notes:1" }
+                                           << notes;
+    QTest::newRow("notes of the quarters") << QStringList { "--planner", "quarter,notes:1" }
+                                           << notes;
     QTest::newRow("notes twice") << QStringList { "--planner", "20,notes:1,notes:2" } << notes;
     QTest::newRow("no notes") << QStringList { "--planner", "20,notes:0" } << notes;
     QTest::newRow("too many notes") << QStringList { "--planner", "20,notes:21" } << notes;

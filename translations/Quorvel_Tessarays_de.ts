@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Nächste Woche</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>Q%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Ziele</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Deckblatt</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 Index</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 Index %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Stundenzeilen der Tagesseiten und der Stundenspalten der Wochenseiten von FIRST bis LAST (0 bis 23), ihre Höhe über die Spalte verteilt, z. B. 7-21. Standard: Zeilen ab der ersten Terminzeit.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Einen verlinkten Planer schreiben: eine PDF-Datei mit einem Abschnitt für jede Vorlagennummer aus LIST der Reihe nach, jeder über den ganzen Zeitraum in der Spanne seiner Vorlage, mit Verweisen zwischen ihren Seiten, Lesezeichen und Seitenbezeichnungen; z. B. 30,20,10,0 für Jahres-, Monats-, Wochen- und Tagesseiten.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Einen verlinkten Planer schreiben: ein PDF mit einem Abschnitt für jeden Eintrag von LIST der Reihe nach, mit Verweisen zwischen seinen Seiten, Lesezeichen und Seitenbezeichnungen. Ein Eintrag ist eine Vorlagennummer (über den ganzen Zeitraum in der Spanne ihrer Vorlage; eine monatliche Checkliste oder ein monatliches Diagramm wird von der Seite seines Monats verlinkt), notes:N nach einer Kalendervorlage (N Notizseiten für jede ihrer Seiten), cover, quarter (eine Seite je Quartal) oder index:N[:Name] (eine Sammlung von N Notizseiten mit Indexseiten); z. B. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekte.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Deckblatt</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>Q%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Gewohnheiten</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Aufgaben</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Ziel</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Pixel</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Diagramm</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Zeitplan</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N nach einer Vorlagennummer, N von 1 bis %1, z. B. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>durch Kommas getrennte Nummern von Kalendervorlagen, z. B. 30,20,10,0 (siehe --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>höchstens ein Quartalsabschnitt</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>höchstens eine Vorlage für jede Spanne (Tag, Woche, Monat, Jahr)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N oder index:N:Name, eine Sammlung von N Notizseiten (N von 1 bis %1), höchstens %2 Sammlungen, z. B. index:50:Projekte</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>Vorlagennummern, cover, quarter, notes:N oder index:N durch Kommas getrennt, z. B. cover,30,quarter,20,50,10,0 (siehe --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>höchstens eine Kalendervorlage je Zeitraum (Tag, Woche, Monat, Jahr)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>jede Checkliste und jedes Diagramm höchstens einmal</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Sammlung</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Próxima semana</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>T%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Objetivos</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Portada</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 índice</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 índice %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Filas de horas de las páginas de día y de las columnas de horas de las páginas de semana de FIRST a LAST (0 a 23), con su altura repartida en la columna, p. ej. 7-21. Predeterminado: filas desde la primera hora de citas.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Escribe una agenda enlazada: un PDF con una sección para cada número de plantilla de LIST por orden, cada una sobre todo el intervalo con el paso de su plantilla, con enlaces entre sus páginas, marcadores y etiquetas de página; p. ej. 30,20,10,0 para páginas de año, mes, semana y día.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Escribir una agenda enlazada: un PDF con una sección para cada elemento de LIST en orden, con enlaces entre sus páginas, marcadores y etiquetas de página. Un elemento es un número de plantilla (sobre todo el intervalo al paso de su plantilla; una lista de control o un gráfico mensual se enlaza desde la página de su mes), notes:N tras una plantilla de calendario (N páginas de notas para cada una de sus páginas), cover, quarter (una página por trimestre) o index:N[:Nombre] (una colección de N páginas de notas con páginas de índice); p. ej. cover,30,quarter,20,50,10,0,notes:1,index:50:Proyectos.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Portada</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>T%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Hábitos</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Tareas</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Meta</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Píxeles</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Gráfico</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Cronograma</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N tras un número de plantilla, N de 1 a %1, p. ej. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>números de plantillas de calendario separados por comas, p. ej. 30,20,10,0 (véase --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>como máximo una sección de trimestres</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>como máximo una plantilla para cada paso (day, week, month, year)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N o index:N:Nombre, una colección de N páginas de notas (N de 1 a %1), como máximo %2 colecciones, p. ej. index:50:Proyectos</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>números de plantilla, cover, quarter, notes:N o index:N separados por comas, p. ej. cover,30,quarter,20,50,10,0 (véase --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>como máximo una plantilla de calendario por periodo (día, semana, mes, año)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>cada lista de control y cada gráfico como máximo una vez</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Colección</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

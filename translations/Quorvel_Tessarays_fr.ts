@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Semaine prochaine</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>T%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Objectifs</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Couverture</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 index</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 index %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Lignes horaires des pages de jour et des colonnes d’heures des pages de semaine de FIRST à LAST (0 à 23), leur hauteur répartie sur la colonne, p. ex. 7-21. Par défaut : lignes à partir de l’heure du premier rendez-vous.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Écrire un agenda lié : un seul PDF contenant une section pour chaque numéro de modèle de LIST, dans l'ordre, chacune sur toute la période au pas de son modèle, avec des liens entre ses pages, des signets et des étiquettes de page ; p. ex. 30,20,10,0 pour des pages d'année, de mois, de semaine et de jour.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Écrire un agenda lié : un PDF contenant une section pour chaque élément de LIST dans l'ordre, avec des liens entre ses pages, des signets et des étiquettes de page. Un élément est un numéro de modèle (sur toute la période, au pas de son modèle ; une liste de contrôle ou un graphique mensuel est lié depuis la page de son mois), notes:N après un modèle de calendrier (N pages de notes pour chacune de ses pages), cover, quarter (une page par trimestre) ou index:N[:Nom] (une collection de N pages de notes avec des pages d'index) ; p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projets.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Couverture</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>T%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Habitudes</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>À faire</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Objectif</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Pixels</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Graphique</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Calendrier</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N après un numéro de modèle, N de 1 à %1, p. ex. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>des numéros de modèles de calendrier séparés par des virgules, p. ex. 30,20,10,0 (voir --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>au plus une section de trimestres</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>au plus un modèle pour chaque pas (jour, semaine, mois, année)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N ou index:N:Nom, une collection de N pages de notes (N de 1 à %1), au plus %2 collections, p. ex. index:50:Projets</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>numéros de modèle, cover, quarter, notes:N ou index:N séparés par des virgules, p. ex. cover,30,quarter,20,50,10,0 (voir --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>au plus un modèle de calendrier par période (jour, semaine, mois, année)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>chaque liste de contrôle et chaque graphique au plus une fois</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Collection</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Settimana prossima</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>T%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Obiettivi</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Copertina</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 indice</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 indice %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Righe orarie delle pagine giornaliere e delle colonne delle ore delle pagine settimanali da FIRST a LAST (da 0 a 23), con l’altezza ripartita sulla colonna, ad es. 7-21. Predefinito: righe dalla prima ora degli appuntamenti.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Scrive un'agenda collegata: un PDF con una sezione per ogni numero di modello di LIST nell'ordine, ciascuna sull'intero intervallo con il passo del suo modello, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina; ad es. 30,20,10,0 per pagine di anno, mese, settimana e giorno.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Scrivere un'agenda collegata: un PDF con una sezione per ogni elemento di LIST nell'ordine, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina. Un elemento è un numero di modello (sull'intero intervallo al passo del suo modello; una lista di controllo o un grafico mensile è collegato dalla pagina del suo mese), notes:N dopo un modello di calendario (N pagine di note per ciascuna delle sue pagine), cover, quarter (una pagina per trimestre) o index:N[:Nome] (una raccolta di N pagine di note con pagine di indice); ad es. cover,30,quarter,20,50,10,0,notes:1,index:50:Progetti.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Copertina</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>T%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Abitudini</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Da fare</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Pixel</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Grafico</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Cronologia</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N dopo un numero di modello, N da 1 a %1, ad es. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>numeri di modelli di calendario separati da virgole, ad es. 30,20,10,0 (vedi --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>al massimo una sezione di trimestri</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>al massimo un modello per ogni passo (day, week, month, year)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N o index:N:Nome, una raccolta di N pagine di note (N da 1 a %1), al massimo %2 raccolte, ad es. index:50:Progetti</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>numeri di modello, cover, quarter, notes:N o index:N separati da virgole, ad es. cover,30,quarter,20,50,10,0 (vedi --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>al massimo un modello di calendario per periodo (giorno, settimana, mese, anno)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>ogni lista di controllo e ogni grafico al massimo una volta</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Raccolta</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Volgende week</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>K%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Doelen</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Omslag</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 index</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 index %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Uurregels van de dagpagina’s en van de uurkolommen van de weekpagina’s van FIRST tot LAST (0 tot 23), hun hoogte verdeeld over de kolom, bijv. 7-21. Standaard: regels vanaf de eerste afspraaktijd.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Schrijft een gekoppelde agenda: één PDF met een sectie voor elk sjabloonnummer uit LIST op volgorde, elk over het hele bereik met de stap van het sjabloon, met koppelingen tussen de pagina's, bladwijzers en paginalabels; bijv. 30,20,10,0 voor jaar-, maand-, week- en dagpagina's.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Een gekoppelde planner schrijven: één PDF met een sectie voor elk item van LIST op volgorde, met koppelingen tussen de pagina's, bladwijzers en paginalabels. Een item is een sjabloonnummer (over het hele bereik met de stap van zijn sjabloon; een maandelijkse checklist of grafiek is gekoppeld vanaf de pagina van zijn maand), notes:N na een kalendersjabloon (N notitiepagina's voor elk van zijn pagina's), cover, quarter (een pagina per kwartaal) of index:N[:Naam] (een verzameling van N notitiepagina's met indexpagina's); bijv. cover,30,quarter,20,50,10,0,notes:1,index:50:Projecten.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Omslag</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>K%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Gewoontes</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Taken</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Doel</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Pixels</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Grafiek</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Tijdlijn</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N na een sjabloonnummer, N van 1 tot %1, bijv. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>door komma's gescheiden nummers van kalendersjablonen, bijv. 30,20,10,0 (zie --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>hoogstens één kwartaalsectie</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>hoogstens één sjabloon voor elke stap (day, week, month, year)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N of index:N:Naam, een verzameling van N notitiepagina's (N van 1 tot %1), hoogstens %2 verzamelingen, bijv. index:50:Projecten</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>sjabloonnummers, cover, quarter, notes:N of index:N gescheiden door komma's, bijv. cover,30,quarter,20,50,10,0 (zie --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>hoogstens één kalendersjabloon per periode (dag, week, maand, jaar)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>elke checklist en elke grafiek hoogstens één keer</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Verzameling</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

@@ -1335,6 +1335,14 @@
             <source>Next Week</source>
             <translation>Następny tydzień</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>Q%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Cele</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1701,6 +1709,18 @@
         <message>
             <source>Cover</source>
             <translation>Okładka</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 indeks</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 indeks %2</translation>
         </message>
     </context>
     <context>
@@ -2129,8 +2149,8 @@
             <translation>Wiersze godzin stron dziennych i kolumn godzin stron tygodniowych od FIRST do LAST (od 0 do 23), o wysokości rozłożonej na kolumnę, np. 7-21. Domyślnie: wiersze od pierwszej godziny spotkań.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Zapisuje kalendarz z odnośnikami: jeden plik PDF z sekcją dla każdego numeru szablonu z LIST po kolei, każdą obejmującą cały zakres krokiem swojego szablonu, z odnośnikami między stronami, zakładkami i etykietami stron; np. 30,20,10,0 dla stron roku, miesięcy, tygodni i dni.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Zapisz połączony planer: jeden PDF z sekcją dla każdego elementu LIST po kolei, z odnośnikami między stronami, zakładkami i etykietami stron. Element to numer szablonu (na cały zakres z krokiem swojego szablonu; miesięczna lista kontrolna lub wykres jest połączony ze strony swojego miesiąca), notes:N po szablonie kalendarza (N stron notatek dla każdej jego strony), cover, quarter (strona dla każdego kwartału) lub index:N[:Nazwa] (zbiór N stron notatek ze stronami indeksu); np. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekty.</translation>
         </message>
     </context>
     <context>
@@ -2166,6 +2186,34 @@
         <message>
             <source>Cover</source>
             <translation>Okładka</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>Q%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Nawyki</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Zadania</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Cel</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Piksele</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Wykres</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Harmonogram</translation>
         </message>
     </context>
     <context>
@@ -2641,12 +2689,35 @@
             <translation>notes:N po numerze szablonu, N od 1 do %1, np. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>numery szablonów kalendarza oddzielone przecinkami, np. 30,20,10,0 (zob. --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>co najwyżej jedna sekcja kwartałów</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>co najwyżej jeden szablon dla każdego kroku (day, week, month, year)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N lub index:N:Nazwa, zbiór N stron notatek (N od 1 do %1), co najwyżej %2 zbiory, np. index:50:Projekty</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>numery szablonów, cover, quarter, notes:N lub index:N oddzielone przecinkami, np. cover,30,quarter,20,50,10,0 (zob. --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>co najwyżej jeden szablon kalendarza na okres (dzień, tydzień, miesiąc, rok)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>każda lista kontrolna i każdy wykres co najwyżej raz</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Zbiór</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

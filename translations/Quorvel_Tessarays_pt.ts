@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Próxima semana</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>T%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Objetivos</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Capa</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 índice</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 índice %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Linhas de horas das páginas de dia e das colunas de horas das páginas de semana de FIRST a LAST (0 a 23), com a altura repartida pela coluna, p. ex. 7-21. Predefinição: linhas a partir da primeira hora de compromissos.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Grava uma agenda com links: um PDF com uma seção para cada número de modelo de LIST em ordem, cada uma sobre todo o intervalo com o passo do seu modelo, com links entre as suas páginas, marcadores e rótulos de página; p. ex. 30,20,10,0 para páginas de ano, mês, semana e dia.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Escrever uma agenda ligada: um PDF com uma secção para cada elemento de LIST por ordem, com ligações entre as suas páginas, marcadores e etiquetas de página. Um elemento é um número de modelo (sobre todo o intervalo ao passo do seu modelo; uma lista de verificação ou um gráfico mensal é ligado a partir da página do seu mês), notes:N após um modelo de calendário (N páginas de notas para cada uma das suas páginas), cover, quarter (uma página por trimestre) ou index:N[:Nome] (uma coleção de N páginas de notas com páginas de índice); p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projetos.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Capa</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>T%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Hábitos</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Tarefas</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Objetivo</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Píxeis</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Gráfico</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Cronograma</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N depois de um número de modelo, N de 1 a %1, p. ex. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>números de modelos de calendário separados por vírgulas, p. ex. 30,20,10,0 (veja --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>no máximo uma secção de trimestres</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>no máximo um modelo para cada passo (day, week, month, year)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N ou index:N:Nome, uma coleção de N páginas de notas (N de 1 a %1), no máximo %2 coleções, p. ex. index:50:Projetos</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>números de modelo, cover, quarter, notes:N ou index:N separados por vírgulas, p. ex. cover,30,quarter,20,50,10,0 (ver --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>no máximo um modelo de calendário por período (dia, semana, mês, ano)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>cada lista de verificação e cada gráfico no máximo uma vez</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Coleção</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>

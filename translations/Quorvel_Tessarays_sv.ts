@@ -1326,6 +1326,14 @@
             <source>Next Week</source>
             <translation>Nästa vecka</translation>
         </message>
+        <message>
+            <source>Q%1 %2</source>
+            <translation>K%1 %2</translation>
+        </message>
+        <message>
+            <source>Goals</source>
+            <translation>Mål</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -1692,6 +1700,18 @@
         <message>
             <source>Cover</source>
             <translation>Omslag</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 index</source>
+            <translation>%1 register</translation>
+        </message>
+        <message>
+            <source>%1 index %2</source>
+            <translation>%1 register %2</translation>
         </message>
     </context>
     <context>
@@ -2120,8 +2140,8 @@
             <translation>Timrader på dagsidorna och i veckosidornas timkolumner från FIRST till LAST (0 till 23), med höjden fördelad över kolumnen, t.ex. 7-21. Standard: rader från den första mötestiden.</translation>
         </message>
         <message>
-            <source>Write a linked planner: one PDF holding a section for each template number of LIST in turn, each over the whole range at its template's span, with links between its pages, bookmarks and page labels; e.g. 30,20,10,0 for year, month, week and day pages.</source>
-            <translation>Skriver en länkad kalender: en PDF med ett avsnitt för varje mallnummer i LIST i tur och ordning, vart och ett över hela intervallet med sin malls steg, med länkar mellan sidorna, bokmärken och sidetiketter; t.ex. 30,20,10,0 för års-, månads-, vecko- och dagsidor.</translation>
+            <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
+            <translation>Skriv en länkad planerare: en PDF med ett avsnitt för varje post i LIST i tur och ordning, med länkar mellan sidorna, bokmärken och sidetiketter. En post är ett mallnummer (över hela intervallet med mallens steg; en månatlig checklista eller ett månatligt diagram länkas från sin månads sida), notes:N efter en kalendermall (N anteckningssidor för var och en av dess sidor), cover, quarter (en sida per kvartal) eller index:N[:Namn] (en samling av N anteckningssidor med registersidor); t.ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekt.</translation>
         </message>
     </context>
     <context>
@@ -2157,6 +2177,34 @@
         <message>
             <source>Cover</source>
             <translation>Omslag</translation>
+        </message>
+        <message>
+            <source>Q%1</source>
+            <translation>K%1</translation>
+        </message>
+        <message>
+            <source>Habits</source>
+            <translation>Vanor</translation>
+        </message>
+        <message>
+            <source>To-do</source>
+            <translation>Att göra</translation>
+        </message>
+        <message>
+            <source>Goal</source>
+            <translation>Mål</translation>
+        </message>
+        <message>
+            <source>Pixels</source>
+            <translation>Pixlar</translation>
+        </message>
+        <message>
+            <source>Chart</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>Timeline</source>
+            <translation>Tidslinje</translation>
         </message>
     </context>
     <context>
@@ -2632,12 +2680,35 @@
             <translation>notes:N efter ett mallnummer, N från 1 till %1, t.ex. 30,20,10,0,notes:2</translation>
         </message>
         <message>
-            <source>calendar template numbers separated by commas, e.g. 30,20,10,0 (see --list-templates)</source>
-            <translation>kommaseparerade nummer på kalendermallar, t.ex. 30,20,10,0 (se --list-templates)</translation>
+            <source>at most one quarter section</source>
+            <translation>högst ett kvartalsavsnitt</translation>
         </message>
         <message>
-            <source>at most one template for each span (day, week, month, year)</source>
-            <translation>högst en mall för varje steg (day, week, month, year)</translation>
+            <source>index:N or index:N:Name, a collection of N notes pages (N from 1 to %1), at most %2 collections, e.g. index:50:Projects</source>
+            <translation>index:N eller index:N:Namn, en samling av N anteckningssidor (N från 1 till %1), högst %2 samlingar, t.ex. index:50:Projekt</translation>
+        </message>
+        <message>
+            <source>template numbers, cover, quarter, notes:N or index:N separated by commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)</source>
+            <translation>mallnummer, cover, quarter, notes:N eller index:N åtskilda med kommatecken, t.ex. cover,30,quarter,20,50,10,0 (se --list-templates)</translation>
+        </message>
+        <message>
+            <source>at most one calendar template for each span (day, week, month, year)</source>
+            <translation>högst en kalendermall per period (dag, vecka, månad, år)</translation>
+        </message>
+        <message>
+            <source>each checklist and chart at most once</source>
+            <translation>varje checklista och varje diagram högst en gång</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerCollection</name>
+        <message>
+            <source>Collection</source>
+            <translation>Samling</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
         </message>
     </context>
     <context>
