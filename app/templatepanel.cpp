@@ -315,12 +315,16 @@ void TemplatePanel::showClock()
                                                            : QStringLiteral("h ap"));
 }
 
-void TemplatePanel::setAppointmentControlsVisible(bool visible)
+// The first appointment time where the template labels hour rows from it; the clock there and
+// wherever the events of calendar files show their times.
+void TemplatePanel::showAppointmentControls()
 {
-    firstApptLabel->setVisible(visible);
-    firstApptTimeEdit->setVisible(visible);
-    apptClockLabel->setVisible(visible);
-    apptClockCombo->setVisible(visible);
+    const TemplateEntry *entry = findTemplate(current.templateNumber);
+    const bool rows = entry && entry->hourRows;
+    firstApptLabel->setVisible(rows && current.firstHour < 0);
+    firstApptTimeEdit->setVisible(rows && current.firstHour < 0);
+    apptClockLabel->setVisible(rows || !current.calendarFiles.isEmpty());
+    apptClockCombo->setVisible(rows || !current.calendarFiles.isEmpty());
 }
 
 void TemplatePanel::chooseVariant(int slot, int index)
@@ -329,9 +333,8 @@ void TemplatePanel::chooseVariant(int slot, int index)
     if (!entry)
         return;
     const Batch batch(this);
-    // Only the day and week pages have appointment times.
-    setAppointmentControlsVisible(entry->span == Span::Day || entry->span == Span::Week);
     current.templateNumber = entry->number;
+    showAppointmentControls();
 }
 
 void TemplatePanel::templateComboChanged(int index)
@@ -710,6 +713,7 @@ void TemplatePanel::showLanguage(const QString &locale)
 void TemplatePanel::followSettings(const PageSettings &settings)
 {
     current = settings;
+    showAppointmentControls();
     gallery->setSettings(current);
 }
 

@@ -96,7 +96,7 @@ private:
     // The variant combo (slot) and item of a calendar template number.
     bool findVariant(int number, int &slot, int &index) const;
     QDate alignedRangeDate(QDate date, const QDate &remembered, QDateEdit *edit);
-    void setAppointmentControlsVisible(bool visible);
+    void showAppointmentControls();
     void showClock();
     void showTemplate(const PageSettings &settings);
     void showRange(const PageSettings &settings);

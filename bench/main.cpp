@@ -14,6 +14,7 @@
 #include "output/pageplan.h"
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
+#include "output/plannersections.h"
 #include "output/plannersink.h"
 #include "output/sheetsink.h"
 
@@ -70,7 +71,8 @@ constexpr int designerGroup = -5;
 constexpr int plannerGroup = -6;
 // The group of the ten-year planner's figures.
 constexpr int longPlannerGroup = -7;
-// The group of the composed planner's figures: notes pages for each day.
+// The group of the composed planner's figures: quarters, notes pages for each day and a
+// collection.
 constexpr int composedPlannerGroup = -8;
 
 struct Figure
@@ -654,11 +656,13 @@ PlannerDays oneYear(bool quick)
              quick ? QStringLiteral("2027-01-31") : QStringLiteral("2027-12-31") };
 }
 
-// 2027 with two notes pages for each day: 431 + 730 = 1,161 pages; January for a quick run.
+// 2027 with quarter pages, two notes pages for each day and a collection of 100 notes pages
+// with its index: 431 + 4 + 730 + 100 and the index pages, about 1,270 pages; January for a
+// quick run.
 PlannerDays composedYear(bool quick)
 {
     PlannerDays days = oneYear(quick);
-    days.sections = QStringLiteral("30,20,10,0,notes:2");
+    days.sections = QStringLiteral("30,quarter,20,10,0,notes:2,index:100");
     return days;
 }
 
@@ -704,11 +708,11 @@ PlannerRun writePlanner(const QString &file, const PlannerDays &days)
     timer.start();
     const double cpuStart = processCpuMs();
     std::vector<SectionRequest> sections;
-    for (const QString &item : days.sections.split(QLatin1Char(','))) {
-        if (item.startsWith(QLatin1String("notes:")))
-            sections.back().notesPerStep = item.mid(6).toInt();
-        else
-            sections.push_back({ item.toInt(), 0 });
+    const QString refused = PlannerSections::read(days.sections, sections);
+    if (!refused.isEmpty()) {
+        run.result.status = ExportResult::Failed;
+        run.result.reason = refused;
+        return run;
     }
     const PagePlan plan = PagePlan::forSections(engine, sections);
     PlannerSink sink(file);
@@ -800,7 +804,8 @@ void print(const std::vector<Figure> &figures, bool tsv)
                           : f.number == longPlannerGroup
                                   ? QStringLiteral("planner 30,20,10,0 on remarkable2, ten years")
                           : f.number == composedPlannerGroup
-                                  ? QStringLiteral("planner 30,20,10,0,notes:2 on remarkable2")
+                                  ? QStringLiteral("planner 30,quarter,20,10,0,notes:2,index:100 "
+                                                   "on remarkable2")
                           : f.number < 0               ? QStringLiteral("memory")
                                                        : QStringLiteral("placeholder"))
                 << '\n';

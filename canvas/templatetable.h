@@ -92,6 +92,7 @@ struct TemplateEntry
     NotesStyle notes;
     PageRoutine first;
     PageRoutine second; // right-hand page of a spread
+    bool hourRows = false; // labelled hour rows from the first appointment time
 };
 
 const std::vector<TemplateEntry> &templateTable();

@@ -1,6 +1,7 @@
 #include "app/mywindow.h"
 #include "output/pagedispatch.h"
 #include "app/renderarea.h"
+#include "app/templatepanel.h"
 #include "canvasfixture.h"
 
 #include <QCalendarWidget>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void startUpValues();
     void variantNumbers_data();
     void variantNumbers();
+    void clockFollowsEvents();
     void spanChanges_data();
     void spanChanges();
     void weekClickSelectsWeekStart_data();
@@ -189,22 +191,22 @@ void TestTemplatePanel::variantNumbers_data()
         { 0, 0, "onePageDayVariants", 6, 0, "Quorvel3 Left Hand Style", 0, true },
         { 0, 0, "onePageDayVariants", 6, 1, "Quorvel3 Right Hand Style", 1, true },
         { 0, 0, "onePageDayVariants", 6, 2, "Quorvel3 Alternate Left/Right", 2, true },
-        { 0, 0, "onePageDayVariants", 6, 3, "Dated Journal - Lined", 3, true },
-        { 0, 0, "onePageDayVariants", 6, 4, "Dated Journal - Grid", 4, true },
-        { 0, 0, "onePageDayVariants", 6, 5, "Dated Journal - Plain", 5, true },
-        { 0, 1, "onePageWeekVariants", 2, 0, "Lines", 10, true },
-        { 0, 1, "onePageWeekVariants", 2, 1, "Block", 11, true },
+        { 0, 0, "onePageDayVariants", 6, 3, "Dated Journal - Lined", 3, false },
+        { 0, 0, "onePageDayVariants", 6, 4, "Dated Journal - Grid", 4, false },
+        { 0, 0, "onePageDayVariants", 6, 5, "Dated Journal - Plain", 5, false },
+        { 0, 1, "onePageWeekVariants", 2, 0, "Lines", 10, false },
+        { 0, 1, "onePageWeekVariants", 2, 1, "Block", 11, false },
         { 0, 2, "onePageMonthVariants", 1, 0, "Block", 20, false },
         { 0, 3, "onePageYearVariants", 2, 0, "One Year Page", 30, false },
         { 0, 3, "onePageYearVariants", 2, 1, "Two Years Page", 31, false },
         { 1, 0, "twoPageDayVariants", 2, 0, "Quorvel3 Journal Right", 100, true },
         { 1, 0, "twoPageDayVariants", 2, 1, "Quorvel3 Journal Left", 101, true },
         { 1, 1, "twoPageWeekVariants", 6, 0, "4 blocks on a page", 110, true },
-        { 1, 1, "twoPageWeekVariants", 6, 1, "Moleskine-like Horizontal", 111, true },
+        { 1, 1, "twoPageWeekVariants", 6, 1, "Moleskine-like Horizontal", 111, false },
         { 1, 1, "twoPageWeekVariants", 6, 2, "Moleskine-like Vertical", 112, true },
-        { 1, 1, "twoPageWeekVariants", 6, 3, "Moleskine-like Notebook", 113, true },
+        { 1, 1, "twoPageWeekVariants", 6, 3, "Moleskine-like Notebook", 113, false },
         { 1, 1, "twoPageWeekVariants", 6, 4, "Moleskine-like Landscape", 114, true },
-        { 1, 1, "twoPageWeekVariants", 6, 5, "Columns", 115, true },
+        { 1, 1, "twoPageWeekVariants", 6, 5, "Columns", 115, false },
         { 1, 2, "twoPageMonthVariants", 2, 0, "Quorvel3 Portrait", 120, false },
         { 1, 2, "twoPageMonthVariants", 2, 1, "Quorvel3 Landscape", 121, false },
         { 1, 3, "twoPageYearVariants", 1, 0, "Academic Calendar", 130, false },
@@ -631,6 +633,34 @@ void TestTemplatePanel::notesFamilySendsNotesStyle()
 
     choose(QStringLiteral("familyCombo"), 0);
     QCOMPARE(canvas->currentTemplate(), 0);
+}
+
+// The clock also sets the times of calendar files' events, so it stays on any page that
+// shows them; the first appointment time belongs to pages with hour rows from it.
+void TestTemplatePanel::clockFollowsEvents()
+{
+    choose(QStringLiteral("pagesCombo"), 0);
+    choose(QStringLiteral("spanCombo"), 2);
+    auto *clock = control<QComboBox>(QStringLiteral("apptClockCombo"));
+    auto *time = control<QTimeEdit>(QStringLiteral("firstApptTimeEdit"));
+    QVERIFY(!clock->isVisible());
+    auto *panel = window->findChild<TemplatePanel *>();
+    QVERIFY(panel);
+    PageSettings settings = canvas->settings();
+    settings.calendarFiles = QStringList { QStringLiteral("/tmp/events.ics") };
+    panel->followSettings(settings);
+    QVERIFY(clock->isVisible());
+    QVERIFY(!time->isVisible());
+
+    // A day page with a chosen hour range labels no row from the first appointment time.
+    choose(QStringLiteral("spanCombo"), 0);
+    QVERIFY(time->isVisible());
+    settings = canvas->settings();
+    settings.firstHour = 7;
+    settings.lastHour = 21;
+    panel->followSettings(settings);
+    QVERIFY(!time->isVisible());
+    QVERIFY(clock->isVisible());
 }
 
 QTEST_MAIN(TestTemplatePanel)
