@@ -207,6 +207,7 @@ private:
     QAction *savePdfAct = nullptr;
     QAction *saveSvgAct = nullptr;
     QAction *saveSvgOutlinesAct = nullptr;
+    QAction *savePngAct = nullptr;
     QAction *saveLinkedPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *aboutQtAct = nullptr;
