@@ -441,12 +441,19 @@ void PageSizePanel::enter(QDoubleSpinBox *box, double value, Slot slot)
     (this->*slot)(box->value());
 }
 
-// The command line's name of the listed paper shown, when the command line gets exactly
-// this page from it; empty for a custom page, a paper the command line names otherwise, or
-// one the boxes' rounding moved.
+// The command line's name of the listed paper or tablet shown, when the command line gets
+// exactly this page from it; empty for a custom page, a paper the command line names otherwise,
+// or one the boxes' rounding moved.
 QString PageSizePanel::paperName() const
 {
     const int type = pageTypeCombo->currentIndex();
+    if (type == tabletType) {
+        const DevicePaper &device = devicePaper(tabletSizeCombo->currentIndex());
+        const QSizeF size = portrait ? device.sizeMm : device.sizeMm.transposed();
+        return size.width() == pageWidth && size.height() == pageHeight
+                ? QString::fromLatin1(device.key)
+                : QString();
+    }
     if (type != usSizesType && type != euroSizesType)
         return QString();
     const auto &list = type == usSizesType ? usPaperSizes() : euroPaperSizes();
@@ -478,7 +485,13 @@ void PageSizePanel::setSettings(const PageSettings &settings)
     const QRectF content = settings.marginRectMm();
     int list = 0;
     int index = 0;
-    if (listedPaper(size, list, index)) {
+    const DevicePaper *device = devicePaperNamed(settings.paper);
+    if (device && (size == device->sizeMm || size == device->sizeMm.transposed())) {
+        choose(pageTypeCombo, tabletType, &PageSizePanel::majorTypeSizeComboChanged);
+        choose(tabletSizeCombo, int(device - devicePaperSizes().data()),
+               &PageSizePanel::tabletSizeComboChanged);
+        choose(orientationCombo, landscape ? 0 : 1, &PageSizePanel::orientationComboChanged);
+    } else if (listedPaper(size, list, index)) {
         choose(pageTypeCombo, list, &PageSizePanel::majorTypeSizeComboChanged);
         if (list == usSizesType)
             choose(usSizeCombo, index, &PageSizePanel::usSizeComboChanged);

@@ -11,6 +11,11 @@ QSizeF inches(double width, double height)
     return QSizeF(width * mmPerInch, height * mmPerInch);
 }
 
+// A screen of width x height pixels at ppi pixels per inch, in millimetres.
+QSizeF screen(int width, int height, int ppi)
+{
+    return inches(double(width) / ppi, double(height) / ppi);
+}
 
 } // namespace
 
@@ -45,7 +50,10 @@ const std::vector<PaperSize> &euroPaperSizes()
 
 // Margins: 6 mm from a bare screen edge; along the edge where the device or the usual
 // note-taking app shows its toolbar, the toolbar's width and 1 mm more. A side toolbar's
-// margin goes to both sides, since facing pages swap their inner and outer margins.
+// margin goes to both sides, since facing pages swap their inner and outer margins. A turned
+// device turns its interface with it, the toolbar staying at its edge of the screen as the
+// writer sees it: a landscape page keeps each margin at its edge. Sizes of the later rows come
+// from the maker's screen resolution and density.
 const std::vector<DevicePaper> &devicePaperSizes()
 {
     static const std::vector<DevicePaper> devices = {
@@ -54,6 +62,8 @@ const std::vector<DevicePaper> &devicePaperSizes()
           6, 6, 12, 12, 226 },
         { "remarkable-paper-pro", QT_TRANSLATE_NOOP("MyWindow", "reMarkable Paper Pro"),
           QSizeF(179.7, 239.6), 6, 6, 13, 13, 229 },
+        { "remarkable-paper-pro-move", QT_TRANSLATE_NOOP("MyWindow", "reMarkable Paper Pro Move"),
+          screen(954, 1696, 264), 6, 6, 12, 12, 264 },
         // Sidebar at either side, about 10 mm (8 mm on the A6 X); a status line at the top.
         { "supernote-a5x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A5 X"), QSizeF(157.8, 210.4),
           8, 6, 11, 11, 226 },

@@ -961,6 +961,10 @@
             <source>Save the current template as PNG images, one per page</source>
             <translation>De huidige sjabloon opslaan als PNG-afbeeldingen, één per pagina</translation>
         </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>

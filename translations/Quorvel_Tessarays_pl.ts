@@ -965,6 +965,10 @@
             <source>Save the current template as PNG images, one per page</source>
             <translation>Zapisz bieżący szablon jako obrazy PNG, jeden na stronę</translation>
         </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>

@@ -961,6 +961,10 @@
             <source>Save the current template as PNG images, one per page</source>
             <translation>Salvar o modelo atual como imagens PNG, uma por página</translation>
         </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
