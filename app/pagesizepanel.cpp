@@ -412,6 +412,9 @@ void PageSizePanel::refreshPageSettings()
     limitMargins();
     current.pageMm = QSizeF(pageWidth, pageHeight);
     current.paper = paperName();
+    // A tablet's page is its screen, as the command line takes it from the name.
+    if (const DevicePaper *device = devicePaperNamed(current.paper))
+        current.pageMm = portrait ? device->sizeMm : device->sizeMm.transposed();
     current.orientation = portrait ? PageSettings::Orientation::Portrait
                                    : PageSettings::Orientation::Landscape;
     current.topMm = topMargin;
@@ -448,9 +451,12 @@ QString PageSizePanel::paperName() const
 {
     const int type = pageTypeCombo->currentIndex();
     if (type == tabletType) {
+        // The boxes keep four decimals of an inch, which moves a size in millimetres a little.
+        constexpr double boxRoundingMm = 0.001;
         const DevicePaper &device = devicePaper(tabletSizeCombo->currentIndex());
         const QSizeF size = portrait ? device.sizeMm : device.sizeMm.transposed();
-        return size.width() == pageWidth && size.height() == pageHeight
+        return std::abs(size.width() - pageWidth) < boxRoundingMm
+                        && std::abs(size.height() - pageHeight) < boxRoundingMm
                 ? QString::fromLatin1(device.key)
                 : QString();
     }
