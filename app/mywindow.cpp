@@ -99,6 +99,12 @@ void MyWindow::createActions()
             tr("Save as SVG with every text as outlines, which look the same without fonts"));
     connect(saveSvgOutlinesAct, &QAction::triggered, renderArea,
             &RenderArea::outputSVGOutlines);
+
+    savePngAct = new QAction(tr("Save P&NG..."), this);
+    savePngAct->setObjectName(QStringLiteral("actionSavePng"));
+    savePngAct->setStatusTip(tr("Save the current template as PNG images, one per page"));
+    connect(savePngAct, &QAction::triggered, renderArea, &RenderArea::outputPNG);
+
     saveLinkedPlannerAct = new QAction(tr("Save &Linked Planner..."), this);
     saveLinkedPlannerAct->setObjectName(QStringLiteral("actionSaveLinkedPlanner"));
     saveLinkedPlannerAct->setStatusTip(
@@ -134,6 +140,7 @@ void MyWindow::createMenus()
     fileMenu->addAction(savePdfAct);
     fileMenu->addAction(saveSvgAct);
     fileMenu->addAction(saveSvgOutlinesAct);
+    fileMenu->addAction(savePngAct);
     fileMenu->addAction(saveLinkedPlannerAct);
     fileMenu->addSeparator();
     fileMenu->addAction(openSettingsAct);

@@ -222,6 +222,7 @@ private:
     QAction *savePdfAct = nullptr;
     QAction *saveSvgAct = nullptr;
     QAction *saveSvgOutlinesAct = nullptr;
+    QAction *savePngAct = nullptr;
     QAction *saveLinkedPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *userGuideAct = nullptr;

@@ -412,6 +412,9 @@ void PageSizePanel::refreshPageSettings()
     limitMargins();
     current.pageMm = QSizeF(pageWidth, pageHeight);
     current.paper = paperName();
+    // A tablet's page is its screen, as the command line takes it from the name.
+    if (const DevicePaper *device = devicePaperNamed(current.paper))
+        current.pageMm = portrait ? device->sizeMm : device->sizeMm.transposed();
     current.orientation = portrait ? PageSettings::Orientation::Portrait
                                    : PageSettings::Orientation::Landscape;
     current.topMm = topMargin;
@@ -441,12 +444,22 @@ void PageSizePanel::enter(QDoubleSpinBox *box, double value, Slot slot)
     (this->*slot)(box->value());
 }
 
-// The command line's name of the listed paper shown, when the command line gets exactly
-// this page from it; empty for a custom page, a paper the command line names otherwise, or
-// one the boxes' rounding moved.
+// The command line's name of the listed paper or tablet shown, when the command line gets
+// exactly this page from it; empty for a custom page, a paper the command line names otherwise,
+// or one the boxes' rounding moved.
 QString PageSizePanel::paperName() const
 {
     const int type = pageTypeCombo->currentIndex();
+    if (type == tabletType) {
+        // The boxes keep four decimals of an inch, which moves a size in millimetres a little.
+        constexpr double boxRoundingMm = 0.001;
+        const DevicePaper &device = devicePaper(tabletSizeCombo->currentIndex());
+        const QSizeF size = portrait ? device.sizeMm : device.sizeMm.transposed();
+        return std::abs(size.width() - pageWidth) < boxRoundingMm
+                        && std::abs(size.height() - pageHeight) < boxRoundingMm
+                ? QString::fromLatin1(device.key)
+                : QString();
+    }
     if (type != usSizesType && type != euroSizesType)
         return QString();
     const auto &list = type == usSizesType ? usPaperSizes() : euroPaperSizes();
@@ -478,7 +491,13 @@ void PageSizePanel::setSettings(const PageSettings &settings)
     const QRectF content = settings.marginRectMm();
     int list = 0;
     int index = 0;
-    if (listedPaper(size, list, index)) {
+    const DevicePaper *device = devicePaperNamed(settings.paper);
+    if (device && (size == device->sizeMm || size == device->sizeMm.transposed())) {
+        choose(pageTypeCombo, tabletType, &PageSizePanel::majorTypeSizeComboChanged);
+        choose(tabletSizeCombo, int(device - devicePaperSizes().data()),
+               &PageSizePanel::tabletSizeComboChanged);
+        choose(orientationCombo, landscape ? 0 : 1, &PageSizePanel::orientationComboChanged);
+    } else if (listedPaper(size, list, index)) {
         choose(pageTypeCombo, list, &PageSizePanel::majorTypeSizeComboChanged);
         if (list == usSizesType)
             choose(usSizeCombo, index, &PageSizePanel::usSizeComboChanged);

@@ -6,6 +6,7 @@
 #include "output/sheetsink.h"
 #include "output/pdfsink.h"
 #include "output/plannersink.h"
+#include "output/pngseriessink.h"
 #include "output/svgseriessink.h"
 
 #include <QCoreApplication>
@@ -235,40 +236,54 @@ QString RenderArea::askPdfFile(const QString &caption, const QString &name)
 
 void RenderArea::outputSVG()
 {
-    saveSvg(SvgWriter::TextMode::Text);
+    saveSeries(FileKind::Svg, SvgWriter::TextMode::Text);
 }
 
 void RenderArea::outputSVGOutlines()
 {
-    saveSvg(SvgWriter::TextMode::Outline);
+    saveSeries(FileKind::Svg, SvgWriter::TextMode::Outline);
 }
 
-void RenderArea::saveSvg(SvgWriter::TextMode textMode)
+void RenderArea::outputPNG()
 {
-    if (!sheetsFit(tr("Save SVG Files")))
+    saveSeries(FileKind::Png, SvgWriter::TextMode::Text);
+}
+
+void RenderArea::saveSeries(FileKind kind, SvgWriter::TextMode textMode)
+{
+    const bool png = kind == FileKind::Png;
+    const QString title = png ? tr("Save PNG Files") : tr("Save SVG Files");
+    if (png ? !singlePages(title) : !sheetsFit(title))
         return;
+    const QString suffix = png ? PngSeriesSink::suffix() : SvgSeriesFiles::svgSuffix();
     const QString baseName = QFileDialog::getSaveFileName(
-            this, tr("Select or Create a folder to save to"), lastFolder, tr("Images (*.svg)"),
-            nullptr, QFileDialog::ShowDirsOnly);
+            this, tr("Select or Create a folder to save to"), lastFolder,
+            png ? tr("Images (*.png)") : tr("Images (*.svg)"), nullptr,
+            QFileDialog::ShowDirsOnly);
     if (baseName.isEmpty())
         return;
     lastFolder = QFileInfo(baseName).absolutePath();
-    if (replaceSeries(tr("Save SVG Files"), baseName))
+    if (!replaceSeries(title, baseName, suffix))
+        return;
+    if (png)
+        save(title, tr("Making PNG"), kind, baseName, textMode);
+    else
         writeSvg(baseName, textMode);
 }
 
-bool RenderArea::replaceSeries(const QString &title, const QString &baseName)
+bool RenderArea::replaceSeries(const QString &title, const QString &baseName,
+                               const QString &suffix)
 {
-    const int existing = int(SvgSeriesFiles::existingPages(baseName).size());
+    const int existing = int(SvgSeriesFiles::existingPages(baseName, suffix).size());
     if (existing == 0)
         return true;
-    const QString pattern = QFileInfo(baseName).fileName() + QStringLiteral(".NNN.svg");
+    const QString pattern = QFileInfo(baseName).fileName() + QStringLiteral(".NNN.") + suffix;
     const QString folder = QDir::toNativeSeparators(QFileInfo(baseName).absolutePath());
     const QString question = existing == 1
-            ? tr("An SVG file named %1 already exists in %2. The new series replaces it. "
+            ? tr("A file named %1 already exists in %2. The new series replaces it. "
                  "Replace it?")
                       .arg(pattern, folder)
-            : tr("%n SVG files named %1 already exist in %2. The new series replaces them "
+            : tr("%n files named %1 already exist in %2. The new series replaces them "
                  "all. Replace them?",
                  nullptr, existing)
                       .arg(pattern, folder);
@@ -298,6 +313,17 @@ bool RenderArea::sheetsFit(const QString &title)
     return false;
 }
 
+bool RenderArea::singlePages(const QString &title)
+{
+    if (printSettings.layout == SheetLayout::Single && !printSettings.duplex
+        && !printSettings.cropMarks)
+        return true;
+    QMessageBox::warning(this, title,
+                         tr("Images hold one page each: choose one page per sheet, without "
+                            "double-sided printing and crop marks, on the Printing page."));
+    return false;
+}
+
 void RenderArea::save(const QString &title, const QString &progressText, FileKind kind,
                       const QString &name, SvgWriter::TextMode textMode)
 {
@@ -312,11 +338,14 @@ void RenderArea::save(const QString &title, const QString &progressText, FileKin
     SaveTarget target;
     const int outputPages = sheets->outputPages(plan);
     target.sheetSides = sheets->plain ? 0 : outputPages;
-    target.series = kind == FileKind::Svg;
+    target.series = kind != FileKind::Pdf;
     if (target.series) {
-        target.replacing = !SvgSeriesFiles::existingPages(name).isEmpty();
-        const auto file = [&name, outputPages](int number) {
-            return QDir::toNativeSeparators(SvgSeriesFiles::fileName(name, number, outputPages));
+        const QString suffix
+                = kind == FileKind::Png ? PngSeriesSink::suffix() : SvgSeriesFiles::svgSuffix();
+        target.replacing = !SvgSeriesFiles::existingPages(name, suffix).isEmpty();
+        const auto file = [&name, outputPages, &suffix](int number) {
+            return QDir::toNativeSeparators(
+                    SvgSeriesFiles::fileName(name, number, outputPages, suffix));
         };
         target.files
                 = outputPages == 1 ? file(0) : tr("%1 ... %2").arg(file(0), file(outputPages - 1));
@@ -324,7 +353,9 @@ void RenderArea::save(const QString &title, const QString &progressText, FileKin
         target.replacing = QFileInfo::exists(name);
         target.files = QDir::toNativeSeparators(name);
     }
-    const std::unique_ptr<PageSink> sink = fileSink(kind, name, *sheets, textMode);
+    const std::unique_ptr<PageSink> sink
+            = fileSink(kind, name, *sheets, textMode,
+                       PngSeriesSink::defaultDpi(pageEngine.settings()));
     report(title, runWithProgress(plan, *sink, progressText), target);
 }
 

@@ -107,6 +107,8 @@ public Q_SLOTS:
     void outputSVG();
     // The SVG save with every text written as the outlines of its glyphs.
     void outputSVGOutlines();
+    // The pages as PNG images at the paper's own resolution.
+    void outputPNG();
     void setPrintSettings(const PrintSettings &settings);
     void print();
     void printPreview();
@@ -130,12 +132,16 @@ private:
     // failure or the pages written.
     void save(const QString &title, const QString &progressText, FileKind kind,
               const QString &name, SvgWriter::TextMode textMode);
+    // Whether the print settings leave the pages one to a sheet, as images need; if not, tells
+    // the user why.
+    bool singlePages(const QString &title);
     // Draws the plan into the sink with a progress dialog that exists only while pages are
     // drawn.
     ExportResult runWithProgress(const PagePlan &plan, PageSink &sink,
                                  const QString &progressText);
-    // Asks for a base name, then writes the SVG series with texts as textMode says.
-    void saveSvg(SvgWriter::TextMode textMode);
+    // Asks for a base name, then writes the SVG series with texts as textMode says, or the
+    // PNG series.
+    void saveSeries(FileKind kind, SvgWriter::TextMode textMode);
     // Sets the printer up for the print settings before its dialog: the sheet (or the page)
     // as its paper, and double-sided printing where the layout is made for it.
     void preparePrinter(QPrinter &printer) const;
@@ -145,7 +151,7 @@ private:
     // cancelled save that left the earlier files.
     void report(const QString &title, const ExportResult &result, const SaveTarget &target);
     // Asks before a new series replaces the files of an earlier one; true to go on.
-    bool replaceSeries(const QString &title, const QString &baseName);
+    bool replaceSeries(const QString &title, const QString &baseName, const QString &suffix);
 
     // The sheets of the settings and print settings they were laid out for.
     struct SheetView

@@ -11,6 +11,12 @@ QSizeF inches(double width, double height)
     return QSizeF(width * mmPerInch, height * mmPerInch);
 }
 
+// A screen of width x height pixels at ppi pixels per inch, in millimetres.
+QSizeF screen(int width, int height, int ppi)
+{
+    return inches(double(width) / ppi, double(height) / ppi);
+}
+
 } // namespace
 
 const std::vector<PaperSize> &usPaperSizes()
@@ -44,29 +50,34 @@ const std::vector<PaperSize> &euroPaperSizes()
 
 // Margins: 6 mm from a bare screen edge; along the edge where the device or the usual
 // note-taking app shows its toolbar, the toolbar's width and 1 mm more. A side toolbar's
-// margin goes to both sides, since facing pages swap their inner and outer margins.
+// margin goes to both sides, since facing pages swap their inner and outer margins. A turned
+// device turns its interface with it, the toolbar staying at its edge of the screen as the
+// writer sees it: a landscape page keeps each margin at its edge. Sizes of the later rows come
+// from the maker's screen resolution and density.
 const std::vector<DevicePaper> &devicePaperSizes()
 {
     static const std::vector<DevicePaper> devices = {
         // Toolbar along the left edge, about 11 mm (12 mm on the Paper Pro).
         { "remarkable2", QT_TRANSLATE_NOOP("MyWindow", "reMarkable 2"), QSizeF(157.8, 210.4),
-          6, 6, 12, 12 },
+          6, 6, 12, 12, 226 },
         { "remarkable-paper-pro", QT_TRANSLATE_NOOP("MyWindow", "reMarkable Paper Pro"),
-          QSizeF(179.7, 239.6), 6, 6, 13, 13 },
+          QSizeF(179.7, 239.6), 6, 6, 13, 13, 229 },
+        { "remarkable-paper-pro-move", QT_TRANSLATE_NOOP("MyWindow", "reMarkable Paper Pro Move"),
+          screen(954, 1696, 264), 6, 6, 12, 12, 264 },
         // Sidebar at either side, about 10 mm (8 mm on the A6 X); a status line at the top.
         { "supernote-a5x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A5 X"), QSizeF(157.8, 210.4),
-          8, 6, 11, 11 },
+          8, 6, 11, 11, 226 },
         { "supernote-a6x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A6 X"), QSizeF(118.9, 158.5),
-          7, 6, 9, 9 },
+          7, 6, 9, 9, 300 },
         // Reader toolbar over the top edge, about 9 mm.
         { "boox-note-air", QT_TRANSLATE_NOOP("MyWindow", "Boox Note Air"), QSizeF(157.1, 209.5),
-          10, 6, 6, 6 },
+          10, 6, 6, 6, 227 },
         // Pen toolbar at a side, about 11 mm.
         { "kindle-scribe", QT_TRANSLATE_NOOP("MyWindow", "Kindle Scribe"), QSizeF(157.5, 210.0),
-          6, 6, 12, 12 },
+          6, 6, 12, 12, 300 },
         // Note-taking apps' toolbar along the top, about 14 mm.
         { "ipad-11", QT_TRANSLATE_NOOP("MyWindow", "iPad 11\""), QSizeF(160.5, 229.8), 15, 6, 6,
-          6 },
+          6, 264 },
     };
     return devices;
 }
@@ -95,6 +106,15 @@ const DevicePaper &devicePaper(int index)
     if (index < 0 || index >= int(devices.size()))
         index = 0;
     return devices[size_t(index)];
+}
+
+const DevicePaper *devicePaperNamed(const QString &key)
+{
+    for (const DevicePaper &device : devicePaperSizes()) {
+        if (key.compare(QLatin1String(device.key), Qt::CaseInsensitive) == 0)
+            return &device;
+    }
+    return nullptr;
 }
 
 QSizeF euroPaperSize(int index)

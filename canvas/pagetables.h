@@ -2,6 +2,7 @@
 #define PAGETABLES_H
 
 #include <QSizeF>
+#include <QString>
 
 #include <vector>
 
@@ -31,6 +32,7 @@ struct DevicePaper
     double bottomMm;
     double innerMm;
     double outerMm;
+    int ppi; // the screen's pixels per inch, as its maker gives them
 };
 
 const std::vector<PaperSize> &usPaperSizes();
@@ -44,6 +46,8 @@ QSizeF usPaperSize(int index);
 QSizeF euroPaperSize(int index);
 // The device of a list index; an index outside the list gives the first device.
 const DevicePaper &devicePaper(int index);
+// The device of a command-line name (any case); null for none.
+const DevicePaper *devicePaperNamed(const QString &key);
 
 constexpr double mmPerInch = 25.4;
 // "Statement" in the US list: the start-up paper and the US list's fallback.

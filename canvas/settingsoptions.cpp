@@ -124,15 +124,6 @@ QStringList paperNames()
     return result;
 }
 
-const DevicePaper *deviceNamed(const QString &value)
-{
-    for (const DevicePaper &device : devicePaperSizes()) {
-        if (value.compare(QLatin1String(device.key), Qt::CaseInsensitive) == 0)
-            return &device;
-    }
-    return nullptr;
-}
-
 // The named size of the US list, then of the European list (so "business card" is the US one).
 // A paper by its whole name, or by the first word of its name when no other paper's name
 // starts with that word ("a6" for "A6 Postcard").
@@ -148,7 +139,7 @@ std::optional<QSizeF> paperMm(const QString &value)
                 byFirstWord.push_back(paper.sizeMm);
         }
     }
-    if (const DevicePaper *device = deviceNamed(value))
+    if (const DevicePaper *device = devicePaperNamed(value))
         return device->sizeMm;
     if (byFirstWord.size() == 1)
         return byFirstWord.front();
@@ -272,7 +263,7 @@ QString readPage(const Options &options, PageSettings &settings, PrintSettings &
             return options.badValue("paper", paperNames().join(QStringLiteral(", ")));
         settings.pageMm = *paper;
         settings.paper = options.value("paper").toLower();
-        if (const DevicePaper *device = deviceNamed(options.value("paper"))) {
+        if (const DevicePaper *device = devicePaperNamed(options.value("paper"))) {
             settings.topMm = device->topMm;
             settings.bottomMm = device->bottomMm;
             settings.innerMm = device->innerMm;

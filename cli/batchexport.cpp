@@ -14,6 +14,7 @@
 #include "output/pdfsink.h"
 #include "output/plannersections.h"
 #include "output/plannersink.h"
+#include "output/pngseriessink.h"
 #include "output/safefile.h"
 #include "output/sheetsink.h"
 #include "output/svgseriessink.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // Values of the choice options, in the order of the values they stand for.
-const char *const formatNames[] = { "pdf", "svg" };
+const char *const formatNames[] = { "pdf", "svg", "png" };
 const char *const svgTextNames[] = { "text", "outline" };
 
 QList<QCommandLineOption> optionTable()
@@ -37,13 +38,20 @@ QList<QCommandLineOption> optionTable()
     return {
         { QStringLiteral("export"),
           BatchExport::tr(
-                  "Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, "
-                  "FILE.001.svg, ..."),
+                  "Write the pages to FILE: one PDF file, or numbered SVG or PNG files "
+                  "FILE.000.svg, FILE.001.svg, ..."),
           QStringLiteral("FILE") },
         { QStringLiteral("format"),
           BatchExport::tr(
-                  "Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf."),
+                  "Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or "
+                  ".png, else pdf."),
           QStringLiteral("KIND") },
+        { QStringLiteral("dpi"),
+          BatchExport::tr("The PNG images' resolution in dots per inch, %1 to %2. Default: the "
+                          "tablet's own for a tablet paper, else 300.")
+                  .arg(PngSeriesSink::lowestDpi)
+                  .arg(PngSeriesSink::highestDpi),
+          QStringLiteral("N") },
         { QStringLiteral("svg-text"),
           BatchExport::tr("How SVG files hold their texts: text, or outline (the glyphs' "
                           "outlines, which look the same without any font). Default: text."),
@@ -116,7 +124,8 @@ QList<QCommandLineOption> documentedOptions()
 struct Output
 {
     QString fileName;
-    bool svg = false;
+    FileKind kind = FileKind::Pdf;
+    int dpi = 0; // the PNG images' resolution; 0 for the paper's own
     bool svgOutline = false;
     bool quiet = false;
     std::vector<SectionRequest> planner; // the sections, none for plain pages
@@ -162,12 +171,29 @@ QString readOutput(const Options &options, Output &settings)
     const QString unusable = SafeOutputFile::unusableTarget(settings.fileName);
     if (!unusable.isEmpty())
         return BatchExport::tr("cannot write --export %1: %2").arg(settings.fileName, unusable);
-    int format = settings.fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? 1 : 0;
+    int format = 0;
+    if (settings.fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        format = 1;
+    else if (settings.fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        format = 2;
     const QString error = readChoice(options, "format", formatNames, format);
-    settings.svg = format == 1;
+    settings.kind = FileKind(format);
     settings.quiet = options.isSet("quiet");
     if (!error.isEmpty())
         return error;
+    if (options.isSet("dpi")) {
+        if (settings.kind != FileKind::Png)
+            return BatchExport::tr("--dpi is the resolution of PNG images: give it with "
+                                   "--format png");
+        bool ok = false;
+        settings.dpi = options.value("dpi").toInt(&ok);
+        if (!ok || settings.dpi < PngSeriesSink::lowestDpi
+            || settings.dpi > PngSeriesSink::highestDpi)
+            return badValue(options, "dpi",
+                            BatchExport::tr("a whole number from %1 to %2")
+                                    .arg(PngSeriesSink::lowestDpi)
+                                    .arg(PngSeriesSink::highestDpi));
+    }
     int textMode = 0;
     const QString textError = readChoice(options, "svg-text", svgTextNames, textMode);
     settings.svgOutline = textMode == 1;
@@ -200,10 +226,27 @@ QString readPlanner(const QStringList &given, const PageSettings &settings, Outp
     if (!given.contains(QStringLiteral("planner"))
         && (given.contains(QStringLiteral("template")) || given.contains(QStringLiteral("span"))))
         return QString();
-    if (output.svg)
+    if (output.kind != FileKind::Pdf)
         return BatchExport::tr("--planner writes a PDF file, since links and bookmarks need "
-                               "one; leave out --format svg and the .svg ending");
+                               "one; leave out --format and the .svg or .png ending");
     return PlannerSections::read(settings.planner, output.planner);
+}
+
+// Sets the PNG images' resolution when --dpi left it to the paper; an error text when the
+// pages cannot be made images as the settings say.
+QString readImages(const PageSettings &settings, const PrintSettings &print, Output &output)
+{
+    if (print.layout != SheetLayout::Single || print.duplex || print.cropMarks)
+        return BatchExport::tr("--format png writes one image per page: leave out --layout, "
+                               "--duplex and --crop-marks");
+    if (output.dpi == 0)
+        output.dpi = PngSeriesSink::defaultDpi(settings);
+    const QSizeF pageDots = settings.pageMm * PageEngine::dotsPerMm;
+    if (!PngSeriesSink::fits(pageDots, output.dpi))
+        return BatchExport::tr("the pages are too large for images at %1 dpi: give a lower "
+                               "--dpi")
+                .arg(output.dpi);
+    return QString();
 }
 
 // Whether argument is an option written without "=" whose value is the next argument.
@@ -448,13 +491,16 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
         && (print.layout != SheetLayout::Single || print.duplex || print.cropMarks))
         error = tr("--planner writes one page per sheet for a tablet: leave out --layout, "
                    "--duplex and --crop-marks");
+    if (error.isEmpty() && output.kind == FileKind::Png)
+        error = readImages(settings, print, output);
     EventCalendar events;
     if (error.isEmpty())
         error = loadEventCalendar(settings, events);
     if (!error.isEmpty())
         return fail(error);
     fileName = output.fileName;
-    svg = output.svg;
+    kind = output.kind;
+    dpi = output.dpi;
     svgOutline = output.svgOutline;
     planner = output.planner;
     quiet = output.quiet;
@@ -485,8 +531,8 @@ int BatchExport::writePages(PageEngine &canvas)
         return BadInput;
     }
     const std::unique_ptr<PageSink> sink
-            = fileSink(svg ? FileKind::Svg : FileKind::Pdf, fileName, *sheets,
-                       svgOutline ? SvgWriter::TextMode::Outline : SvgWriter::TextMode::Text);
+            = fileSink(kind, fileName, *sheets,
+                       svgOutline ? SvgWriter::TextMode::Outline : SvgWriter::TextMode::Text, dpi);
     const ExportResult result = runPlan(canvas, plan, *sink, progress);
     if (result.status == ExportResult::Failed) {
         fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
@@ -494,9 +540,11 @@ int BatchExport::writePages(PageEngine &canvas)
     }
     const int outputPages = sheets->outputPages(plan);
     QString files = fileName;
-    if (svg) {
+    if (kind != FileKind::Pdf) {
         const auto svgFile = [this, outputPages](int number) {
-            return SvgSeriesSink::pageFileName(fileName, number, outputPages);
+            return kind == FileKind::Png
+                    ? PngSeriesSink::pageFileName(fileName, number, outputPages)
+                    : SvgSeriesSink::pageFileName(fileName, number, outputPages);
         };
         files = outputPages == 1 ? svgFile(0)
                                  : tr("%1 ... %2").arg(svgFile(0), svgFile(outputPages - 1));

@@ -4,6 +4,7 @@
 #include "output/pageplan.h"
 #include "output/printsettings.h"
 #include "output/pagesink.h"
+#include "output/sheetsink.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -56,7 +57,8 @@ private:
     QTextStream &err;
     bool errIsTerminal;
     QString fileName;
-    bool svg = false;
+    FileKind kind = FileKind::Pdf;
+    int dpi = 0;
     bool svgOutline = false;
     bool quiet = false;
     PrintSettings print;

@@ -4,6 +4,7 @@
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
+#include "output/pngseriessink.h"
 #include "output/svgseriessink.h"
 
 #include <QPainter>
@@ -184,8 +185,10 @@ bool SvgSheetSink::failed()
 }
 
 std::unique_ptr<PageSink> fileSink(FileKind kind, const QString &name, const SheetPlan &sheets,
-                                   SvgWriter::TextMode textMode)
+                                   SvgWriter::TextMode textMode, int dpi)
 {
+    if (kind == FileKind::Png)
+        return std::make_unique<PngSeriesSink>(name, dpi);
     if (kind == FileKind::Svg) {
         if (sheets.plain) {
             auto sink = std::make_unique<SvgSeriesSink>(name);

@@ -94,11 +94,13 @@ private:
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
 };
 
-enum class FileKind { Pdf, Svg };
+enum class FileKind { Pdf, Svg, Png };
 
 // The sink that writes a plan laid out as sheets into a PDF file or an SVG series (its texts
-// written as textMode says): the plain page sinks when there is nothing to lay out.
+// written as textMode says): the plain page sinks when there is nothing to lay out. PNG images
+// (at dpi) are of pages only: callers refuse a plan with sheets to lay out.
 std::unique_ptr<PageSink> fileSink(FileKind kind, const QString &name, const SheetPlan &sheets,
-                                   SvgWriter::TextMode textMode = SvgWriter::TextMode::Text);
+                                   SvgWriter::TextMode textMode = SvgWriter::TextMode::Text,
+                                   int dpi = 0);
 
 #endif // SHEETSINK_H

@@ -17,11 +17,11 @@ QString folderPart(const QString &name)
     return name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Whether fileName is a page of a series of base (a name without folder): BASE.NNN.svg with at
-// least three digits.
-bool isSeriesPage(const QByteArray &fileName, const QByteArray &base)
+// Whether fileName is a page of a series of base (a name without folder): BASE.NNN.SUFFIX with
+// at least three digits.
+bool isSeriesPage(const QByteArray &fileName, const QByteArray &base, const QString &ending)
 {
-    const QByteArray suffix = QByteArrayLiteral(".svg");
+    const QByteArray suffix = '.' + encodeFileName(ending);
     if (!fileName.startsWith(base + '.') || !fileName.endsWith(suffix))
         return false;
     const QByteArray number
@@ -33,8 +33,8 @@ bool isSeriesPage(const QByteArray &fileName, const QByteArray &base)
 
 } // namespace
 
-SvgSeriesFiles::SvgSeriesFiles(const QString &baseName)
-    : baseName(baseName)
+SvgSeriesFiles::SvgSeriesFiles(const QString &baseName, const QString &suffix)
+    : baseName(baseName), suffix(suffix)
 {
 }
 
@@ -43,13 +43,15 @@ SvgSeriesFiles::~SvgSeriesFiles()
     discard();
 }
 
-QString SvgSeriesFiles::fileName(const QString &baseName, int number, int count)
+QString SvgSeriesFiles::fileName(const QString &baseName, int number, int count,
+                                 const QString &suffix)
 {
     const int digits = qMax(3, int(QString::number(qMax(0, count - 1)).size()));
-    return baseName + QStringLiteral(".%1.svg").arg(number, digits, 10, QLatin1Char('0'));
+    return baseName
+            + QStringLiteral(".%1.%2").arg(number, digits, 10, QLatin1Char('0')).arg(suffix);
 }
 
-QStringList SvgSeriesFiles::existingPages(const QString &baseName)
+QStringList SvgSeriesFiles::existingPages(const QString &baseName, const QString &suffix)
 {
     const QByteArray baseBytes = encodeFileName(baseName);
     const qsizetype slash = baseBytes.lastIndexOf('/');
@@ -66,7 +68,8 @@ QStringList SvgSeriesFiles::existingPages(const QString &baseName)
         struct stat info
         {
         };
-        if (isSeriesPage(name, base) && ::lstat((folder + '/' + name).constData(), &info) == 0
+        if (isSeriesPage(name, base, suffix)
+            && ::lstat((folder + '/' + name).constData(), &info) == 0
             && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
             pages << folderPart(baseName) + decodeFileName(name);
     }
@@ -88,7 +91,7 @@ bool SvgSeriesFiles::start(int fileCount)
     // A name taken by a folder or a device would stop the series half replaced.
     QSet<QByteArray> pages;
     for (int i = 0; i < count; ++i) {
-        const QString target = fileName(baseName, i, count);
+        const QString target = fileName(baseName, i, count, suffix);
         const QByteArray targetBytes = encodeFileName(target);
         pages.insert(targetBytes.mid(targetBytes.lastIndexOf('/') + 1));
         struct stat info {};
@@ -102,14 +105,15 @@ bool SvgSeriesFiles::start(int fileCount)
             : slash == 0                ? QByteArrayLiteral("/")
                                         : baseBytes.left(slash);
     const QByteArray base = baseBytes.mid(slash + 1);
-    StagedFile::removeStale(folder,
-                            [&base](const QByteArray &name) { return isSeriesPage(name, base); });
+    StagedFile::removeStale(folder, [this, &base](const QByteArray &name) {
+        return isSeriesPage(name, base, suffix);
+    });
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return true;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!isSeriesPage(name, base) || pages.contains(name))
+        if (!isSeriesPage(name, base, suffix) || pages.contains(name))
             continue;
         // A folder of that name is not a page; a link is removed, not what it leads to.
         struct stat info {};
@@ -124,7 +128,7 @@ bool SvgSeriesFiles::start(int fileCount)
 
 bool SvgSeriesFiles::write(int number, const QByteArray &bytes)
 {
-    const QString target = fileName(baseName, number, count);
+    const QString target = fileName(baseName, number, count, suffix);
     StagedFile file;
     if (!file.create(encodeFileName(target), false) || !file.write(bytes.constData(), bytes.size())
         || !file.close(false))
@@ -139,7 +143,7 @@ bool SvgSeriesFiles::commit()
         return fail(baseName, SaveInterruption::reason());
     for (size_t i = 0; i < staged.size(); ++i) {
         if (!staged[i].replaceTarget())
-            return fail(fileName(baseName, int(i), count), staged[i].errorString());
+            return fail(fileName(baseName, int(i), count, suffix), staged[i].errorString());
     }
     staged.clear();
     // Only once the whole new series is in place: a failed save keeps the old one complete.

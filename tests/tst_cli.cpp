@@ -448,7 +448,7 @@ void TestCli::badInput_data()
     row("line width too small", { "--line-width", "0.05" }, "--line-width", "0.05");
     row("line width too large", { "--line-width", "10.5" }, "--line-width", "10.5");
     row("line width not a number", { "--line-width", "thin" }, "--line-width", "thin");
-    row("unknown format", { "--format", "png" }, "--format", "png");
+    row("unknown format", { "--format", "tiff" }, "--format", "tiff");
     row("unknown span", { "--span", "fortnight" }, "--span", "fortnight");
     row("unknown week start", { "--week-start", "mon" }, "--week-start", "mon");
     row("unknown orientation", { "--orientation", "upright" }, "--orientation", "upright");

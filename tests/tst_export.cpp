@@ -3,6 +3,7 @@
 #include "canvas/templatetable.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
+#include "output/printsettings.h"
 #include "output/svgseriessink.h"
 #include "canvasfixture.h"
 #include "exportfiles.h"
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -22,6 +24,8 @@
 #include <QTimer>
 
 #include <functional>
+
+Q_DECLARE_METATYPE(SheetLayout)
 
 namespace {
 
@@ -183,6 +187,8 @@ private Q_SLOTS:
     void seriesOnAllCoresMatchesOneThread();
     void designerCommands_data();
     void designerCommands();
+    void designerSavesPng_data();
+    void designerSavesPng();
     void saveFolder();
     void seriesReplacementAsked_data();
     void seriesReplacementAsked();
@@ -566,6 +572,75 @@ void TestExport::designerCommands()
     QCOMPARE(canvas.engine().shownDate(), shownBefore);
 }
 
+void TestExport::designerSavesPng_data()
+{
+    QTest::addColumn<SheetLayout>("layout");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("one page per sheet")
+            << SheetLayout::Single << QStringList { "plan.000.png" };
+    // Two pages on a side are not a page's image: the user is told, nothing is asked or saved.
+    QTest::newRow("two pages per side") << SheetLayout::TwoUp << QStringList();
+}
+
+// File > Save PNG... asks for the series' name as Save SVG does and writes the pages at the
+// tablet's own resolution. One page, so that no progress dialog comes between.
+void TestExport::designerSavesPng()
+{
+    QFETCH(SheetLayout, layout);
+    QFETCH(QStringList, files);
+
+    RenderArea canvas;
+    setUpRange(canvas.engine(), 0, monday, monday);
+    changeSettings(canvas.engine(), [](PageSettings &s) {
+        s.paper = QStringLiteral("remarkable2");
+        s.setPageSizeKeepingContent(QSizeF(157.8, 210.4));
+    });
+    PrintSettings print;
+    print.layout = layout;
+    canvas.setPrintSettings(print);
+    QTemporaryDir dir;
+    QStringList shownFilters;
+    QString warning;
+    QList<std::function<void(QWidget *)>> answers;
+    if (files.isEmpty()) {
+        answers << [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            warning = box->text();
+            box->accept();
+        };
+    } else {
+        answers << [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            shownFilters = dialog->nameFilters();
+            dialog->selectFile(dir.filePath(QStringLiteral("plan")));
+            static_cast<QDialog *>(dialog)->accept();
+        };
+    }
+    DialogDriver driver(answers);
+    QSignalSpy saved(&canvas, &RenderArea::saved);
+    canvas.outputPNG();
+
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
+    if (files.isEmpty()) {
+        QVERIFY2(warning.contains(QStringLiteral("one page per sheet")), qPrintable(warning));
+        return;
+    }
+    QCOMPARE(shownFilters, QStringList { QStringLiteral("Images (*.png)") });
+    QCOMPARE(saved.size(), 1);
+    QVERIFY2(saved.at(0).at(0).toString().contains(QStringLiteral("plan.000.png")),
+             qPrintable(saved.at(0).at(0).toString()));
+    for (const QString &file : files) {
+        const QImage image(dir.filePath(file));
+        QCOMPARE(image.size(), QSize(1404, 1872));
+        QCOMPARE(image.format(), QImage::Format_Grayscale8);
+    }
+}
+
 // The save dialogs open where the last save went, and a folder given back (as the window
 // does from the kept settings) is used while it exists.
 void TestExport::saveFolder()
@@ -608,9 +683,9 @@ void TestExport::seriesReplacementAsked_data()
     QTest::addColumn<int>("pages"); // the series afterwards
 
     QTest::newRow("no earlier series") << 0 << true << QString() << 2;
-    QTest::newRow("three earlier files, replaced") << 3 << true << "3 SVG files" << 2;
-    QTest::newRow("three earlier files, kept") << 3 << false << "3 SVG files" << 3;
-    QTest::newRow("one earlier file, kept") << 1 << false << "An SVG file" << 1;
+    QTest::newRow("three earlier files, replaced") << 3 << true << "3 files" << 2;
+    QTest::newRow("three earlier files, kept") << 3 << false << "3 files" << 3;
+    QTest::newRow("one earlier file, kept") << 1 << false << "A file" << 1;
 }
 
 // Saving an SVG series over an earlier one asks once, naming how many files it replaces.

@@ -2,9 +2,11 @@
 #include "canvas/pageengine.h"
 #include "canvas/pagelanguage.h"
 #include "canvas/pagetables.h"
+#include "canvas/settingsoptions.h"
 #include "canvas/templatetable.h"
 #include "canvasfixture.h"
 #include "output/pageplan.h"
+#include "output/printsettings.h"
 
 #include <QPainter>
 #include <QTest>
@@ -281,6 +283,8 @@ private Q_SLOTS:
     void everyLanguage();
     void everyStyle_data();
     void everyStyle();
+    void everyTabletTurned_data();
+    void everyTabletTurned();
 };
 
 void TestPageBounds::everyPage_data()
@@ -400,6 +404,52 @@ void TestPageBounds::everyStyle()
                     s.hourStep = 30;
                 }
             });
+    QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+}
+
+void TestPageBounds::everyTabletTurned_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("paper");
+
+    for (int number : everyNumber()) {
+        for (const DevicePaper &device : devicePaperSizes())
+            QTest::addRow("%d, %s", number, device.key)
+                    << number << QString::fromLatin1(device.key);
+    }
+}
+
+// A tablet turned landscape: the page is the screen's width and height swapped with each
+// margin at its edge, and every template lays its pages out inside it.
+void TestPageBounds::everyTabletTurned()
+{
+    QFETCH(int, number);
+    QFETCH(QString, paper);
+
+    PageSettings turned;
+    PrintSettings print;
+    const OptionValues options = { { QStringLiteral("paper"), { paper } },
+                                   { QStringLiteral("orientation"), { QStringLiteral("landscape") } } };
+    QCOMPARE(SettingsOptions::read(options, turned, print), QString());
+    const DevicePaper &device = *devicePaperNamed(paper);
+    QCOMPARE(turned.pageMm, device.sizeMm.transposed());
+    QCOMPARE(turned.topMm, device.topMm);
+    QCOMPARE(turned.bottomMm, device.bottomMm);
+    QCOMPARE(turned.innerMm, device.innerMm);
+    QCOMPARE(turned.outerMm, device.outerMm);
+
+    const double college = standardRulings()[1].spacingMm;
+    const QStringList faults = pageFaults(number, turned.pageMm, college, Qt::Monday, nullptr,
+                                          [&](PageSettings &s) {
+                                              s.topMm = turned.topMm;
+                                              s.bottomMm = turned.bottomMm;
+                                              s.innerMm = turned.innerMm;
+                                              s.outerMm = turned.outerMm;
+                                          });
+    // The one-year page draws its first Special Dates row even where it does not fit, as it
+    // is made to; the Move's turned page, 80 mm of content high, is the one without room.
+    QEXPECT_FAIL("30, remarkable-paper-pro-move",
+                 "the one-year page's first Special Dates row is drawn without room", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
 }
 

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void designerToCommandLine_data();
     void designerToCommandLine();
     void commandLineToDesigner();
+    void tabletTurnedInTheDesigner();
     void designerRefusesNamingKey_data();
     void designerRefusesNamingKey();
     void designerReportsUnknownKeys();
@@ -163,6 +164,10 @@ void TestPresets::settingsValueRoundTrip_data()
                              "--to=2025-06-01", "--layout=booklet", "--signature=2",
                              "--sheet=tabloid", "--crop-marks", "--timezone=Europe/Berlin" }
             << true;
+    QTest::newRow("tablet turned landscape")
+            << QStringList { "--paper=remarkable-paper-pro-move", "--orientation=landscape",
+                             "--from=2025-01-06" }
+            << false;
     QTest::newRow("2-up on a custom sheet, first appointment")
             << QStringList { "--paper=a6", "--layout=2up", "--sheet-size=300x200mm",
                              "--first-appt=06:30", "--span=week", "--line-width=0.1",
@@ -661,6 +666,35 @@ void TestPresets::designerToCommandLine()
 }
 
 // A file the command line wrote opens in the designer, which then saves the same pages.
+// A settings file of a tablet turned landscape shows that tablet, landscape, on the Page Size
+// page, and the designer keeps the tablet's name for the images' density.
+void TestPresets::tabletTurnedInTheDesigner()
+{
+    QTemporaryDir dir;
+    const QString presetFile = dir.filePath(QStringLiteral("turned.json"));
+    QCOMPARE(runCli({ "--paper", "remarkable2", "--orientation", "landscape", "--save-preset",
+                      presetFile })
+                     .code,
+             0);
+
+    MyWindow window;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(window.openSettingsFile(presetFile, ignored, error), qPrintable(error));
+    const DockDriver dock(window);
+    QCOMPARE(dock.control<QComboBox>("pageTypeCombo")->currentText(), QStringLiteral("Tablets"));
+    QCOMPARE(dock.control<QComboBox>("tabletSizeCombo")->currentText(),
+             QStringLiteral("reMarkable 2"));
+    QCOMPARE(dock.control<QComboBox>("orientationCombo")->currentText(),
+             QStringLiteral("Landscape"));
+    const PageSettings &settings = window.canvas()->engine().settings();
+    QCOMPARE(settings.paper, QStringLiteral("remarkable2"));
+    QCOMPARE(settings.pageMm, QSizeF(210.4, 157.8));
+    // Margins pass through the boxes' four decimals of an inch.
+    QVERIFY(std::abs(settings.outerMm - 12.0) < 0.005);
+    QVERIFY(std::abs(settings.topMm - 6.0) < 0.005);
+}
+
 void TestPresets::commandLineToDesigner()
 {
     QTemporaryDir dir;

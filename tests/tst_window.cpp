@@ -83,8 +83,10 @@ void TestWindow::menusAndActions_data()
     QTest::newRow("save svg, outlined text")
             << 0 << 2 << "Save SVG with Outlined &Text..." << ""
             << "Save as SVG with every text as outlines, which look the same without fonts";
+    QTest::newRow("save png") << 0 << 3 << "Save P&NG..." << ""
+                              << "Save the current template as PNG images, one per page";
     QTest::newRow("save linked planner")
-            << 0 << 3 << "Save &Linked Planner..." << ""
+            << 0 << 4 << "Save &Linked Planner..." << ""
             << "Save year, month, week and day pages as one PDF with links between them";
     // The settings entries and the print commands each stand in their own group before the
     // separator that precedes Quit.

@@ -68,14 +68,6 @@
             <translation>Wie SVG-Dateien ihre Texte enthalten: text, oder outline (die Umrisse der Zeichen, die ohne jede Schrift gleich aussehen). Vorgabe: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Schreibt die Seiten nach DATEI: eine PDF-Datei oder nummerierte SVG-Dateien DATEI.000.svg, DATEI.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Ausgabeart, pdf oder svg. Vorgabe: svg, wenn DATEI auf .svg endet, sonst pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Listet die Vorlagen auf und beendet das Programm.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner und --span können nicht zusammen verwendet werden: jeder Abschnitt schreitet in der Spanne seiner Vorlage fort</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner schreibt eine PDF-Datei, da Verweise und Lesezeichen eine brauchen; lassen Sie --format svg und die Endung .svg weg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Planer mit %1 Seiten und %2 Verweisen nach %3 geschrieben</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Gesetzliche Feiertage %1 bis %2 aus %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Schreibt die Seiten nach DATEI: eine PDF-Datei oder nummerierte SVG- oder PNG-Dateien DATEI.000.svg, DATEI.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Ausgabeart, pdf, svg oder png. Vorgabe: svg oder png, wenn DATEI auf .svg oder .png endet, sonst pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>Die Auflösung der PNG-Bilder in Punkten pro Zoll, %1 bis %2. Standard: die eigene des Tablets bei einem Tablet-Papier, sonst 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi ist die Auflösung von PNG-Bildern: mit --format png angeben</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>eine ganze Zahl von %1 bis %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner schreibt eine PDF-Datei, da Links und Lesezeichen eine brauchen; --format und die Endung .svg oder .png weglassen</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png schreibt ein Bild pro Seite: --layout, --duplex und --crop-marks weglassen</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>die Seiten sind zu groß für Bilder mit %1 dpi: ein kleineres --dpi angeben</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Verwendet Qt %1 (läuft mit Qt %2), qpdf für die Verweise und Lesezeichen von PDF-Dateien, libical für Kalenderdateien und libnova für die Mondphasen. Die gesetzlichen Feiertage stammen aus dem Datensatz date-holidays 3.39.2 seiner Autoren, Lizenz CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>PN&amp;G speichern...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Die aktuelle Vorlage als PNG-Bilder speichern, eines pro Seite</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Planer wird erstellt</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Eine SVG-Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie. Ersetzen?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>%n SVG-Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
-                <numerusform>%n SVG-Dateien namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>%n Seite nach %1 geschrieben</numerusform>
                 <numerusform>%n Seiten nach %1 geschrieben</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>PNG-Dateien speichern</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Bilder (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>PNG wird erstellt</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Eine Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie. Ersetzen?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n Datei namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
+                <numerusform>%n Dateien namens %1 gibt es bereits in %2. Die neue Serie ersetzt sie alle. Ersetzen?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Bilder enthalten je eine Seite: auf der Seite „Drucken“ eine Seite pro Blatt wählen, ohne doppelseitigen Druck und Schnittmarken.</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Eine Vorlage nach ihrem Aussehen wählen: anklicken, oder mit den Pfeiltasten hingehen und Eingabe oder Leertaste drücken</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>eine Seite dieser Größe ist zu groß für ein Bild mit %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>das PNG-Bild konnte nicht erstellt werden</translation>
         </message>
     </context>
 </TS>

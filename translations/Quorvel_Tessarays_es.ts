@@ -72,14 +72,6 @@
             <translation>Cómo guardan los archivos SVG sus textos: text, o outline (los contornos de los glifos, que se ven igual sin ninguna fuente). Predeterminado: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Escribe las páginas en ARCHIVO: un archivo PDF, o archivos SVG numerados ARCHIVO.000.svg, ARCHIVO.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Tipo de salida, pdf o svg. Predeterminado: svg si ARCHIVO termina en .svg; si no, pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Muestra las plantillas y termina.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner y --span no pueden usarse juntas: cada sección avanza con el paso de su plantilla</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner escribe un archivo PDF, ya que los enlaces y los marcadores lo necesitan; omita --format svg y la extensión .svg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Se escribió una agenda de %1 páginas con %2 enlaces en %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Festivos de %1 a %2, según %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Escribe las páginas en ARCHIVO: un archivo PDF, o archivos SVG o PNG numerados ARCHIVO.000.svg, ARCHIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Tipo de salida, pdf, svg o png. Predeterminado: svg o png si ARCHIVO termina en .svg o .png; si no, pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>La resolución de las imágenes PNG en puntos por pulgada, de %1 a %2. Por defecto: la propia de la tableta para un papel de tableta; si no, 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi es la resolución de las imágenes PNG: indíquelo con --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>un número entero de %1 a %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner escribe un archivo PDF, ya que los enlaces y marcadores lo necesitan; omita --format y la terminación .svg o .png</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png escribe una imagen por página: omita --layout, --duplex y --crop-marks</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>las páginas son demasiado grandes para imágenes a %1 ppp: indique un --dpi menor</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Usa Qt %1 (ejecutándose con Qt %2), qpdf para los enlaces y marcadores de los archivos PDF, libical para los archivos de calendario y libnova para las fases de la luna. Los días festivos proceden del conjunto de datos date-holidays 3.39.2 de sus autores, licencia CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>Guardar P&amp;NG...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Guardar la plantilla actual como imágenes PNG, una por página</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Creando la agenda</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Ya existe un archivo SVG llamado %1 en %2. La nueva serie lo sustituye. ¿Sustituirlo?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>Ya existe %n archivo SVG llamado %1 en %2. La nueva serie los sustituye todos. ¿Sustituirlos?</numerusform>
-                <numerusform>Ya existen %n archivos SVG llamados %1 en %2. La nueva serie los sustituye todos. ¿Sustituirlos?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>Se escribió %n página en %1</numerusform>
                 <numerusform>Se escribieron %n páginas en %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>Guardar archivos PNG</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Imágenes (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>Creando PNG</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Ya existe un archivo llamado %1 en %2. La nueva serie lo sustituye. ¿Sustituirlo?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Ya existe %n archivo llamado %1 en %2. La nueva serie los sustituye todos. ¿Sustituirlos?</numerusform>
+                <numerusform>Ya existen %n archivos llamados %1 en %2. La nueva serie los sustituye todos. ¿Sustituirlos?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Las imágenes contienen una página cada una: elija una página por hoja, sin impresión a doble cara ni marcas de corte, en la página «Impresión».</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Elegir una plantilla por su aspecto: haga clic en ella, o vaya a ella con las flechas y pulse Intro o Espacio</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>una página de este tamaño es demasiado grande para una imagen a %1 ppp</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>no se pudo crear la imagen PNG</translation>
         </message>
     </context>
 </TS>

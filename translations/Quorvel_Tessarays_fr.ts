@@ -68,14 +68,6 @@
             <translation>Comment les fichiers SVG contiennent leurs textes : text, ou outline (les contours des glyphes, identiques sans aucune police). Par défaut : text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Écrit les pages dans FICHIER : un fichier PDF, ou des fichiers SVG numérotés FICHIER.000.svg, FICHIER.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Type de sortie, pdf ou svg. Par défaut : svg si FICHIER se termine par .svg, sinon pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Liste les modèles et quitte.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner et --span ne peuvent pas être utilisés ensemble : chaque section avance au pas de son modèle</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner écrit un fichier PDF, car les liens et les signets en ont besoin ; omettez --format svg et l'extension .svg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda de %1 pages avec %2 liens écrit dans %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Jours fériés de %1 à %2, d’après %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Écrit les pages dans FICHIER : un fichier PDF, ou des fichiers SVG ou PNG numérotés FICHIER.000.svg, FICHIER.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Type de sortie, pdf, svg ou png. Par défaut : svg ou png si FICHIER se termine par .svg ou .png, sinon pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>La résolution des images PNG en points par pouce, de %1 à %2. Par défaut : celle de la tablette pour un papier de tablette, sinon 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi est la résolution des images PNG : donnez-le avec --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>un nombre entier de %1 à %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner écrit un fichier PDF, car les liens et les signets en ont besoin ; omettez --format et l'extension .svg ou .png</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png écrit une image par page : omettez --layout, --duplex et --crop-marks</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>les pages sont trop grandes pour des images à %1 dpi : donnez un --dpi plus bas</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Utilise Qt %1 (exécuté avec Qt %2), qpdf pour les liens et signets des fichiers PDF, libical pour les fichiers de calendrier et libnova pour les phases de la lune. Les jours fériés viennent du jeu de données date-holidays 3.39.2 de ses auteurs, licence CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>Enregistrer en P&amp;NG...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Enregistrer le modèle actuel en images PNG, une par page</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Création de l'agenda</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Un fichier SVG nommé %1 existe déjà dans %2. La nouvelle série le remplace. Le remplacer ?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>%n fichier SVG nommé %1 existe déjà dans %2. La nouvelle série les remplace tous. Les remplacer ?</numerusform>
-                <numerusform>%n fichiers SVG nommés %1 existent déjà dans %2. La nouvelle série les remplace tous. Les remplacer ?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>%n page écrite dans %1</numerusform>
                 <numerusform>%n pages écrites dans %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>Enregistrer les fichiers PNG</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Images (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>Création des PNG</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Un fichier nommé %1 existe déjà dans %2. La nouvelle série le remplace. Le remplacer ?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n fichier nommé %1 existe déjà dans %2. La nouvelle série les remplace tous. Les remplacer ?</numerusform>
+                <numerusform>%n fichiers nommés %1 existent déjà dans %2. La nouvelle série les remplace tous. Les remplacer ?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Les images contiennent une page chacune : choisissez une page par feuille, sans impression recto verso ni traits de coupe, dans la page « Impression ».</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Choisir un modèle d'après son aspect : cliquez dessus, ou allez-y avec les flèches et appuyez sur Entrée ou Espace</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>une page de cette taille est trop grande pour une image à %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>l'image PNG n'a pas pu être créée</translation>
         </message>
     </context>
 </TS>

@@ -72,14 +72,6 @@
             <translation>Come i file SVG contengono i loro testi: text, oppure outline (i contorni dei glifi, che appaiono uguali senza alcun carattere). Predefinito: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Scrive le pagine in FILE: un file PDF, oppure file SVG numerati FILE.000.svg, FILE.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Tipo di uscita, pdf o svg. Predefinito: svg se FILE termina con .svg, altrimenti pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Elenca i modelli ed esce.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner e --span non possono essere usate insieme: ogni sezione avanza con il passo del suo modello</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner scrive un file PDF, poiché i collegamenti e i segnalibri ne hanno bisogno; ometti --format svg e l'estensione .svg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Scritta un'agenda di %1 pagine con %2 collegamenti in %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Giorni festivi dal %1 al %2, da %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Scrive le pagine in FILE: un file PDF, oppure file SVG o PNG numerati FILE.000.svg, FILE.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Tipo di uscita, pdf, svg o png. Predefinito: svg o png se FILE termina con .svg o .png, altrimenti pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>La risoluzione delle immagini PNG in punti per pollice, da %1 a %2. Predefinito: quella del tablet per una carta da tablet, altrimenti 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi è la risoluzione delle immagini PNG: indicarlo con --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>un numero intero da %1 a %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner scrive un file PDF, perché collegamenti e segnalibri ne hanno bisogno; omettere --format e l'estensione .svg o .png</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png scrive un'immagine per pagina: omettere --layout, --duplex e --crop-marks</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>le pagine sono troppo grandi per immagini a %1 dpi: indicare un --dpi più basso</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Usa Qt %1 (in esecuzione con Qt %2), qpdf per i collegamenti e i segnalibri dei file PDF, libical per i file di calendario e libnova per le fasi lunari. I giorni festivi vengono dal set di dati date-holidays 3.39.2 dei suoi autori, licenza CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>Salva P&amp;NG...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Salva il modello attuale come immagini PNG, una per pagina</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Creazione dell'agenda</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Esiste già un file SVG di nome %1 in %2. La nuova serie lo sostituisce. Sostituirlo?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>Esiste già %n file SVG di nome %1 in %2. La nuova serie li sostituisce tutti. Sostituirli?</numerusform>
-                <numerusform>Esistono già %n file SVG di nome %1 in %2. La nuova serie li sostituisce tutti. Sostituirli?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>Scritta %n pagina in %1</numerusform>
                 <numerusform>Scritte %n pagine in %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>Salva file PNG</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Immagini (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>Creazione dei PNG</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Esiste già un file di nome %1 in %2. La nuova serie lo sostituisce. Sostituirlo?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Esiste già %n file di nome %1 in %2. La nuova serie li sostituisce tutti. Sostituirli?</numerusform>
+                <numerusform>Esistono già %n file di nome %1 in %2. La nuova serie li sostituisce tutti. Sostituirli?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Le immagini contengono una pagina ciascuna: scegliere una pagina per foglio, senza stampa fronte-retro e segni di taglio, nella pagina «Stampa».</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Scegli un modello dal suo aspetto: fai clic, oppure raggiungilo con i tasti freccia e premi Invio o Spazio</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>una pagina di queste dimensioni è troppo grande per un'immagine a %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>non è stato possibile creare l'immagine PNG</translation>
         </message>
     </context>
 </TS>

@@ -72,14 +72,6 @@
             <translation>Hoe SVG-bestanden hun teksten bevatten: text, of outline (de omtrekken van de tekens, die er zonder lettertype hetzelfde uitzien). Standaard: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Schrijft de pagina's naar BESTAND: één PDF-bestand, of genummerde SVG-bestanden BESTAND.000.svg, BESTAND.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Soort uitvoer, pdf of svg. Standaard: svg als BESTAND op .svg eindigt, anders pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Toont de sjablonen en stopt.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner en --span kunnen niet samen worden gebruikt: elke sectie gaat vooruit met de stap van haar sjabloon</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner schrijft een PDF-bestand, omdat koppelingen en bladwijzers er een nodig hebben; laat --format svg en de extensie .svg weg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda van %1 pagina's met %2 koppelingen geschreven naar %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Feestdagen %1 tot %2, uit %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Schrijft de pagina's naar BESTAND: één PDF-bestand, of genummerde SVG- of PNG-bestanden BESTAND.000.svg, BESTAND.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Soort uitvoer, pdf, svg of png. Standaard: svg of png als BESTAND op .svg of .png eindigt, anders pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>De resolutie van de PNG-afbeeldingen in punten per inch, %1 tot %2. Standaard: die van de tablet zelf bij een tabletpapier, anders 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi is de resolutie van PNG-afbeeldingen: geef het samen met --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>een geheel getal van %1 tot %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner schrijft een PDF-bestand, omdat koppelingen en bladwijzers er een nodig hebben; laat --format en de extensie .svg of .png weg</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png schrijft één afbeelding per pagina: laat --layout, --duplex en --crop-marks weg</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>de pagina's zijn te groot voor afbeeldingen van %1 dpi: geef een lagere --dpi</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Gebruikt Qt %1 (draait op Qt %2), qpdf voor de koppelingen en bladwijzers van PDF-bestanden, libical voor agendabestanden en libnova voor de schijngestalten van de maan. De feestdagen komen uit de dataset date-holidays 3.39.2 van de auteurs daarvan, licentie CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>P&amp;NG opslaan...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>De huidige sjabloon opslaan als PNG-afbeeldingen, één per pagina</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Agenda wordt gemaakt</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Er bestaat al een SVG-bestand met de naam %1 in %2. De nieuwe reeks vervangt het. Vervangen?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>Er bestaat al %n SVG-bestand met de naam %1 in %2. De nieuwe reeks vervangt ze allemaal. Vervangen?</numerusform>
-                <numerusform>Er bestaan al %n SVG-bestanden met de naam %1 in %2. De nieuwe reeks vervangt ze allemaal. Vervangen?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>%n pagina naar %1 geschreven</numerusform>
                 <numerusform>%n pagina's naar %1 geschreven</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>PNG-bestanden opslaan</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Afbeeldingen (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>PNG wordt gemaakt</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Er bestaat al een bestand met de naam %1 in %2. De nieuwe reeks vervangt het. Vervangen?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Er bestaat al %n bestand met de naam %1 in %2. De nieuwe reeks vervangt ze allemaal. Vervangen?</numerusform>
+                <numerusform>Er bestaan al %n bestanden met de naam %1 in %2. De nieuwe reeks vervangt ze allemaal. Vervangen?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Afbeeldingen bevatten elk één pagina: kies één pagina per vel, zonder dubbelzijdig afdrukken en snijtekens, op de pagina ‘Afdrukken’.</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Een sjabloon kiezen op zijn uiterlijk: klik erop, of ga erheen met de pijltoetsen en druk op Enter of spatie</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>een pagina van dit formaat is te groot voor een afbeelding van %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>de PNG-afbeelding kon niet worden gemaakt</translation>
         </message>
     </context>
 </TS>

@@ -72,14 +72,6 @@
             <translation>Jak pliki SVG przechowują teksty: text lub outline (kontury znaków, które wyglądają tak samo bez żadnej czcionki). Domyślnie: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Zapisuje strony do PLIKU: jeden plik PDF lub numerowane pliki SVG PLIK.000.svg, PLIK.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Rodzaj wyjścia, pdf lub svg. Domyślnie: svg, gdy PLIK kończy się na .svg, w przeciwnym razie pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Wypisuje szablony i kończy działanie.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner i --span nie mogą być użyte razem: każda sekcja postępuje krokiem swojego szablonu</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner zapisuje plik PDF, ponieważ odnośniki i zakładki go wymagają; pomiń --format svg i rozszerzenie .svg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Zapisano kalendarz z %1 stronami i %2 odnośnikami do %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Święta państwowe od %1 do %2 według %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Zapisuje strony do PLIKU: jeden plik PDF lub numerowane pliki SVG lub PNG PLIK.000.svg, PLIK.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Rodzaj wyjścia, pdf, svg lub png. Domyślnie: svg lub png, gdy PLIK kończy się na .svg lub .png, w przeciwnym razie pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>Rozdzielczość obrazów PNG w punktach na cal, od %1 do %2. Domyślnie: rozdzielczość tabletu dla papieru tabletu, w przeciwnym razie 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi to rozdzielczość obrazów PNG: podaj ją razem z --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>liczba całkowita od %1 do %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner zapisuje plik PDF, bo odnośniki i zakładki go wymagają; pomiń --format i końcówkę .svg lub .png</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png zapisuje jeden obraz na stronę: pomiń --layout, --duplex i --crop-marks</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>strony są za duże na obrazy w %1 dpi: podaj mniejsze --dpi</translation>
         </message>
     </context>
     <context>
@@ -1001,6 +1021,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Korzysta z Qt %1 (działa na Qt %2), qpdf do odnośników i zakładek plików PDF, libical do plików kalendarza i libnova do faz Księżyca. Święta pochodzą ze zbioru danych date-holidays 3.39.2 jego autorów, licencja CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>Zapisz P&amp;NG...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Zapisz bieżący szablon jako obrazy PNG, jeden na stronę</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1120,18 +1152,6 @@
             <translation>Tworzenie kalendarza</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Plik SVG o nazwie %1 już istnieje w %2. Nowa seria go zastąpi. Zastąpić?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>%n plik SVG o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
-                <numerusform>%n pliki SVG o nazwie %1 już istnieją w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
-                <numerusform>%n plików SVG o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1186,6 +1206,34 @@
                 <numerusform>Zapisano %n strony do %1</numerusform>
                 <numerusform>Zapisano %n stron do %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>Zapisz pliki PNG</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Obrazy (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>Tworzenie PNG</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Plik o nazwie %1 już istnieje w %2. Nowa seria go zastąpi. Zastąpić?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n plik o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+                <numerusform>%n pliki o nazwie %1 już istnieją w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+                <numerusform>%n plików o nazwie %1 już istnieje w %2. Nowa seria zastąpi je wszystkie. Zastąpić?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Obrazy zawierają po jednej stronie: na stronie „Drukowanie” wybierz jedną stronę na arkusz, bez druku dwustronnego i znaczników cięcia.</translation>
         </message>
     </context>
     <context>
@@ -2775,6 +2823,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Wybierz szablon po wyglądzie: kliknij go albo przejdź do niego strzałkami i naciśnij Enter lub spację</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>strona tej wielkości jest za duża na obraz w %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>nie udało się utworzyć obrazu PNG</translation>
         </message>
     </context>
 </TS>

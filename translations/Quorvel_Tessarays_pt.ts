@@ -72,14 +72,6 @@
             <translation>Como os arquivos SVG guardam seus textos: text, ou outline (os contornos dos glifos, que ficam iguais sem nenhuma fonte). Padrão: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Grava as páginas em ARQUIVO: um arquivo PDF, ou arquivos SVG numerados ARQUIVO.000.svg, ARQUIVO.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Tipo de saída, pdf ou svg. Padrão: svg quando ARQUIVO termina em .svg; senão, pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Lista os modelos e sai.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner e --span não podem ser usadas juntas: cada seção avança com o passo do seu modelo</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner grava um arquivo PDF, já que os links e os marcadores precisam de um; omita --format svg e a extensão .svg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Agenda de %1 páginas com %2 links gravada em %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Feriados de %1 a %2, segundo %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Grava as páginas em ARQUIVO: um arquivo PDF, ou arquivos SVG ou PNG numerados ARQUIVO.000.svg, ARQUIVO.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Tipo de saída, pdf, svg ou png. Padrão: svg ou png quando ARQUIVO termina em .svg ou .png; senão, pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>A resolução das imagens PNG em pontos por polegada, de %1 a %2. Padrão: a do próprio tablet para um papel de tablet, senão 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi é a resolução das imagens PNG: indique-o com --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>um número inteiro de %1 a %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner grava um arquivo PDF, pois links e marcadores precisam de um; omita --format e a terminação .svg ou .png</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png grava uma imagem por página: omita --layout, --duplex e --crop-marks</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>as páginas são grandes demais para imagens a %1 dpi: indique um --dpi menor</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Usa Qt %1 (executando com Qt %2), qpdf para os links e marcadores dos arquivos PDF, libical para os arquivos de calendário e libnova para as fases da lua. Os feriados vêm do conjunto de dados date-holidays 3.39.2 de seus autores, licença CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>Salvar P&amp;NG...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Salvar o modelo atual como imagens PNG, uma por página</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Criando a agenda</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>Já existe um arquivo SVG chamado %1 em %2. A nova série o substitui. Substituir?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>Já existe %n arquivo SVG chamado %1 em %2. A nova série substitui todos. Substituir?</numerusform>
-                <numerusform>Já existem %n arquivos SVG chamados %1 em %2. A nova série substitui todos. Substituir?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>%n página gravada em %1</numerusform>
                 <numerusform>%n páginas gravadas em %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>Salvar arquivos PNG</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Imagens (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>Criando PNG</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>Já existe um arquivo chamado %1 em %2. A nova série o substitui. Substituir?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>Já existe %n arquivo chamado %1 em %2. A nova série substitui todos. Substituir?</numerusform>
+                <numerusform>Já existem %n arquivos chamados %1 em %2. A nova série substitui todos. Substituir?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>As imagens contêm uma página cada: escolha uma página por folha, sem impressão frente e verso nem marcas de corte, na página “Impressão”.</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Escolher um modelo pela aparência: clique nele, ou vá até ele com as setas e pressione Enter ou Espaço</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>uma página deste tamanho é grande demais para uma imagem a %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>não foi possível criar a imagem PNG</translation>
         </message>
     </context>
 </TS>

@@ -72,14 +72,6 @@
             <translation>Hur SVG-filer innehåller sina texter: text, eller outline (tecknens konturer, som ser likadana ut utan något typsnitt). Standard: text.</translation>
         </message>
         <message>
-            <source>Write the pages to FILE: one PDF file, or numbered SVG files FILE.000.svg, FILE.001.svg, ...</source>
-            <translation>Skriver sidorna till FIL: en PDF-fil, eller numrerade SVG-filer FIL.000.svg, FIL.001.svg, ...</translation>
-        </message>
-        <message>
-            <source>Output kind, pdf or svg. Default: svg when FILE ends in .svg, else pdf.</source>
-            <translation>Utdatatyp, pdf eller svg. Standard: svg om FIL slutar på .svg, annars pdf.</translation>
-        </message>
-        <message>
             <source>List the templates and exit.</source>
             <translation>Listar mallarna och avslutar.</translation>
         </message>
@@ -124,10 +116,6 @@
             <translation>--planner och --span kan inte användas tillsammans: varje avsnitt stegar med sin malls steg</translation>
         </message>
         <message>
-            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format svg and the .svg ending</source>
-            <translation>--planner skriver en PDF-fil, eftersom länkar och bokmärken behöver en; utelämna --format svg och filändelsen .svg</translation>
-        </message>
-        <message>
             <source>Wrote a planner of %1 pages with %2 links to %3</source>
             <translation>Skrev en kalender på %1 sidor med %2 länkar till %3</translation>
         </message>
@@ -146,6 +134,38 @@
         <message>
             <source>Public holidays %1 to %2 from %3.</source>
             <translation>Allmänna helgdagar %1 till %2 från %3.</translation>
+        </message>
+        <message>
+            <source>Write the pages to FILE: one PDF file, or numbered SVG or PNG files FILE.000.svg, FILE.001.svg, ...</source>
+            <translation>Skriver sidorna till FIL: en PDF-fil, eller numrerade SVG- eller PNG-filer FIL.000.svg, FIL.001.svg, ...</translation>
+        </message>
+        <message>
+            <source>Output kind, pdf, svg or png. Default: svg or png when FILE ends in .svg or .png, else pdf.</source>
+            <translation>Utdatatyp, pdf, svg eller png. Standard: svg eller png om FIL slutar på .svg eller .png, annars pdf.</translation>
+        </message>
+        <message>
+            <source>The PNG images' resolution in dots per inch, %1 to %2. Default: the tablet's own for a tablet paper, else 300.</source>
+            <translation>PNG-bildernas upplösning i punkter per tum, %1 till %2. Standard: surfplattans egen för ett surfplattepapper, annars 300.</translation>
+        </message>
+        <message>
+            <source>--dpi is the resolution of PNG images: give it with --format png</source>
+            <translation>--dpi är PNG-bildernas upplösning: ange det med --format png</translation>
+        </message>
+        <message>
+            <source>a whole number from %1 to %2</source>
+            <translation>ett heltal från %1 till %2</translation>
+        </message>
+        <message>
+            <source>--planner writes a PDF file, since links and bookmarks need one; leave out --format and the .svg or .png ending</source>
+            <translation>--planner skriver en PDF-fil, eftersom länkar och bokmärken behöver en; utelämna --format och ändelsen .svg eller .png</translation>
+        </message>
+        <message>
+            <source>--format png writes one image per page: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--format png skriver en bild per sida: utelämna --layout, --duplex och --crop-marks</translation>
+        </message>
+        <message>
+            <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
+            <translation>sidorna är för stora för bilder med %1 dpi: ange en lägre --dpi</translation>
         </message>
     </context>
     <context>
@@ -997,6 +1017,18 @@
             <source>&lt;p&gt;Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF files, libical for calendar files and libnova for the moon's phases. The public holidays come from the date-holidays data set 3.39.2 by its authors, licence CC-BY-SA-4.0.&lt;/p&gt;</source>
             <translation>&lt;p&gt;Använder Qt %1 (körs med Qt %2), qpdf för länkar och bokmärken i PDF-filer, libical för kalenderfiler och libnova för månens faser. Helgdagarna kommer från datamängden date-holidays 3.39.2 av dess upphovspersoner, licens CC-BY-SA-4.0.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>Save P&amp;NG...</source>
+            <translation>Spara P&amp;NG...</translation>
+        </message>
+        <message>
+            <source>Save the current template as PNG images, one per page</source>
+            <translation>Spara den aktuella mallen som PNG-bilder, en per sida</translation>
+        </message>
+        <message>
+            <source>reMarkable Paper Pro Move</source>
+            <translation>reMarkable Paper Pro Move</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -1116,17 +1148,6 @@
             <translation>Kalendern skapas</translation>
         </message>
         <message>
-            <source>An SVG file named %1 already exists in %2. The new series replaces it. Replace it?</source>
-            <translation>En SVG-fil med namnet %1 finns redan i %2. Den nya serien ersätter den. Ersätta?</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n SVG files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
-            <translation>
-                <numerusform>%n SVG-fil med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
-                <numerusform>%n SVG-filer med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
-            </translation>
-        </message>
-        <message>
             <source>%1 ... %2</source>
             <translation>%1 ... %2</translation>
         </message>
@@ -1178,6 +1199,33 @@
                 <numerusform>Skrev %n sida till %1</numerusform>
                 <numerusform>Skrev %n sidor till %1</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Save PNG Files</source>
+            <translation>Spara PNG-filer</translation>
+        </message>
+        <message>
+            <source>Images (*.png)</source>
+            <translation>Bilder (*.png)</translation>
+        </message>
+        <message>
+            <source>Making PNG</source>
+            <translation>Skapar PNG</translation>
+        </message>
+        <message>
+            <source>A file named %1 already exists in %2. The new series replaces it. Replace it?</source>
+            <translation>En fil med namnet %1 finns redan i %2. Den nya serien ersätter den. Ersätta?</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files named %1 already exist in %2. The new series replaces them all. Replace them?</source>
+            <translation>
+                <numerusform>%n fil med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
+                <numerusform>%n filer med namnet %1 finns redan i %2. Den nya serien ersätter alla. Ersätta?</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
+            <translation>Bilder rymmer en sida var: välj en sida per ark, utan dubbelsidig utskrift och skärmärken, på sidan ”Utskrift”.</translation>
         </message>
     </context>
     <context>
@@ -2766,6 +2814,17 @@
         <message>
             <source>Pick a template by its look: click it, or move to it with the arrow keys and press Enter or Space</source>
             <translation>Välj en mall efter utseendet: klicka på den, eller gå dit med piltangenterna och tryck på Retur eller mellanslag</translation>
+        </message>
+    </context>
+    <context>
+        <name>PngSeriesSink</name>
+        <message>
+            <source>a page of this size is too large for an image at %1 dpi</source>
+            <translation>en sida av den här storleken är för stor för en bild med %1 dpi</translation>
+        </message>
+        <message>
+            <source>the PNG image could not be made</source>
+            <translation>PNG-bilden kunde inte skapas</translation>
         </message>
     </context>
 </TS>
