@@ -179,15 +179,15 @@ void TestPlannerDialog::composes_data()
             << QStringList { "add:cover", "select:4", "add:cover" } << "30,cover,20,10,0,cover"
             << false;
     QTest::newRow("quarter pages")
-            << QStringList { "select:0", "add:quarter" } << "30,quarter,20,10,0" << false;
+            << QStringList { "select:0", "add:quarter" } << "30,quarter,20,10,0" << true;
     QTest::newRow("named collection")
             << QStringList { "select:3", "add:index", "name:Projects", "size:20" }
-            << "30,20,10,0,index:20:Projects" << false;
+            << "30,20,10,0,index:20:Projects" << true;
     QTest::newRow("collection without a name")
-            << QStringList { "select:3", "add:index" } << "30,20,10,0,index:50" << false;
+            << QStringList { "select:3", "add:index" } << "30,20,10,0,index:50" << true;
     QTest::newRow("no comma in a name")
             << QStringList { "select:3", "add:index", "name:A,B:C" } << "30,20,10,0,index:50:ABC"
-            << false;
+            << true;
 }
 
 // Each composition gives its list; a list the command line would refuse keeps Save off and
@@ -237,10 +237,13 @@ void TestPlannerDialog::countFollowsSections()
     // The week start moves the weeks: from Sunday 27 December there are six.
     PlannerDialog sundays(januaryEngine([](PageSettings &s) { s.weekStart = Qt::Sunday; }));
     QCOMPARE(sundays.pageCount(), 1 + 1 + 6 + 31);
+    // January has one quarter page.
+    work(dialog, { "select:1", "add:quarter" });
+    QCOMPARE(dialog.pageCount(), 19);
     // A list that cannot be saved has no pages.
-    work(dialog, { "select:0", "add:quarter" });
+    work(dialog, { "select:0", "add:cover" });
     QCOMPARE(dialog.pageCount(), 0);
-    QVERIFY(count->text() != QStringLiteral("18"));
+    QVERIFY(count->text() != QStringLiteral("19"));
 }
 
 void TestPlannerDialog::previewShowsChosenSection()
@@ -260,7 +263,10 @@ void TestPlannerDialog::previewShowsChosenSection()
     QCOMPARE(preview->shownPage(), 1);
     work(dialog, { "up" });
     QCOMPARE(preview->shownPage(), 0);
+    // The quarter pages follow the cover; a refused list shows no page.
     work(dialog, { "add:quarter" });
+    QCOMPARE(preview->shownPage(), 1);
+    work(dialog, { "add:cover" });
     QCOMPARE(preview->shownPage(), -1);
 }
 

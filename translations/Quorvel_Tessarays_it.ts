@@ -979,7 +979,7 @@
         </message>
         <message>
             <source>Open Rec&amp;ent Settings</source>
-            <translation>Apri impostazioni rece&amp;nti</translation>
+            <translation>Apri imp&amp;ostazioni recenti</translation>
         </message>
         <message>
             <source>Open one of the settings files opened or saved last</source>
