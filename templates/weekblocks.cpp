@@ -9,26 +9,34 @@
 
 namespace {
 
+// An hour row: a box of side at its top left with a shadow a fifteenth of the box below and
+// to the right, the label (if any) in the box, and the row's outline.
+void drawHourRow(PageEngine &engine, QPainter &painter, QPen pen, const QRectF &row, qreal side,
+                 const QString &label)
+{
+    const QRectF box(row.x(), row.y(), side, side);
+    pen.setColor(engine.greys()[2]);
+    painter.setPen(pen);
+    painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
+    painter.drawRect(box.translated(side / 15, side / 15));
+    painter.setBrush(QBrush(engine.theme().page, Qt::SolidPattern));
+    painter.drawRect(box);
+    painter.setBrush(Qt::NoBrush);
+    if (!label.isEmpty())
+        engine.drawFittedText(box, label, painter, flagsCentred, 0.9);
+    painter.drawRect(row);
+}
+
 // The chosen hours sharing out the block's rows under its heading, each labelled in its box.
 void drawHourRangeRows(PageEngine &engine, QPainter &painter, const QRectF &area, int count,
                        const QDate &date)
 {
     const qreal h = area.height() / count;
     const qreal box = 0.75 * std::min(h, engine.spacingDots());
-    QPen pen = painter.pen();
-    for (int row = 0; row < count; ++row) {
-        const QRectF rowRect(area.x(), area.y() + row * h, area.width(), h);
-        const QRectF boxRect(rowRect.x(), rowRect.y(), box, box);
-        pen.setColor(engine.greys()[2]);
-        painter.setPen(pen);
-        painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
-        painter.drawRect(boxRect.translated(box / 15, box / 15));
-        painter.setBrush(QBrush(engine.theme().page, Qt::SolidPattern));
-        painter.drawRect(boxRect);
-        painter.setBrush(Qt::NoBrush);
-        engine.drawFittedText(boxRect, engine.hourRangeLabel(row), painter, flagsCentred, 0.9);
-        painter.drawRect(rowRect);
-    }
+    for (int row = 0; row < count; ++row)
+        drawHourRow(engine, painter, painter.pen(),
+                    QRectF(area.x(), area.y() + row * h, area.width(), h), box,
+                    engine.hourRangeLabel(row));
     engine.drawStepRowEvents(painter, date,
                              QRectF(area.x() + 1.2 * box, area.y() + 0.1 * h,
                                     area.width() - 1.3 * box, 0.8 * h),
@@ -91,7 +99,6 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
     QTime time = engine.firstAppointment();
     for (int row = 0; row <= rows - 2; ++row) {
         const QRectF area(x + 0.02 * w, y + rowHeight + row * rowHeight, 0.96 * w, rowHeight);
-        const QRectF box(area.x(), area.y(), 0.75 * rowHeight, 0.75 * rowHeight);
         pen.setColor(engine.greys()[1]);
         painter.setPen(pen);
         if (isNotes) {
@@ -100,19 +107,13 @@ void drawWeekBlock(PageEngine &engine, QPainter &painter, const QRectF &r, const
             painter.setBrush(Qt::NoBrush);
             continue;
         }
-        pen.setColor(engine.greys()[2]);
-        painter.setPen(pen);
-        painter.setBrush(QBrush(engine.greys()[2], Qt::SolidPattern));
-        painter.drawRect(box.translated(0.05 * rowHeight, 0.05 * rowHeight));
-        painter.setBrush(QBrush(engine.theme().page, Qt::SolidPattern));
-        painter.drawRect(box);
-        painter.setBrush(Qt::NoBrush);
         // The first and the last row keep their boxes free.
+        QString label;
         if (row >= 1 && row <= rows - 3) {
-            engine.drawFittedText(box, engine.hourLabel(time), painter, flagsCentred, 0.9);
+            label = engine.hourLabel(time);
             time = time.addSecs(3600);
         }
-        painter.drawRect(area);
+        drawHourRow(engine, painter, pen, area, 0.75 * rowHeight, label);
     }
     engine.drawHourRowEvents(painter, isNotes ? QDate() : date,
                              QRectF(x + 0.02 * w + 0.9 * rowHeight, y + 1.1 * rowHeight,

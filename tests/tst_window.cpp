@@ -40,6 +40,17 @@ QAction *menuAction(const MyWindow &window, int menu, int entry)
     return actions.at(entry < 0 ? actions.size() + entry : entry);
 }
 
+// Installs the program's catalogue for locale (none for an empty one); whether it loaded.
+bool installCatalogue(QTranslator &translator, const QString &locale)
+{
+    if (locale.isEmpty())
+        return true;
+    if (!loadCatalogue(translator, locale, QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -277,9 +288,7 @@ void TestWindow::catalogues()
     QFETCH(QString, weekday);
 
     QTranslator translator;
-    QVERIFY(loadCatalogue(translator, locale,
-                          QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
-    QCoreApplication::installTranslator(&translator);
+    QVERIFY(installCatalogue(translator, locale));
     QLocale::setDefault(QLocale(locale));
     {
         MyWindow window;
@@ -318,11 +327,7 @@ void TestWindow::menuLetters()
 {
     QFETCH(QString, locale);
     QTranslator translator;
-    if (!locale.isEmpty()) {
-        QVERIFY(loadCatalogue(translator, locale,
-                              QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
-        QCoreApplication::installTranslator(&translator);
-    }
+    QVERIFY(installCatalogue(translator, locale));
     {
         MyWindow window;
         const auto letter = [](const QString &text) {
@@ -431,11 +436,7 @@ void TestWindow::userGuideAndAbout()
     QFETCH(QString, licence);
 
     QTranslator translator;
-    if (!locale.isEmpty()) {
-        QVERIFY(loadCatalogue(translator, locale,
-                              QString::fromLocal8Bit(qgetenv("TESSARAYS_BIN_DIR"))));
-        QCoreApplication::installTranslator(&translator);
-    }
+    QVERIFY(installCatalogue(translator, locale));
     {
         MyWindow window;
         window.findChild<QAction *>(QStringLiteral("actionUserGuide"))->trigger();
