@@ -1,5 +1,7 @@
 #include "output/pdfstreamwriter.h"
 
+#include "output/pdfcontent.h"
+
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -16,6 +18,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -32,6 +35,9 @@ constexpr int flushSize = 1 << 18;
 // take a fraction of their size, and the cross-reference stream one entry each.
 constexpr int objectsPerStream = 200;
 constexpr int bytesPerStream = 1 << 16;
+// The link annotations a compact file remembers for sharing: a planner's pages repeat a few
+// thousand.
+constexpr size_t mostSharedAnnotations = 1 << 14;
 // The oldest PDF version that has object streams.
 const std::string objectStreamVersion = "1.5";
 
@@ -225,6 +231,38 @@ int PdfPart::pageCount() const
     return d ? int(d->pages.size()) : 0;
 }
 
+QString PdfPart::shortenContents()
+{
+    if (!d)
+        return QString();
+    try {
+        for (QPDFObjectHandle &page : d->pages) {
+            QPDFObjectHandle contents = page.getKey("/Contents");
+            std::vector<QPDFObjectHandle> streams = contents.isArray()
+                    ? contents.getArrayAsVector()
+                    : std::vector<QPDFObjectHandle> { contents };
+            for (QPDFObjectHandle &stream : streams) {
+                if (!stream.isStream())
+                    continue;
+                const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+                const QByteArray shortened = shortenContentNumbers(
+                        QByteArray::fromRawData(reinterpret_cast<const char *>(data->getBuffer()),
+                                                qsizetype(data->getSize())));
+                // qCompress puts the length in four bytes before the zlib stream.
+                const QByteArray packed = qCompress(shortened, 9).mid(4);
+                stream.replaceStreamData(packed.toStdString(),
+                                         QPDFObjectHandle::newName("/FlateDecode"),
+                                         QPDFObjectHandle::newNull());
+            }
+        }
+        if (d->pdf.anyWarnings())
+            return qpdfReason(unreadable, d->pdf.getWarnings().front());
+    } catch (const std::exception &e) {
+        return qpdfReason(unreadable, e);
+    }
+    return QString();
+}
+
 // The file as it is written: the objects' places, and what the end of the file needs.
 class PdfStreamWriter::Output
 {
@@ -327,6 +365,27 @@ public:
         flushed += buffer.size();
         buffer.truncate(0);
         return true;
+    }
+
+    // A link annotation written before with the same rectangle and target, or 0. In a
+    // compact file the planner's tabs and headings, the same on page after page, are written
+    // once and listed by every page that has them.
+    int sharedAnnotation(const std::string &body) const
+    {
+        if (!compact)
+            return 0;
+        const auto found = annotationsWritten.find(body);
+        return found == annotationsWritten.end() ? 0 : found->second;
+    }
+
+    void share(const std::string &body, int number)
+    {
+        if (!compact)
+            return;
+        // Bounded: a document of ever new links forgets the oldest and writes them anew.
+        if (annotationsWritten.size() >= mostSharedAnnotations)
+            annotationsWritten.clear();
+        annotationsWritten.emplace(body, number);
     }
 
     // The destination array that opens page whole, shared by everything leading there.
@@ -602,6 +661,7 @@ public:
     std::vector<std::pair<int, std::string>> gathered; // for the next object stream
     size_t gatheredBytes = 0;
     std::vector<int> destinations; // the object that opens each page, 0 for none yet
+    std::unordered_map<std::string, int> annotationsWritten; // link annotations by their text
     int pagesAdded = 0;
     int linksAdded = 0;
     bool started = false;
@@ -652,14 +712,18 @@ bool PdfStreamWriter::addPage(PdfPart &part, int index, const std::vector<PdfLin
                 const QString problem = linkProblem(link, ++o.linksAdded, o.pageCount);
                 if (!problem.isEmpty())
                     return o.fail(problem);
+                std::string body = "<< /Border " + reference(borderObject) + " /Dest "
+                        + reference(o.destination(link.targetPage)) + " /Rect "
+                        + rectangleText(link.rectDots, mediaBox) + " /Subtype /Link /Type /Annot >>";
+                const int shared = o.sharedAnnotation(body);
+                if (shared != 0) {
+                    annots += ' ' + reference(shared);
+                    continue;
+                }
                 const int annotation = o.newObject();
                 annots += ' ' + reference(annotation);
-                annotations.emplace_back(annotation,
-                                         "<< /Border " + reference(borderObject) + " /Dest "
-                                                 + reference(o.destination(link.targetPage))
-                                                 + " /Rect "
-                                                 + rectangleText(link.rectDots, mediaBox)
-                                                 + " /Subtype /Link /Type /Annot >>");
+                o.share(body, annotation);
+                annotations.emplace_back(annotation, std::move(body));
             }
         }
         std::string text = "<<";

@@ -24,6 +24,9 @@ public:
     // Reads the PDF; the reason when it is not a readable PDF, else an empty string.
     QString read(const QByteArray &data);
     int pageCount() const;
+    // Writes each page's content streams anew with no more digits than a page needs (see
+    // shortenContentNumbers), compressed at zlib's highest level; the reason when it fails.
+    QString shortenContents();
 
 private:
     friend class PdfStreamWriter;
@@ -34,14 +37,16 @@ private:
 // Writes a PDF of a known number of pages to a device as its pages come, each copied from a
 // part with its links. Only where each object went (for the cross-reference table), the few
 // objects gathered for the next compressed object stream and which pages are link targets are
-// kept until finish(), so the memory does not grow with what the pages hold. Pages count from 0
-// in the order of the document.
+// kept until finish(), with a bounded number of link annotations to share, so the memory does
+// not grow with what the pages hold. Pages count from 0 in the order of the document.
 class PdfStreamWriter
 {
 public:
     // Plain: every object on its own and a cross-reference table, as PDF 1.4 readers take
     // it. Compact: objects other than streams in compressed object streams and a
-    // cross-reference stream (PDF 1.5), a fraction of the size for many small objects.
+    // cross-reference stream (PDF 1.5), a fraction of the size for many small objects; a link
+    // with the same rectangle and target as one on an earlier page is that page's link
+    // annotation, listed again.
     enum class Layout { Plain, Compact };
 
     PdfStreamWriter(QIODevice *device, int pageCount, Layout layout = Layout::Plain);

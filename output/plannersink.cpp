@@ -20,7 +20,7 @@ namespace {
 constexpr int mostThreads = 4;
 // Pages drawn into one PDF: each run embeds its own subsets of the fonts, so longer runs
 // make a smaller file, shorter ones keep less in memory and the threads evenly busy.
-constexpr int pagesPerRun = 32;
+constexpr int pagesPerRun = 64;
 
 // Draws a collection's index page on the content beside the tab strip, each numbered line a
 // link to its notes page.
@@ -184,6 +184,8 @@ PlannerSink::Run PlannerSink::drawRun(int thread, int run)
                              result.firstPage, end, &pdf, &reported);
     if (result.error.isEmpty())
         result.error = result.pdf.read(pdf);
+    if (result.error.isEmpty())
+        result.error = result.pdf.shortenContents();
     result.links = resolveLinks(*targets, std::move(reported));
     return result;
 }

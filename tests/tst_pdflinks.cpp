@@ -1,4 +1,5 @@
 #include "canvas/translation.h"
+#include "output/pdfcontent.h"
 #include "output/pdflinks.h"
 
 #include <qpdf/QPDF.hh>
@@ -217,6 +218,8 @@ private Q_SLOTS:
     void partsPutTogether();
     void refusesSourcesThatAreNotGiven_data();
     void refusesSourcesThatAreNotGiven();
+    void contentNumbersShortened_data();
+    void contentNumbersShortened();
 
 private:
     QByteArray sixPages;
@@ -660,4 +663,45 @@ void TestPdfLinks::refusesSourcesThatAreNotGiven()
 }
 
 QTEST_MAIN(TestPdfLinks)
+void TestPdfLinks::contentNumbersShortened_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("coordinates to hundredths of a dot, scales and colours to four places")
+            << QByteArray("0.060000000 0 0 -0.060000000 0 596 cm\n"
+                          "0.549019634 0.549019634 0.549019634 SCN\n"
+                          "566.929137 665.205975 5943.30712 213.027918 re S")
+            << QByteArray("0.06 0 0 -0.06 0 596 cm\n0.549 0.549 0.549 SCN\n"
+                          "566.93 665.21 5943.31 213.03 re S");
+    QTest::newRow("signs, and what rounds to zero")
+            << QByteArray("-12.345678 -0.00001 +3.5 .5 -.25 m")
+            << QByteArray("-12.35 0 3.5 0.5 -0.25 m");
+    QTest::newRow("names, strings, comments and dictionaries")
+            << QByteArray("/Pat178 scn /F7 340 Tf (1.23456 (2.5)\\) 0.5) Tj <0001> Tj % 1.23456\n"
+                          "/Span << /MCID 0.123456 /ActualText (9.87654) >> BDC")
+            << QByteArray("/Pat178 scn /F7 340 Tf (1.23456 (2.5)\\) 0.5) Tj <0001> Tj % 1.23456\n"
+                          "/Span << /MCID 0.1235 /ActualText (9.87654) >> BDC");
+    // Each glyph's move is rounded from where the line truly is, so that a line of equal
+    // glyphs does not drift: its places 67.734375, 125.46875 and 183.203125 become 67.73,
+    // 125.47 and 183.2.
+    QTest::newRow("text moves do not add up their rounding")
+            << QByteArray("BT 1 0 0 -1 0 0 Tm 10 -5.006 Td <01> Tj 57.7343750 0 Td <02> Tj "
+                          "57.7343750 0 Td <03> Tj 57.7343750 0 Td <04> Tj ET "
+                          "BT 0.004 0 Td <05> Tj ET")
+            << QByteArray("BT 1 0 0 -1 0 0 Tm 10 -5.01 Td <01> Tj 57.73 0 Td <02> Tj "
+                          "57.74 0 Td <03> Tj 57.73 0 Td <04> Tj ET BT 0 0 Td <05> Tj ET");
+    QTest::newRow("inline image data is left alone")
+            << QByteArray("q 10.123456 0 0 10.123456 0 0 cm BI /W 1 /H 1 /BPC 8 /CS /G ID \x80 EI Q")
+            << QByteArray("q 10.123456 0 0 10.123456 0 0 cm BI /W 1 /H 1 /BPC 8 /CS /G ID \x80 EI Q");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestPdfLinks::contentNumbersShortened()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(shortenContentNumbers(content), expected);
+}
+
 #include "tst_pdflinks.moc"

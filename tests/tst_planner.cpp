@@ -1787,10 +1787,38 @@ void TestPlanner::plannerIsCompact()
         ++(entry.getType() == 2 ? packed : loose);
     }
     QCOMPARE(loose, 0);
-    QVERIFY(packed > 30000);
-    QPDFObjectHandle page = pdf.getAllPages()[size_t(dayPage(QDate(2028, 3, 14)))];
+    QVERIFY(packed > 432);
+    std::vector<QPDFObjectHandle> pages = pdf.getAllPages();
+    QPDFObjectHandle page = pages[size_t(dayPage(QDate(2028, 3, 14)))];
     QPDFObjectHandle link = page.getKey("/Annots").getArrayItem(0);
     QCOMPARE(table.at(link.getObjGen()).getType(), 2);
+
+    // A link with the same place and target on many pages, such as a tab, is one annotation
+    // listed by each of them: the file holds far fewer annotations than links.
+    std::set<QPDFObjGen> annotations;
+    int listed = 0;
+    for (QPDFObjectHandle &each : pages) {
+        for (const QPDFObjectHandle &annotation : each.getKey("/Annots").getArrayAsVector()) {
+            annotations.insert(annotation.getObjGen());
+            ++listed;
+        }
+    }
+    QVERIFY2(int(annotations.size()) * 4 < listed,
+             qPrintable(QStringLiteral("%1 of %2").arg(annotations.size()).arg(listed)));
+    // Two days of one month share their tabs' annotations, one for each tab at least.
+    const auto listedOn = [&](const QDate &date) {
+        std::set<QPDFObjGen> ids;
+        for (const QPDFObjectHandle &annotation :
+             pages[size_t(dayPage(date))].getKey("/Annots").getArrayAsVector())
+            ids.insert(annotation.getObjGen());
+        return ids;
+    };
+    const std::set<QPDFObjGen> first = listedOn(QDate(2028, 3, 14));
+    const std::set<QPDFObjGen> second = listedOn(QDate(2028, 3, 15));
+    std::vector<QPDFObjGen> common;
+    std::set_intersection(first.begin(), first.end(), second.begin(), second.end(),
+                          std::back_inserter(common));
+    QVERIFY2(common.size() >= 13, qPrintable(QString::number(common.size())));
 }
 
 void TestPlanner::everyLinkLeadsToAnotherPageOfTheFile()
