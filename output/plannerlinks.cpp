@@ -3,6 +3,7 @@
 #include "canvas/pagelanguage.h"
 #include "output/pageplan.h"
 #include "output/plannercollection.h"
+#include "output/plannertabs.h"
 #include "templates/quarterpage.h"
 
 #include <algorithm>
@@ -163,9 +164,234 @@ void trimCoveredLinks(std::vector<ReportedLink> &links)
     }
 }
 
-std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links)
+namespace {
+
+// The room between a and b across (x) and down (y): negative where they overlap that way.
+qreal gapAcross(const QRectF &a, const QRectF &b)
+{
+    return std::max(b.left() - a.right(), a.left() - b.right());
+}
+
+qreal gapDown(const QRectF &a, const QRectF &b)
+{
+    return std::max(b.top() - a.bottom(), a.top() - b.bottom());
+}
+
+} // namespace
+
+namespace {
+
+qreal lengthAlong(const QRectF &rect, bool down)
+{
+    return down ? rect.height() : rect.width();
+}
+
+// 1 when b lies against a after it (below it when down, else to its right), sharing more than
+// a corner; -1 when before it; 0 when neither.
+int against(const QRectF &a, const QRectF &b, bool down)
+{
+    const qreal shared = down ? std::min(a.right(), b.right()) - std::max(a.left(), b.left())
+                              : std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    if (shared <= slack)
+        return 0;
+    const qreal aStart = down ? a.top() : a.left();
+    const qreal aEnd = down ? a.bottom() : a.right();
+    const qreal bStart = down ? b.top() : b.left();
+    const qreal bEnd = down ? b.bottom() : b.right();
+    if (std::abs(bStart - aEnd) <= slack)
+        return 1;
+    if (std::abs(aStart - bEnd) <= slack)
+        return -1;
+    return 0;
+}
+
+// Whether the link at i is a cell of a grid of short links, such as a small calendar's days:
+// a link of its size is against it across or down.
+bool inGrid(const std::vector<ReportedLink> &links, size_t begin, size_t end, size_t i,
+            qreal least)
+{
+    const QRectF &rect = links[i].rect;
+    if (rect.width() >= least && rect.height() >= least)
+        return false;
+    for (size_t j = begin; j < end; ++j) {
+        const QRectF &other = links[j].rect;
+        if (j != i && !other.isEmpty()
+            && (against(rect, other, true) != 0 || against(rect, other, false) != 0)
+            && std::abs(other.width() - rect.width()) <= slack
+            && std::abs(other.height() - rect.height()) <= slack)
+            return true;
+    }
+    return false;
+}
+
+// Links of one page from begin to end that are short one way take room from the links against
+// them that are longer than least, such as a heading's lines stacked with no room between
+// them.
+void borrowFromNeighbours(std::vector<ReportedLink> &links, size_t begin, size_t end,
+                          qreal least)
+{
+    for (const bool down : { true, false }) {
+        for (size_t i = begin; i < end; ++i) {
+            QRectF &rect = links[i].rect;
+            if (rect.isEmpty() || lengthAlong(rect, down) >= least
+                || inGrid(links, begin, end, i, least))
+                continue;
+            for (size_t j = begin; j < end; ++j) {
+                QRectF &other = links[j].rect;
+                const qreal need = least - lengthAlong(rect, down);
+                const int side = j == i || other.isEmpty() ? 0 : against(rect, other, down);
+                const qreal take = std::min(need, lengthAlong(other, down) - least);
+                if (side == 0 || take <= 0)
+                    continue;
+                QRectF grown = rect;
+                QRectF shrunk = other;
+                if (down && side > 0) {
+                    grown.setBottom(rect.bottom() + take);
+                    shrunk.setTop(other.top() + take);
+                } else if (down) {
+                    grown.setTop(rect.top() - take);
+                    shrunk.setBottom(other.bottom() - take);
+                } else if (side > 0) {
+                    grown.setRight(rect.right() + take);
+                    shrunk.setLeft(other.left() + take);
+                } else {
+                    grown.setLeft(rect.left() - take);
+                    shrunk.setRight(other.right() - take);
+                }
+                // The room taken must not reach a third link.
+                bool free = true;
+                for (size_t k = begin; k < end && free; ++k)
+                    free = k == i || k == j || links[k].rect.isEmpty()
+                            || !overlap(grown, links[k].rect);
+                if (free) {
+                    rect = grown;
+                    other = shrunk;
+                }
+            }
+        }
+    }
+}
+
+// The tap area the link at i would take with nothing beside it: short one way, it grows that
+// way on the sides no link is against, around its centre when both are free.
+QRectF wished(const std::vector<ReportedLink> &links, size_t begin, size_t end, size_t i,
+              const QRectF &page, qreal least)
+{
+    const QRectF &rect = links[i].rect;
+    if (rect.isEmpty() || inGrid(links, begin, end, i, least))
+        return rect;
+    QRectF wish = rect;
+    for (const bool down : { true, false }) {
+        const qreal need = least - lengthAlong(rect, down);
+        if (need <= 0)
+            continue;
+        bool beforeFree = true;
+        bool afterFree = true;
+        for (size_t j = begin; j < end; ++j) {
+            const int side = j == i || links[j].rect.isEmpty()
+                    ? 0
+                    : against(rect, links[j].rect, down);
+            beforeFree = beforeFree && side >= 0;
+            afterFree = afterFree && side <= 0;
+        }
+        const qreal before = beforeFree ? (afterFree ? need / 2 : need) : 0;
+        const qreal after = afterFree ? (beforeFree ? need / 2 : need) : 0;
+        if (down) {
+            wish.setTop(rect.top() - before);
+            wish.setBottom(rect.bottom() + after);
+        } else {
+            wish.setLeft(rect.left() - before);
+            wish.setRight(rect.right() + after);
+        }
+    }
+    return wish.intersected(page).united(rect);
+}
+
+// Keeps area, grown from rect, within page and clear of the other links: short of a link that
+// keeps its own area, and on rect's side of the middle of the room between them from a link
+// that grows too, along the way the two lie apart the most, so that both give way at the
+// same line.
+QRectF giveWay(QRectF area, const QRectF &rect, const std::vector<QRectF> &others,
+               const std::vector<QRectF> &wishes, size_t own, const QRectF &page)
+{
+    area = area.intersected(page).united(rect);
+    for (size_t j = 0; j < others.size(); ++j) {
+        const QRectF &other = others[j];
+        if (j == own || other.isEmpty())
+            continue;
+        const qreal across = gapAcross(rect, other);
+        const qreal down = gapDown(rect, other);
+        if (across < 0 && down < 0)
+            continue;
+        const qreal share = wishes[j] == other ? 1 : 0.5;
+        if (across >= down) {
+            if (other.left() >= rect.right())
+                area.setRight(std::min(area.right(), rect.right() + across * share));
+            else
+                area.setLeft(std::max(area.left(), rect.left() - across * share));
+        } else if (other.top() >= rect.bottom())
+            area.setBottom(std::min(area.bottom(), rect.bottom() + down * share));
+        else
+            area.setTop(std::max(area.top(), rect.top() - down * share));
+    }
+    return area;
+}
+
+// Links of one page from begin to end that are short grow on their free sides (see wished);
+// what one side cannot take for a link beside it, the other takes where it is free.
+void growFree(std::vector<ReportedLink> &links, size_t begin, size_t end, const QRectF &page,
+              qreal least)
+{
+    std::vector<QRectF> given;
+    std::vector<QRectF> wishes;
+    for (size_t i = begin; i < end; ++i) {
+        given.push_back(links[i].rect);
+        wishes.push_back(wished(links, begin, end, i, page, least));
+    }
+    for (size_t i = 0; i < given.size(); ++i) {
+        const QRectF &rect = given[i];
+        const QRectF &wish = wishes[i];
+        if (wish == rect)
+            continue;
+        QRectF area = giveWay(wish, rect, given, wishes, i, page);
+        const qreal shortDown = least - area.height();
+        if (shortDown > 0 && wish.top() < rect.top() && wish.bottom() > rect.bottom()) {
+            if (area.top() == wish.top() && area.bottom() < wish.bottom())
+                area.setTop(area.top() - shortDown);
+            else if (area.bottom() == wish.bottom() && area.top() > wish.top())
+                area.setBottom(area.bottom() + shortDown);
+        }
+        const qreal shortAcross = least - area.width();
+        if (shortAcross > 0 && wish.left() < rect.left() && wish.right() > rect.right()) {
+            if (area.left() == wish.left() && area.right() < wish.right())
+                area.setLeft(area.left() - shortAcross);
+            else if (area.right() == wish.right() && area.left() > wish.left())
+                area.setRight(area.right() + shortAcross);
+        }
+        links[begin + i].rect = giveWay(area, rect, given, wishes, i, page);
+    }
+}
+
+} // namespace
+
+void growTapAreas(std::vector<ReportedLink> &links, const QRectF &page, qreal least)
+{
+    size_t pageStart = 0;
+    while (pageStart < links.size()) {
+        size_t pageEnd = pageStart;
+        while (pageEnd < links.size() && links[pageEnd].page == links[pageStart].page)
+            ++pageEnd;
+        borrowFromNeighbours(links, pageStart, pageEnd, least);
+        growFree(links, pageStart, pageEnd, page, least);
+        pageStart = pageEnd;
+    }
+}
+
+std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links,
+                                  const QRectF &page)
 {
     trimCoveredLinks(links);
+    growTapAreas(links, page, PlannerTabs::shortestTabMm * PageEngine::dotsPerMm);
     std::vector<PdfLink> result;
     result.reserve(links.size());
     for (const ReportedLink &link : links) {

@@ -66,9 +66,19 @@ private:
 // left free, or dropped when nothing is left; the links are in page order.
 void trimCoveredLinks(std::vector<ReportedLink> &links);
 
+// Grows the links shorter than least (dots) across or down towards least, for fingers: a link
+// against longer ones (a heading's lines stacked without room between them) takes room from
+// them while they keep least; on its sides that no link is against it grows into the free
+// room, within page and short of the links there, each pair sharing the room between them at
+// its middle. Cells of a grid of short links, such as a small calendar's days, keep their
+// cells. Only the tap areas change; nothing is drawn.
+void growTapAreas(std::vector<ReportedLink> &links, const QRectF &page, qreal least);
+
 // The links of the reported items, in page order: those that lead to a page of the index's
-// plan other than their own.
-std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links);
+// plan other than their own, with tap areas of at least the planner's 7 mm where the page
+// leaves room (see growTapAreas).
+std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links,
+                                  const QRectF &page);
 
 // The bookmarks, page labels and document fields of a planner, in the page language while
 // one is active (PageLanguage::Scope), else in the application's.

@@ -186,7 +186,7 @@ PlannerSink::Run PlannerSink::drawRun(int thread, int run)
         result.error = result.pdf.read(pdf);
     if (result.error.isEmpty())
         result.error = result.pdf.shortenContents();
-    result.links = resolveLinks(*targets, std::move(reported));
+    result.links = resolveLinks(*targets, std::move(reported), QRectF(QPointF(), pageDots));
     return result;
 }
 

@@ -333,6 +333,8 @@ private Q_SLOTS:
     void plainRangeHasNoTargets();
     void coveredLinksAreCutBack_data();
     void coveredLinksAreCutBack();
+    void tapAreasGrow_data();
+    void tapAreasGrow();
 
     void bookmarks();
     void bookmarksInThePageLanguage();
@@ -364,6 +366,8 @@ private Q_SLOTS:
     void plannerPassesQpdfCheck();
     void plannerIsCompact();
     void everyLinkLeadsToAnotherPageOfTheFile();
+    void headingLinksAreLargeEnoughToTap_data();
+    void headingLinksAreLargeEnoughToTap();
     void datesLeadToTheirPages_data();
     void datesLeadToTheirPages();
     void headingsLeadToTheLargerSpan();
@@ -755,6 +759,85 @@ void TestPlanner::coveredLinksAreCutBack()
     trimCoveredLinks(links);
     QCOMPARE(links[0].rect, expected);
     QCOMPARE(links[1].rect, later);
+}
+
+void TestPlanner::tapAreasGrow_data()
+{
+    QTest::addColumn<QList<QRectF>>("given");
+    QTest::addColumn<QList<QRectF>>("expected");
+
+    // In dots, for tap areas of 300 on a page of 5000 x 5000.
+    QTest::newRow("alone, around its centre")
+            << QList<QRectF> { { 1000, 1000, 400, 100 } }
+            << QList<QRectF> { { 1000, 900, 400, 300 } };
+    QTest::newRow("short both ways")
+            << QList<QRectF> { { 1000, 1000, 100, 100 } }
+            << QList<QRectF> { { 900, 900, 300, 300 } };
+    QTest::newRow("within the page") << QList<QRectF> { { 1000, 0, 400, 100 } }
+                                     << QList<QRectF> { { 1000, 0, 400, 200 } };
+    // Each takes the rest on its other side.
+    QTest::newRow("two share the room between them at its middle")
+            << QList<QRectF> { { 1000, 1000, 400, 100 }, { 1000, 1150, 400, 100 } }
+            << QList<QRectF> { { 1000, 825, 400, 300 }, { 1000, 1125, 400, 300 } };
+    QTest::newRow("stacked lines, the short one takes from the long one")
+            << QList<QRectF> { { 1000, 1000, 400, 600 }, { 1000, 1600, 300, 100 } }
+            << QList<QRectF> { { 1000, 1000, 400, 400 }, { 1000, 1400, 300, 300 } };
+    // The short one takes what the long one can spare, and the rest below, where it is free.
+    QTest::newRow("the long one keeps the tap area")
+            << QList<QRectF> { { 1000, 1000, 400, 350 }, { 1000, 1350, 400, 100 } }
+            << QList<QRectF> { { 1000, 1000, 400, 300 }, { 1000, 1300, 400, 300 } };
+    QTest::newRow("grid cells keep their cells")
+            << QList<QRectF> { { 1000, 1000, 100, 100 },
+                               { 1100, 1000, 100, 100 },
+                               { 1000, 1100, 100, 100 } }
+            << QList<QRectF> { { 1000, 1000, 100, 100 },
+                               { 1100, 1000, 100, 100 },
+                               { 1000, 1100, 100, 100 } };
+    QTest::newRow("a lone cell in a grid's last row keeps its cell")
+            << QList<QRectF> { { 1000, 1000, 100, 100 }, { 1000, 1100, 100, 100 } }
+            << QList<QRectF> { { 1000, 1000, 100, 100 }, { 1000, 1100, 100, 100 } };
+    QTest::newRow("a title on a grid grows to its free side")
+            << QList<QRectF> { { 1000, 800, 300, 100 },
+                               { 1000, 900, 100, 100 },
+                               { 1100, 900, 100, 100 } }
+            << QList<QRectF> { { 1000, 600, 300, 300 },
+                               { 1000, 900, 100, 100 },
+                               { 1100, 900, 100, 100 } };
+    QTest::newRow("a title close above a grid")
+            << QList<QRectF> { { 1000, 800, 300, 100 },
+                               { 1000, 940, 100, 100 },
+                               { 1100, 940, 100, 100 } }
+            << QList<QRectF> { { 1000, 640, 300, 300 },
+                               { 1000, 940, 100, 100 },
+                               { 1100, 940, 100, 100 } };
+    // The grid's cells and a long link keep their areas: the title grows up to them, and
+    // falls short where they leave less.
+    QTest::newRow("a title between a grid and a link")
+            << QList<QRectF> { { 1000, 800, 300, 100 },
+                               { 1000, 940, 100, 100 },
+                               { 1100, 940, 100, 100 },
+                               { 1000, 400, 300, 300 } }
+            << QList<QRectF> { { 1000, 700, 300, 240 },
+                               { 1000, 940, 100, 100 },
+                               { 1100, 940, 100, 100 },
+                               { 1000, 400, 300, 300 } };
+    QTest::newRow("large enough already") << QList<QRectF> { { 1000, 1000, 300, 300 } }
+                                          << QList<QRectF> { { 1000, 1000, 300, 300 } };
+}
+
+void TestPlanner::tapAreasGrow()
+{
+    QFETCH(QList<QRectF>, given);
+    QFETCH(QList<QRectF>, expected);
+    std::vector<ReportedLink> links;
+    for (const QRectF &rect : given)
+        links.push_back({ 0, rect, LinkTarget::Up, QDate(2027, 1, 1) });
+    // The same rectangles on the next page are that page's and change the same way.
+    for (const QRectF &rect : given)
+        links.push_back({ 1, rect, LinkTarget::Up, QDate(2027, 1, 1) });
+    growTapAreas(links, QRectF(0, 0, 5000, 5000), 300);
+    for (int i = 0; i < 2 * int(given.size()); ++i)
+        QCOMPARE(links[size_t(i)].rect, expected[i % given.size()]);
 }
 
 void TestPlanner::bookmarks()
@@ -1835,6 +1918,37 @@ void TestPlanner::everyLinkLeadsToAnotherPageOfTheFile()
     }
     // Each day page links its two smaller calendars' days and its headings at least.
     QVERIFY2(total > 366 * 60, qPrintable(QString::number(total)));
+}
+
+void TestPlanner::headingLinksAreLargeEnoughToTap_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("year") << 0;
+    QTest::newRow("month") << monthPage(QDate(2028, 3, 1));
+    QTest::newRow("week") << weekPage(QDate(2028, 3, 14));
+    QTest::newRow("day") << dayPage(QDate(2028, 3, 14));
+    QTest::newRow("last day") << dayPage(QDate(2028, 12, 31));
+}
+
+void TestPlanner::headingLinksAreLargeEnoughToTap()
+{
+    QFETCH(int, page);
+    // Every link but a calendar's day cells (which fill their cells) is at least 7 mm each
+    // way: the headings, the tabs, the small calendars' month names.
+    const double tapPoints = 7 / 25.4 * 72 - 0.01;
+    const int firstDay = dayPage(QDate(2028, 1, 1));
+    int headings = 0;
+    for (const auto &[rect, to] : file2028.links(page)) {
+        if (to >= firstDay)
+            continue;
+        ++headings;
+        QVERIFY2(rect.width() >= tapPoints && rect.height() >= tapPoints,
+                 qPrintable(QStringLiteral("%1 x %2 mm to page %3")
+                                    .arg(rect.width() / 72 * 25.4)
+                                    .arg(rect.height() / 72 * 25.4)
+                                    .arg(to + 1)));
+    }
+    QVERIFY(headings >= 12);
 }
 
 void TestPlanner::datesLeadToTheirPages_data()
