@@ -69,9 +69,22 @@ const std::vector<DevicePaper> &devicePaperSizes()
           8, 6, 11, 11, 226 },
         { "supernote-a6x", QT_TRANSLATE_NOOP("MyWindow", "Supernote A6 X"), QSizeF(118.9, 158.5),
           7, 6, 9, 9, 300 },
+        { "supernote-manta", QT_TRANSLATE_NOOP("MyWindow", "Supernote Manta"),
+          screen(1920, 2560, 300), 8, 6, 11, 11, 300 },
+        { "supernote-nomad", QT_TRANSLATE_NOOP("MyWindow", "Supernote Nomad"),
+          screen(1404, 1872, 300), 7, 6, 9, 9, 300 },
         // Reader toolbar over the top edge, about 9 mm.
         { "boox-note-air", QT_TRANSLATE_NOOP("MyWindow", "Boox Note Air"), QSizeF(157.1, 209.5),
           10, 6, 6, 6, 227 },
+        { "boox-note-air4c", QT_TRANSLATE_NOOP("MyWindow", "Boox Note Air4 C"),
+          screen(1860, 2480, 300), 10, 6, 6, 6, 300 },
+        { "boox-tab-ultra", QT_TRANSLATE_NOOP("MyWindow", "Boox Tab Ultra"),
+          screen(1404, 1872, 227), 10, 6, 6, 6, 227 },
+        { "boox-go-10.3", QT_TRANSLATE_NOOP("MyWindow", "Boox Go 10.3"), screen(1860, 2480, 300),
+          10, 6, 6, 6, 300 },
+        // The notebook's toolbar: room for it at the top and at either side.
+        { "kobo-elipsa-2e", QT_TRANSLATE_NOOP("MyWindow", "Kobo Elipsa 2E"),
+          screen(1404, 1872, 227), 10, 6, 12, 12, 227 },
         // Pen toolbar at a side, about 11 mm.
         { "kindle-scribe", QT_TRANSLATE_NOOP("MyWindow", "Kindle Scribe"), QSizeF(157.5, 210.0),
           6, 6, 12, 12, 300 },

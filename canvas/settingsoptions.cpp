@@ -800,7 +800,9 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr(
                   "Paper size of the US or European list, e.g. statement, letter, a5, or a "
                   "tablet's writing area with margins clear of its toolbar: remarkable2, "
-                  "remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, "
+                  "remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, "
+                  "supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, "
+                  "boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, "
                   "kindle-scribe, ipad-11. Default: statement."),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),

@@ -2307,6 +2307,19 @@ void TestPlanner::devicePapers_data()
                                    << QList<double> { 7, 6, 9, 9 };
     QTest::newRow("boox-note-air") << "boox-note-air" << QStringList() << QSizeF(157.1, 209.5)
                                    << QList<double> { 10, 6, 6, 6 };
+    // The screen's pixels at its pixels per inch.
+    const auto screen = [](int width, int height, int ppi) {
+        return QSizeF(width * 25.4 / ppi, height * 25.4 / ppi);
+    };
+    QTest::newRow("supernote-manta") << "supernote-manta" << QStringList()
+                                     << screen(1920, 2560, 300) << QList<double> { 8, 6, 11, 11 };
+    QTest::newRow("supernote-nomad") << "supernote-nomad" << QStringList()
+                                     << screen(1404, 1872, 300) << QList<double> { 7, 6, 9, 9 };
+    QTest::newRow("kobo-elipsa-2e") << "kobo-elipsa-2e" << QStringList()
+                                    << screen(1404, 1872, 227) << QList<double> { 10, 6, 12, 12 };
+    QTest::newRow("boox-go-10.3, landscape")
+            << "boox-go-10.3" << QStringList { "--orientation", "landscape" }
+            << screen(2480, 1860, 300) << QList<double> { 10, 6, 6, 6 };
     QTest::newRow("kindle-scribe") << "kindle-scribe" << QStringList() << QSizeF(157.5, 210.0)
                                    << sideToolbar;
     QTest::newRow("ipad-11") << "ipad-11" << QStringList() << QSizeF(160.5, 229.8)

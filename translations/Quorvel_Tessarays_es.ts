@@ -1029,6 +1029,30 @@
             <source>reMarkable Paper Pro Move</source>
             <translation>reMarkable Paper Pro Move</translation>
         </message>
+        <message>
+            <source>Supernote Manta</source>
+            <translation>Supernote Manta</translation>
+        </message>
+        <message>
+            <source>Supernote Nomad</source>
+            <translation>Supernote Nomad</translation>
+        </message>
+        <message>
+            <source>Boox Note Air4 C</source>
+            <translation>Boox Note Air4 C</translation>
+        </message>
+        <message>
+            <source>Boox Tab Ultra</source>
+            <translation>Boox Tab Ultra</translation>
+        </message>
+        <message>
+            <source>Boox Go 10.3</source>
+            <translation>Boox Go 10.3</translation>
+        </message>
+        <message>
+            <source>Kobo Elipsa 2E</source>
+            <translation>Kobo Elipsa 2E</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -2024,10 +2048,6 @@
             <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Predeterminado: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Tamaño de papel personalizado con unidad, p. ej. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -2190,6 +2210,10 @@
         <message>
             <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
             <translation>Escribir una agenda enlazada: un PDF con una sección para cada elemento de LIST en orden, con enlaces entre sus páginas, marcadores y etiquetas de página. Un elemento es un número de plantilla (sobre todo el intervalo al paso de su plantilla; una lista de control o un gráfico mensual se enlaza desde la página de su mes), notes:N tras una plantilla de calendario (N páginas de notas para cada una de sus páginas), cover, quarter (una página por trimestre) o index:N[:Nombre] (una colección de N páginas de notas con páginas de índice); p. ej. cover,30,quarter,20,50,10,0,notes:1,index:50:Proyectos.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Predeterminado: statement.</translation>
         </message>
     </context>
     <context>

@@ -1029,6 +1029,30 @@
             <source>reMarkable Paper Pro Move</source>
             <translation>reMarkable Paper Pro Move</translation>
         </message>
+        <message>
+            <source>Supernote Manta</source>
+            <translation>Supernote Manta</translation>
+        </message>
+        <message>
+            <source>Supernote Nomad</source>
+            <translation>Supernote Nomad</translation>
+        </message>
+        <message>
+            <source>Boox Note Air4 C</source>
+            <translation>Boox Note Air4 C</translation>
+        </message>
+        <message>
+            <source>Boox Tab Ultra</source>
+            <translation>Boox Tab Ultra</translation>
+        </message>
+        <message>
+            <source>Boox Go 10.3</source>
+            <translation>Boox Go 10.3</translation>
+        </message>
+        <message>
+            <source>Kobo Elipsa 2E</source>
+            <translation>Kobo Elipsa 2E</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -2024,10 +2048,6 @@
             <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Par défaut : statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Format personnalisé avec une unité, p. ex. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -2190,6 +2210,10 @@
         <message>
             <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
             <translation>Écrire un agenda lié : un PDF contenant une section pour chaque élément de LIST dans l'ordre, avec des liens entre ses pages, des signets et des étiquettes de page. Un élément est un numéro de modèle (sur toute la période, au pas de son modèle ; une liste de contrôle ou un graphique mensuel est lié depuis la page de son mois), notes:N après un modèle de calendrier (N pages de notes pour chacune de ses pages), cover, quarter (une page par trimestre) ou index:N[:Nom] (une collection de N pages de notes avec des pages d'index) ; p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projets.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Par défaut : statement.</translation>
         </message>
     </context>
     <context>

@@ -1033,6 +1033,30 @@
             <source>reMarkable Paper Pro Move</source>
             <translation>reMarkable Paper Pro Move</translation>
         </message>
+        <message>
+            <source>Supernote Manta</source>
+            <translation>Supernote Manta</translation>
+        </message>
+        <message>
+            <source>Supernote Nomad</source>
+            <translation>Supernote Nomad</translation>
+        </message>
+        <message>
+            <source>Boox Note Air4 C</source>
+            <translation>Boox Note Air4 C</translation>
+        </message>
+        <message>
+            <source>Boox Tab Ultra</source>
+            <translation>Boox Tab Ultra</translation>
+        </message>
+        <message>
+            <source>Boox Go 10.3</source>
+            <translation>Boox Go 10.3</translation>
+        </message>
+        <message>
+            <source>Kobo Elipsa 2E</source>
+            <translation>Kobo Elipsa 2E</translation>
+        </message>
     </context>
     <context>
         <name>PdfExtras</name>
@@ -2033,10 +2057,6 @@
             <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, supernote-a5x, supernote-a6x, boox-note-air, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
-        </message>
-        <message>
             <source>Custom paper size with a unit, e.g. 5.5x8.5in, 148x210mm, 14.8x21cm.</source>
             <translation>Własny rozmiar papieru z jednostką, np. 5.5x8.5in, 148x210mm, 14.8x21cm.</translation>
         </message>
@@ -2199,6 +2219,10 @@
         <message>
             <source>Write a linked planner: one PDF holding a section for each item of LIST in turn, with links between its pages, bookmarks and page labels. An item is a template number (over the whole range at its template's span; a monthly checklist or chart is linked from its month's page), notes:N after a calendar template (N notes pages for each of its pages), cover, quarter (a page for each quarter) or index:N[:Name] (a collection of N notes pages with index pages); e.g. cover,30,quarter,20,50,10,0,notes:1,index:50:Projects.</source>
             <translation>Zapisz połączony planer: jeden PDF z sekcją dla każdego elementu LIST po kolei, z odnośnikami między stronami, zakładkami i etykietami stron. Element to numer szablonu (na cały zakres z krokiem swojego szablonu; miesięczna lista kontrolna lub wykres jest połączony ze strony swojego miesiąca), notes:N po szablonie kalendarza (N stron notatek dla każdej jego strony), cover, quarter (strona dla każdego kwartału) lub index:N[:Nazwa] (zbiór N stron notatek ze stronami indeksu); np. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekty.</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
         </message>
     </context>
     <context>
