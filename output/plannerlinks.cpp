@@ -337,6 +337,30 @@ QRectF giveWay(QRectF area, const QRectF &rect, const std::vector<QRectF> &other
     return area;
 }
 
+// Where wish grew rect on both sides down (or across) and a link beside it held one side back,
+// the other side takes what area still lacks of least.
+void takeTheRest(QRectF &area, const QRectF &wish, const QRectF &rect, qreal least, bool down)
+{
+    const auto start = [down](const QRectF &r) { return down ? r.top() : r.left(); };
+    const auto end = [down](const QRectF &r) { return down ? r.bottom() : r.right(); };
+    const qreal lacking = least - lengthAlong(area, down);
+    if (lacking <= 0 || start(wish) >= start(rect) || end(wish) <= end(rect))
+        return;
+    qreal first = start(area);
+    qreal last = end(area);
+    if (first == start(wish) && last < end(wish))
+        first -= lacking;
+    else if (last == end(wish) && first > start(wish))
+        last += lacking;
+    if (down) {
+        area.setTop(first);
+        area.setBottom(last);
+    } else {
+        area.setLeft(first);
+        area.setRight(last);
+    }
+}
+
 // Links of one page from begin to end that are short grow on their free sides (see wished);
 // what one side cannot take for a link beside it, the other takes where it is free.
 void growFree(std::vector<ReportedLink> &links, size_t begin, size_t end, const QRectF &page,
@@ -354,20 +378,8 @@ void growFree(std::vector<ReportedLink> &links, size_t begin, size_t end, const 
         if (wish == rect)
             continue;
         QRectF area = giveWay(wish, rect, given, wishes, i, page);
-        const qreal shortDown = least - area.height();
-        if (shortDown > 0 && wish.top() < rect.top() && wish.bottom() > rect.bottom()) {
-            if (area.top() == wish.top() && area.bottom() < wish.bottom())
-                area.setTop(area.top() - shortDown);
-            else if (area.bottom() == wish.bottom() && area.top() > wish.top())
-                area.setBottom(area.bottom() + shortDown);
-        }
-        const qreal shortAcross = least - area.width();
-        if (shortAcross > 0 && wish.left() < rect.left() && wish.right() > rect.right()) {
-            if (area.left() == wish.left() && area.right() < wish.right())
-                area.setLeft(area.left() - shortAcross);
-            else if (area.right() == wish.right() && area.left() > wish.left())
-                area.setRight(area.right() + shortAcross);
-        }
+        takeTheRest(area, wish, rect, least, true);
+        takeTheRest(area, wish, rect, least, false);
         links[begin + i].rect = giveWay(area, rect, given, wishes, i, page);
     }
 }
