@@ -24,14 +24,15 @@
 
 namespace {
 
-const QString coverItem = QStringLiteral("cover");
-const QString quarterItem = QStringLiteral("quarter");
-const QString notesItem = QStringLiteral("notes:");
-const QString indexItem = QStringLiteral("index");
+const QString coverItem = PlannerSections::coverItem;
+const QString quarterItem = PlannerSections::quarterItem;
+const QString notesItem = PlannerSections::notesPrefix;
+const QString indexItem = PlannerSections::indexPrefix;
+// The add list's entry for a new collection.
+const QString newCollectionItem = QStringLiteral("index");
 
-// The notes pages a new collection starts with, and the most the box takes.
+// The notes pages a new collection starts with.
 constexpr int newCollectionSize = 50;
-constexpr int largestCollection = 1000;
 
 QString templateName(const TemplateEntry &entry)
 {
@@ -49,15 +50,13 @@ QString PlannerDialog::Row::items() const
 {
     switch (kind) {
     case Kind::Template:
-        return notes > 0 ? QStringLiteral("%1,%2%3").arg(number).arg(notesItem).arg(notes)
-                         : QString::number(number);
+        return PlannerSections::text({ { number, notes } });
     case Kind::Cover:
-        return coverItem;
+        return PlannerSections::text({ { PagePlan::coverNumber, 0 } });
     case Kind::Quarter:
-        return quarterItem;
+        return PlannerSections::text({ { PagePlan::quarterNumber, 0 } });
     case Kind::Collection:
-        return name.isEmpty() ? QStringLiteral("%1:%2").arg(indexItem).arg(size)
-                              : QStringLiteral("%1:%2:%3").arg(indexItem).arg(size).arg(name);
+        return PlannerSections::text({ { PagePlan::collectionNumber, 0, size, name } });
     case Kind::Unknown:
         break;
     }
@@ -86,7 +85,7 @@ std::vector<PlannerDialog::Row> PlannerDialog::rowsOf(const QString &list)
             row.kind = Row::Kind::Cover;
         } else if (item == quarterItem) {
             row.kind = Row::Kind::Quarter;
-        } else if (item.startsWith(indexItem + QLatin1Char(':'))) {
+        } else if (item.startsWith(indexItem)) {
             const QStringList fields = item.split(QLatin1Char(':'));
             row.size = fields.value(1).toInt(&ok);
             if (ok && fields.size() <= 3) {
@@ -199,7 +198,7 @@ QWidget *PlannerDialog::buildSectionControls()
     addCombo->setObjectName(QStringLiteral("plannerAddCombo"));
     addCombo->addItem(tr("Cover"), coverItem);
     addCombo->addItem(tr("Quarter pages"), quarterItem);
-    addCombo->addItem(tr("Notes collection"), indexItem);
+    addCombo->addItem(tr("Notes collection"), newCollectionItem);
     for (const TemplateEntry &entry : templateTable()) {
         if (!entry.first)
             continue;
@@ -243,7 +242,7 @@ QWidget *PlannerDialog::buildSectionControls()
     connect(collectionName, &QLineEdit::textEdited, this, &PlannerDialog::rowEdited);
     collectionSize = new QSpinBox(box);
     collectionSize->setObjectName(QStringLiteral("plannerCollectionSize"));
-    collectionSize->setRange(1, largestCollection);
+    collectionSize->setRange(1, PlannerSections::mostCollectionPages);
     connect(collectionSize, &QSpinBox::valueChanged, this, &PlannerDialog::rowEdited);
     auto *details = new QFormLayout;
     details->addRow(tr("Notes pages for each page:"), notesSpin);
@@ -326,7 +325,7 @@ void PlannerDialog::addSection()
 {
     const QString item = addCombo->currentData().toString();
     Row row;
-    if (item == indexItem) {
+    if (item == newCollectionItem) {
         row.kind = Row::Kind::Collection;
         row.size = newCollectionSize;
     } else {

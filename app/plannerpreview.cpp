@@ -1,6 +1,5 @@
 #include "app/plannerpreview.h"
 
-#include "canvas/pagelanguage.h"
 #include "output/plannerlinks.h"
 #include "output/plannertabs.h"
 
@@ -54,13 +53,8 @@ void PlannerPreview::drawPage(QPainter &painter, qreal leastLineWidth)
     const PlannerTabs tabs(plan, index, engine->settings());
     const PlannedPage &planned = plan.at(page);
     PageEngine content = *engine;
-    PageSettings settings = tabs.contentSettings();
-    if (planned.owner >= 0) {
-        settings.templateNumber = planned.templateNumber;
-        const PageLanguage::Scope scope(engine->pageLanguage().get());
-        settings.title = PlannerTabs::notesTitle(plan, page);
-    }
-    content.setSettings(settings);
+    content.setSettings(tabs.notesPageSettings(page, engine->pageLanguage().get())
+                                .value_or(tabs.contentSettings()));
     content.setLeastLineWidth(leastLineWidth);
     painter.fillRect(engine->page(), Qt::white);
     painter.save();

@@ -255,7 +255,7 @@ void RenderArea::saveSeries(FileKind kind, SvgWriter::TextMode textMode)
     const QString title = png ? tr("Save PNG Files") : tr("Save SVG Files");
     if (png ? !singlePages(title) : !sheetsFit(title))
         return;
-    const QString suffix = png ? PngSeriesSink::suffix() : SvgSeriesFiles::svgSuffix();
+    const QString suffix = seriesSuffix(kind);
     const QString baseName = QFileDialog::getSaveFileName(
             this, tr("Select or Create a folder to save to"), lastFolder,
             png ? tr("Images (*.png)") : tr("Images (*.svg)"), nullptr,
@@ -315,8 +315,7 @@ bool RenderArea::sheetsFit(const QString &title)
 
 bool RenderArea::singlePages(const QString &title)
 {
-    if (printSettings.layout == SheetLayout::Single && !printSettings.duplex
-        && !printSettings.cropMarks)
+    if (printSettings.plain())
         return true;
     QMessageBox::warning(this, title,
                          tr("Images hold one page each: choose one page per sheet, without "
@@ -340,8 +339,7 @@ void RenderArea::save(const QString &title, const QString &progressText, FileKin
     target.sheetSides = sheets->plain ? 0 : outputPages;
     target.series = kind != FileKind::Pdf;
     if (target.series) {
-        const QString suffix
-                = kind == FileKind::Png ? PngSeriesSink::suffix() : SvgSeriesFiles::svgSuffix();
+        const QString suffix = seriesSuffix(kind);
         target.replacing = !SvgSeriesFiles::existingPages(name, suffix).isEmpty();
         const auto file = [&name, outputPages, &suffix](int number) {
             return QDir::toNativeSeparators(

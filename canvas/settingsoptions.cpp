@@ -109,6 +109,15 @@ std::optional<QSizeF> sizeMm(const QString &text)
     return size;
 }
 
+// The tablets' names as --paper takes them.
+QStringList deviceKeys()
+{
+    QStringList keys;
+    for (const DevicePaper &device : devicePaperSizes())
+        keys << QString::fromLatin1(device.key);
+    return keys;
+}
+
 QStringList paperNames()
 {
     QStringList result;
@@ -119,9 +128,7 @@ QStringList paperNames()
                 result << name;
         }
     }
-    for (const DevicePaper &device : devicePaperSizes())
-        result << QString::fromLatin1(device.key);
-    return result;
+    return result + deviceKeys();
 }
 
 // The named size of the US list, then of the European list (so "business card" is the US one).
@@ -797,13 +804,10 @@ QList<QCommandLineOption> pageOptionTable()
                               "(weeks from Sunday, week 1 holds 1 January). Default: none."),
           QStringLiteral("NUMBERING") },
         { QStringLiteral("paper"),
-          SettingsOptions::tr(
-                  "Paper size of the US or European list, e.g. statement, letter, a5, or a "
-                  "tablet's writing area with margins clear of its toolbar: remarkable2, "
-                  "remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, "
-                  "supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, "
-                  "boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, "
-                  "kindle-scribe, ipad-11. Default: statement."),
+          SettingsOptions::tr("Paper size of the US or European list, e.g. statement, letter, "
+                              "a5, or a tablet's writing area with margins clear of its "
+                              "toolbar: %1. Default: statement.")
+                  .arg(deviceKeys().join(QStringLiteral(", "))),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),
           SettingsOptions::tr(

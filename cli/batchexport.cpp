@@ -236,7 +236,7 @@ QString readPlanner(const QStringList &given, const PageSettings &settings, Outp
 // pages cannot be made images as the settings say.
 QString readImages(const PageSettings &settings, const PrintSettings &print, Output &output)
 {
-    if (print.layout != SheetLayout::Single || print.duplex || print.cropMarks)
+    if (!print.plain())
         return BatchExport::tr("--format png writes one image per page: leave out --layout, "
                                "--duplex and --crop-marks");
     if (output.dpi == 0)
@@ -487,8 +487,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
         error = readPlanner(givenOptions, settings, output);
     // Imposed sheets would put two pages on one side and blanks between them, which the
     // links of a planner cannot follow.
-    if (error.isEmpty() && !output.planner.empty()
-        && (print.layout != SheetLayout::Single || print.duplex || print.cropMarks))
+    if (error.isEmpty() && !output.planner.empty() && !print.plain())
         error = tr("--planner writes one page per sheet for a tablet: leave out --layout, "
                    "--duplex and --crop-marks");
     if (error.isEmpty() && output.kind == FileKind::Png)
@@ -541,13 +540,12 @@ int BatchExport::writePages(PageEngine &canvas)
     const int outputPages = sheets->outputPages(plan);
     QString files = fileName;
     if (kind != FileKind::Pdf) {
-        const auto svgFile = [this, outputPages](int number) {
-            return kind == FileKind::Png
-                    ? PngSeriesSink::pageFileName(fileName, number, outputPages)
-                    : SvgSeriesSink::pageFileName(fileName, number, outputPages);
+        const auto seriesFile = [this, outputPages](int number) {
+            return SvgSeriesFiles::fileName(fileName, number, outputPages, seriesSuffix(kind));
         };
-        files = outputPages == 1 ? svgFile(0)
-                                 : tr("%1 ... %2").arg(svgFile(0), svgFile(outputPages - 1));
+        files = outputPages == 1
+                ? seriesFile(0)
+                : tr("%1 ... %2").arg(seriesFile(0), seriesFile(outputPages - 1));
     }
     QString summary = result.pages == 1 ? tr("Wrote 1 page to %1").arg(files)
                                         : tr("Wrote %1 pages to %2").arg(result.pages).arg(files);

@@ -177,10 +177,6 @@ qreal gapDown(const QRectF &a, const QRectF &b)
     return std::max(b.top() - a.bottom(), a.top() - b.bottom());
 }
 
-} // namespace
-
-namespace {
-
 qreal lengthAlong(const QRectF &rect, bool down)
 {
     return down ? rect.height() : rect.width();
@@ -417,6 +413,12 @@ std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<Reporte
     return result;
 }
 
+QString plannerTemplateName(int templateNumber)
+{
+    const TemplateEntry *entry = findTemplate(templateNumber);
+    return entry ? PageEngine::translateIn("MyWindow", entry->name) : QString();
+}
+
 namespace {
 
 struct OutlineNode
@@ -428,13 +430,6 @@ struct OutlineNode
     std::vector<int> children;
     bool quarter = false;
 };
-
-// A checklist's, chart's or notes paper's name, in the page language.
-QString templateName(int templateNumber)
-{
-    const TemplateEntry *entry = findTemplate(templateNumber);
-    return entry ? PageEngine::translateIn("MyWindow", entry->name) : QString();
-}
 
 bool undated(const PlanSection &section)
 {
@@ -504,7 +499,7 @@ std::vector<PdfOutlineItem> PlannerOutline::bookmarks(const PagePlan &plan)
                 if (i > section.firstPage && plan.at(i).step == plan.at(i - 1).step)
                     continue;
                 PdfOutlineItem extra;
-                extra.title = templateName(section.templateNumber);
+                extra.title = plannerTemplateName(section.templateNumber);
                 extra.page = i;
                 const int owner =
                         undated(section) ? -1 : index.pageHolding(section.span, plan.at(i).date);
@@ -624,9 +619,8 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
         if (section.kind == SectionKind::Quarters) {
             for (int i = section.firstPage; i < end; ++i) {
                 const QDate date = quarterStart(plan.at(i).date);
-                labels.push_back({ i, QStringLiteral("%1-Q%2")
-                                              .arg(date.year())
-                                              .arg((date.month() - 1) / 3 + 1) });
+                labels.push_back(
+                        { i, QStringLiteral("%1-Q%2").arg(date.year()).arg(quarterNumber(date)) });
             }
             continue;
         }
@@ -644,7 +638,7 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
             continue;
         }
         if (section.kind == SectionKind::Extra && undated(section)) {
-            labels.push_back({ section.firstPage, templateName(section.templateNumber) });
+            labels.push_back({ section.firstPage, plannerTemplateName(section.templateNumber) });
             continue;
         }
         if (section.notesOf >= 0) {
@@ -664,7 +658,7 @@ std::vector<PdfPageLabel> PlannerOutline::labels(const PagePlan &plan)
                 continue;
             QString label = stepLabel(section.span, plan.at(i).date);
             if (section.kind == SectionKind::Extra)
-                label = tr("%1 %2").arg(label, templateName(section.templateNumber));
+                label = tr("%1 %2").arg(label, plannerTemplateName(section.templateNumber));
             if (i + 1 < end && plan.at(i + 1).step == plan.at(i).step) {
                 labels.push_back({ i, tr("%1 left").arg(label) });
                 labels.push_back({ i + 1, tr("%1 right").arg(label) });

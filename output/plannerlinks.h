@@ -80,6 +80,10 @@ void growTapAreas(std::vector<ReportedLink> &links, const QRectF &page, qreal le
 std::vector<PdfLink> resolveLinks(const PlannerIndex &index, std::vector<ReportedLink> links,
                                   const QRectF &page);
 
+// A template's name (a checklist's, chart's or notes paper's) in the page language while one
+// is active (PageLanguage::Scope), else in the application's; empty for no such template.
+QString plannerTemplateName(int templateNumber);
+
 // The bookmarks, page labels and document fields of a planner, in the page language while
 // one is active (PageLanguage::Scope), else in the application's.
 class PlannerOutline

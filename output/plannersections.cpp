@@ -6,11 +6,6 @@
 
 namespace {
 
-const QLatin1String coverItem("cover");
-const QLatin1String quarterItem("quarter");
-const QLatin1String notesPrefix("notes:");
-const QLatin1String indexPrefix("index:");
-
 bool taken(const std::vector<SectionRequest> &sections, int number)
 {
     for (const SectionRequest &section : sections) {

@@ -23,6 +23,13 @@ public:
     // The list that read() turns into sections.
     static QString text(const std::vector<SectionRequest> &sections);
 
+    // The items other than template numbers: the cover, the quarter pages, notes:N after a
+    // template and index:N[:Name] for a collection.
+    static constexpr QLatin1String coverItem { "cover" };
+    static constexpr QLatin1String quarterItem { "quarter" };
+    static constexpr QLatin1String notesPrefix { "notes:" };
+    static constexpr QLatin1String indexPrefix { "index:" };
+
     // The most notes pages a step of a section can have.
     static constexpr int mostNotesPerStep = 20;
     // The most notes pages of a collection, and the most collections of a planner: each

@@ -77,26 +77,12 @@ QString drawPages(PageEngine &engine, const PagePlan &plan, const PlannerTabs &t
                 return PlannerSink::tr("the PDF writer stopped");
             continue;
         }
+        // A collection's page is named by its number and leads back to its index line; a
+        // notes page's title names what it holds the notes of, and leads back there.
         PageEngine *drawing = &engine;
-        if (section.kind == SectionKind::Collection) {
-            // A collection's page is named by its number and leads back to its index line.
-            PageSettings settings = tabs.contentSettings();
-            settings.templateNumber = planned.templateNumber;
-            {
-                const PageLanguage::Scope scope(engine.pageLanguage().get());
-                settings.title = PlannerCollection::pageTitle(section, page - section.firstPage + 1);
-            }
-            notesEngine.setSettings(settings);
-            drawing = &notesEngine;
-        } else if (planned.owner >= 0) {
-            // A notes page's title names what it holds the notes of, and leads back there.
-            PageSettings settings = tabs.contentSettings();
-            settings.templateNumber = planned.templateNumber;
-            {
-                const PageLanguage::Scope scope(engine.pageLanguage().get());
-                settings.title = PlannerTabs::notesTitle(plan, page);
-            }
-            notesEngine.setSettings(settings);
+        if (const std::optional<PageSettings> settings
+            = tabs.notesPageSettings(page, engine.pageLanguage().get())) {
+            notesEngine.setSettings(*settings);
             drawing = &notesEngine;
         }
         drawing->setLinkCollector([reported, page, offset](const QRectF &rect, LinkTarget target,
@@ -109,8 +95,9 @@ QString drawPages(PageEngine &engine, const PagePlan &plan, const PlannerTabs &t
         painter.restore();
         drawing->setLinkCollector({});
         const int back = planned.owner >= 0 ? planned.owner
-                : section.kind == SectionKind::Collection ? PlannerCollection::indexPageOf(plan, page)
-                                                          : -1;
+                : section.kind == SectionKind::Collection
+                ? PlannerCollection::indexPageOf(plan, page)
+                : -1;
         if (back >= 0) {
             const QRectF m = notesEngine.margins();
             const qreal height = std::max(m.height() / 27.5,

@@ -3,6 +3,7 @@
 #include "canvas/pagelanguage.h"
 #include "output/pageplan.h"
 #include "output/plannercollection.h"
+#include "templates/quarterpage.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -156,7 +157,7 @@ std::vector<PlannerTabs::Tab> PlannerTabs::tabs(int page) const
             if (quarter < 0 || quarter == lastQuarter)
                 continue;
             lastQuarter = quarter;
-            result.push_back({ tr("Q%1").arg((month.month() - 1) / 3 + 1), quarter,
+            result.push_back({ tr("Q%1").arg(quarterNumber(month)), quarter,
                                quarter == page, {} });
         }
         const QLocale locale = PageLanguage::active() ? PageLanguage::active()->locale()
@@ -265,6 +266,23 @@ void PlannerTabs::draw(PageEngine &engine, QPainter &painter, int page,
     painter.restore();
 }
 
+std::optional<PageSettings> PlannerTabs::notesPageSettings(int page,
+                                                           const PageLanguage *language) const
+{
+    const PlannedPage &planned = plan.at(page);
+    const PlanSection &section = plan.sections()[size_t(planned.section)];
+    const bool collection = section.kind == SectionKind::Collection;
+    if (!collection && planned.owner < 0)
+        return std::nullopt;
+    PageSettings settings = content;
+    settings.templateNumber = planned.templateNumber;
+    const PageLanguage::Scope scope(language);
+    settings.title = collection
+            ? PlannerCollection::pageTitle(section, page - section.firstPage + 1)
+            : notesTitle(plan, page);
+    return settings;
+}
+
 QString PlannerTabs::notesTitle(const PagePlan &plan, int page)
 {
     const PlannedPage &notes = plan.at(page);
@@ -310,8 +328,7 @@ QString PlannerTabs::extraTabText(int templateNumber)
     default:
         break;
     }
-    const TemplateEntry *entry = findTemplate(templateNumber);
-    return entry ? PageEngine::translateIn("MyWindow", entry->name) : QString();
+    return plannerTemplateName(templateNumber);
 }
 
 QString PlannerTabs::tr(const char *sourceText, const char *disambiguation, int n)

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class PagePlan;
@@ -59,6 +60,10 @@ public:
     static QString extraTabText(int templateNumber);
     // The title of a notes page of the plan, in the page language: what its owner shows.
     static QString notesTitle(const PagePlan &plan, int page);
+    // The settings a notes page or a collection's page of the plan is drawn with: the
+    // content's, with the page's template and, in language (none for the application's), a
+    // title naming what the notes are of or the page's number; none for other pages.
+    std::optional<PageSettings> notesPageSettings(int page, const PageLanguage *language) const;
     // Draws the tabs of a page on a painter set up for the whole page in dots, and adds
     // their links to links.
     void draw(PageEngine &engine, QPainter &painter, int page,

@@ -4,6 +4,7 @@
 #include "canvas/pagetables.h"
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
+#include "output/sheetgeometry.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double dotsPerInch = 1200;
 constexpr double inchesPerMetre = 1000 / mmPerInch;
 constexpr int printDpi = 300;
 
@@ -23,11 +23,6 @@ PngSeriesSink::PngSeriesSink(const QString &baseName, int dpi, int threads)
     : FileSeriesSink(baseName, suffix(), threads)
     , dpi(dpi)
 {
-}
-
-QString PngSeriesSink::pageFileName(const QString &baseName, int number, int pageCount)
-{
-    return SvgSeriesFiles::fileName(baseName, number, pageCount, suffix());
 }
 
 int PngSeriesSink::defaultDpi(const PageSettings &settings)

@@ -19,7 +19,6 @@ public:
     PngSeriesSink(const QString &baseName, int dpi, int threads = 0);
 
     static QString suffix() { return QStringLiteral("png"); }
-    static QString pageFileName(const QString &baseName, int number, int pageCount);
 
     // The resolutions an image may have, in dots per inch.
     static constexpr int lowestDpi = 50;

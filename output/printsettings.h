@@ -30,6 +30,8 @@ struct PrintSettings
     // Why pages of pageDots cannot be put on paper this way, or an empty text: crop marks, a
     // sheet and signatures need a layout that takes them, and two pages must fit the sheet.
     QString verify(const QSizeF &pageDots) const;
+    // Whether pages go on sheets as they are: one to a sheet side, without blanks or marks.
+    bool plain() const { return layout == SheetLayout::Single && !duplex && !cropMarks; }
 
     bool operator==(const PrintSettings &other) const
     {

@@ -203,3 +203,8 @@ std::unique_ptr<PageSink> fileSink(FileKind kind, const QString &name, const She
         return std::make_unique<PdfSink>(name);
     return std::make_unique<PdfSheetSink>(name, sheets);
 }
+
+QString seriesSuffix(FileKind kind)
+{
+    return kind == FileKind::Png ? PngSeriesSink::suffix() : SvgSeriesFiles::svgSuffix();
+}

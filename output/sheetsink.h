@@ -102,5 +102,7 @@ enum class FileKind { Pdf, Svg, Png };
 std::unique_ptr<PageSink> fileSink(FileKind kind, const QString &name, const SheetPlan &sheets,
                                    SvgWriter::TextMode textMode = SvgWriter::TextMode::Text,
                                    int dpi = 0);
+// The ending of a series' file names: "png" for images, else "svg".
+QString seriesSuffix(FileKind kind);
 
 #endif // SHEETSINK_H

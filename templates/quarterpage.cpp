@@ -9,14 +9,19 @@
 #include <algorithm>
 #include <cmath>
 
+int quarterNumber(const QDate &date)
+{
+    return (date.month() - 1) / 3 + 1;
+}
+
 QDate quarterStart(const QDate &date)
 {
-    return QDate(date.year(), (date.month() - 1) / 3 * 3 + 1, 1);
+    return QDate(date.year(), (quarterNumber(date) - 1) * 3 + 1, 1);
 }
 
 QString quarterTitle(const QDate &date)
 {
-    return PageEngine::tr("Q%1 %2").arg((date.month() - 1) / 3 + 1).arg(date.year());
+    return PageEngine::tr("Q%1 %2").arg(quarterNumber(date)).arg(date.year());
 }
 
 void drawQuarterPage(PageEngine &engine, QPainter &painter, bool leftPage)

@@ -11,6 +11,8 @@ class QString;
 void drawQuarterPage(PageEngine &engine, QPainter &painter, bool leftPage);
 // The first day of the calendar quarter that holds date.
 QDate quarterStart(const QDate &date);
+// The number of the calendar quarter that holds date, 1 to 4.
+int quarterNumber(const QDate &date);
 // The quarter's name in the page language, e.g. "Q1 2027".
 QString quarterTitle(const QDate &date);
 

@@ -2212,8 +2212,8 @@
             <translation>Einen verlinkten Planer schreiben: ein PDF mit einem Abschnitt für jeden Eintrag von LIST der Reihe nach, mit Verweisen zwischen seinen Seiten, Lesezeichen und Seitenbezeichnungen. Ein Eintrag ist eine Vorlagennummer (über den ganzen Zeitraum in der Spanne ihrer Vorlage; eine monatliche Checkliste oder ein monatliches Diagramm wird von der Seite seines Monats verlinkt), notes:N nach einer Kalendervorlage (N Notizseiten für jede ihrer Seiten), cover, quarter (eine Seite je Quartal) oder index:N[:Name] (eine Sammlung von N Notizseiten mit Indexseiten); z. B. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekte.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Vorgabe: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: %1. Vorgabe: statement.</translation>
         </message>
     </context>
     <context>

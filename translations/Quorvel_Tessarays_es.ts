@@ -2212,8 +2212,8 @@
             <translation>Escribir una agenda enlazada: un PDF con una sección para cada elemento de LIST en orden, con enlaces entre sus páginas, marcadores y etiquetas de página. Un elemento es un número de plantilla (sobre todo el intervalo al paso de su plantilla; una lista de control o un gráfico mensual se enlaza desde la página de su mes), notes:N tras una plantilla de calendario (N páginas de notas para cada una de sus páginas), cover, quarter (una página por trimestre) o index:N[:Nombre] (una colección de N páginas de notas con páginas de índice); p. ej. cover,30,quarter,20,50,10,0,notes:1,index:50:Proyectos.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Predeterminado: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: %1. Predeterminado: statement.</translation>
         </message>
     </context>
     <context>

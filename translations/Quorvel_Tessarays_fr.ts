@@ -2212,8 +2212,8 @@
             <translation>Écrire un agenda lié : un PDF contenant une section pour chaque élément de LIST dans l'ordre, avec des liens entre ses pages, des signets et des étiquettes de page. Un élément est un numéro de modèle (sur toute la période, au pas de son modèle ; une liste de contrôle ou un graphique mensuel est lié depuis la page de son mois), notes:N après un modèle de calendrier (N pages de notes pour chacune de ses pages), cover, quarter (une page par trimestre) ou index:N[:Nom] (une collection de N pages de notes avec des pages d'index) ; p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projets.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Par défaut : statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : %1. Par défaut : statement.</translation>
         </message>
     </context>
     <context>

@@ -2212,8 +2212,8 @@
             <translation>Scrivere un'agenda collegata: un PDF con una sezione per ogni elemento di LIST nell'ordine, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina. Un elemento è un numero di modello (sull'intero intervallo al passo del suo modello; una lista di controllo o un grafico mensile è collegato dalla pagina del suo mese), notes:N dopo un modello di calendario (N pagine di note per ciascuna delle sue pagine), cover, quarter (una pagina per trimestre) o index:N[:Nome] (una raccolta di N pagine di note con pagine di indice); ad es. cover,30,quarter,20,50,10,0,notes:1,index:50:Progetti.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Predefinito: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: %1. Predefinito: statement.</translation>
         </message>
     </context>
     <context>

@@ -2212,8 +2212,8 @@
             <translation>Een gekoppelde planner schrijven: één PDF met een sectie voor elk item van LIST op volgorde, met koppelingen tussen de pagina's, bladwijzers en paginalabels. Een item is een sjabloonnummer (over het hele bereik met de stap van zijn sjabloon; een maandelijkse checklist of grafiek is gekoppeld vanaf de pagina van zijn maand), notes:N na een kalendersjabloon (N notitiepagina's voor elk van zijn pagina's), cover, quarter (een pagina per kwartaal) of index:N[:Naam] (een verzameling van N notitiepagina's met indexpagina's); bijv. cover,30,quarter,20,50,10,0,notes:1,index:50:Projecten.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Standaard: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: %1. Standaard: statement.</translation>
         </message>
     </context>
     <context>

@@ -2221,8 +2221,8 @@
             <translation>Zapisz połączony planer: jeden PDF z sekcją dla każdego elementu LIST po kolei, z odnośnikami między stronami, zakładkami i etykietami stron. Element to numer szablonu (na cały zakres z krokiem swojego szablonu; miesięczna lista kontrolna lub wykres jest połączony ze strony swojego miesiąca), notes:N po szablonie kalendarza (N stron notatek dla każdej jego strony), cover, quarter (strona dla każdego kwartału) lub index:N[:Nazwa] (zbiór N stron notatek ze stronami indeksu); np. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekty.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Domyślnie: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: %1. Domyślnie: statement.</translation>
         </message>
     </context>
     <context>

@@ -2212,8 +2212,8 @@
             <translation>Escrever uma agenda ligada: um PDF com uma secção para cada elemento de LIST por ordem, com ligações entre as suas páginas, marcadores e etiquetas de página. Um elemento é um número de modelo (sobre todo o intervalo ao passo do seu modelo; uma lista de verificação ou um gráfico mensal é ligado a partir da página do seu mês), notes:N após um modelo de calendário (N páginas de notas para cada uma das suas páginas), cover, quarter (uma página por trimestre) ou index:N[:Nome] (uma coleção de N páginas de notas com páginas de índice); p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projetos.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Padrão: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: %1. Padrão: statement.</translation>
         </message>
     </context>
     <context>

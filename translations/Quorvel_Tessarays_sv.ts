@@ -2212,8 +2212,8 @@
             <translation>Skriv en länkad planerare: en PDF med ett avsnitt för varje post i LIST i tur och ordning, med länkar mellan sidorna, bokmärken och sidetiketter. En post är ett mallnummer (över hela intervallet med mallens steg; en månatlig checklista eller ett månatligt diagram länkas från sin månads sida), notes:N efter en kalendermall (N anteckningssidor för var och en av dess sidor), cover, quarter (en sida per kvartal) eller index:N[:Namn] (en samling av N anteckningssidor med registersidor); t.ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekt.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Default: statement.</source>
-            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: remarkable2, remarkable-paper-pro, remarkable-paper-pro-move, supernote-a5x, supernote-a6x, supernote-manta, supernote-nomad, boox-note-air, boox-note-air4c, boox-tab-ultra, boox-go-10.3, kobo-elipsa-2e, kindle-scribe, ipad-11. Standard: statement.</translation>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
+            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: %1. Standard: statement.</translation>
         </message>
     </context>
     <context>
