@@ -307,16 +307,22 @@ public:
     void writeObject(int number, const std::string &body)
     {
         if (!compact) {
-            beginObject(number);
-            add(body);
-            add("\nendobj\n");
-            flush();
+            writePlainObject(number, body);
             return;
         }
         gathered.emplace_back(number, body);
         gatheredBytes += body.size();
         if (int(gathered.size()) >= objectsPerStream || gatheredBytes >= size_t(bytesPerStream))
             writeObjectStream();
+    }
+
+    // Writes an object other than a stream on its own, outside the object streams.
+    void writePlainObject(int number, const std::string &body)
+    {
+        beginObject(number);
+        add(body);
+        add("\nendobj\n");
+        flush();
     }
 
     // Writes the gathered objects as one compressed object stream.
@@ -583,7 +589,9 @@ public:
         std::string infoText = "<<";
         for (const auto &[key, text] : info)
             infoText += ' ' + nameText(key) + ' ' + text;
-        writeObject(infoObject, infoText + " >>");
+        // Outside the object streams: compressed, its dates' digits would change the file's
+        // size from one second to the next.
+        writePlainObject(infoObject, infoText + " >>");
 
         if (!compact) {
             writeTable(infoText);

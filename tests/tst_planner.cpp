@@ -1858,8 +1858,9 @@ void TestPlanner::plannerIsCompact()
     QPDF pdf;
     pdf.processFile(planner2028.toLocal8Bit().constData());
     QVERIFY(pdf.getTrailer().getKey("/Type").isNameAndEquals("/XRef"));
-    // Every object but the streams sits in a compressed object stream: the page dictionaries,
-    // the link annotations, their destinations and the bookmarks.
+    // Every object but the streams and the document fields sits in a compressed object
+    // stream: the page dictionaries, the link annotations, their destinations and the
+    // bookmarks. The fields stay apart, so that their dates do not change the file's size.
     const std::map<QPDFObjGen, QPDFXRefEntry> table = pdf.getXRefTable();
     int packed = 0;
     int loose = 0;
@@ -1867,7 +1868,10 @@ void TestPlanner::plannerIsCompact()
         QPDFObjectHandle object = pdf.getObjectByObjGen(id);
         if (object.isStream())
             continue;
-        ++(entry.getType() == 2 ? packed : loose);
+        if (id == pdf.getTrailer().getKey("/Info").getObjGen())
+            QCOMPARE(entry.getType(), 1);
+        else
+            ++(entry.getType() == 2 ? packed : loose);
     }
     QCOMPARE(loose, 0);
     QVERIFY(packed > 432);
