@@ -1,7 +1,7 @@
 #ifndef CALENDARFILESPANEL_H
 #define CALENDARFILESPANEL_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #ifndef CALENDARMARKSPANEL_H
 #define CALENDARMARKSPANEL_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "app/renderarea.h"
 #include "app/shortcutsdialog.h"
 #include "app/undohistory.h"
-#include "canvas/settingsoptions.h"
+#include "settings/settingsoptions.h"
 
 #include <QAction>
 #include <QComboBox>

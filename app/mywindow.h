@@ -1,9 +1,9 @@
 #ifndef MYWINDOW_H
 #define MYWINDOW_H
 
-#include "canvas/settingsfile.h"
+#include "settings/settingsfile.h"
 #include "output/pageplan.h"
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 
 #include <QDate>
 #include <QMainWindow>

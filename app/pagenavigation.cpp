@@ -2,8 +2,8 @@
 
 #include "app/renderarea.h"
 #include "app/templatepanel.h"
-#include "canvas/templatetable.h"
-#include "output/printsettings.h"
+#include "settings/templatetable.h"
+#include "output/sheetplan.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,7 +2,7 @@
 
 #include "app/numberbox.h"
 
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #ifndef PAGESIZEPANEL_H
 #define PAGESIZEPANEL_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QWidget>
 

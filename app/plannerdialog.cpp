@@ -4,8 +4,8 @@
 #include "app/plannerpreview.h"
 #include "app/renderarea.h"
 #include "app/undohistory.h"
-#include "canvas/templatetable.h"
-#include "output/plannersections.h"
+#include "settings/templatetable.h"
+#include "settings/plannersections.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -200,8 +200,6 @@ QWidget *PlannerDialog::buildSectionControls()
     addCombo->addItem(tr("Quarter pages"), quarterItem);
     addCombo->addItem(tr("Notes collection"), newCollectionItem);
     for (const TemplateEntry &entry : templateTable()) {
-        if (!entry.first)
-            continue;
         Row row;
         row.kind = Row::Kind::Template;
         row.number = entry.number;

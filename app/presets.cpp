@@ -1,5 +1,6 @@
 #include "app/mywindow.h"
 
+#include "templates/hourroom.h"
 #include "app/calendarfilespanel.h"
 #include "app/keptsettings.h"
 #include "app/pagesizepanel.h"
@@ -7,14 +8,14 @@
 #include "app/renderarea.h"
 #include "app/rulingpanel.h"
 #include "app/templatepanel.h"
-#include "canvas/pagetables.h"
-#include "canvas/templatetable.h"
+#include "settings/pagetables.h"
+#include "settings/templatetable.h"
 #include "app/printingpanel.h"
 #include "app/recentsettings.h"
 #include "app/undohistory.h"
 #include "app/stylepanel.h"
-#include "canvas/settingsoptions.h"
-#include "output/sheetgeometry.h"
+#include "settings/settingsoptions.h"
+#include "settings/sheetgeometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -121,7 +122,7 @@ QString MyWindow::applyPreset(const PresetValues &values)
 {
     PageSettings settings;
     PrintSettings print;
-    QString error = SettingsOptions::read(values, settings, print);
+    QString error = readPageOptions(values, settings, print);
     if (error.isEmpty())
         error = designerRefusal(settings, print);
     if (!error.isEmpty())

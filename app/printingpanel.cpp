@@ -2,7 +2,7 @@
 
 #include "app/mywindow.h"
 #include "app/renderarea.h"
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #ifndef PRINTINGPANEL_H
 #define PRINTINGPANEL_H
 
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 
 #include <QRectF>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/renderarea.h"
 #include "output/pagedispatch.h"
 
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "output/pageplan.h"
 #include "output/sheetsink.h"
 #include "output/pdfsink.h"

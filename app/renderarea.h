@@ -3,7 +3,7 @@
 
 #include "canvas/pageengine.h"
 #include "output/pageplan.h"
-#include "output/printsettings.h"
+#include "output/sheetplan.h"
 #include "output/svgwriter.h"
 
 #include <QString>

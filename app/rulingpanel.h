@@ -1,7 +1,7 @@
 #ifndef RULINGPANEL_H
 #define RULINGPANEL_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #ifndef STYLEPANEL_H
 #define STYLEPANEL_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "app/templategallery.h"
 
-#include "canvas/settingsoptions.h"
-#include "output/printsettings.h"
+#include "settings/settingsoptions.h"
+#include "settings/printsettings.h"
 #include "output/pagedispatch.h"
 
 #include <QCoreApplication>

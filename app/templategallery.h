@@ -2,7 +2,7 @@
 #define TEMPLATEGALLERY_H
 
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 
 #include <QCache>
 #include <QImage>

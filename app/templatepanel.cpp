@@ -1,8 +1,8 @@
 #include "app/templatepanel.h"
 
-#include "canvas/translation.h"
-#include "canvas/pagelanguage.h"
-#include "canvas/templatetable.h"
+#include "settings/translation.h"
+#include "settings/pagelanguage.h"
+#include "settings/templatetable.h"
 #include "app/templategallery.h"
 
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
 #ifndef TEMPLATEPANEL_H
 #define TEMPLATEPANEL_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #ifndef UNDOHISTORY_H
 #define UNDOHISTORY_H
 
-#include "canvas/settingsfile.h"
+#include "settings/settingsfile.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "app/mywindow.h"
 
 #include "app/renderarea.h"
-#include "output/sheetgeometry.h"
+#include "settings/sheetgeometry.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>

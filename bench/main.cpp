@@ -8,13 +8,13 @@
 #include "app/mywindow.h"
 #include "app/renderarea.h"
 #include "app/templategallery.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "cli/batchexport.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdflinks.h"
 #include "output/pdfsink.h"
-#include "output/plannersections.h"
+#include "settings/plannersections.h"
 #include "output/plannersink.h"
 #include "output/sheetsink.h"
 
@@ -131,7 +131,7 @@ void measurePreview(int number, double zoom, const QSize &viewport, int runs,
 QDate rangeStop(int number, const QDate &start, bool quick)
 {
     const TemplateEntry *entry = findTemplate(number);
-    const bool dated = entry && entry->family != TemplateFamily::Notes && entry->first;
+    const bool dated = entry && entry->family != TemplateFamily::Notes;
     if (quick)
         return start.addDays(dated ? 0 : 1);
     if (!dated)
@@ -846,8 +846,7 @@ int main(int argc, char *argv[])
 
     std::vector<int> numbers;
     for (const TemplateEntry &entry : templateTable()) {
-        if (entry.first)
-            numbers.push_back(entry.number);
+        numbers.push_back(entry.number);
     }
     numbers.push_back(47); // the placeholder page
     if (parser.isSet(QStringLiteral("template")))

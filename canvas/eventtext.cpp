@@ -1,7 +1,7 @@
 #include "canvas/eventtext.h"
 
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvas/plannedpage.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #include "canvas/pageengine.h"
 
-#include "canvas/pagelanguage.h"
+#include "settings/pagelanguage.h"
 #include "canvas/painting.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvas/plannedpage.h"
 
 #include <QPainter>

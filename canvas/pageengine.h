@@ -1,8 +1,8 @@
 #ifndef PAGEENGINE_H
 #define PAGEENGINE_H
 
-#include "canvas/pagesettings.h"
-#include "canvas/pagetheme.h"
+#include "settings/pagesettings.h"
+#include "settings/pagetheme.h"
 #include "canvas/textcache.h"
 #include "events/eventcalendar.h"
 

@@ -1,6 +1,6 @@
 #include "canvas/pageengine.h"
 
-#include "canvas/pagelanguage.h"
+#include "settings/pagelanguage.h"
 
 #include <QLocale>
 #include <QPainter>

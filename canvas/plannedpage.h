@@ -1,9 +1,13 @@
 #ifndef PLANNEDPAGE_H
 #define PLANNEDPAGE_H
 
-#include "canvas/templatetable.h"
-
 #include <QDate>
+
+class QPainter;
+class PageEngine;
+
+// Draws one page of a template; leftPage is true for a left-hand page.
+using PageRoutine = void (*)(PageEngine &engine, QPainter &painter, bool leftPage);
 
 // One page of an export: the date its step shows, the routine that draws it (none for the
 // placeholder page) and its side.

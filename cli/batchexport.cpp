@@ -1,21 +1,22 @@
 #include "cli/batchexport.h"
 
+#include "templates/hourroom.h"
 #include "events/holidaytables.h"
 
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 #include "canvas/pageengine.h"
-#include "canvas/pagelanguage.h"
-#include "canvas/templatetable.h"
+#include "settings/pagelanguage.h"
+#include "settings/templatetable.h"
 #include "cli/manpage.h"
-#include "canvas/settingsfile.h"
-#include "canvas/settingsoptions.h"
+#include "settings/settingsfile.h"
+#include "settings/settingsoptions.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
-#include "output/plannersections.h"
+#include "settings/plannersections.h"
 #include "output/plannersink.h"
 #include "output/pngseriessink.h"
-#include "output/safefile.h"
+#include "settings/safefile.h"
 #include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 
@@ -424,7 +425,7 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
             warn(PresetFile::ignoredMessage(file, ignored));
         PageSettings probe;
         PrintSettings probePrint;
-        error = SettingsOptions::read(values, probe, probePrint);
+        error = readPageOptions(values, probe, probePrint);
         if (!error.isEmpty())
             return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
         expanded << PresetFile::arguments(values);
@@ -482,7 +483,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
         error = checkPlanner(givenOptions);
     PageSettings settings;
     if (error.isEmpty())
-        error = SettingsOptions::read(settingOptions(parser), settings, print);
+        error = readPageOptions(settingOptions(parser), settings, print);
     if (error.isEmpty())
         error = readPlanner(givenOptions, settings, output);
     // Imposed sheets would put two pages on one side and blanks between them, which the
@@ -580,8 +581,6 @@ void BatchExport::listTemplates()
     out << row.arg(tr("number"), 6).arg(tr("family"), -10).arg(tr("pages"), 5).arg(tr("span"), -5)
                     .arg(tr("name"));
     for (const TemplateEntry &entry : templateTable()) {
-        if (!entry.first)
-            continue;
         static const char *const families[] = { "calendars", "notes", "checklists", "charts" };
         const QString family = QLatin1String(families[int(entry.family)]);
         out << row.arg(entry.number, 6)

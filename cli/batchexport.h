@@ -2,7 +2,7 @@
 #define BATCHEXPORT_H
 
 #include "output/pageplan.h"
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 #include "output/pagesink.h"
 #include "output/sheetsink.h"
 

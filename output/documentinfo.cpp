@@ -1,7 +1,7 @@
 #include "output/documentinfo.h"
 
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "output/pageplan.h"
 
 #include <QXmlStreamWriter>

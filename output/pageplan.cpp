@@ -5,6 +5,7 @@
 #include "output/plannercover.h"
 #include "output/plannertabs.h"
 #include "templates/quarterpage.h"
+#include "templates/templateroutines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,8 @@ PagePlan PagePlan::forSections(const PageEngine &engine,
         const bool extra = entry && entry->family != TemplateFamily::Calendars;
         if (entry && entry->family == TemplateFamily::Notes) {
             // Notes paper has no dates: one page where the list names it.
-            PlannedPage page { engine.rangeStart(), number, entry->first, true, plan.steps() };
+            PlannedPage page { engine.rangeStart(), number, templateRoutines(number).first, true,
+                               plan.steps() };
             page.section = int(plan.planSections.size());
             PlanSection paper { number, Span::Day, plan.size(), 1 };
             paper.kind = SectionKind::Extra;
@@ -110,7 +112,8 @@ PagePlan PagePlan::forSections(const PageEngine &engine,
                 continue;
             const QDate owned = plan.plannedPages[size_t(i)].date;
             for (int n = 0; n < request.notesPerStep; ++n) {
-                PlannedPage page { owned, notesNumber, notesEntry->first, true, step++ };
+                PlannedPage page { owned, notesNumber, templateRoutines(notesNumber).first, true,
+                                   step++ };
                 page.section = notes;
                 page.owner = i;
                 plan.plannedPages.push_back(page);
@@ -174,14 +177,13 @@ void PagePlan::addCollection(const PageEngine &engine, const SectionRequest &req
     int notesNumber = notesTemplate(engine.settings().notesStyle);
     if (notesNumber <= 0)
         notesNumber = notesTemplate(NotesStyle::PlainLined);
-    const TemplateEntry *notesEntry = findTemplate(notesNumber);
     PlanSection notes { notesNumber, Span::Day, size(), request.pages };
     notes.kind = SectionKind::Collection;
     notes.partner = index;
     notes.name = request.name;
     for (int i = 0; i < request.pages; ++i) {
         PlannedPage page { engine.rangeStart(), notesNumber,
-                           notesEntry ? notesEntry->first : nullptr, true, step++ };
+                           templateRoutines(notesNumber).first, true, step++ };
         page.section = index + 1;
         plannedPages.push_back(page);
     }
@@ -203,7 +205,7 @@ int PagePlan::indexLines(const PageSettings &settings)
 int PagePlan::notesTemplate(NotesStyle style)
 {
     for (const TemplateEntry &entry : templateTable()) {
-        if (style != NotesStyle::None && entry.notes == style && entry.first)
+        if (style != NotesStyle::None && entry.notes == style)
             return entry.number;
     }
     return 0;
@@ -226,18 +228,6 @@ QDate PagePlan::sectionDate(const QDate &date, int templateNumber, int weekStart
     return alignedDate(date, defaultSpan(templateNumber), weekStart);
 }
 
-QDate PagePlan::alignedDate(QDate date, Span span, int weekStart)
-{
-    if (span == Span::Week) {
-        // At most six days back: weekStart is a day of the week.
-        for (int i = 0; i < 6 && date.dayOfWeek() != weekStart; ++i)
-            date = date.addDays(-1);
-    } else if (span == Span::Month || span == Span::Year) {
-        date = QDate(date.year(), date.month(), 1);
-    }
-    return date;
-}
-
 QDate PagePlan::nextStep(const QDate &date, Span span)
 {
     switch (span) {
@@ -257,15 +247,16 @@ void PagePlan::addStep(const PageEngine &engine, int templateNumber, const QDate
                        int step)
 {
     const TemplateEntry *entry = findTemplate(templateNumber);
-    if (!entry || !entry->first) {
+    const TemplateRoutines routines = templateRoutines(templateNumber);
+    if (!entry || !routines.first) {
         plannedPages.push_back({ date, templateNumber, nullptr, true, step });
         return;
     }
-    if (entry->second) {
-        plannedPages.push_back({ date, templateNumber, entry->first, true, step });
-        plannedPages.push_back({ date, templateNumber, entry->second, false, step });
+    if (routines.second) {
+        plannedPages.push_back({ date, templateNumber, routines.first, true, step });
+        plannedPages.push_back({ date, templateNumber, routines.second, false, step });
         return;
     }
     plannedPages.push_back(
-            { date, templateNumber, entry->first, engine.leftPageOn(entry->side, date), step });
+            { date, templateNumber, routines.first, engine.leftPageOn(entry->side, date), step });
 }

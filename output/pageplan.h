@@ -1,9 +1,10 @@
 #ifndef PAGEPLAN_H
 #define PAGEPLAN_H
 
-#include "canvas/pagesettings.h"
 #include "canvas/plannedpage.h"
-#include "canvas/templatetable.h"
+#include "settings/pagesettings.h"
+#include "settings/plannersections.h"
+#include "settings/templatetable.h"
 
 #include <QDate>
 #include <QString>
@@ -14,12 +15,12 @@ class PageEngine;
 
 // What a planner section holds.
 enum class SectionKind {
-    Dated,      // a calendar template over the range
-    Extra,      // a checklist, chart or notes paper template: beside the calendar of its span
-    Notes,      // the notes pages of a dated section's steps
-    Cover,      // the cover page
-    Quarters,   // a page for each calendar quarter the range touches
-    Index,      // the index pages of a notes collection
+    Dated, // a calendar template over the range
+    Extra, // a checklist, chart or notes paper template: beside the calendar of its span
+    Notes, // the notes pages of a dated section's steps
+    Cover, // the cover page
+    Quarters, // a page for each calendar quarter the range touches
+    Index, // the index pages of a notes collection
     Collection, // the numbered notes pages of a collection
 };
 
@@ -39,23 +40,6 @@ struct PlanSection
     int partner = -1; // a collection's index section and its notes section, each other's
     int linesPerPage = 0; // a collection's index: the lines on each of its pages
     QString name {}; // a collection's name as given, empty for none
-};
-
-// A planner section asked for: a template (or the cover, the quarters or a collection), how
-// many notes pages each of its steps gets, and a collection's pages and name.
-struct SectionRequest
-{
-    int templateNumber = 0;
-    int notesPerStep = 0;
-    int pages = 0;
-    QString name {};
-
-    friend bool operator==(const SectionRequest &a, const SectionRequest &b)
-    {
-        return a.templateNumber == b.templateNumber && a.notesPerStep == b.notesPerStep
-                && a.pages == b.pages && a.name == b.name;
-    }
-    friend bool operator!=(const SectionRequest &a, const SectionRequest &b) { return !(a == b); }
 };
 
 // The ordered pages a date range gives: one page or spread per step of the span from the
@@ -82,16 +66,10 @@ public:
                                 const std::vector<SectionRequest> &requests);
     // The template number of a notes style.
     static int notesTemplate(NotesStyle style);
-    // The number a section request gives for the planner's cover, one page dated on the
-    // range's first day.
-    static constexpr int coverNumber = -1;
-    // The number a section request gives for the quarter pages: one for each calendar
-    // quarter the range touches, dated on its first day.
-    static constexpr int quarterNumber = -2;
-    // The number a section request gives for a collection of request.pages notes pages in
-    // the engine's notes style (plain lines without one), numbered from 1, after index pages
-    // with a line for each.
-    static constexpr int collectionNumber = -3;
+    // The numbers a section request gives for the cover, the quarter pages and a collection.
+    static constexpr int coverNumber = PlannerSections::coverNumber;
+    static constexpr int quarterNumber = PlannerSections::quarterNumber;
+    static constexpr int collectionNumber = PlannerSections::collectionNumber;
     // The index lines on a page of the settings, each at least indexLineMm high below a title
     // of indexTitleMm, however many lanes the tab strip takes.
     static int indexLines(const PageSettings &settings);
@@ -113,10 +91,6 @@ public:
     // The first date of the section step of a template that holds date: a page of whole
     // calendar years starts on 1 January, any other page as alignedDate() gives.
     static QDate sectionDate(const QDate &date, int templateNumber, int weekStart);
-    // The first date of the step of a span that a range starting or ending on date shows, as
-    // the template chooser aligns it: the first day of its week (weekStart) in week span,
-    // the 1st of its month in month and year span, the date itself in day span.
-    static QDate alignedDate(QDate date, Span span, int weekStart);
 
 private:
     void addStep(const PageEngine &engine, int templateNumber, const QDate &date, int step);

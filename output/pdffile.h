@@ -1,7 +1,7 @@
 #ifndef PDFFILE_H
 #define PDFFILE_H
 
-#include "output/safefile.h"
+#include "settings/safefile.h"
 
 #include <QCoreApplication>
 #include <QPainter>

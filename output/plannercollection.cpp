@@ -1,6 +1,6 @@
 #include "output/plannercollection.h"
 
-#include "canvas/pagelanguage.h"
+#include "settings/pagelanguage.h"
 #include "canvas/painting.h"
 #include "output/pageplan.h"
 #include "templates/planpieces.h"

@@ -1,7 +1,7 @@
 #include "output/plannercover.h"
 
 #include "canvas/pageengine.h"
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QPainter>
 

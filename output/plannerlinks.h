@@ -2,7 +2,7 @@
 #define PLANNERLINKS_H
 
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "output/pdflinks.h"
 
 #include <QCoreApplication>

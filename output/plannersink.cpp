@@ -1,7 +1,7 @@
 #include "output/plannersink.h"
 
 #include "canvas/pageengine.h"
-#include "canvas/pagelanguage.h"
+#include "settings/pagelanguage.h"
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
 #include "output/plannercollection.h"

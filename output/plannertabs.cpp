@@ -1,6 +1,6 @@
 #include "output/plannertabs.h"
 
-#include "canvas/pagelanguage.h"
+#include "settings/pagelanguage.h"
 #include "output/pageplan.h"
 #include "output/plannercollection.h"
 #include "templates/quarterpage.h"

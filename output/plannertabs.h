@@ -2,7 +2,7 @@
 #define PLANNERTABS_H
 
 #include "canvas/pageengine.h"
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 #include "output/plannerlinks.h"
 
 #include <QDate>

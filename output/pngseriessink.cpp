@@ -1,10 +1,10 @@
 #include "output/pngseriessink.h"
 
 #include "canvas/pageengine.h"
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 #include "output/documentinfo.h"
 #include "output/pageplan.h"
-#include "output/sheetgeometry.h"
+#include "settings/sheetgeometry.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -3,7 +3,7 @@
 
 #include "output/pagesink.h"
 #include "output/pdffile.h"
-#include "output/printsettings.h"
+#include "output/sheetplan.h"
 #include "output/svgseriesfiles.h"
 #include "output/svgwriter.h"
 

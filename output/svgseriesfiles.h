@@ -1,7 +1,7 @@
 #ifndef SVGSERIESFILES_H
 #define SVGSERIESFILES_H
 
-#include "output/safefile.h"
+#include "settings/safefile.h"
 
 #include <QCoreApplication>
 #include <QString>

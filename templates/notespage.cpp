@@ -2,7 +2,7 @@
 
 #include "canvas/pageengine.h"
 #include "canvas/painting.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 
 #include <QLinearGradient>
 #include <QPainter>

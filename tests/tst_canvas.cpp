@@ -1,6 +1,7 @@
 #include "app/renderarea.h"
 #include "output/pagedispatch.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
+#include "templates/templateroutines.h"
 #include "canvasfixture.h"
 
 #include <QFontMetrics>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void outlineOnceOrTwice();
 
     void chooserPlacesFollowTheRows();
+    void everyRowHasItsRoutines();
     void datesShown_data();
     void datesShown();
     void spanIndexes();
@@ -325,6 +327,21 @@ void TestCanvas::chooserPlacesFollowTheRows()
             QCOMPARE(chooserItem(ChooserList(list), int(i)), rows[i]);
     }
     QVERIFY(!chooserItem(ChooserList::OnePageMonth, 1));
+}
+
+// A template's description and its drawing are registered in two layers: each row has a
+// routine for each of its pages, and no number has routines without a row.
+void TestCanvas::everyRowHasItsRoutines()
+{
+    for (const TemplateEntry &entry : templateTable()) {
+        const TemplateRoutines routines = templateRoutines(entry.number);
+        QVERIFY2(routines.first, qPrintable(QString::number(entry.number)));
+        QCOMPARE(bool(routines.second), entry.pages == 2);
+    }
+    for (int number = -5; number < 200; ++number) {
+        if (!findTemplate(number))
+            QVERIFY2(!templateRoutines(number).first, qPrintable(QString::number(number)));
+    }
 }
 
 void TestCanvas::datesShown_data()

@@ -1,8 +1,9 @@
 #include "app/renderarea.h"
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "canvas/pageengine.h"
-#include "canvas/pagelanguage.h"
-#include "canvas/templatetable.h"
+#include "settings/pagelanguage.h"
+#include "settings/templatetable.h"
+#include "templates/templateroutines.h"
 #include "output/pageplan.h"
 #include "canvasfixture.h"
 #include "clirun.h"
@@ -562,8 +563,7 @@ void TestCli::listTemplates()
     lines.removeFirst(); // the column heads
     QStringList expected;
     for (const TemplateEntry &entry : templateTable()) {
-        if (entry.first)
-            expected << QString::number(entry.number);
+        expected << QString::number(entry.number);
     }
     QStringList numbers;
     for (const QString &line : lines)
@@ -705,8 +705,8 @@ void TestCli::executableWithoutDisplay()
     QCOMPARE(process.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
     QVERIFY2(lastLine(out).contains(dir.filePath("plan.pdf")), qPrintable(out));
-    const TemplateEntry *spread = findTemplate(100);
-    const int pages = 2 * (spread->first && spread->second ? 2 : 1);
+    const TemplateRoutines spread = templateRoutines(100);
+    const int pages = 2 * (spread.first && spread.second ? 2 : 1);
     QCOMPARE(readPdfInfo(dir.filePath("plan.pdf")).pages, pages);
 }
 

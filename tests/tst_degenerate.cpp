@@ -1,6 +1,6 @@
 #include "canvas/pageengine.h"
 #include "output/pagedispatch.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "app/recentsettings.h"
 #include "app/renderarea.h"
 #include "app/templategallery.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 #include "dockdriver.h"
 #include "output/pagedispatch.h"

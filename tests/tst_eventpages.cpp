@@ -1,7 +1,7 @@
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "output/pagedispatch.h"
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 #include "events/eventcalendar.h"
 #include "output/pageplan.h"
@@ -221,7 +221,7 @@ std::vector<int> calendarTemplates()
 {
     std::vector<int> numbers;
     for (const TemplateEntry &entry : templateTable()) {
-        if (entry.first && entry.family == TemplateFamily::Calendars)
+        if (entry.family == TemplateFamily::Calendars)
             numbers.push_back(entry.number);
     }
     return numbers;

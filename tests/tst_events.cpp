@@ -1,4 +1,4 @@
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "events/eventcalendar.h"
 #include "givenwarnings.h"
 

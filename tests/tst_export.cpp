@@ -1,9 +1,10 @@
 #include "app/renderarea.h"
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
+#include "templates/templateroutines.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 #include "output/svgseriessink.h"
 #include "canvasfixture.h"
 #include "exportfiles.h"
@@ -39,8 +40,8 @@ const QSizeF statementMm(139.7, 215.9);
 // number outside the table, shows one placeholder page.
 int pagesPerStep(int number)
 {
-    const TemplateEntry *entry = findTemplate(number);
-    return entry && entry->first && entry->second ? 2 : 1;
+    const TemplateRoutines routines = templateRoutines(number);
+    return routines.first && routines.second ? 2 : 1;
 }
 
 struct ProgressCall

@@ -1,5 +1,5 @@
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvas/textcache.h"
 #include "canvasfixture.h"
 #include "output/pageplan.h"

@@ -1,11 +1,11 @@
 #include "app/calendarfilespanel.h"
 #include "canvas/pageengine.h"
-#include "canvas/settingsfile.h"
-#include "canvas/settingsoptions.h"
+#include "settings/settingsfile.h"
+#include "settings/settingsoptions.h"
 #include "canvasfixture.h"
 #include "events/eventcalendar.h"
 #include "events/holidaytables.h"
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 #include "templates/monthpage.h"
 
 #include <QFile>

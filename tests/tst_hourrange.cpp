@@ -1,10 +1,12 @@
 #include "canvas/pageengine.h"
-#include "canvas/settingsoptions.h"
-#include "canvas/templatetable.h"
+#include "settings/settingsoptions.h"
+#include "settings/templatetable.h"
+#include "templates/templateroutines.h"
 #include "canvasfixture.h"
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 #include "templates/daypages.h"
 
+#include "templates/hourroom.h"
 #include <QPainter>
 #include <QTest>
 
@@ -15,7 +17,7 @@ namespace {
 QString readOptions(const QStringList &arguments, PageSettings &settings)
 {
     PrintSettings print;
-    return SettingsOptions::read(SettingsOptions::fromArguments(arguments), settings, print);
+    return readPageOptions(SettingsOptions::fromArguments(arguments), settings, print);
 }
 
 // The labels of the appointments' hour boxes, top to bottom: texts drawn in squares at the
@@ -103,7 +105,7 @@ void TestHourRange::options()
         // Written back as options, the range reads back the same.
         PageSettings again;
         PrintSettings print;
-        QVERIFY(SettingsOptions::read(SettingsOptions::write(settings, PrintSettings(), true),
+        QVERIFY(readPageOptions(SettingsOptions::write(settings, PrintSettings(), true),
                                       again, print)
                         .isEmpty());
         QCOMPARE(again, settings);
@@ -212,7 +214,7 @@ void TestHourRange::weekColumns()
         settings.clock = 2;
     });
     RecordingDevice device;
-    record(device, [&](QPainter &painter) { findTemplate(number)->first(canvas, painter, true); });
+    record(device, [&](QPainter &painter) { templateRoutines(number).first(canvas, painter, true); });
 
     // The first day's column: the labels nearest the page's left edge.
     std::vector<DrawCall> texts = device.select([&](const DrawCall &call) {

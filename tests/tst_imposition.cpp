@@ -1,7 +1,7 @@
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 #include "canvasfixture.h"
-#include "output/imposition.h"
-#include "output/sheetgeometry.h"
+#include "settings/imposition.h"
+#include "settings/sheetgeometry.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "canvas/pageengine.h"
-#include "canvas/pagelanguage.h"
-#include "canvas/pagetables.h"
-#include "canvas/settingsoptions.h"
-#include "canvas/templatetable.h"
+#include "settings/pagelanguage.h"
+#include "settings/pagetables.h"
+#include "settings/settingsoptions.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 #include "output/pageplan.h"
-#include "output/printsettings.h"
+#include "settings/printsettings.h"
 
 #include <QPainter>
 #include <QTest>
@@ -52,7 +52,7 @@ const std::pair<QString, int> titles[] = { { QStringLiteral("Title"), Qt::AlignL
                                            { longTitle, Qt::AlignRight } };
 
 // The first day of the step a date belongs to, as the designer and the command line set it.
-QDate alignedDate(QDate date, Span span, int weekStart)
+QDate stepStart(QDate date, Span span, int weekStart)
 {
     if (span == Span::Week) {
         while (date.dayOfWeek() != weekStart)
@@ -199,7 +199,7 @@ QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int 
                        const std::function<void(PageSettings &)> &style = {})
 {
     const Span span = defaultSpan(number);
-    const QDate start = alignedDate(dates[0], span, weekStart);
+    const QDate start = stepStart(dates[0], span, weekStart);
     PageEngine engine;
     setUpCanvas(engine, start, number);
     changeSettings(engine, [&](PageSettings &s) {
@@ -216,7 +216,7 @@ QStringList pageFaults(int number, const QSizeF &paperMm, double spacingMm, int 
     RecordingDevice device;
     QStringList faults;
     for (int i = 0; i < 4; ++i) {
-        const QDate shown = alignedDate(dates[i], span, weekStart);
+        const QDate shown = stepStart(dates[i], span, weekStart);
         engine.setDate(shown);
         changeSettings(engine, [&](PageSettings &s) { s.title = titles[i].first; });
         changeSettings(engine, [&](PageSettings &s) { s.titleAlignment = titles[i].second; });

@@ -1,7 +1,7 @@
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "canvas/pageengine.h"
-#include "canvas/pagelanguage.h"
-#include "canvas/templatetable.h"
+#include "settings/pagelanguage.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 #include "output/pageplan.h"
 

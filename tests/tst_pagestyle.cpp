@@ -1,6 +1,6 @@
 #include "canvas/pageengine.h"
-#include "canvas/pagetheme.h"
-#include "canvas/templatetable.h"
+#include "settings/pagetheme.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "output/pageplan.h"

@@ -1,4 +1,4 @@
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "output/pdfcontent.h"
 #include "output/pdflinks.h"
 

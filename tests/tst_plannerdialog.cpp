@@ -2,10 +2,10 @@
 #include "app/plannerdialog.h"
 #include "app/plannerpreview.h"
 #include "app/renderarea.h"
-#include "canvas/settingsfile.h"
-#include "canvas/settingsoptions.h"
+#include "settings/settingsfile.h"
+#include "settings/settingsoptions.h"
 #include "output/plannerlinks.h"
-#include "output/plannersections.h"
+#include "settings/plannersections.h"
 #include "output/plannertabs.h"
 #include "canvasfixture.h"
 

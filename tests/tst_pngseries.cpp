@@ -1,5 +1,5 @@
 #include "canvas/pageengine.h"
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "output/pageplan.h"

@@ -5,13 +5,14 @@
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "cli/batchexport.h"
-#include "canvas/settingsfile.h"
-#include "canvas/settingsoptions.h"
-#include "output/printsettings.h"
+#include "settings/settingsfile.h"
+#include "settings/settingsoptions.h"
+#include "settings/printsettings.h"
 #include "dockdriver.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 
+#include "templates/hourroom.h"
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QListWidget>
@@ -200,13 +201,13 @@ void TestPresets::settingsValueRoundTrip()
     QFETCH(bool, inches);
     PageSettings settings;
     PrintSettings print;
-    QString error = SettingsOptions::read(SettingsOptions::fromArguments(options), settings, print);
+    QString error = readPageOptions(SettingsOptions::fromArguments(options), settings, print);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const OptionValues written = SettingsOptions::write(settings, print, inches);
     PageSettings again;
     PrintSettings printAgain;
-    error = SettingsOptions::read(written, again, printAgain);
+    error = readPageOptions(written, again, printAgain);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(SettingsOptions::arguments(SettingsOptions::write(again, printAgain, inches)),
              SettingsOptions::arguments(written));
@@ -231,7 +232,7 @@ void TestPresets::printAndCalendarsKept()
     QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
     PageSettings settings;
     PrintSettings print;
-    error = SettingsOptions::read(values, settings, print);
+    error = readPageOptions(values, settings, print);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(print.layout, SheetLayout::TwoUp);
     QVERIFY(print.cropMarks);
@@ -392,7 +393,7 @@ void TestPresets::mutatedFilesNeverCrash()
         }
         PageSettings settings;
         PrintSettings print;
-        if (!SettingsOptions::read(values, settings, print).isEmpty())
+        if (!readPageOptions(values, settings, print).isEmpty())
             continue;
         ++read;
         PageEngine engine;

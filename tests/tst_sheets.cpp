@@ -1,5 +1,5 @@
 #include "canvas/pageengine.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 #include "canvasfixture.h"
 #include "clirun.h"
 #include "cli/batchexport.h"

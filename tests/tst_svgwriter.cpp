@@ -1,6 +1,7 @@
 #include "canvas/pageengine.h"
 #include "output/pagedispatch.h"
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
+#include "templates/templateroutines.h"
 #include "canvasfixture.h"
 #include "output/svgformat.h"
 #include "output/svgwriter.h"
@@ -39,9 +40,8 @@ public:
     }
     QSizeF size() const
     {
-        const TemplateEntry *entry = findTemplate(number);
         const QSizeF page = canvas.page().size();
-        return entry && entry->second ? QSizeF(2 * page.width(), page.height()) : page;
+        return templateRoutines(number).second ? QSizeF(2 * page.width(), page.height()) : page;
     }
     void draw(QPainter &painter)
     {

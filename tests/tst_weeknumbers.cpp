@@ -1,6 +1,6 @@
 #include "canvas/pageengine.h"
-#include "canvas/pagesettings.h"
-#include "canvas/weeknumbers.h"
+#include "settings/pagesettings.h"
+#include "settings/weeknumbers.h"
 #include "canvasfixture.h"
 #include "templates/monthpage.h"
 #include "templates/weekpage.h"

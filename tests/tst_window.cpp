@@ -1,6 +1,6 @@
 #include "app/mywindow.h"
 #include "output/pagedispatch.h"
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "app/renderarea.h"
 #include "canvasfixture.h"
 

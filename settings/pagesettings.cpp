@@ -1,4 +1,4 @@
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include "events/eventcalendar.h"
 

@@ -1,4 +1,4 @@
-#include "canvas/weeknumbers.h"
+#include "settings/weeknumbers.h"
 
 int weekNumberOf(const QDate &date, WeekNumbering numbering)
 {

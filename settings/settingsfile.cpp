@@ -1,6 +1,6 @@
-#include "canvas/settingsfile.h"
+#include "settings/settingsfile.h"
 
-#include "output/safefile.h"
+#include "settings/safefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "output/safefile.h"
+#include "settings/safefile.h"
 
 #include <QIODevice>
 #include <QRandomGenerator>

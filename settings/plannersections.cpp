@@ -1,6 +1,6 @@
-#include "output/plannersections.h"
+#include "settings/plannersections.h"
 
-#include "canvas/templatetable.h"
+#include "settings/templatetable.h"
 
 #include <QStringList>
 
@@ -28,15 +28,15 @@ QString PlannerSections::read(const QString &list, std::vector<SectionRequest> &
     for (const QString &part : parts) {
         const QString item = part.trimmed();
         if (item == coverItem) {
-            if (taken(sections, PagePlan::coverNumber))
+            if (taken(sections, PlannerSections::coverNumber))
                 return tr("at most one cover");
-            sections.push_back({ PagePlan::coverNumber, 0 });
+            sections.push_back({ PlannerSections::coverNumber, 0 });
             continue;
         }
         if (item == quarterItem) {
-            if (taken(sections, PagePlan::quarterNumber))
+            if (taken(sections, PlannerSections::quarterNumber))
                 return tr("at most one quarter section");
-            sections.push_back({ PagePlan::quarterNumber, 0 });
+            sections.push_back({ PlannerSections::quarterNumber, 0 });
             continue;
         }
         if (item.startsWith(indexPrefix)) {
@@ -46,20 +46,20 @@ QString PlannerSections::read(const QString &list, std::vector<SectionRequest> &
             bool ok = false;
             const int count = rest.left(colon).toInt(&ok);
             const QString name = colon < 0 ? QString() : rest.mid(colon + 1).trimmed();
-            if (!ok || count < 1 || count > mostCollectionPages
-                || (colon >= 0 && name.isEmpty()) || ++collections > mostCollections)
+            if (!ok || count < 1 || count > mostCollectionPages || (colon >= 0 && name.isEmpty())
+                || ++collections > mostCollections)
                 return tr("index:N or index:N:Name, a collection of N notes pages (N from 1 to "
                           "%1), at most %2 collections, e.g. index:50:Projects")
                         .arg(mostCollectionPages)
                         .arg(mostCollections);
-            sections.push_back({ PagePlan::collectionNumber, 0, count, name });
+            sections.push_back({ PlannerSections::collectionNumber, 0, count, name });
             continue;
         }
         if (item.startsWith(notesPrefix)) {
             bool ok = false;
             const int count = item.mid(notesPrefix.size()).toInt(&ok);
-            const TemplateEntry *owner =
-                    sections.empty() ? nullptr : findTemplate(sections.back().templateNumber);
+            const TemplateEntry *owner
+                    = sections.empty() ? nullptr : findTemplate(sections.back().templateNumber);
             if (!ok || count < 1 || count > mostNotesPerStep || !owner
                 || owner->family != TemplateFamily::Calendars || sections.back().notesPerStep > 0)
                 return tr("notes:N after a template number, N from 1 to %1, e.g. "
@@ -71,7 +71,7 @@ QString PlannerSections::read(const QString &list, std::vector<SectionRequest> &
         bool ok = false;
         const int number = item.toInt(&ok);
         const TemplateEntry *entry = ok ? findTemplate(number) : nullptr;
-        if (!entry || !entry->first)
+        if (!entry)
             return tr("template numbers, cover, quarter, notes:N or index:N separated by "
                       "commas, e.g. cover,30,quarter,20,50,10,0 (see --list-templates)");
         if (entry->family == TemplateFamily::Calendars) {
@@ -92,13 +92,13 @@ QString PlannerSections::text(const std::vector<SectionRequest> &sections)
     QStringList items;
     for (const SectionRequest &section : sections) {
         switch (section.templateNumber) {
-        case PagePlan::coverNumber:
+        case PlannerSections::coverNumber:
             items << coverItem;
             continue;
-        case PagePlan::quarterNumber:
+        case PlannerSections::quarterNumber:
             items << quarterItem;
             continue;
-        case PagePlan::collectionNumber:
+        case PlannerSections::collectionNumber:
             items << (section.name.isEmpty()
                               ? QStringLiteral("index:%1").arg(section.pages)
                               : QStringLiteral("index:%1:%2").arg(section.pages).arg(section.name));

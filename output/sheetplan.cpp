@@ -1,9 +1,7 @@
-#include "output/printsettings.h"
+#include "output/sheetplan.h"
 
-#include "canvas/settingsoptions.h"
-
-#include "canvas/pagetables.h"
 #include "output/pageplan.h"
+#include "settings/pagetables.h"
 
 #include <cmath>
 
@@ -12,11 +10,6 @@ namespace {
 // Pages up to half a point larger than their paper still fit, as PDF page sizes are kept in
 // whole points.
 constexpr double fitToleranceDots = dotsPerInch / 72 / 2;
-
-QString mmText(double dots)
-{
-    return QString::number(std::round(dots / dotsPerInch * mmPerInch * 10) / 10);
-}
 
 // The page moved to the nearest whole dot: a page at the sheet's corner is then drawn as it
 // is alone, and the files do not repeat a translation by a fraction of a dot.
@@ -41,11 +34,6 @@ SheetPlan sheetsOf(const PrintSettings &settings, const PagePlan &plan, bool bla
 
 } // namespace
 
-bool twoPagesPerSide(SheetLayout layout)
-{
-    return layout != SheetLayout::Single;
-}
-
 bool leadingBlank(const PrintSettings &settings, const PagePlan &plan)
 {
     if (plan.size() == 0 || !plan.at(0).leftPage)
@@ -60,39 +48,6 @@ bool leadingBlank(const PrintSettings &settings, const PagePlan &plan)
         break;
     }
     return true;
-}
-
-std::optional<SheetGeometry> twoPageSheet(const PrintSettings &settings, const QSizeF &pageDots,
-                                          QString *error)
-{
-    std::optional<QSizeF> sheetMm = settings.sheetMm;
-    if (!sheetMm) {
-        const std::optional<StandardSheet> sheet
-                = defaultSheet(pageDots * (mmPerInch / dotsPerInch));
-        if (!sheet) {
-            if (error) {
-                *error = SheetPlan::tr("No standard sheet holds two pages of %1 x %2 mm side "
-                                       "by side; choose a larger sheet.")
-                                 .arg(mmText(pageDots.width()), mmText(pageDots.height()));
-            }
-            return std::nullopt;
-        }
-        sheetMm = sheet->sizeMm;
-    }
-    return SheetGeometry::twoPages(pageDots, dotsFromMm(*sheetMm), error);
-}
-
-QString PrintSettings::verify(const QSizeF &pageDots) const
-{
-    if (!twoPagesPerSide(layout) && (cropMarks || sheetMm))
-        return SettingsOptions::tr("--%1 needs --layout 2up, cut-stack or booklet")
-                .arg(cropMarks ? QStringLiteral("crop-marks") : QStringLiteral("sheet"));
-    if (signatureSheets > 0 && layout != SheetLayout::Booklet)
-        return SettingsOptions::tr("--signature needs --layout booklet");
-    QString error;
-    if (twoPagesPerSide(layout))
-        twoPageSheet(*this, pageDots, &error);
-    return error;
 }
 
 int SheetPlan::outputPages(const PagePlan &plan) const
@@ -135,8 +90,10 @@ std::optional<SheetPlan> SheetPlan::forPaper(const PrintSettings &settings, cons
         if (error) {
             *error = tr("A page of %1 x %2 mm does not fit on paper of %3 x %4 mm; choose "
                         "larger paper or turn it.")
-                             .arg(mmText(pageDots.width()), mmText(pageDots.height()),
-                                  mmText(paperDots.width()), mmText(paperDots.height()));
+                             .arg(millimetresText(pageDots.width()),
+                                  millimetresText(pageDots.height()),
+                                  millimetresText(paperDots.width()),
+                                  millimetresText(paperDots.height()));
         }
         return std::nullopt;
     }

@@ -1,4 +1,4 @@
-#include "output/imposition.h"
+#include "settings/imposition.h"
 
 #include <algorithm>
 #include <array>

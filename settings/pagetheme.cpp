@@ -1,4 +1,4 @@
-#include "canvas/pagetheme.h"
+#include "settings/pagetheme.h"
 
 #include <cmath>
 

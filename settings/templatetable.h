@@ -6,12 +6,6 @@
 #include <utility>
 #include <vector>
 
-class QPainter;
-class PageEngine;
-
-// Draws one page of a template; leftPage is true for a left-hand page.
-using PageRoutine = void (*)(PageEngine &engine, QPainter &painter, bool leftPage);
-
 // How a one-page template decides between a left-hand and a right-hand page.
 enum class SideRule { Left, Right, DaysParity, WeekParity, MonthParity, None };
 
@@ -77,8 +71,8 @@ struct ChooserPlace
     int item;
 };
 
-// One row per template number the chooser offers. A spread has a routine for each page;
-// a row without routines shows the placeholder page.
+// One row per template number the chooser offers: everything about a template but its
+// drawing, whose routines are registered beside them (templates/templateroutines.cpp).
 struct TemplateEntry
 {
     int number;
@@ -90,8 +84,6 @@ struct TemplateEntry
     DatesShown dates; // for the events of calendar files
     ChooserPlace place;
     NotesStyle notes;
-    PageRoutine first;
-    PageRoutine second; // right-hand page of a spread
     bool hourRows = false; // labelled hour rows from the first appointment time
 };
 
@@ -105,6 +97,11 @@ int templatePages(int number);
 std::vector<const TemplateEntry *> chooserItems(ChooserList list);
 // The row at an item of a chooser list, or none.
 const TemplateEntry *chooserItem(ChooserList list, int item);
+
+// The first date of the step of a span that a range starting or ending on date shows, as
+// the template chooser aligns it: the first day of its week (weekStart) in week span, the
+// 1st of its month in month and year span, the date itself in day span.
+QDate alignedDate(QDate date, Span span, int weekStart);
 
 // The first and last date a page of that kind shows for date; none for an invalid date.
 std::pair<QDate, QDate> shownDates(DatesShown kind, const QDate &date);

@@ -1,9 +1,9 @@
 #ifndef PAGESETTINGS_H
 #define PAGESETTINGS_H
 
-#include "canvas/pagetheme.h"
-#include "canvas/templatetable.h"
-#include "canvas/weeknumbers.h"
+#include "settings/pagetheme.h"
+#include "settings/templatetable.h"
+#include "settings/weeknumbers.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 // Everything that decides the pages, as one plain value: the designer's panels, the command
 // line, settings files and the tests all fill one in, and the page engine draws from it.
 // Each field's start-up value is written here once; its range and its option text are in
-// canvas/settingsoptions.cpp, next to the option that sets it. Lengths are in millimetres.
+// settings/settingsoptions.cpp, next to the option that sets it. Lengths are in millimetres.
 struct PageSettings
 {
     Q_DECLARE_TR_FUNCTIONS(PageEngine)

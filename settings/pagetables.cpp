@@ -1,4 +1,4 @@
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 
 #include <QCoreApplication>
 

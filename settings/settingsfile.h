@@ -1,7 +1,7 @@
 #ifndef SETTINGSFILE_H
 #define SETTINGSFILE_H
 
-#include "canvas/settingsoptions.h"
+#include "settings/settingsoptions.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "app/mywindow.h"
-#include "canvas/translation.h"
+#include "settings/translation.h"
 #include "canvas/fonts.h"
 #include "cli/batchexport.h"
-#include "output/safefile.h"
+#include "settings/safefile.h"
 
 #include <QApplication>
 #include <QDir>

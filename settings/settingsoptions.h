@@ -1,7 +1,7 @@
 #ifndef SETTINGSOPTIONS_H
 #define SETTINGSOPTIONS_H
 
-#include "canvas/pagesettings.h"
+#include "settings/pagesettings.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "canvas/translation.h"
+#include "settings/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "output/sheetgeometry.h"
+#include "settings/sheetgeometry.h"
 
-#include "canvas/pagetables.h"
+#include "settings/pagetables.h"
 
 #include <QPainter>
 

@@ -1,12 +1,27 @@
 #ifndef PLANNERSECTIONS_H
 #define PLANNERSECTIONS_H
 
-#include "output/pageplan.h"
-
 #include <QCoreApplication>
 #include <QString>
 
 #include <vector>
+
+// A planner section asked for: a template (or the cover, the quarters or a collection), how
+// many notes pages each of its steps gets, and a collection's pages and name.
+struct SectionRequest
+{
+    int templateNumber = 0;
+    int notesPerStep = 0;
+    int pages = 0;
+    QString name {};
+
+    friend bool operator==(const SectionRequest &a, const SectionRequest &b)
+    {
+        return a.templateNumber == b.templateNumber && a.notesPerStep == b.notesPerStep
+                && a.pages == b.pages && a.name == b.name;
+    }
+    friend bool operator!=(const SectionRequest &a, const SectionRequest &b) { return !(a == b); }
+};
 
 // The text form of a linked planner's sections, as the command line's --planner takes it and
 // settings files keep it: items separated by commas, e.g.
@@ -36,6 +51,17 @@ public:
     // collection has its tab on the strip.
     static constexpr int mostCollectionPages = 1000;
     static constexpr int mostCollections = 4;
+
+    // The number a section request gives for the planner's cover, one page dated on the
+    // range's first day.
+    static constexpr int coverNumber = -1;
+    // The number a section request gives for the quarter pages: one for each calendar
+    // quarter the range touches, dated on its first day.
+    static constexpr int quarterNumber = -2;
+    // The number a section request gives for a collection of request.pages notes pages in
+    // the engine's notes style (plain lines without one), numbered from 1, after index pages
+    // with a line for each.
+    static constexpr int collectionNumber = -3;
 };
 
 #endif // PLANNERSECTIONS_H

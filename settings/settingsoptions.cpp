@@ -1,18 +1,14 @@
-#include "canvas/settingsoptions.h"
+#include "settings/settingsoptions.h"
 
-#include "canvas/pagelanguage.h"
-#include "canvas/pagetables.h"
-#include "canvas/templatetable.h"
+#include "settings/pagelanguage.h"
+#include "settings/pagetables.h"
+#include "settings/templatetable.h"
 #include "events/eventcalendar.h"
 #include "events/holidaytables.h"
-#include "output/pageplan.h"
-#include "output/plannersections.h"
-#include "output/printsettings.h"
-#include "canvas/pageengine.h"
+#include "settings/plannersections.h"
+#include "settings/printsettings.h"
 
 #include <QFontDatabase>
-#include <QPainter>
-#include <QPicture>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -255,8 +251,8 @@ QString readDates(const Options &options, PageSettings &settings, PrintSettings 
                                   .arg(from));
     }
     // The date the template chooser shows; a planner aligns the range for each section.
-    settings.from = PagePlan::alignedDate(settings.from, settings.span, settings.weekStart);
-    settings.to = PagePlan::alignedDate(settings.to, settings.span, settings.weekStart);
+    settings.from = alignedDate(settings.from, settings.span, settings.weekStart);
+    settings.to = alignedDate(settings.to, settings.span, settings.weekStart);
     return QString();
 }
 
@@ -410,22 +406,6 @@ QString readPlanner(const Options &options, PageSettings &settings, PrintSetting
     return QString();
 }
 
-// An hour range is checked against the day page it is drawn on, so it comes after the page.
-// The fewest rows of the chosen hours an hour column of the template's pages holds, found
-// by drawing them; -1 when its pages have no hour rows.
-int hourRowsRoom(const PageSettings &settings, const TemplateEntry &entry)
-{
-    PageEngine engine;
-    engine.setSettings(settings);
-    QPicture picture;
-    QPainter painter(&picture);
-    for (PageRoutine routine : { entry.first, entry.second }) {
-        if (routine)
-            routine(engine, painter, routine == entry.first);
-    }
-    return engine.takeHourRoom();
-}
-
 QString readHours(const Options &options, PageSettings &settings, PrintSettings &)
 {
     if (options.isSet("hour-step")) {
@@ -445,23 +425,7 @@ QString readHours(const Options &options, PageSettings &settings, PrintSettings 
                                                     "the last, e.g. 7-21"));
     settings.firstHour = first;
     settings.lastHour = last;
-    const TemplateEntry *entry = findTemplate(settings.templateNumber);
-    if (!entry)
-        return QString();
-    const int room = hourRowsRoom(settings, *entry);
-    const int rows = (last - first) * 60 / settings.hourStep + 1;
-    if (room < 0 || rows <= room)
-        return QString();
-    if (room < 1)
-        return SettingsOptions::tr("--hours: the page has no room for hour rows at this ruling");
-    const int widest = first + (room - 1) * settings.hourStep / 60;
-    return SettingsOptions::tr("--hours %1-%2 needs %3 rows of at least one ruled line, and the "
-                               "page holds %4: the largest range from %1 that fits is %1-%5")
-            .arg(first)
-            .arg(last)
-            .arg(rows)
-            .arg(room)
-            .arg(widest);
+    return QString();
 }
 
 QString readLocale(const Options &options, PageSettings &settings, PrintSettings &)

@@ -1,6 +1,6 @@
-#include "canvas/pagelanguage.h"
+#include "settings/pagelanguage.h"
 
-#include "canvas/translation.h"
+#include "settings/translation.h"
 
 #include <QRegularExpression>
 
