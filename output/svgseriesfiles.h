@@ -47,6 +47,9 @@ public:
     // The file of number in the series started.
     QString pageName(int number) const { return fileName(baseName, number, count, suffix); }
 
+    // The folder the pages go to.
+    QByteArray folder() const;
+
     QString errorFile() const { return failedFile; }
     QString errorReason() const { return failureReason; }
 
