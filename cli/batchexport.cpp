@@ -511,10 +511,11 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
 
 int BatchExport::writePages(PageEngine &canvas)
 {
-    // A run this long takes minutes or more: it is said before its first page.
+    // A run this long takes minutes or more: it is said before its first page, even to a
+    // quiet run, which may have been started by mistake.
     constexpr int manyPages = 10000;
     const ExportProgress progress = [this](int value, int maximum) {
-        if (value == 0 && maximum > manyPages && !quiet)
+        if (value == 0 && maximum > manyPages)
             warn(tr("Writing %1 pages").arg(maximum));
         showProgress(value, maximum);
         return true;
