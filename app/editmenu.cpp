@@ -103,6 +103,9 @@ void MyWindow::watchSettings()
 
 void MyWindow::settingsTouched()
 {
+    // Controls still send changes while the window takes them down.
+    if (!undoHistory)
+        return;
     undoHistory->noteChange();
     keptSettingsTimer->start();
 }

@@ -7,6 +7,7 @@
 #include "app/renderarea.h"
 #include "app/rulingpanel.h"
 #include "app/templatepanel.h"
+#include "app/undohistory.h"
 #include "app/userguide.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolBox>
+
+#include <utility>
 
 MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -79,6 +82,13 @@ MyWindow::MyWindow(QWidget *parent) : QMainWindow(parent)
     createDockPageActions();
     // Page Down and its kin turn the pages from the start.
     scrollArea->setFocus();
+}
+
+// The undo stack tells the Edit menu's actions of its last steps as it goes: it goes first,
+// while the window and its actions are whole.
+MyWindow::~MyWindow()
+{
+    delete std::exchange(undoHistory, nullptr);
 }
 
 void MyWindow::createActions()

@@ -40,6 +40,7 @@ class MyWindow : public QMainWindow
 
 public:
     explicit MyWindow(QWidget *parent = nullptr);
+    ~MyWindow() override;
 
     RenderArea *canvas() const { return renderArea; }
 

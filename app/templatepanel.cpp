@@ -433,7 +433,7 @@ void TemplatePanel::firstDayComboChanged(int index)
     const Batch batch(this);
     const QDate from = current.from;
     const QDate to = current.to;
-    current.weekStart = Qt::DayOfWeek(weekStartCombo->itemData(index).toInt());
+    current.setWeekStart(weekStartCombo->itemData(index).toInt());
     calendar->setFirstDayOfWeek(current.weekStart);
     QDate date = calendar->selectedDate();
     if (current.span == Span::Week) {

@@ -16,7 +16,7 @@
 #include "settings/plannersections.h"
 #include "output/plannersink.h"
 #include "output/pngseriessink.h"
-#include "settings/safefile.h"
+#include "files/safefile.h"
 #include "output/sheetsink.h"
 #include "output/svgseriessink.h"
 
@@ -512,10 +512,11 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
 
 int BatchExport::writePages(PageEngine &canvas)
 {
-    // A run this long takes minutes or more: it is said before its first page.
+    // A run this long takes minutes or more: it is said before its first page, even to a
+    // quiet run, which may have been started by mistake.
     constexpr int manyPages = 10000;
     const ExportProgress progress = [this](int value, int maximum) {
-        if (value == 0 && maximum > manyPages && !quiet)
+        if (value == 0 && maximum > manyPages)
             warn(tr("Writing %1 pages").arg(maximum));
         showProgress(value, maximum);
         return true;

@@ -2,9 +2,9 @@
 #include "events/calendarsource.h"
 #include "events/eventcalendar.h"
 #include "events/eventtime.h"
+#include "files/inputfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -82,6 +82,11 @@ QByteArray propertyName(const char *line)
     return QByteArray(line, end - line).toUpper();
 }
 
+// Components inside components: a calendar holds events, an event alarms, a zone its
+// rules. libical builds and frees the tree recursively, so a deeper file is refused before
+// it is handed over.
+constexpr int maxNesting = 16;
+
 struct Parsed
 {
     std::vector<std::unique_ptr<icalcomponent, CalendarFree>> calendars;
@@ -89,6 +94,7 @@ struct Parsed
     int badLine = 0;
     QByteArray badName;
     int unclosedLine = 0;
+    int deepLine = 0;
 };
 
 Parsed parse(LineFeed &feed)
@@ -114,7 +120,10 @@ Parsed parse(LineFeed &feed)
         }
         const QByteArray name = propertyName(line.get());
         if (name == "BEGIN") {
-            ++depth;
+            if (++depth > maxNesting) {
+                result.deepLine = firstLine;
+                return result;
+            }
         } else if (name == "END" && depth-- == 0) {
             result.badLine = firstLine;
             result.badName = name;
@@ -367,8 +376,7 @@ bool readEvents(icalcomponent *calendar, CalendarSource &source, QString *invali
     return true;
 }
 
-// The whole file, unless it is larger than any calendar; a device or pipe is read only up to
-// that size.
+// The whole file, unless it is larger than any calendar.
 bool readLimited(QFile &file, QByteArray &data, bool *tooLarge)
 {
     *tooLarge = false;
@@ -413,12 +421,19 @@ std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QStr
     };
     if (path.isEmpty())
         return fail(EventCalendar::tr("No calendar file given: the file name is empty."));
-    const QFileInfo info(path);
-    if (!info.exists())
+    QFile file;
+    switch (InputFile::open(file, path, nullptr)) {
+    case InputFile::Status::Opened:
+        break;
+    case InputFile::Status::Missing:
         return fail(EventCalendar::tr("Calendar file %1 does not exist.").arg(path));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    case InputFile::Status::NotRegular:
+        return fail(EventCalendar::tr("Calendar file %1 is a pipe, a device or a socket, not "
+                                      "a file; it is not read.")
+                            .arg(path));
+    case InputFile::Status::Unreadable:
         return fail(EventCalendar::tr("Cannot read calendar file %1.").arg(path));
+    }
     LineFeed feed;
     bool tooLarge = false;
     if (!readLimited(file, feed.data, &tooLarge))
@@ -433,6 +448,12 @@ std::shared_ptr<const CalendarSource> readCalendarFile(const QString &path, QStr
 
     Parsed parsed = parse(feed);
     feed = LineFeed();
+    if (parsed.deepLine > 0)
+        return fail(EventCalendar::tr("%1, line %2: the components nest more than %3 deep, "
+                                      "deeper than any calendar; the file is not read.")
+                            .arg(path)
+                            .arg(parsed.deepLine)
+                            .arg(maxNesting));
     if (parsed.badLine > 0 && !parsed.badName.isEmpty())
         return fail(EventCalendar::tr("%1, line %2: the %3 value cannot be read.")
                             .arg(path)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <mutex>
@@ -111,7 +112,12 @@ QTimeZone EventCalendar::timeZone() const
 QTimeZone EventCalendar::timeZoneNamed(const QString &name, QString *error)
 {
     const QByteArray id = name.toUtf8();
-    if (QTimeZone::isTimeZoneIdAvailable(id)) {
+    // Qt's list of zones leaves out some that the system's database holds (Etc/GMT-14);
+    // a name shaped like a zone's is asked of the database itself, and a name that could
+    // lead out of it ("..") is not.
+    static const QRegularExpression zoneName(
+            QStringLiteral("^[A-Za-z][A-Za-z0-9_+-]*(/[A-Za-z0-9_+-]+)*$"));
+    if (QTimeZone::isTimeZoneIdAvailable(id) || zoneName.match(name).hasMatch()) {
         const QTimeZone zone(id);
         if (zone.isValid())
             return zone;

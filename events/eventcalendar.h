@@ -39,6 +39,9 @@ public:
     // An event never gives more entries than this in one expansion (an entry is one event
     // on one date), so a rule such as "every minute, forever" stays bounded.
     static constexpr int maxEntriesPerEvent = 10000;
+    // Nor the events of one file together, so that many such events in a small file stay
+    // bounded too; the events past it are cut short with a warning.
+    static constexpr int maxEntriesPerFile = 200000;
 
     EventCalendar();
 

@@ -215,16 +215,19 @@ public:
     {
     }
 
-    void add(const CalendarSource &source, size_t index);
+    // Adds the events of a file, within its budget of entries.
+    void addFile(const CalendarSource &source);
     std::vector<Entry> entries;
 
 private:
-    bool addRule(const EventRecord &record, icalrecurrencetype rule,
+    // Adds an event's entries, at most limit of them; false when it had more to show.
+    bool add(const CalendarSource &source, size_t index, int limit);
+    bool addRule(const EventRecord &record, icalrecurrencetype rule, int limit,
                  std::vector<Instance> &instances);
-    void addSteadyStarts(const EventRecord &record, const icalrecurrencetype &rule,
+    void addSteadyStarts(const EventRecord &record, const icalrecurrencetype &rule, int limit,
                          std::vector<Instance> &found) const;
     bool addLibicalStarts(const EventRecord &record, icalrecurrencetype rule,
-                          const RuleParts &parts, std::vector<Instance> &found);
+                          const RuleParts &parts, int limit, std::vector<Instance> &found);
     bool mayReachRange(const icaltimetype &start, qint64 length, bool allDay) const;
     bool isException(const EventRecord &record, const Instance &instance) const;
     void show(const EventRecord &record, const Instance &instance, int &left);
@@ -250,7 +253,7 @@ bool Expander::mayReachRange(const icaltimetype &start, qint64 length, bool allD
 
 // Adds the starts of a rule that may show in the range; false when following it would take
 // more work than allowed, and then adds none.
-bool Expander::addRule(const EventRecord &record, icalrecurrencetype rule,
+bool Expander::addRule(const EventRecord &record, icalrecurrencetype rule, int limit,
                        std::vector<Instance> &instances)
 {
     const bool allDay = record.allDay();
@@ -265,15 +268,15 @@ bool Expander::addRule(const EventRecord &record, icalrecurrencetype rule,
     // A rule without BY parts starts once every step of the clock, as libical counts it.
     if (parts.none() && rule.freq <= ICAL_WEEKLY_RECURRENCE
         && (!allDay || rule.freq >= ICAL_DAILY_RECURRENCE))
-        addSteadyStarts(record, rule, found);
-    else if (!addLibicalStarts(record, rule, parts, found))
+        addSteadyStarts(record, rule, limit, found);
+    else if (!addLibicalStarts(record, rule, parts, limit, found))
         return false;
     instances.insert(instances.end(), found.begin(), found.end());
     return true;
 }
 
 void Expander::addSteadyStarts(const EventRecord &record, const icalrecurrencetype &rule,
-                               std::vector<Instance> &found) const
+                               int limit, std::vector<Instance> &found) const
 {
     const bool allDay = record.allDay();
     const qint64 step = qint64(qMax(short(1), rule.interval)) * unitSeconds(rule.freq);
@@ -285,7 +288,7 @@ void Expander::addSteadyStarts(const EventRecord &record, const icalrecurrencety
     qint64 last = (end - first) / step;
     if (rule.count > 0)
         last = qMin(last, qint64(rule.count) - 1);
-    for (; k <= last && int(found.size()) < EventCalendar::maxEntriesPerEvent; ++k) {
+    for (; k <= last && int(found.size()) < limit; ++k) {
         const icaltimetype start = atClock(record.start, first + k * step);
         if (start.year > lastRuleYear
             || (!icaltime_is_null_time(rule.until) && icaltime_compare(start, rule.until) > 0))
@@ -297,7 +300,7 @@ void Expander::addSteadyStarts(const EventRecord &record, const icalrecurrencety
 }
 
 bool Expander::addLibicalStarts(const EventRecord &record, icalrecurrencetype rule,
-                                const RuleParts &parts, std::vector<Instance> &found)
+                                const RuleParts &parts, int limit, std::vector<Instance> &found)
 {
     const bool allDay = record.allDay();
     const qint64 skipDay = m_fromDay - lengthInDays(record.length, allDay) - 2;
@@ -332,7 +335,7 @@ bool Expander::addLibicalStarts(const EventRecord &record, icalrecurrencetype ru
         skip.hour = skip.minute = skip.second = 0;
         icalrecur_iterator_set_start(iterator.get(), skip);
     }
-    for (int steps = 0; int(found.size()) < EventCalendar::maxEntriesPerEvent; ++steps) {
+    for (int steps = 0; int(found.size()) < limit; ++steps) {
         if (steps == maxRuleSteps)
             return false;
         icaltimetype start = icalrecur_iterator_next(iterator.get());
@@ -385,7 +388,7 @@ void Expander::show(const EventRecord &record, const Instance &instance, int &le
     }
 }
 
-void Expander::add(const CalendarSource &source, size_t index)
+bool Expander::add(const CalendarSource &source, size_t index, int limit)
 {
     const EventRecord &record = source.events[index];
     const bool allDay = record.allDay();
@@ -394,8 +397,9 @@ void Expander::add(const CalendarSource &source, size_t index)
     if (mayReachRange(record.start, record.length, allDay))
         instances.push_back({ allDay ? julianDay(record.start) : instantOf(record.start),
                               record.start, record.length });
+    // One start more than can be shown tells that the event is cut short.
     for (const icalrecurrencetype &rule : record.rules) {
-        if (!addRule(record, rule, instances))
+        if (!addRule(record, rule, limit + 1, instances))
             source.warnAbout(index,
                              EventCalendar::tr("%1: the repeat rule %2 of the event \"%3\" "
                                                "takes too long to follow and is left out.")
@@ -413,13 +417,49 @@ void Expander::add(const CalendarSource &source, size_t index)
             std::unique(instances.begin(), instances.end(),
                         [](const Instance &a, const Instance &b) { return a.key == b.key; }),
             instances.end());
-    int left = EventCalendar::maxEntriesPerEvent;
+    int left = limit;
     for (const Instance &instance : instances) {
+        if (isException(record, instance))
+            continue;
         if (left == 0)
-            break;
-        if (!isException(record, instance))
-            show(record, instance, left);
+            return false;
+        show(record, instance, left);
     }
+    return true;
+}
+
+void Expander::addFile(const CalendarSource &source)
+{
+    const size_t first = entries.size();
+    QStringList cut;
+    for (size_t i = 0; i < source.events.size(); ++i) {
+        const qint64 left = EventCalendar::maxEntriesPerFile - qint64(entries.size() - first);
+        const int limit = int(qMin(qint64(EventCalendar::maxEntriesPerEvent), left));
+        // With the budget spent, an event is still looked at for one entry, to be named.
+        const size_t before = entries.size();
+        if (limit == 0) {
+            if (!add(source, i, 1) || entries.size() > before)
+                cut << source.events[i].name;
+            entries.erase(entries.begin() + qsizetype(before), entries.end());
+        } else if (!add(source, i, limit) && limit < EventCalendar::maxEntriesPerEvent) {
+            cut << source.events[i].name;
+        }
+    }
+    if (cut.isEmpty())
+        return;
+    constexpr int named = 5;
+    QStringList shown;
+    for (const QString &name : cut.mid(0, named))
+        shown << QStringLiteral("\"%1\"").arg(name);
+    if (cut.size() > named)
+        shown << QStringLiteral("...");
+    // Said once for the file, under a number no event has.
+    source.warnAbout(source.events.size(),
+                     EventCalendar::tr("%1: the events give more than %2 entries on these "
+                                       "pages; %3 events are cut short: %4")
+                             .arg(source.path, QString::number(EventCalendar::maxEntriesPerFile),
+                                  QString::number(cut.size()),
+                                  shown.join(QStringLiteral(", "))));
 }
 
 // All-day events first, then timed ones by the time they are under way on the day, then
@@ -463,8 +503,7 @@ expandEvents(const std::vector<std::shared_ptr<const CalendarSource>> &sources,
     const LocalClock clock(zone, fromDay, toDay);
     Expander expander(clock, fromDay, toDay, untitled);
     for (const auto &source : sources) {
-        for (size_t i = 0; i < source->events.size(); ++i)
-            expander.add(*source, i);
+        expander.addFile(*source);
     }
     std::vector<Entry> &entries = expander.entries;
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {

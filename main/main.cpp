@@ -2,7 +2,7 @@
 #include "settings/translation.h"
 #include "canvas/fonts.h"
 #include "cli/batchexport.h"
-#include "settings/safefile.h"
+#include "files/safefile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -27,6 +27,7 @@ FileSeriesSink::~FileSeriesSink()
 bool FileSeriesSink::open(const PageEngine &engine, const PagePlan &plan)
 {
     stopThreads();
+    written = 0;
     if (!files.start(plan.size()))
         return failed();
     pagePlan = &plan;
@@ -57,6 +58,7 @@ bool FileSeriesSink::drawPage(PageEngine &engine, const PagePlan &plan, int inde
         page.bytes = makePage(engine, plan.at(index), &page.error);
     if (!page.error.isEmpty())
         return fail(files.pageName(index), page.error);
+    written += page.bytes.size();
     return files.write(index, page.bytes) || failed();
 }
 
@@ -70,6 +72,16 @@ void FileSeriesSink::discard()
 {
     stopThreads();
     files.discard();
+}
+
+QByteArray FileSeriesSink::outputFolder() const
+{
+    return files.folder();
+}
+
+QString FileSeriesSink::outputName() const
+{
+    return files.pageName(0);
 }
 
 void FileSeriesSink::stopThreads()

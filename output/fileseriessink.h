@@ -29,6 +29,9 @@ public:
     bool drawPage(PageEngine &engine, const PagePlan &plan, int index) override;
     bool finish() override;
     void discard() override;
+    qint64 bytesWritten() const override { return written; }
+    QByteArray outputFolder() const override;
+    QString outputName() const override;
 
     // The fewest pages drawn on other threads when the count is left to the sink.
     static constexpr int shortestSharedSeries = 8;
@@ -51,6 +54,7 @@ private:
     bool failed();
 
     SvgSeriesFiles files;
+    qint64 written = 0;
     int threadCount;
     PageFile makePage;
     const PagePlan *pagePlan = nullptr;

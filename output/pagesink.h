@@ -1,6 +1,7 @@
 #ifndef PAGESINK_H
 #define PAGESINK_H
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -24,6 +25,13 @@ public:
     virtual bool finish() = 0;
     // Drops what was written; the previous output is untouched.
     virtual void discard() = 0;
+
+    // The bytes written so far, and the folder they go to, so that a job too large for the
+    // disk can be stopped early; -1 where the sink cannot tell.
+    virtual qint64 bytesWritten() const { return -1; }
+    virtual QByteArray outputFolder() const { return QByteArray(); }
+    // The name a failure of the whole output is reported under.
+    virtual QString outputName() const { return QString(); }
 
     // What failed and why, after open, drawPage or finish returned false.
     QString errorFile() const { return failedFile; }
@@ -56,7 +64,9 @@ struct ExportResult
 };
 
 // Runs every page of the plan into the sink with a copy of the engine, so the caller's shown
-// date stays. A cancelled or failed run leaves the previous output as it was.
+// date stays. A cancelled or failed run leaves the previous output as it was. A long run
+// whose first pages show that it clearly cannot fit the free space of its folder stops
+// there.
 ExportResult runPlan(const PageEngine &engine, const PagePlan &plan, PageSink &sink,
                      const ExportProgress &progress = {});
 

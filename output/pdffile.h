@@ -1,7 +1,7 @@
 #ifndef PDFFILE_H
 #define PDFFILE_H
 
-#include "settings/safefile.h"
+#include "files/safefile.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -32,6 +32,8 @@ public:
     void discard();
 
     QString fileName() const { return name; }
+    qint64 bytesWritten() const { return file.bytesWritten(); }
+    QByteArray folder() const { return file.targetFolder(); }
     QString errorReason() const { return error; }
 
 private:

@@ -15,6 +15,9 @@ public:
     bool drawPage(PageEngine &engine, const PagePlan &plan, int index) override;
     bool finish() override;
     void discard() override;
+    qint64 bytesWritten() const override { return file.bytesWritten(); }
+    QByteArray outputFolder() const override { return file.folder(); }
+    QString outputName() const override { return file.fileName(); }
 
 private:
     bool failed();

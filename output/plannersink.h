@@ -6,7 +6,7 @@
 #include "output/pdfstreamwriter.h"
 #include "output/plannerlinks.h"
 #include "output/plannertabs.h"
-#include "settings/safefile.h"
+#include "files/safefile.h"
 
 #include <QDate>
 

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <set>
 #include <cerrno>
 
 #include <dirent.h>
@@ -131,7 +132,7 @@ bool SvgSeriesFiles::write(int number, const QByteArray &bytes)
     const QString target = fileName(baseName, number, count, suffix);
     StagedFile file;
     if (!file.create(encodeFileName(target), false) || !file.write(bytes.constData(), bytes.size())
-        || !file.close(false))
+        || !file.close(true))
         return fail(target, file.errorString());
     staged.push_back(std::move(file));
     return true;
@@ -141,21 +142,69 @@ bool SvgSeriesFiles::commit()
 {
     if (SaveInterruption::signal())
         return fail(baseName, SaveInterruption::reason());
+    // From the first rename on, the series is finished whatever comes: a signal waits, and
+    // a failure puts back the pages already replaced.
+    const SaveInterruption::Held held;
+    struct Replaced
+    {
+        QByteArray target;
+        QByteArray kept;
+    };
+    std::vector<Replaced> replaced;
+    std::set<QByteArray> folders;
     for (size_t i = 0; i < staged.size(); ++i) {
-        if (!staged[i].replaceTarget())
-            return fail(fileName(baseName, int(i), count, suffix), staged[i].errorString());
+        QByteArray kept;
+        if (!staged[i].replaceTargetKeeping(&kept)) {
+            QString reason = staged[i].errorString();
+            bool restored = true;
+            for (auto page = replaced.rbegin(); page != replaced.rend(); ++page)
+                restored = StagedFile::putBack(page->target, page->kept) && restored;
+            reason = restored
+                    ? tr("%1; the folder holds the earlier series as it was").arg(reason)
+                    : tr("%1; putting back the earlier pages failed too, so the folder holds "
+                         "new pages up to %2 and earlier ones after it")
+                              .arg(reason, fileName(baseName, int(i) - 1, count, suffix));
+            staged.clear();
+            return fail(fileName(baseName, int(i), count, suffix), reason);
+        }
+        replaced.push_back({ staged[i].targetName(), kept });
+        folders.insert(staged[i].targetFolder());
     }
     staged.clear();
+    for (const Replaced &page : replaced) {
+        if (!page.kept.isEmpty())
+            ::unlink(page.kept.constData());
+    }
     // Only once the whole new series is in place: a failed save keeps the old one complete.
     for (const QString &page : std::as_const(leftOver)) {
         if (::unlink(encodeFileName(page).constData()) == 0 || errno == ENOENT)
             continue;
         const QString reason = qt_error_string(errno);
         return fail(page,
-                    tr("this page of an earlier series could not be removed: %1").arg(reason));
+                    tr("the new series is in place, but this page of an earlier series could "
+                       "not be removed: %1")
+                            .arg(reason));
     }
     leftOver.clear();
+    folders.insert(folder());
+    for (const QByteArray &name : folders) {
+        QString reason;
+        if (!StagedFile::syncFolder(name, &reason))
+            return fail(baseName,
+                        tr("the new series is in place, but the system could not make it "
+                           "last: %1")
+                                .arg(reason));
+    }
     return true;
+}
+
+QByteArray SvgSeriesFiles::folder() const
+{
+    const QByteArray baseBytes = encodeFileName(baseName);
+    const qsizetype slash = baseBytes.lastIndexOf('/');
+    return slash < 0 ? QByteArrayLiteral(".")
+            : slash == 0 ? QByteArrayLiteral("/")
+                         : baseBytes.left(slash);
 }
 
 void SvgSeriesFiles::discard()

@@ -1,7 +1,7 @@
 #ifndef SVGSERIESFILES_H
 #define SVGSERIESFILES_H
 
-#include "settings/safefile.h"
+#include "files/safefile.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -46,6 +46,9 @@ public:
 
     // The file of number in the series started.
     QString pageName(int number) const { return fileName(baseName, number, count, suffix); }
+
+    // The folder the pages go to.
+    QByteArray folder() const;
 
     QString errorFile() const { return failedFile; }
     QString errorReason() const { return failureReason; }

@@ -45,7 +45,7 @@ public:
     Span span = Span::Day;
     QDate from; // the range of pages; invalid until a caller sets it (today, on start-up)
     QDate to;
-    Qt::DayOfWeek weekStart = Qt::Monday;
+    Qt::DayOfWeek weekStart = Qt::Monday; // numbers from elsewhere go through setWeekStart
     WeekNumbering weekNumbers = WeekNumbering::None;
 
     QTime firstAppointment { 8, 0 };
@@ -104,6 +104,16 @@ public:
         const QRectF content = marginRectMm();
         pageMm = size;
         setMarginRectMm(content);
+    }
+
+    // Takes day (1 Monday to 7 Sunday) as the first day of the week; any other number is
+    // refused, leaving the week start as it was.
+    bool setWeekStart(int day)
+    {
+        if (day < Qt::Monday || day > Qt::Sunday)
+            return false;
+        weekStart = Qt::DayOfWeek(day);
+        return true;
     }
 
     bool operator==(const PageSettings &other) const;

@@ -1,6 +1,7 @@
 #include "settings/settingsfile.h"
 
-#include "settings/safefile.h"
+#include "files/safefile.h"
+#include "files/inputfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,12 +52,13 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
 {
     values.clear();
     ignoredKeys.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("cannot read %1: %2").arg(shownName(fileName), file.errorString());
+    QFile file;
+    QString reason;
+    if (InputFile::open(file, fileName, &reason) != InputFile::Status::Opened) {
+        error = tr("cannot read %1: %2").arg(shownName(fileName), reason);
         return false;
     }
-    // Read no further than a settings file can be: a device such as /dev/zero never ends.
+    // Read no further than a settings file can be, should it grow while it is read.
     const QByteArray contents = file.read(largestFile + 1);
     if (contents.size() > largestFile) {
         error = tr("%1 is not a settings file: it is larger than %2 KB")
@@ -154,13 +156,23 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
         else if (!found->isEmpty())
             object.insert(key, found->last());
     }
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // What read() would refuse is not written.
+    if (bytes.size() > largestFile) {
+        error = tr("cannot write %1: the settings take %2 KB, more than a settings file may "
+                   "hold (%3 KB)")
+                        .arg(shownName(fileName))
+                        .arg((bytes.size() + 1023) / 1024)
+                        .arg(largestFile / 1024);
+        return false;
+    }
     // Written like an export: in full or not at all, and through to a device or a pipe.
     SafeOutputFile file(fileName);
     if (!file.open()) {
         error = tr("cannot write %1: %2").arg(shownName(fileName), file.errorString());
         return false;
     }
-    file.device()->write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.device()->write(bytes);
     if (!file.commit()) {
         error = tr("cannot write %1: %2").arg(shownName(fileName), file.errorString());
         return false;

@@ -225,7 +225,7 @@ QString readDates(const Options &options, PageSettings &settings, PrintSettings 
     QString error = readChoice(options, "week-start", dayNames, day);
     if (!error.isEmpty())
         return error;
-    settings.weekStart = Qt::DayOfWeek(Qt::Monday + day);
+    settings.setWeekStart(Qt::Monday + day);
     int numbering = 0;
     error = readChoice(options, "week-numbers", weekNumberingNames, numbering);
     if (!error.isEmpty())

@@ -21,7 +21,6 @@
 #include <QTest>
 #include <QTextStream>
 
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -116,7 +115,7 @@ private Q_SLOTS:
     void sameFileTwiceOnThePages();
     void crowdedHourRow();
     void warningsOnceUntilTheFileChanges();
-    void fileBeingReadIsRememberedUnticked();
+    void pipeRefusedAndRememberedUnticked();
 
 private:
     QTemporaryDir settingsDir;
@@ -168,8 +167,8 @@ void TestCalendarFiles::badInput_data()
             << QStringLiteral("No calendar file given: the file name is empty.");
     QTest::newRow("a device without end")
             << QStringList { "--events", "/dev/zero" }
-            << QStringLiteral("Calendar file /dev/zero is larger than 64 MB, more than any "
-                              "calendar holds; it is not read.");
+            << QStringLiteral("Calendar file /dev/zero is a pipe, a device or a socket, not a "
+                              "file; it is not read.");
     QTest::newRow("an END with nothing open")
             << QStringList { "--events", "{fixtures}/end-before-begin.ics" }
             << fixtures + QStringLiteral("end-before-begin.ics, line 11: the END value cannot "
@@ -465,29 +464,22 @@ void TestCalendarFiles::warningsOnceUntilTheFileChanges()
     QCOMPARE(takeErrorBox(window), left.arg(path, QStringLiteral("BYWEEKNO=-53,1")));
 }
 
-// A file is remembered unticked while it is read, so that a file that brings the program
-// down is not read again at the next start; read, it is remembered ticked.
-void TestCalendarFiles::fileBeingReadIsRememberedUnticked()
+// A pipe is refused at once rather than waited on: the window says so and remembers it
+// unticked, with the other files read and ticked.
+void TestCalendarFiles::pipeRefusedAndRememberedUnticked()
 {
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.ics"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString allday = fixtures + QStringLiteral("allday.ics");
-    QStringList whileRead;
-    // Opening the pipe for writing waits until the window opens it for reading.
-    std::thread writer([&whileRead, &pipe, &allday] {
-        QFile file(pipe);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        whileRead = rememberedSpecialDates();
-        file.write(contents(allday));
-    });
     MyWindow window;
     window.addCalendarFiles({ allday, pipe });
-    writer.join();
-    QCOMPARE(whileRead, QStringList({ "+" + allday, "-" + pipe }));
-    QCOMPARE(rememberedSpecialDates(), QStringList({ "+" + allday, "+" + pipe }));
-    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 2);
+    QCOMPARE(takeErrorBox(window),
+             QStringLiteral("Calendar file %1 is a pipe, a device or a socket, not a file; it "
+                            "is not read.")
+                     .arg(pipe));
+    QCOMPARE(rememberedSpecialDates(), QStringList({ "+" + allday, "-" + pipe }));
+    QCOMPARE(window.canvas()->engine().eventCalendar().fileCount(), 1);
 }
 
 QTEST_MAIN(TestCalendarFiles)

@@ -20,6 +20,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -171,6 +172,12 @@ private Q_SLOTS:
     void oneLineOnStandardError_data();
     void oneLineOnStandardError();
     void mutatedCalendars();
+    void deepNesting_data();
+    void deepNesting();
+    void manyEntriesCutShort_data();
+    void manyEntriesCutShort();
+    void pipesAndDevicesRefused_data();
+    void pipesAndDevicesRefused();
 };
 
 void TestCalendarFuzz::initTestCase()
@@ -271,6 +278,11 @@ void TestCalendarFuzz::oneLineOnStandardError_data()
             << "end-before-begin.ics" << int(BatchExport::BadInput)
             << fixtures + QStringLiteral("end-before-begin.ics, line 11: the END value cannot be "
                                          "read.");
+    QTest::newRow("components nested 17 deep")
+            << "nested-17.ics" << int(BatchExport::BadInput)
+            << fixtures + QStringLiteral("nested-17.ics, line 19: the components nest more than "
+                                         "16 deep, deeper than any calendar; the file is not "
+                                         "read.");
     QTest::newRow("a rule left out")
             << "weekno-minus53.ics" << int(BatchExport::Success)
             << fixtures + QStringLiteral("weekno-minus53.ics: the repeat rule FREQ=YEARLY;"
@@ -349,6 +361,178 @@ void TestCalendarFuzz::mutatedCalendars()
     }
     // Enough of the changed files are read for expanding and drawing to be tried on them.
     QVERIFY2(read > 150, qPrintable(QString::number(read)));
+}
+
+// A calendar whose events nest depth components deep (with the calendar), each closed when
+// closed is set, with the dentist's appointment after them.
+QByteArray nested(int depth, bool closed)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n";
+    text += QByteArray("BEGIN:VEVENT\r\n").repeated(depth - 1);
+    if (!closed)
+        return text;
+    return text + QByteArray("END:VEVENT\r\n").repeated(depth - 1) + dentist + "END:VCALENDAR\r\n";
+}
+
+void TestCalendarFuzz::deepNesting_data()
+{
+    QTest::addColumn<QByteArray>("calendar");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("16 deep, closed") << nested(16, true) << false;
+    QTest::newRow("17 deep, closed") << nested(17, true) << true;
+    // The files that overflowed the stack while libical freed them: 7.8 and 14 MB.
+    QTest::newRow("300,000 deep, never closed") << nested(300000, false) << true;
+    QTest::newRow("1,000,000 deep, closed") << nested(1000000, true) << true;
+}
+
+// Components nested deeper than a calendar's are refused at the line that goes too deep,
+// before anything is built from them; up to there, the file is read.
+void TestCalendarFuzz::deepNesting()
+{
+    QFETCH(QByteArray, calendar);
+    QFETCH(bool, refused);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nested.ics"));
+    writeFile(path, calendar);
+    const CliRun run = runCli({ "--export", "{dir}/plan.pdf", "--quiet", "--from", "2025-01-01",
+                                "--to", "2025-01-03", "--events", path },
+                              dir.path());
+    if (!refused) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.code, int(BatchExport::Success));
+        return;
+    }
+    QCOMPARE(run.code, int(BatchExport::BadInput));
+    QCOMPARE(run.err,
+             QCoreApplication::applicationName()
+                     + QStringLiteral(": %1, line 19: the components nest more than 16 deep, "
+                                      "deeper than any calendar; the file is not read.\n")
+                               .arg(path));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("plan.pdf"))));
+}
+
+void TestCalendarFuzz::manyEntriesCutShort_data()
+{
+    QTest::addColumn<QByteArray>("calendar");
+    QTest::addColumn<int>("perEvent");
+    QTest::addColumn<int>("events");
+
+    // Over a year: 525,600 starts each, 10,000 of them shown.
+    QTest::newRow("2,000 minutely events of a minute")
+            << manyEvents(2000,
+                          [](int) {
+                              return QByteArray("DTSTART:20250101T000000Z\r\nDURATION:PT1M\r\n"
+                                                "RRULE:FREQ=MINUTELY\r\n");
+                          })
+            << EventCalendar::maxEntriesPerEvent << 2000;
+    QTest::newRow("20,000 minutely events of a minute")
+            << manyEvents(20000,
+                          [](int) {
+                              return QByteArray("DTSTART:20250101T000000Z\r\nDURATION:PT1M\r\n"
+                                                "RRULE:FREQ=MINUTELY\r\n");
+                          })
+            << EventCalendar::maxEntriesPerEvent << 20000;
+    QTest::newRow("20,000 hourly events")
+            << manyEvents(20000,
+                          [](int) {
+                              return QByteArray("DTSTART:20250101T000000Z\r\nDURATION:PT1M\r\n"
+                                                "RRULE:FREQ=HOURLY\r\n");
+                          })
+            << 365 * 24 << 20000;
+}
+
+// The entries of one file's events together are bounded: once they reach the file's budget,
+// the events after are cut short, with one warning naming them.
+void TestCalendarFuzz::manyEntriesCutShort()
+{
+    QFETCH(QByteArray, calendar);
+    QFETCH(int, perEvent);
+    QFETCH(int, events);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.ics"));
+    writeFile(path, calendar);
+    const GivenWarnings given;
+    EventCalendar calendar2025;
+    calendar2025.setTimeZone(QTimeZone::utc());
+    QString error;
+    QVERIFY2(calendar2025.addFile(path, &error), qPrintable(error));
+    calendar2025.expand(QDate(2025, 1, 1), QDate(2025, 12, 31));
+    qint64 entries = 0;
+    bool dentist = false;
+    for (QDate date(2025, 1, 1); date.year() == 2025; date = date.addDays(1)) {
+        const QList<EventOccurrence> occurrences = calendar2025.occurrencesOn(date);
+        entries += occurrences.size();
+        for (const EventOccurrence &occurrence : occurrences)
+            dentist = dentist || occurrence.summary == QLatin1String("Dentist");
+    }
+    QCOMPARE(entries, qint64(EventCalendar::maxEntriesPerFile));
+    // The events shown whole, then one cut short where the budget ends, and all after it,
+    // the dentist's appointment among them.
+    const int whole = EventCalendar::maxEntriesPerFile / perEvent;
+    const int cut = events - whole + 1;
+    QVERIFY(!dentist);
+    QCOMPARE(given.lines().size(), 1);
+    const QString line = given.lines().constFirst();
+    QVERIFY2(line.startsWith(QCoreApplication::applicationName()
+                             + QStringLiteral(": %1: the events give more than %2 entries "
+                                            "on these pages; %3 events are cut short: "
+                                            "\"Event %4\", ")
+                                     .arg(path)
+                                     .arg(EventCalendar::maxEntriesPerFile)
+                                     .arg(cut)
+                                     .arg(whole)),
+             qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral("...")), qPrintable(line));
+}
+
+void TestCalendarFuzz::pipesAndDevicesRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a pipe as the calendar")
+            << QStringList { "--events", "{dir}/pipe.ics" }
+            << QStringLiteral("Calendar file {dir}/pipe.ics is a pipe, a device or a socket, not "
+                              "a file; it is not read.");
+    QTest::newRow("a device as the calendar")
+            << QStringList { "--events", "/dev/zero" }
+            << QStringLiteral("Calendar file /dev/zero is a pipe, a device or a socket, not a "
+                              "file; it is not read.");
+    QTest::newRow("a pipe as the settings file")
+            << QStringList { "--preset", "{dir}/pipe.ics" }
+            << QStringLiteral("cannot read {dir}/pipe.ics: it is a pipe, a device or a socket, "
+                              "not a file");
+    QTest::newRow("a pipe named in a settings file")
+            << QStringList { "--preset", "{dir}/names-pipe.json" }
+            << QStringLiteral("Calendar file {dir}/pipe.ics is a pipe, a device or a socket, not "
+                              "a file; it is not read.");
+}
+
+// A pipe nobody writes to, or a device, is refused at once rather than waited on or read
+// without end.
+void TestCalendarFuzz::pipesAndDevicesRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.ics"))).constData(),
+                      0600),
+             0);
+    writeFile(dir.filePath(QStringLiteral("names-pipe.json")),
+              "{ \"version\": 2, \"events\": [\"" + QFile::encodeName(dir.filePath(QStringLiteral("pipe.ics")))
+                      + "\"] }");
+    const CliRun run = runCli(QStringList { "--export", "{dir}/plan.pdf", "--quiet", "--from",
+                                            "2025-01-01" }
+                                      + arguments,
+                              dir.path());
+    QCOMPARE(run.code, int(BatchExport::BadInput));
+    QCOMPARE(run.err,
+             QCoreApplication::applicationName() + QStringLiteral(": ") + QString(message).replace(QStringLiteral("{dir}"), dir.path())
+                     + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestCalendarFuzz)

@@ -123,10 +123,12 @@ void TestCanvas::invalidInputLeavesGridsSound()
     QCOMPARE(canvas.shownDate(), QDate(2009, 6, 3));
     QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 5, 31));
 
-    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(0); });
-    QCOMPARE(canvas.weekStart(), int(Qt::Monday));
-    changeSettings(canvas, [&](PageSettings &s) { s.weekStart = Qt::DayOfWeek(9); });
-    QCOMPARE(canvas.weekStart(), int(Qt::Monday));
+    // A number that is no day of the week is refused where it enters the settings.
+    for (const int notADay : { 0, 8, 9, -1 }) {
+        changeSettings(canvas, [&](PageSettings &s) { QVERIFY(!s.setWeekStart(notADay)); });
+        QCOMPARE(canvas.weekStart(), int(Qt::Sunday));
+    }
+    changeSettings(canvas, [&](PageSettings &s) { QVERIFY(s.setWeekStart(Qt::Monday)); });
     canvas.setDate(QDate(2009, 6, 3));
     QCOMPARE(canvas.monthGridDate(0, 0), QDate(2009, 6, 1));
 }

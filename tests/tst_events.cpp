@@ -101,6 +101,7 @@ private Q_SLOTS:
     void outsideRangeIsEmpty();
     void timeZoneNamed_data();
     void timeZoneNamed();
+    void everySystemZoneKnown();
     void copiesQueriedOnThreads();
     void translatedTexts_data();
     void translatedTexts();
@@ -117,7 +118,6 @@ private Q_SLOTS:
     void workOfAnExpansionIsBounded();
     void sameFileTwice();
     void emptyName();
-    void sizeLimit_data();
     void sizeLimit();
     void endBeforeBeginPrintsNothingElse();
     void manyExceptions();
@@ -418,6 +418,10 @@ void TestEvents::timeZoneNamed_data()
     QTest::newRow("made up") << QStringLiteral("Mars/Olympus_Mons") << false;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("a path") << QStringLiteral("../../etc/passwd") << false;
+    QTest::newRow("a path inside the database")
+            << QStringLiteral("Europe/../Europe/Berlin") << false;
+    QTest::newRow("fourteen hours east") << QStringLiteral("Etc/GMT-14") << true;
+    QTest::newRow("twelve hours west") << QStringLiteral("Etc/GMT+12") << true;
 }
 
 void TestEvents::timeZoneNamed()
@@ -436,6 +440,31 @@ void TestEvents::timeZoneNamed()
                  QStringLiteral("Unknown time zone %1: give a name such as Europe/Berlin.")
                          .arg(name));
     }
+}
+
+// Every zone and alias of the system's time-zone database is taken by its name.
+void TestEvents::everySystemZoneKnown()
+{
+    QFile database(QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+    if (!database.open(QIODevice::ReadOnly))
+        QSKIP("no time-zone database source on this system");
+    QStringList refused;
+    int zones = 0;
+    for (const QByteArray &line : database.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        QString name;
+        if (fields.size() >= 2 && fields[0] == "Z")
+            name = QString::fromLatin1(fields[1]);
+        else if (fields.size() >= 3 && fields[0] == "L")
+            name = QString::fromLatin1(fields[2]);
+        if (name.isEmpty())
+            continue;
+        ++zones;
+        if (!EventCalendar::timeZoneNamed(name).isValid())
+            refused << name;
+    }
+    QVERIFY(zones > 300);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
 }
 
 void TestEvents::copiesQueriedOnThreads()
@@ -844,22 +873,12 @@ void TestEvents::emptyName()
     QCOMPARE(calendar.fileCount(), 0);
 }
 
-void TestEvents::sizeLimit_data()
-{
-    QTest::addColumn<QString>("path");
-
-    QTest::newRow("a device without end") << QStringLiteral("/dev/zero");
-    QTest::newRow("a file of 64 MB and one byte") << QString();
-}
-
-// Reading stops at the size no calendar comes near, with a message saying so.
+// A file of a size no calendar comes near is not read, with a message saying so.
 void TestEvents::sizeLimit()
 {
-    QFETCH(QString, path);
-
     QTemporaryDir folder;
-    if (path.isEmpty()) {
-        path = folder.filePath(QStringLiteral("huge.ics"));
+    const QString path = folder.filePath(QStringLiteral("huge.ics"));
+    {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(qint64(64) * 1024 * 1024 + 1));

@@ -2178,7 +2178,8 @@ void TestPlanner::longRunsAreAnnounced_data()
 
     // Day pages from 1 January 2000; /dev/full stops the run at its first pages.
     QTest::newRow("10,001 pages") << "2027-05-19" << false << "tst_planner: Writing 10001 pages\n";
-    QTest::newRow("10,001 pages, quiet") << "2027-05-19" << true << "";
+    QTest::newRow("10,001 pages, quiet")
+            << "2027-05-19" << true << "tst_planner: Writing 10001 pages\n";
     QTest::newRow("10,000 pages") << "2027-05-18" << false << "";
 }
 

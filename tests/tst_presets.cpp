@@ -101,6 +101,8 @@ private Q_SLOTS:
     void unknownKeysLeftOut();
     void manyUnknownKeysNamedByTheFirst();
     void endlessFileRefused();
+    void savePresetWritesWhatPresetReads_data();
+    void savePresetWritesWhatPresetReads();
     void mutatedFilesNeverCrash();
 
     void savePresetWritesGivenOptions();
@@ -332,18 +334,66 @@ void TestPresets::manyUnknownKeysNamedByTheFirst()
 
 // A device that never ends, or a file far larger than settings take, is refused after
 // reading no more than the limit.
+// A device is refused before it is read; a file larger than any settings file is not read.
 void TestPresets::endlessFileRefused()
 {
     PresetValues values;
     QStringList ignored;
     QString error;
     QVERIFY(!PresetFile::read(QStringLiteral("/dev/zero"), values, ignored, error));
+    QVERIFY2(error.contains(QStringLiteral("a pipe, a device or a socket")), qPrintable(error));
+
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.json"));
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(PresetFile::largestFile + 1));
+    }
+    QVERIFY(!PresetFile::read(large, values, ignored, error));
     QVERIFY2(error.contains(QStringLiteral("larger than 1024 KB")), qPrintable(error));
 
     const CliRun run = runCli({ "--preset", "/dev/zero", "--export", "plan.pdf" });
     QCOMPARE(run.code, 2);
-    QVERIFY2(run.err.contains(QStringLiteral("/dev/zero is not a settings file")),
+    QVERIFY2(run.err.contains(QStringLiteral("cannot read /dev/zero: it is a pipe")),
              qPrintable(run.err));
+}
+
+void TestPresets::savePresetWritesWhatPresetReads_data()
+{
+    QTest::addColumn<int>("titleLength");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("a long title that fits") << int(PresetFile::largestFile) - 1024 << true;
+    QTest::newRow("a title larger than a settings file")
+            << int(PresetFile::largestFile) + 100 * 1024 << false;
+}
+
+// --save-preset writes no file that --preset would refuse: one that fits reads back, one too
+// large is refused with its size and nothing is written.
+void TestPresets::savePresetWritesWhatPresetReads()
+{
+    QFETCH(int, titleLength);
+    QFETCH(bool, written);
+
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("long.json"));
+    const QString title(titleLength, QLatin1Char('x'));
+    const CliRun save = runCli({ "--title", title, "--save-preset", fileName });
+    if (!written) {
+        QCOMPARE(save.code, int(BatchExport::WriteFailed));
+        QVERIFY2(save.err.contains(QStringLiteral("the settings take 1125 KB, more than a "
+                                                  "settings file may hold (1024 KB)")),
+                 qPrintable(save.err));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        return;
+    }
+    QCOMPARE(save.code, 0);
+    PresetValues values;
+    QStringList ignored;
+    QString error;
+    QVERIFY2(PresetFile::read(fileName, values, ignored, error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("title")), QStringList { title });
 }
 
 // Bytes of a good settings file flipped, dropped, doubled and cut: each mutant is read, and

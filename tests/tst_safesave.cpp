@@ -3,7 +3,8 @@
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "output/plannersink.h"
-#include "settings/safefile.h"
+#include "files/safefile.h"
+#include "output/svgseriesfiles.h"
 #include "output/svgseriessink.h"
 #include "canvasfixture.h"
 #include "clirun.h"
@@ -19,6 +20,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,9 +149,26 @@ QString targetName(Kind kind)
 // of a scope.
 struct SimulatedFaults
 {
-    SimulatedFaults(qint64 bytes, int closeError) { StagedFile::simulateFaults(bytes, closeError); }
+    SimulatedFaults(qint64 bytes, int closeError, int syncError = 0, int folderSyncError = 0)
+    {
+        StagedFile::simulateFaults(bytes, closeError, syncError, folderSyncError);
+    }
     ~SimulatedFaults() { StagedFile::simulateFaults(-1, 0); }
 };
+
+// The rename that puts the file of a page in place fails after renamesBefore good ones.
+struct SimulatedRenameFault
+{
+    SimulatedRenameFault(int renamesBefore, int error)
+    {
+        StagedFile::simulateRenameFault(renamesBefore, error);
+    }
+    ~SimulatedRenameFault() { StagedFile::simulateRenameFault(-1, 0); }
+};
+
+// Another user's numbers, for files a test running as root gives away.
+constexpr uid_t otherUser = 4242;
+constexpr uid_t thirdUser = 4343;
 
 struct InstalledInterruption
 {
@@ -192,6 +211,21 @@ private Q_SLOTS:
     void namesRoundTrip();
     void namesFromTheCommandLine_data();
     void namesFromTheCommandLine();
+    void failedFlush_data();
+    void failedFlush();
+    void seriesPutBackAfterFailedRename_data();
+    void seriesPutBackAfterFailedRename();
+    void signalsWaitForTheCommit();
+    void signalOutsideSaveEndsAtOnce_data();
+    void signalOutsideSaveEndsAtOnce();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
+    void linkLoopRefused_data();
+    void linkLoopRefused();
+    void ownerAndGroupKept();
+    void hardLinkedFileReplacedAsNew();
+    void tooLargeForTheDisk_data();
+    void tooLargeForTheDisk();
 };
 
 void TestSafeSave::fullDiskAtEachPoint_data()
@@ -300,22 +334,32 @@ void TestSafeSave::interruptedSave()
     QCOMPARE(contents(dir.path()), before);
 }
 
-// The program itself: stopped by TERM while it waits to write into a pipe nobody reads, it
-// says why and ends as the signal asks.
+// The program itself: stopped by TERM while it waits to write into a full pipe nobody reads,
+// it says why and ends as the signal asks.
 void TestSafeSave::interruptedCommandLine()
 {
     QTemporaryDir dir;
     const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe.pdf")));
     QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    // Open for reading, never read: the program's writes stop once the pipe is full.
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer { reader };
     const QByteArray program = QFile::encodeName(qEnvironmentVariable("TESSARAYS_BIN_DIR"))
             + "/tessarays";
     const QByteArray errors = QFile::encodeName(dir.filePath(QStringLiteral("errors.txt")));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.constData(), O_WRONLY | O_CREAT, 0600);
-    QByteArray arguments[] = { program, "--export", pipe, "--from", "2025-03-03" };
+    QByteArray arguments[] = { program, "--export", pipe, "--from", "2025-03-03", "--to",
+                               "2025-12-31" };
     char *argv[] = { arguments[0].data(), arguments[1].data(), arguments[2].data(),
-                     arguments[3].data(), arguments[4].data(), nullptr };
+                     arguments[3].data(), arguments[4].data(), arguments[5].data(),
+                     arguments[6].data(), nullptr };
     pid_t pid = 0;
     QCOMPARE(posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -332,18 +376,15 @@ void TestSafeSave::interruptedCommandLine()
         }
     } reaper { pid };
 
-    // Once the program handles TERM, a signal at any later point stops the save.
-    const auto handlesTerm = [pid] {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            return false;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("SigCgt:"))
-                return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
-        }
-        return false;
+    // A full pipe, but for less than one of its pages: the program waits in the middle of
+    // its save.
+    const int capacity = ::fcntl(reader, F_GETPIPE_SZ);
+    QVERIFY(capacity > 0);
+    const auto full = [reader, capacity] {
+        int unread = 0;
+        return ::ioctl(reader, FIONREAD, &unread) == 0 && unread > capacity - 4096;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(handlesTerm(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(full(), 30000);
     QCOMPARE(::kill(pid, SIGTERM), 0);
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
@@ -666,6 +707,314 @@ void TestSafeSave::namesFromTheCommandLine()
         ::unlink((QFile::encodeName(dir.path()) + '/' + file).constData());
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QCOMPARE(files.keys(), written);
+}
+
+void TestSafeSave::failedFlush_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("folder");
+    const std::pair<const char *, Kind> kinds[] = {
+        { "pdf", Kind::Pdf },
+        { "svg series", Kind::Svg },
+        { "svg series on threads", Kind::SvgOnThreads },
+        { "linked planner", Kind::Planner },
+        { "settings", Kind::Settings },
+    };
+    for (const auto &[name, kind] : kinds) {
+        QTest::addRow("%s, file", name) << kind << false;
+        QTest::addRow("%s, folder", name) << kind << true;
+    }
+}
+
+// Each file is flushed to the disk before it replaces its target, and the folder after: a
+// flush that fails fails the save. A file that fails keeps the old output; a folder can only
+// fail once the new output is in place, which the save then cannot promise to keep.
+void TestSafeSave::failedFlush()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, folder);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(targetName(kind));
+    QCOMPARE(save(kind, target, 2).status, ExportResult::Complete);
+    const QMap<QByteArray, QByteArray> before = contents(dir.path());
+    QTemporaryDir expected;
+    QCOMPARE(save(kind, expected.filePath(targetName(kind)), 3).status, ExportResult::Complete);
+
+    ExportResult result;
+    {
+        const SimulatedFaults faults(-1, 0, folder ? 0 : EIO, folder ? EIO : 0);
+        result = save(kind, target, 3);
+    }
+    QCOMPARE(result.status, ExportResult::Failed);
+    QVERIFY2(result.reason.contains(qt_error_string(EIO)), qPrintable(result.reason));
+    if (folder)
+        QCOMPARE(sizes(contents(dir.path())), sizes(contents(expected.path())));
+    else
+        QCOMPARE(contents(dir.path()), before);
+}
+
+void TestSafeSave::seriesPutBackAfterFailedRename_data()
+{
+    QTest::addColumn<int>("oldPages");
+    QTest::addColumn<int>("renamesBefore");
+
+    QTest::newRow("first page") << 7 << 0;
+    QTest::newRow("third page") << 7 << 2;
+    QTest::newRow("last page") << 7 << 6;
+    QTest::newRow("a page the old series lacks") << 4 << 5;
+    QTest::newRow("a longer old series") << 10 << 3;
+    QTest::newRow("no old series") << 0 << 3;
+}
+
+// A rename that fails while the new series goes in place puts back the pages already
+// replaced, and removes those that are new: the folder holds the old series whole, and the
+// message says so.
+void TestSafeSave::seriesPutBackAfterFailedRename()
+{
+    QFETCH(int, oldPages);
+    QFETCH(int, renamesBefore);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("plan"));
+    if (oldPages > 0)
+        QCOMPARE(save(Kind::Svg, target, oldPages).status, ExportResult::Complete);
+    const QMap<QByteArray, QByteArray> before = contents(dir.path());
+
+    ExportResult result;
+    {
+        const SimulatedRenameFault fault(renamesBefore, EIO);
+        result = save(Kind::Svg, target, 7);
+    }
+    QCOMPARE(result.status, ExportResult::Failed);
+    QCOMPARE(result.failedFile,
+             SvgSeriesFiles::fileName(target, renamesBefore, 7, SvgSeriesFiles::svgSuffix()));
+    QVERIFY2(result.reason.startsWith(qt_error_string(EIO)), qPrintable(result.reason));
+    QVERIFY2(result.reason.endsWith(QStringLiteral("the folder holds the earlier series as it "
+                                                   "was")),
+             qPrintable(result.reason));
+    QCOMPARE(contents(dir.path()), before);
+}
+
+// A signal while a series goes in place waits until it is whole; it is then noted as ever.
+void TestSafeSave::signalsWaitForTheCommit()
+{
+    QTemporaryDir dir;
+    const InstalledInterruption interruption;
+    StagedFile open;
+    QVERIFY(open.create(QFile::encodeName(dir.filePath(QStringLiteral("open"))), false));
+    {
+        const SaveInterruption::Held held;
+        ::raise(SIGTERM);
+        QCOMPARE(SaveInterruption::signal(), 0);
+    }
+    QCOMPARE(SaveInterruption::signal(), SIGTERM);
+}
+
+void TestSafeSave::signalOutsideSaveEndsAtOnce_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("INT") << SIGINT;
+    QTest::newRow("TERM") << SIGTERM;
+    QTest::newRow("HUP") << SIGHUP;
+}
+
+// Outside a save, such as while a calendar is read, one signal ends the program as it asks.
+void TestSafeSave::signalOutsideSaveEndsAtOnce()
+{
+    QFETCH(int, signalNumber);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        SaveInterruption::install();
+        ::raise(signalNumber);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), signalNumber);
+}
+
+void TestSafeSave::linksInSharedFolders_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<bool>("followed");
+
+    const int self = int(::geteuid());
+    QTest::newRow("pdf, another user's link") << Kind::Pdf << "plan.pdf" << int(thirdUser)
+                                              << true << false;
+    QTest::newRow("svg page, another user's link")
+            << Kind::Svg << "plan.001.svg" << int(thirdUser) << true << false;
+    QTest::newRow("settings, another user's link")
+            << Kind::Settings << "plan.json" << int(thirdUser) << true << false;
+    QTest::newRow("pdf, the folder owner's link")
+            << Kind::Pdf << "plan.pdf" << int(otherUser) << true << true;
+    QTest::newRow("pdf, one's own link") << Kind::Pdf << "plan.pdf" << self << true << true;
+    QTest::newRow("pdf, another user's link without the sticky bit")
+            << Kind::Pdf << "plan.pdf" << int(thirdUser) << false << true;
+}
+
+// In a folder everyone may write to with the sticky bit, such as /tmp, a link is followed as
+// the kernel follows it: only when it belongs to this user or to the folder's owner. Any
+// other is refused, with nothing written anywhere.
+void TestSafeSave::linksInSharedFolders()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, link);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, sticky);
+    QFETCH(bool, followed);
+    if (::geteuid() != 0)
+        QSKIP("giving files to other users takes root");
+
+    QTemporaryDir dir;
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+    const QByteArray sharedBytes = QFile::encodeName(shared);
+    QCOMPARE(::chown(sharedBytes.constData(), otherUser, otherUser), 0);
+    QCOMPARE(::chmod(sharedBytes.constData(), sticky ? 01777 : 0777), 0);
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    const QByteArray linkBytes = QFile::encodeName(shared + QLatin1Char('/') + link);
+    QCOMPARE(::symlink(QFile::encodeName(victim).constData(), linkBytes.constData()), 0);
+    QCOMPARE(::lchown(linkBytes.constData(), uid_t(linkOwner), uid_t(linkOwner)), 0);
+    const QMap<QByteArray, QByteArray> sharedBefore = contents(shared);
+
+    const ExportResult result = save(kind, shared + QLatin1Char('/') + targetName(kind), 2);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray victimAfter = file.readAll();
+    if (followed) {
+        QVERIFY2(result.status == ExportResult::Complete, qPrintable(result.reason));
+        QVERIFY(victimAfter != "kept");
+        QCOMPARE(contents(shared).keys(), sharedBefore.keys());
+        return;
+    }
+    QCOMPARE(result.status, ExportResult::Failed);
+    QVERIFY2(result.reason.contains(QStringLiteral("another user")), qPrintable(result.reason));
+    QCOMPARE(victimAfter, QByteArray("kept"));
+    QCOMPARE(contents(shared), sharedBefore);
+    QCOMPARE(contents(dir.path()).keys(), QByteArrayList({ "shared", "victim" }));
+}
+
+void TestSafeSave::linkLoopRefused_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("pdf") << Kind::Pdf << "plan.pdf";
+    QTest::newRow("svg page") << Kind::Svg << "plan.000.svg";
+    QTest::newRow("settings") << Kind::Settings << "plan.json";
+}
+
+// A name that is a loop of links is refused: it is not replaced by a plain file.
+void TestSafeSave::linkLoopRefused()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, link);
+
+    QTemporaryDir dir;
+    QCOMPARE(::symlink("other", QFile::encodeName(dir.filePath(link)).constData()), 0);
+    QCOMPARE(::symlink(QFile::encodeName(link).constData(),
+                       QFile::encodeName(dir.filePath(QStringLiteral("other"))).constData()),
+             0);
+    const QMap<QByteArray, QByteArray> before = contents(dir.path());
+    const ExportResult result = save(kind, dir.filePath(targetName(kind)), 1);
+    QCOMPARE(result.status, ExportResult::Failed);
+    QVERIFY2(result.reason.contains(QStringLiteral("loop")), qPrintable(result.reason));
+    QCOMPARE(contents(dir.path()), before);
+}
+
+// A file replaced keeps its owner and group where the process may give them, as root may.
+void TestSafeSave::ownerAndGroupKept()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving files to other users takes root");
+    QTemporaryDir dir;
+    const auto owner = [&dir](const char *name) {
+        struct stat info {};
+        ::stat(QFile::encodeName(dir.filePath(QString::fromLatin1(name))).constData(), &info);
+        return std::make_pair(info.st_uid, info.st_gid);
+    };
+    QCOMPARE(save(Kind::Pdf, dir.filePath(QStringLiteral("plan.pdf")), 1).status,
+             ExportResult::Complete);
+    QCOMPARE(save(Kind::Svg, dir.filePath(QStringLiteral("plan")), 2).status,
+             ExportResult::Complete);
+    for (const char *name : { "plan.pdf", "plan.001.svg" })
+        QCOMPARE(::chown(QFile::encodeName(dir.filePath(QString::fromLatin1(name))).constData(),
+                         otherUser, thirdUser),
+                 0);
+    QCOMPARE(save(Kind::Pdf, dir.filePath(QStringLiteral("plan.pdf")), 2).status,
+             ExportResult::Complete);
+    QCOMPARE(save(Kind::Svg, dir.filePath(QStringLiteral("plan")), 3).status,
+             ExportResult::Complete);
+    const auto given = std::make_pair(otherUser, gid_t(thirdUser));
+    QCOMPARE(owner("plan.pdf"), given);
+    QCOMPARE(owner("plan.001.svg"), given);
+    QCOMPARE(owner("plan.002.svg"), std::make_pair(::geteuid(), ::getegid()));
+}
+
+// A file with a second name is replaced by a new file: the other name keeps the old pages.
+void TestSafeSave::hardLinkedFileReplacedAsNew()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("plan.pdf"));
+    const QString second = dir.filePath(QStringLiteral("second.pdf"));
+    QCOMPARE(save(Kind::Pdf, target, 1).status, ExportResult::Complete);
+    QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()),
+             0);
+    const QByteArray old = contents(dir.path()).value("plan.pdf");
+    QCOMPARE(save(Kind::Pdf, target, 3).status, ExportResult::Complete);
+    const QMap<QByteArray, QByteArray> after = contents(dir.path());
+    QCOMPARE(after.value("second.pdf"), old);
+    QVERIFY(after.value("plan.pdf") != old);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(info.st_nlink, nlink_t(1));
+}
+
+void TestSafeSave::tooLargeForTheDisk_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("pdf") << Kind::Pdf;
+    QTest::newRow("svg series") << Kind::Svg;
+}
+
+// A long job whose first pages show that it would need more than twice the free space is
+// stopped there, naming its estimate; the old output stays. One that may fit goes on.
+void TestSafeSave::tooLargeForTheDisk()
+{
+    QFETCH(Kind, kind);
+    QTemporaryDir measure;
+    QCOMPARE(save(kind, measure.filePath(targetName(kind)), 20).status, ExportResult::Complete);
+    const qint64 firstPages = totalSize(measure.path());
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(targetName(kind));
+    QCOMPARE(save(kind, target, 2).status, ExportResult::Complete);
+    const QMap<QByteArray, QByteArray> before = contents(dir.path());
+    // 400 pages would take about 20 times the first 20; the room is twice those.
+    ExportResult result;
+    {
+        const SimulatedFaults faults(2 * firstPages, 0);
+        result = save(kind, target, 400);
+    }
+    QCOMPARE(result.status, ExportResult::Failed);
+    QVERIFY2(result.reason.contains(QStringLiteral("the 400 pages would take about")),
+             qPrintable(result.reason));
+    QVERIFY2(result.reason.contains(QStringLiteral("estimated from the first 20")),
+             qPrintable(result.reason));
+    QCOMPARE(contents(dir.path()), before);
+
+    // 60 pages take at most three times the first 20, which the room holds.
+    const SimulatedFaults faults(4 * firstPages, 0);
+    const ExportResult fits = save(kind, target, 60);
+    QVERIFY2(fits.status == ExportResult::Complete, qPrintable(fits.reason));
 }
 
 QTEST_MAIN(TestSafeSave)

@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Für %1 sind keine gesetzlichen Feiertage bekannt.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>Die Kalenderdatei %1 ist eine Pipe, ein Gerät oder ein Socket, keine Datei; sie wird nicht gelesen.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, Zeile %2: Die Komponenten sind mehr als %3 Ebenen tief verschachtelt, tiefer als in jedem Kalender; die Datei wird nicht gelesen.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: Die Termine ergeben mehr als %2 Einträge auf diesen Seiten; %3 Termine werden gekürzt: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: %2 unbekannte Einstellungen ignoriert, die ersten: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>%1 kann nicht geschrieben werden: Die Einstellungen belegen %2 KB, mehr als eine Einstellungsdatei enthalten darf (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>der Name gehört zu etwas, das keine Datei ist</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>diese Seite einer früheren Serie konnte nicht entfernt werden: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; der Ordner enthält die frühere Serie unverändert</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; auch das Zurücklegen der früheren Seiten ist fehlgeschlagen, daher enthält der Ordner neue Seiten bis %2 und frühere danach</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>die neue Serie ist an ihrem Platz, aber diese Seite einer früheren Serie konnte nicht entfernt werden: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>die neue Serie ist an ihrem Platz, aber das System konnte sie nicht dauerhaft sichern: %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>die Datei ist nicht geöffnet</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>der Name ist ein Link, der im Kreis oder über zu viele Links führt</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>der Name ist ein Link, den ein anderer Benutzer in einen Ordner gelegt hat, in den alle schreiben dürfen; ihm wird nicht gefolgt, und nichts wird geschrieben</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>das PNG-Bild konnte nicht erstellt werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>es ist ein Ordner</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>es ist eine Pipe, ein Gerät oder ein Socket, keine Datei</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>die %1 Seiten würden etwa %2 MB belegen (geschätzt aus den ersten %3), mehr als die dort freien %4 MB; nichts wurde ersetzt</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>No se conocen festivos para %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>El archivo de calendario %1 es una tubería, un dispositivo o un socket, no un archivo; no se lee.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, línea %2: los componentes se anidan a más de %3 niveles, más que en cualquier calendario; el archivo no se lee.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: los eventos dan más de %2 entradas en estas páginas; %3 eventos se recortan: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: se ignoraron %2 ajustes desconocidos, los primeros: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>no se puede escribir %1: los ajustes ocupan %2 KB, más de lo que puede contener un archivo de ajustes (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>el nombre lo ocupa algo que no es un archivo</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>no se pudo eliminar esta página de una serie anterior: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; la carpeta contiene la serie anterior tal como estaba</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; también falló restaurar las páginas anteriores, así que la carpeta contiene páginas nuevas hasta %2 y anteriores después</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>la nueva serie está en su sitio, pero esta página de una serie anterior no se pudo eliminar: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>la nueva serie está en su sitio, pero el sistema no pudo hacerla duradera: %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>el archivo no está abierto</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>el nombre es un enlace que da vueltas en un bucle o pasa por demasiados enlaces</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>el nombre es un enlace que otro usuario puso en una carpeta en la que todos pueden escribir; no se sigue y no se escribe nada</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>no se pudo crear la imagen PNG</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>es una carpeta</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>es una tubería, un dispositivo o un socket, no un archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>las %1 páginas ocuparían unos %2 MB (estimado a partir de las primeras %3), más que los %4 MB libres allí; no se reemplazó nada</translation>
         </message>
     </context>
 </TS>

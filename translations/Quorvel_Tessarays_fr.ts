@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Aucun jour férié n’est connu pour %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>Le fichier de calendrier %1 est un tube, un périphérique ou une socket, pas un fichier ; il n'est pas lu.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, ligne %2 : les composants sont imbriqués sur plus de %3 niveaux, plus profondément que dans tout calendrier ; le fichier n'est pas lu.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1 : les événements donnent plus de %2 entrées sur ces pages ; %3 événements sont tronqués : %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1 : %2 réglages inconnus ignorés, les premiers : %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>impossible d'écrire %1 : les réglages occupent %2 Ko, plus que ce qu'un fichier de réglages peut contenir (%3 Ko)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>le nom est pris par quelque chose qui n'est pas un fichier</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>cette page d'une série précédente n'a pas pu être supprimée : %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1 ; le dossier contient la série précédente telle qu'elle était</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1 ; la remise en place des pages précédentes a échoué aussi : le dossier contient de nouvelles pages jusqu'à %2 et des anciennes après</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>la nouvelle série est en place, mais cette page d'une série précédente n'a pas pu être supprimée : %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>la nouvelle série est en place, mais le système n'a pas pu la rendre durable : %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>le fichier n'est pas ouvert</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>le nom est un lien qui tourne en boucle ou passe par trop de liens</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>le nom est un lien qu'un autre utilisateur a placé dans un dossier où tout le monde peut écrire ; il n'est pas suivi et rien n'est écrit</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>l'image PNG n'a pas pu être créée</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>c'est un dossier</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>c'est un tube, un périphérique ou une socket, pas un fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>les %1 pages occuperaient environ %2 Mo (estimation d'après les %3 premières), plus que les %4 Mo libres à cet endroit ; rien n'a été remplacé</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Nessun giorno festivo noto per %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>Il file di calendario %1 è una pipe, un dispositivo o un socket, non un file; non viene letto.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, riga %2: i componenti sono annidati per più di %3 livelli, più di qualsiasi calendario; il file non viene letto.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: gli eventi danno più di %2 voci su queste pagine; %3 eventi vengono troncati: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: %2 impostazioni sconosciute ignorate, le prime: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>impossibile scrivere %1: le impostazioni occupano %2 KB, più di quanto possa contenere un file di impostazioni (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>il nome è occupato da qualcosa che non è un file</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>non è stato possibile rimuovere questa pagina di una serie precedente: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; la cartella contiene la serie precedente com'era</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; anche il ripristino delle pagine precedenti non è riuscito, quindi la cartella contiene pagine nuove fino a %2 e precedenti dopo</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>la nuova serie è al suo posto, ma questa pagina di una serie precedente non è stata rimossa: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>la nuova serie è al suo posto, ma il sistema non è riuscito a renderla durevole: %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>il file non è aperto</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>il nome è un collegamento che gira in tondo o passa per troppi collegamenti</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>il nome è un collegamento che un altro utente ha messo in una cartella in cui tutti possono scrivere; non viene seguito e non viene scritto nulla</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>non è stato possibile creare l'immagine PNG</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>è una cartella</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>è una pipe, un dispositivo o un socket, non un file</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>le %1 pagine occuperebbero circa %2 MB (stima dalle prime %3), più dei %4 MB liberi lì; non è stato sostituito nulla</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Er zijn geen feestdagen bekend voor %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>Agendabestand %1 is een pipe, een apparaat of een socket, geen bestand; het wordt niet gelezen.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, regel %2: de onderdelen zijn meer dan %3 niveaus diep genest, dieper dan in enige agenda; het bestand wordt niet gelezen.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: de afspraken geven meer dan %2 vermeldingen op deze pagina's; %3 afspraken worden ingekort: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: %2 onbekende instellingen genegeerd, de eerste: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>kan %1 niet schrijven: de instellingen beslaan %2 KB, meer dan een instellingenbestand mag bevatten (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>de naam is bezet door iets dat geen bestand is</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>deze pagina van een eerdere reeks kon niet worden verwijderd: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; de map bevat de eerdere reeks zoals die was</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; ook het terugzetten van de eerdere pagina's is mislukt, dus de map bevat nieuwe pagina's tot en met %2 en eerdere daarna</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>de nieuwe reeks staat op zijn plaats, maar deze pagina van een eerdere reeks kon niet worden verwijderd: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>de nieuwe reeks staat op zijn plaats, maar het systeem kon haar niet blijvend vastleggen: %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>het bestand is niet geopend</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>de naam is een koppeling die in een kring rondgaat of via te veel koppelingen loopt</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>de naam is een koppeling die een andere gebruiker in een map heeft gezet waarin iedereen mag schrijven; ze wordt niet gevolgd en er wordt niets geschreven</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>de PNG-afbeelding kon niet worden gemaakt</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>het is een map</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>het is een pipe, een apparaat of een socket, geen bestand</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>de %1 pagina's zouden ongeveer %2 MB innemen (geschat uit de eerste %3), meer dan de %4 MB die daar vrij is; er is niets vervangen</translation>
         </message>
     </context>
 </TS>

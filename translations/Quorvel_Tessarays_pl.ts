@@ -266,6 +266,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Brak znanych świąt państwowych dla %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>Plik kalendarza %1 jest potokiem, urządzeniem lub gniazdem, a nie plikiem; nie zostanie odczytany.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, wiersz %2: komponenty są zagnieżdżone na ponad %3 poziomów, głębiej niż w jakimkolwiek kalendarzu; plik nie zostanie odczytany.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: wydarzenia dają ponad %2 wpisów na tych stronach; %3 wydarzeń zostaje skróconych: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1563,6 +1575,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: pominięto %2 nieznanych ustawień, pierwsze: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>nie można zapisać %1: ustawienia zajmują %2 KB, więcej niż może zawierać plik ustawień (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1571,8 +1587,20 @@
             <translation>nazwa jest zajęta przez coś, co nie jest plikiem</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>nie można usunąć tej strony wcześniejszej serii: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; folder zawiera wcześniejszą serię w niezmienionej postaci</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; przywrócenie wcześniejszych stron również się nie powiodło, więc folder zawiera nowe strony do %2, a po niej wcześniejsze</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>nowa seria jest na miejscu, ale tej strony wcześniejszej serii nie udało się usunąć: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>nowa seria jest na miejscu, ale system nie zdołał jej trwale zapisać: %1</translation>
         </message>
     </context>
     <context>
@@ -1580,6 +1608,14 @@
         <message>
             <source>the file is not open</source>
             <translation>plik nie jest otwarty</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>nazwa jest dowiązaniem, które prowadzi w pętli lub przez zbyt wiele dowiązań</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>nazwa jest dowiązaniem, które inny użytkownik umieścił w folderze zapisywalnym dla wszystkich; nie jest ono śledzone i nic nie zostaje zapisane</translation>
         </message>
     </context>
     <context>
@@ -2858,6 +2894,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>nie udało się utworzyć obrazu PNG</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>to jest folder</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>to potok, urządzenie lub gniazdo, a nie plik</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>%1 stron zajęłoby około %2 MB (szacunek na podstawie pierwszych %3), więcej niż %4 MB wolnego miejsca tam; nic nie zostało zastąpione</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Não há feriados conhecidos para %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>O ficheiro de calendário %1 é um pipe, um dispositivo ou um socket, não um ficheiro; não é lido.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, linha %2: os componentes estão aninhados a mais de %3 níveis, mais fundo do que em qualquer calendário; o ficheiro não é lido.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: os eventos dão mais de %2 entradas nestas páginas; %3 eventos são cortados: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: %2 configurações desconhecidas ignoradas, as primeiras: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>não é possível escrever %1: as definições ocupam %2 KB, mais do que um ficheiro de definições pode conter (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>o nome está ocupado por algo que não é um arquivo</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>não foi possível remover esta página de uma série anterior: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; a pasta contém a série anterior tal como estava</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; repor as páginas anteriores também falhou, pelo que a pasta contém páginas novas até %2 e anteriores depois</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>a nova série está no lugar, mas esta página de uma série anterior não pôde ser removida: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>a nova série está no lugar, mas o sistema não a conseguiu tornar duradoura: %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>o arquivo não está aberto</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>o nome é uma ligação que anda em círculo ou passa por demasiadas ligações</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>o nome é uma ligação que outro utilizador pôs numa pasta onde todos podem escrever; não é seguida e nada é escrito</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>não foi possível criar a imagem PNG</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>é uma pasta</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>é um pipe, um dispositivo ou um socket, não um ficheiro</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>as %1 páginas ocupariam cerca de %2 MB (estimativa a partir das primeiras %3), mais do que os %4 MB livres aí; nada foi substituído</translation>
         </message>
     </context>
 </TS>

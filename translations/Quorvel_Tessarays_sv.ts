@@ -264,6 +264,18 @@
             <source>No public holidays are known for %1.</source>
             <translation>Inga allmänna helgdagar är kända för %1.</translation>
         </message>
+        <message>
+            <source>Calendar file %1 is a pipe, a device or a socket, not a file; it is not read.</source>
+            <translation>Kalenderfilen %1 är en pipe, en enhet eller en socket, inte en fil; den läses inte.</translation>
+        </message>
+        <message>
+            <source>%1, line %2: the components nest more than %3 deep, deeper than any calendar; the file is not read.</source>
+            <translation>%1, rad %2: komponenterna är nästlade mer än %3 nivåer djupt, djupare än i någon kalender; filen läses inte.</translation>
+        </message>
+        <message>
+            <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
+            <translation>%1: händelserna ger mer än %2 poster på de här sidorna; %3 händelser kortas av: %4</translation>
+        </message>
     </context>
     <context>
         <name>MyWindow</name>
@@ -1554,6 +1566,10 @@
             <source>%1: %2 unknown settings ignored, the first: %3</source>
             <translation>%1: %2 okända inställningar ignorerades, de första: %3</translation>
         </message>
+        <message>
+            <source>cannot write %1: the settings take %2 KB, more than a settings file may hold (%3 KB)</source>
+            <translation>kan inte skriva %1: inställningarna tar %2 KB, mer än en inställningsfil får innehålla (%3 KB)</translation>
+        </message>
     </context>
     <context>
         <name>SvgSeriesFiles</name>
@@ -1562,8 +1578,20 @@
             <translation>namnet är upptaget av något som inte är en fil</translation>
         </message>
         <message>
-            <source>this page of an earlier series could not be removed: %1</source>
-            <translation>den här sidan i en tidigare serie kunde inte tas bort: %1</translation>
+            <source>%1; the folder holds the earlier series as it was</source>
+            <translation>%1; mappen innehåller den tidigare serien som den var</translation>
+        </message>
+        <message>
+            <source>%1; putting back the earlier pages failed too, so the folder holds new pages up to %2 and earlier ones after it</source>
+            <translation>%1; att lägga tillbaka de tidigare sidorna misslyckades också, så mappen innehåller nya sidor till och med %2 och tidigare efter den</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but this page of an earlier series could not be removed: %1</source>
+            <translation>den nya serien är på plats, men den här sidan i en tidigare serie kunde inte tas bort: %1</translation>
+        </message>
+        <message>
+            <source>the new series is in place, but the system could not make it last: %1</source>
+            <translation>den nya serien är på plats, men systemet kunde inte göra den beständig: %1</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,14 @@
         <message>
             <source>the file is not open</source>
             <translation>filen är inte öppen</translation>
+        </message>
+        <message>
+            <source>the name is a link that leads round in a loop or through too many links</source>
+            <translation>namnet är en länk som går runt i en slinga eller via för många länkar</translation>
+        </message>
+        <message>
+            <source>the name is a link that another user put in a folder everyone can write to; it is not followed and nothing is written</source>
+            <translation>namnet är en länk som en annan användare har lagt i en mapp som alla får skriva i; den följs inte och inget skrivs</translation>
         </message>
     </context>
     <context>
@@ -2849,6 +2885,24 @@
         <message>
             <source>the PNG image could not be made</source>
             <translation>PNG-bilden kunde inte skapas</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputFile</name>
+        <message>
+            <source>it is a folder</source>
+            <translation>det är en mapp</translation>
+        </message>
+        <message>
+            <source>it is a pipe, a device or a socket, not a file</source>
+            <translation>det är en pipe, en enhet eller en socket, inte en fil</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageSink</name>
+        <message>
+            <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
+            <translation>de %1 sidorna skulle ta ungefär %2 MB (uppskattat från de första %3), mer än de %4 MB som är lediga där; inget har ersatts</translation>
         </message>
     </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "settings/safefile.h"
+#include "files/safefile.h"
 
 #include <QIODevice>
 #include <QRandomGenerator>
@@ -11,8 +11,10 @@
 #include <utility>
 
 #include <dirent.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -57,17 +59,34 @@ bool isEscapedByte(QChar c)
 
 std::atomic<std::sig_atomic_t> notedSignal { 0 };
 std::atomic<std::sig_atomic_t> repeatedSignals { 0 };
+// Staged files that have begun and not yet replaced their targets or been dropped.
+std::atomic<int> openSaves { 0 };
+// Commits under way: a signal then only waits for the commit to end.
+std::atomic<int> heldCommits { 0 };
 static_assert(std::atomic<std::sig_atomic_t>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void endNow(int number)
+{
+    // The signal is blocked in its handler, so the raised one is taken with the default
+    // action on return.
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+}
 
 void noteSignal(int number)
 {
-    // A hang-up often comes twice, from the terminal and from the shell, so only the third
-    // signal ends a program busy outside a save. The signal is blocked here, so the raised
-    // one is taken with the default action on return.
-    if (notedSignal.exchange(number) != 0 && ++repeatedSignals >= 2) {
-        ::signal(number, SIG_DFL);
-        ::raise(number);
+    // Outside a save nothing is half written: the program ends at once, whatever it is
+    // reading or drawing. A save stops at its next step and removes its temporary files. A
+    // hang-up often comes twice, from the terminal and from the shell, so only the third
+    // signal ends a save at once.
+    if (openSaves.load() == 0 && heldCommits.load() == 0) {
+        notedSignal = number;
+        endNow(number);
+        return;
     }
+    if (notedSignal.exchange(number) != 0 && ++repeatedSignals >= 2 && heldCommits.load() == 0)
+        endNow(number);
 }
 
 constexpr int interruptingSignals[] = { SIGINT, SIGTERM, SIGHUP };
@@ -105,23 +124,72 @@ QByteArray fileNameOf(const QByteArray &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// The file a chain of symbolic links leads to, which need not exist; path itself when it is
-// no link or the chain does not end.
-QByteArray followLinks(const QByteArray &path)
+// Whether the kernel's rule for shared folders lets a link be followed: in a folder that
+// everyone may write to and only owners may delete from (such as /tmp), a link counts only
+// when it belongs to this user or to the folder's owner, so that no other user can send a
+// save to a file of their choosing.
+bool mayFollow(const QByteArray &link, const struct stat &linkInfo)
+{
+    struct stat folder {};
+    if (::stat(folderOf(link).constData(), &folder) != 0)
+        return false;
+    if (!(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH))
+        return true;
+    return linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
+enum class Chain { File, Loop, Refused };
+
+// The file a chain of symbolic links from path leads to, which need not exist. A chain that
+// does not end, or passes a link that may not be followed, leads nowhere.
+Chain followLinks(const QByteArray &path, QByteArray *file)
 {
     QByteArray current = path;
-    for (int depth = 0; depth < 40; ++depth) {
+    // As many links as the kernel follows in one name.
+    for (int depth = 0; depth <= 40; ++depth) {
         struct stat info {};
-        if (::lstat(current.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return current;
+        if (::lstat(current.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            *file = current;
+            return Chain::File;
+        }
+        if (!mayFollow(current, info))
+            return Chain::Refused;
         QByteArray link(qsizetype(info.st_size) + 1, Qt::Uninitialized);
         const ssize_t length = ::readlink(current.constData(), link.data(), size_t(link.size()));
         if (length <= 0 || length >= link.size())
-            return path;
+            return Chain::Loop;
         link.truncate(length);
         current = link.startsWith('/') ? link : folderOf(current) + '/' + link;
     }
-    return path;
+    return Chain::Loop;
+}
+
+// Failures the tests ask syncing a file or a folder to report (0: none).
+std::atomic<int> simulatedSyncError { 0 };
+std::atomic<int> simulatedFolderSyncError { 0 };
+
+// The renames that succeed before one fails with simulatedRenameError (-1: none fails).
+std::atomic<int> renamesBeforeFault { -1 };
+std::atomic<int> simulatedRenameError { 0 };
+
+int renameFile(const QByteArray &from, const QByteArray &to)
+{
+    if (renamesBeforeFault.load() >= 0 && renamesBeforeFault-- == 0) {
+        errno = simulatedRenameError.load();
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
+}
+
+// Makes a file's bytes, or the names in a folder, durable: 0, or the error. File systems that
+// cannot sync have nothing to report.
+int syncDescriptor(int fd, bool folder)
+{
+    if (const int simulated = (folder ? simulatedFolderSyncError : simulatedSyncError).load())
+        return simulated;
+    if (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS)
+        return 0;
+    return errno;
 }
 
 const QByteArray temporaryMarker = QByteArrayLiteral(".tessarays-");
@@ -247,6 +315,7 @@ void SaveInterruption::reset()
 StagedFile::StagedFile(StagedFile &&other) noexcept
     : fd(std::exchange(other.fd, -1))
     , direct(std::exchange(other.direct, false))
+    , counted(std::exchange(other.counted, false))
     , target(std::move(other.target))
     , temporary(std::exchange(other.temporary, QByteArray()))
     , error(std::move(other.error))
@@ -259,6 +328,7 @@ StagedFile &StagedFile::operator=(StagedFile &&other) noexcept
         remove();
         fd = std::exchange(other.fd, -1);
         direct = std::exchange(other.direct, false);
+        counted = std::exchange(other.counted, false);
         target = std::move(other.target);
         temporary = std::exchange(other.temporary, QByteArray());
         error = std::move(other.error);
@@ -275,14 +345,25 @@ bool StagedFile::create(const QByteArray &targetName, bool anonymous)
 {
     remove();
     error.clear();
+    counted = true;
+    ++openSaves;
     if (SaveInterruption::signal())
         return fail(SaveInterruption::reason());
-    target = followLinks(targetName);
+    switch (followLinks(targetName, &target)) {
+    case Chain::File:
+        break;
+    case Chain::Loop:
+        return fail(tr("the name is a link that leads round in a loop or through too many "
+                       "links"));
+    case Chain::Refused:
+        return fail(tr("the name is a link that another user put in a folder everyone can "
+                       "write to; it is not followed and nothing is written"));
+    }
     struct stat info {};
     const bool exists = ::stat(target.constData(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {
         do {
-            fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+            fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
         } while (fd < 0 && errno == EINTR && !SaveInterruption::signal());
         if (fd < 0)
             return errno == EINTR ? fail(SaveInterruption::reason()) : fail(errno);
@@ -314,8 +395,13 @@ bool StagedFile::create(const QByteArray &targetName, bool anonymous)
     }
     if (fd < 0)
         return fail(EEXIST);
-    if (exists)
-        (void)::fchmod(fd, info.st_mode & 07777); // not every file system keeps permissions
+    // A replaced file keeps its owner and group where this process may give them (root
+    // saving over another user's file), as well as its permissions where the file system
+    // keeps them. Ownership goes first: changing it may clear the set-id bits.
+    if (exists) {
+        (void)::fchown(fd, info.st_uid, info.st_gid);
+        (void)::fchmod(fd, info.st_mode & 07777);
+    }
     return true;
 }
 
@@ -346,9 +432,10 @@ bool StagedFile::close(bool sync)
         return error.isEmpty();
     // Devices and pipes cannot be synced, and a file system that cannot sync has nothing to
     // report; any other failure means the bytes may not be on the disk.
-    if (sync && !direct && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP
-        && errno != ENOSYS)
-        return fail(errno);
+    if (sync && !direct) {
+        if (const int reason = syncDescriptor(fd, false))
+            return fail(reason);
+    }
     if (const int simulated = simulatedCloseError.load())
         return fail(simulated);
 #ifdef O_TMPFILE
@@ -373,12 +460,13 @@ bool StagedFile::close(bool sync)
     return true;
 }
 
-bool StagedFile::replaceTarget()
+bool StagedFile::replaceTarget(bool durable)
 {
     if (fd >= 0 && !close(false))
         return false;
     if (direct) {
         direct = false;
+        done();
         return true;
     }
     if (temporary.isEmpty())
@@ -386,10 +474,85 @@ bool StagedFile::replaceTarget()
     if (SaveInterruption::signal())
         return fail(SaveInterruption::reason());
     // rename(2) replaces the target in one step.
-    if (::rename(temporary.constData(), target.constData()) != 0)
+    if (renameFile(temporary, target) != 0)
         return fail(errno);
     temporary.clear();
+    done();
+    QString reason;
+    if (durable && !syncFolder(folderOf(target), &reason))
+        return fail(reason);
     return true;
+}
+
+bool StagedFile::replaceTargetKeeping(QByteArray *kept)
+{
+    kept->clear();
+    if (fd >= 0 && !close(false))
+        return false;
+    if (direct || temporary.isEmpty())
+        return fail(tr("the file is not open"));
+    struct stat info {};
+    if (::lstat(target.constData(), &info) == 0) {
+        // A second name for the old file keeps the target in place throughout; where the
+        // file system has no hard links, the old file moves aside instead.
+        bool linked = false;
+        for (int attempt = 0; attempt < 100 && kept->isEmpty(); ++attempt) {
+            const QByteArray name = temporaryName(target);
+            if (::link(target.constData(), name.constData()) == 0) {
+                *kept = name;
+                linked = true;
+            } else if (errno != EEXIST) {
+                if (::rename(target.constData(), name.constData()) != 0)
+                    return fail(errno);
+                *kept = name;
+            }
+        }
+        if (kept->isEmpty())
+            return fail(EEXIST);
+        if (renameFile(temporary, target) != 0) {
+            const int reason = errno;
+            if (!linked)
+                (void)::rename(kept->constData(), target.constData());
+            else
+                ::unlink(kept->constData());
+            kept->clear();
+            return fail(reason);
+        }
+    } else if (renameFile(temporary, target) != 0) {
+        return fail(errno);
+    }
+    temporary.clear();
+    done();
+    return true;
+}
+
+bool StagedFile::putBack(const QByteArray &target, const QByteArray &kept)
+{
+    if (kept.isEmpty())
+        return ::unlink(target.constData()) == 0 || errno == ENOENT;
+    return ::rename(kept.constData(), target.constData()) == 0;
+}
+
+void StagedFile::simulateRenameFault(int renamesBefore, int errorNumber)
+{
+    simulatedRenameError = errorNumber;
+    renamesBeforeFault = renamesBefore;
+}
+
+SaveInterruption::Held::Held()
+{
+    ++heldCommits;
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int number : interruptingSignals)
+        sigaddset(&held, number);
+    ::pthread_sigmask(SIG_BLOCK, &held, &previous);
+}
+
+SaveInterruption::Held::~Held()
+{
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    --heldCommits;
 }
 
 void StagedFile::remove()
@@ -400,6 +563,32 @@ void StagedFile::remove()
         ::unlink(temporary.constData());
     temporary.clear();
     direct = false;
+    done();
+}
+
+void StagedFile::done()
+{
+    if (std::exchange(counted, false))
+        --openSaves;
+}
+
+QByteArray StagedFile::targetFolder() const
+{
+    return folderOf(target);
+}
+
+bool StagedFile::syncFolder(const QByteArray &folder, QString *reason)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be opened for reading cannot be synced by this process either;
+    // the rename in it stands.
+    if (fd < 0)
+        return true;
+    const int error = syncDescriptor(fd, true);
+    ::close(fd);
+    if (error && reason)
+        *reason = qt_error_string(error);
+    return error == 0;
 }
 
 void StagedFile::removeStale(const QByteArray &folder,
@@ -427,10 +616,24 @@ void StagedFile::removeStale(const QByteArray &folder,
     ::closedir(dir);
 }
 
-void StagedFile::simulateFaults(qint64 bytes, int closeError)
+qint64 StagedFile::freeSpace(const QByteArray &folder)
+{
+    const qint64 simulated = simulatedSpace.load();
+    if (simulated >= 0)
+        return simulated;
+    struct statvfs info {};
+    if (::statvfs(folder.constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+void StagedFile::simulateFaults(qint64 bytes, int closeError, int syncError,
+                                int folderSyncError)
 {
     simulatedSpace = bytes;
     simulatedCloseError = closeError;
+    simulatedSyncError = syncError;
+    simulatedFolderSyncError = folderSyncError;
 }
 
 bool StagedFile::fail(int errorNumber)
@@ -451,6 +654,7 @@ class SafeOutputFile::Device : public QIODevice
 public:
     StagedFile staged;
     QString failure;
+    qint64 total = 0;
 
     bool isSequential() const override { return true; }
 
@@ -476,6 +680,7 @@ protected:
 
     qint64 writeData(const char *data, qint64 size) override
     {
+        total += size;
         if (buffer.size() + size > blockSize && !flushBuffer())
             return -1;
         if (size < blockSize) {
@@ -522,10 +727,13 @@ bool SafeOutputFile::open()
     if (!error.isEmpty())
         return false;
     const QByteArray target = encodeFileName(name);
-    const QByteArray finalTarget = followLinks(target);
-    const QByteArray stored = fileNameOf(finalTarget).left(longestNamePart);
-    StagedFile::removeStale(folderOf(finalTarget),
-                            [&stored](const QByteArray &name) { return name == stored; });
+    QByteArray finalTarget;
+    // A chain of links that cannot be followed is refused by create().
+    if (followLinks(target, &finalTarget) == Chain::File) {
+        const QByteArray stored = fileNameOf(finalTarget).left(longestNamePart);
+        StagedFile::removeStale(folderOf(finalTarget),
+                                [&stored](const QByteArray &name) { return name == stored; });
+    }
     file = std::make_unique<Device>();
     if (!file->staged.create(target, true)) {
         error = file->staged.errorString();
@@ -563,6 +771,16 @@ bool SafeOutputFile::commit()
 void SafeOutputFile::cancel()
 {
     file.reset();
+}
+
+qint64 SafeOutputFile::bytesWritten() const
+{
+    return file ? file->total : 0;
+}
+
+QByteArray SafeOutputFile::targetFolder() const
+{
+    return file ? file->staged.targetFolder() : QByteArray();
 }
 
 QString SafeOutputFile::errorString() const
