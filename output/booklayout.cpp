@@ -78,6 +78,13 @@ std::optional<BookLayout> BookLayout::make(const BookRequest &request,
         layout.pages.push_back(page);
     }
 
+    const QRectF live = layout.liveRect(0);
+    if (live.width() <= 0 || live.height() <= 0) {
+        if (error)
+            *error = tr("the gutter and margins leave no room on a page of %1")
+                             .arg(request.trim.name);
+        return std::nullopt;
+    }
     layout.content = settings;
     layout.content.paper.clear();
     layout.content.pageMm = layout.liveRect(0).size() / dpi * mmPerInch;

@@ -2,6 +2,7 @@
 #include "clirun.h"
 #include "recordingdevice.h"
 
+#include "app/printingpanel.h"
 #include "canvas/pageengine.h"
 #include "cli/batchexport.h"
 #include "output/bookcover.h"
@@ -14,7 +15,9 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <QComboBox>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -143,6 +146,7 @@ private Q_SLOTS:
     void commandLine();
     void refused_data();
     void refused();
+    void printingPage();
 
 private:
     QTemporaryDir folder;
@@ -643,6 +647,12 @@ void TestBook::refused_data()
             << QStringLiteral("--book-figures: unknown figure 'width'; give a list such as "
                               "bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,"
                               "pages=24-828 (lengths in in or mm)");
+    QTest::newRow("custom margins wider than the page")
+            << days + QStringList { QStringLiteral("--book"), QStringLiteral("custom"),
+                                    QStringLiteral("--trim"), QStringLiteral("3x4in"),
+                                    QStringLiteral("--book-figures"),
+                                    QStringLiteral("margin=2in,gutter=1in") }
+            << QStringLiteral("the gutter and margins leave no room on a page of 3x4in");
 }
 
 void TestBook::refused()
@@ -658,6 +668,49 @@ void TestBook::refused()
                      + message);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("refused.pdf"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("c.pdf"))));
+}
+
+// The Printing page's Book layout: choosing it, a service, a trim, the paper and the tabs gives
+// the book's print settings, which read back into the controls.
+void TestBook::printingPage()
+{
+    PrintingPanel panel;
+    QSignalSpy changed(&panel, &PrintingPanel::settingsChanged);
+    const auto choose = [&panel](const char *name, int index) {
+        auto *combo = panel.findChild<QComboBox *>(QString::fromLatin1(name));
+        QVERIFY(combo);
+        QVERIFY(combo->isEnabled());
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    };
+    auto *profile = panel.findChild<QComboBox *>(QStringLiteral("bookProfileCombo"));
+    QVERIFY(profile && !profile->isEnabled());
+    choose("layoutCombo", 4);
+    QCOMPARE(panel.settings().book, QStringLiteral("kdp"));
+    QCOMPARE(panel.settings().bookTrim, QStringLiteral("5x8in"));
+    QCOMPARE(panel.settings().layout, SheetLayout::Single);
+    QVERIFY(!panel.settings().duplex);
+    choose("bookTrimCombo", 2);
+    QCOMPARE(panel.settings().bookTrim, QStringLiteral("6x9in"));
+    // Lulu offers 6 x 9 in too: the trim stays.
+    choose("bookProfileCombo", 1);
+    QCOMPARE(panel.settings().book, QStringLiteral("lulu"));
+    QCOMPARE(panel.settings().bookTrim, QStringLiteral("6x9in"));
+    choose("bookStockCombo", 1);
+    choose("thumbTabsCombo", 2);
+    const PrintSettings chosen = panel.settings();
+    QCOMPARE(chosen.bookStock, BookStock::Cream);
+    QCOMPARE(chosen.thumbTabs, ThumbTabs::None);
+    QVERIFY(changed.count() >= 5);
+    QString error;
+    QVERIFY2(BookRequest::of(chosen, &error), qPrintable(error));
+
+    PrintingPanel other;
+    other.setSettings(chosen);
+    QVERIFY(other.settings() == chosen);
+    choose("layoutCombo", 0);
+    QVERIFY(panel.settings().book.isEmpty());
+    QVERIFY(!profile->isEnabled());
 }
 
 QTEST_MAIN(TestBook)

@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 ist kein Endformat von %2; geben Sie %3 an</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>Bundsteg und Ränder lassen auf einer Seite von %1 keinen Platz</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 no es un tamaño de corte de %2; indique %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>el medianil y los márgenes no dejan espacio en una página de %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

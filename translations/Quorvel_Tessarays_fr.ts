@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 n'est pas un format rogné de %2 ; donnez %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>le petit fond et les marges ne laissent aucune place sur une page de %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 non è un formato rifilato di %2; indicare %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>il margine interno e i margini non lasciano spazio su una pagina di %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

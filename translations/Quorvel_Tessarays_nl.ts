@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 is geen bijsnijformaat van %2; geef %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>de binnenmarge en de marges laten geen ruimte op een pagina van %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

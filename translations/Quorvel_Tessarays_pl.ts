@@ -3033,6 +3033,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 nie jest formatem po obcięciu w %2; podaj %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>margines wewnętrzny i marginesy nie zostawiają miejsca na stronie %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 não é um tamanho de corte de %2; indique %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>a medianiz e as margens não deixam espaço numa página de %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>

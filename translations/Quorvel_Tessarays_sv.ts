@@ -3024,6 +3024,10 @@
             <source>--trim %1 is not a trim size of %2; give %3</source>
             <translation>--trim %1 är inte ett skuret format hos %2; ange %3</translation>
         </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>inre marginal och marginaler lämnar inget utrymme på en sida i %1</translation>
+        </message>
     </context>
     <context>
         <name>BookPdf</name>
