@@ -12,7 +12,8 @@ constexpr double dpi = BookLayout::dotsPerInch;
 } // namespace
 
 BookCover::BookCover(const BookRequest &request, int pages)
-    : book(request), pageCount(pages)
+    : book(request)
+    , pageCount(pages)
 {
 }
 
@@ -68,15 +69,14 @@ QRectF BookCover::barcodeRect() const
         return QRectF();
     const QRectF back = backRect();
     const double offset = book.profile.barcodeOffset * dpi;
-    return QRectF(QPointF(back.right() - offset - size.width(),
-                          back.bottom() - offset - size.height()),
-                  size);
+    return QRectF(
+            QPointF(back.right() - offset - size.width(), back.bottom() - offset - size.height()),
+            size);
 }
 
 bool BookCover::spineText() const
 {
-    return book.profile.spineText(pageCount, book.stock)
-            && spineTextRect().width() > 0;
+    return book.profile.spineText(pageCount, book.stock) && spineTextRect().width() > 0;
 }
 
 QRectF BookCover::spineTextRect() const
@@ -126,9 +126,9 @@ void BookCover::draw(PageEngine &engine, QPainter &painter, const QString &title
     const double textWidth = front.width() - 2 * safety;
     painter.setPen(theme.titleText);
     painter.setBrush(Qt::NoBrush);
-    engine.drawFittedText(QRectF(textLeft, band.top() + 0.2 * band.height(), textWidth,
-                                 0.6 * band.height()),
-                          title, painter, Qt::AlignCenter, 0.8);
+    engine.drawFittedText(
+            QRectF(textLeft, band.top() + 0.2 * band.height(), textWidth, 0.6 * band.height()),
+            title, painter, Qt::AlignCenter, 0.8);
     painter.setPen(theme.ink);
     engine.drawFittedText(QRectF(textLeft, band.bottom() + 0.05 * front.height(), textWidth,
                                  0.08 * front.height()),
@@ -156,5 +156,7 @@ ExportResult BookCover::write(const PageEngine &engine, const QString &fileName,
     const QRectF whole(QPointF(0, 0), pageDots());
     return pdf.write(
             1, [&](int, QPainter &painter) { draw(coverEngine, painter, title, years); },
-            [&](int) { return BookPdf::Boxes { trimRect(), whole }; });
+            [&](int) {
+                return BookPdf::Boxes { trimRect(), whole };
+            });
 }

@@ -37,10 +37,10 @@ void drawTab(PageEngine &engine, const BookLayout &layout, int index, QPainter &
     painter.drawRect(tab);
     const PageLanguage::Scope scope(engine.pageLanguage().get());
     const QLocale locale = PageLanguage::active() ? PageLanguage::active()->locale() : QLocale();
-    const QString month = locale.standaloneMonthName(layout.tabMonth(index).month(),
-                                                     QLocale::ShortFormat);
+    const QString month
+            = locale.standaloneMonthName(layout.tabMonth(index).month(), QLocale::ShortFormat);
     const QRectF text = layout.tabTextRect(index);
-    // The name runs along the edge, read from the spine side on either page.
+    // The name runs along the edge, turned the other way on left-hand pages.
     const bool right = BookLayout::rightHand(index);
     painter.translate(text.center());
     painter.rotate(right ? 90 : -90);
@@ -66,7 +66,9 @@ ExportResult write(const PageEngine &engine, const PagePlan &plan, const BookLay
     return pdf.write(
             layout.pageCount(),
             [&](int index, QPainter &painter) { drawPage(bookEngine, layout, index, painter); },
-            [&](int index) { return BookPdf::Boxes { layout.trimRect(index), whole }; },
+            [&](int index) {
+                return BookPdf::Boxes { layout.trimRect(index), whole };
+            },
             progress);
 }
 

@@ -20,9 +20,8 @@ int monthsSince(const QDate &first, const QDate &date)
 
 } // namespace
 
-std::optional<BookLayout> BookLayout::make(const BookRequest &request,
-                                           const PageSettings &settings, const PagePlan &plan,
-                                           QString *error)
+std::optional<BookLayout> BookLayout::make(const BookRequest &request, const PageSettings &settings,
+                                           const PagePlan &plan, QString *error)
 {
     BookLayout layout;
     layout.book = request;
@@ -126,8 +125,7 @@ QRectF BookLayout::tabRect(int index) const
     const double step = (trim.height() - 2 * safety) / places;
     const double top = trim.top() + safety + place * step;
     if (rightHand(index))
-        return QRectF(trim.right() - safety, top, pageDots().width() - trim.right() + safety,
-                      step);
+        return QRectF(trim.right() - safety, top, pageDots().width() - trim.right() + safety, step);
     return QRectF(0, top, trim.left() + safety, step);
 }
 
@@ -172,12 +170,10 @@ std::optional<BookRequest> BookRequest::of(const PrintSettings &print, QString *
     if (!trim) {
         return fail(print.bookTrim.isEmpty()
                             ? BookLayout::tr("--book needs --trim, one of %1")
-                                      .arg(request.profile.trimNames().join(
-                                              QStringLiteral(", ")))
+                                      .arg(request.profile.trimNames().join(QStringLiteral(", ")))
                             : BookLayout::tr("--trim %1 is not a trim size of %2; give %3")
                                       .arg(print.bookTrim, request.profile.service,
-                                           request.profile.trimNames().join(
-                                                   QStringLiteral(", "))));
+                                           request.profile.trimNames().join(QStringLiteral(", "))));
     }
     request.trim = *trim;
     request.stock = print.bookStock;

@@ -47,7 +47,10 @@ ExportResult failure(const QString &file, const QString &reason)
 
 BookPdf::BookPdf(const QString &fileName, const QSizeF &pageDots, const QString &title,
                  const QString &subject)
-    : fileName(fileName), pageDots(pageDots), title(title), subject(subject)
+    : fileName(fileName)
+    , pageDots(pageDots)
+    , title(title)
+    , subject(subject)
 {
 }
 
@@ -69,9 +72,9 @@ ExportResult BookPdf::write(int pages, const std::function<void(int, QPainter &)
         // cut to its size afterwards.
         const QSizeF points(std::ceil(pageDots.width() * pointsPerDot),
                             std::ceil(pageDots.height() * pointsPerDot));
-        writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(),
-                                                   QPageSize::ExactMatch),
-                                         QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(
+                QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                            QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))
             return failure(fileName, tr("the PDF writer could not start"));
@@ -112,8 +115,8 @@ ExportResult BookPdf::write(int pages, const std::function<void(int, QPainter &)
                         = "1 0 0 1 0 " + QByteArray::number(shift, 'f', 6).toStdString() + " cm\n";
                 page.addPageContents(QPDFObjectHandle::newStream(&pdf, move), true);
             }
-            object.replaceKey("/MediaBox", box(QRectF(0, 0, pageDots.width(), pageDots.height()),
-                                               height));
+            object.replaceKey("/MediaBox",
+                              box(QRectF(0, 0, pageDots.width(), pageDots.height()), height));
             object.removeKey("/CropBox");
             const Boxes pageBoxes = boxes(int(i));
             object.replaceKey("/TrimBox", box(pageBoxes.trim, height));
@@ -127,8 +130,9 @@ ExportResult BookPdf::write(int pages, const std::function<void(int, QPainter &)
         finished = QByteArray(reinterpret_cast<const char *>(data->getBuffer()),
                               qsizetype(data->getSize()));
     } catch (const std::exception &e) {
-        return failure(fileName, tr("the page boxes could not be set: %1")
-                                         .arg(QString::fromLocal8Bit(e.what())));
+        return failure(
+                fileName,
+                tr("the page boxes could not be set: %1").arg(QString::fromLocal8Bit(e.what())));
     }
 
     SafeOutputFile file(fileName);

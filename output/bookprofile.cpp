@@ -163,8 +163,8 @@ std::optional<BookTrim> BookProfile::trim(const QString &text) const
                                                                    : QStringLiteral("in");
     const QString width = sides.at(0).endsWith(unit) ? sides.at(0) : sides.at(0) + unit;
     const std::optional<double> w = inchesOf(width);
-    const std::optional<double> h = inchesOf(sides.at(1).endsWith(unit) ? sides.at(1)
-                                                                        : sides.at(1) + unit);
+    const std::optional<double> h
+            = inchesOf(sides.at(1).endsWith(unit) ? sides.at(1) : sides.at(1) + unit);
     // Sizes a press binds: from a small pocket book to a large format, in inches.
     if (!w || !h || *w < 2 || *h < 2 || *w > 20 || *h > 20)
         return std::nullopt;

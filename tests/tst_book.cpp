@@ -52,8 +52,8 @@ PageEngine bookEngine(int templateNumber, const QDate &first, const QDate &last,
     return engine;
 }
 
-BookRequest request(const QString &profile, const QString &trim,
-                    BookStock stock = BookStock::White, ThumbTabs tabs = ThumbTabs::Auto)
+BookRequest request(const QString &profile, const QString &trim, BookStock stock = BookStock::White,
+                    ThumbTabs tabs = ThumbTabs::Auto)
 {
     PrintSettings print;
     print.book = profile;
@@ -178,9 +178,9 @@ void TestBook::gutterAtBandEdges()
     const PagePlan plan = PagePlan::forRange(engine);
     QCOMPARE(plan.size(), days);
     QString error;
-    const std::optional<BookLayout> layout = BookLayout::make(
-            request(QStringLiteral("kdp"), QStringLiteral("6x9in")), engine.settings(), plan,
-            &error);
+    const std::optional<BookLayout> layout
+            = BookLayout::make(request(QStringLiteral("kdp"), QStringLiteral("6x9in")),
+                               engine.settings(), plan, &error);
     QVERIFY2(layout, qPrintable(error));
     QCOMPARE(layout->pageCount(), pages);
     QCOMPARE(layout->request().profile.gutterFor(days), kdpGutter(days));
@@ -211,8 +211,9 @@ void TestBook::gutterAtBandEdges()
         QRectF drawn;
         for (const DrawCall &call : device.calls()) {
             const QRectF bounds = call.kind == DrawCall::Text ? device.inkRect(call)
-                    : call.kind == DrawCall::Line ? QRectF(call.line.p1(), call.line.p2()).normalized()
-                                                  : call.rect;
+                    : call.kind == DrawCall::Line
+                    ? QRectF(call.line.p1(), call.line.p2()).normalized()
+                    : call.rect;
             if (!call.clipped) {
                 QVERIFY(bounds == whole || tab.adjusted(-1, -1, 1, 1).contains(bounds));
                 continue;
@@ -253,9 +254,9 @@ void TestBook::pageCountPadding()
     const PageEngine engine = bookEngine(templateNumber, first, last);
     const PagePlan plan = PagePlan::forRange(engine);
     QString error;
-    const std::optional<BookLayout> layout = BookLayout::make(
-            request(QStringLiteral("kdp"), QStringLiteral("6x9in")), engine.settings(), plan,
-            &error);
+    const std::optional<BookLayout> layout
+            = BookLayout::make(request(QStringLiteral("kdp"), QStringLiteral("6x9in")),
+                               engine.settings(), plan, &error);
     QVERIFY2(layout, qPrintable(error));
     QCOMPARE(layout->pageCount(), pages);
     QCOMPARE(layout->leadingPages(), leading);
@@ -335,8 +336,7 @@ void TestBook::interiorFile()
         // its left.
         const double left = (i % 2 == 0 ? bleedInner : bleed) * pointsPerInch;
         QVERIFY2(boxNear(boxOf(page, "/TrimBox"), left, bleed * pointsPerInch,
-                         left + trimInches.width() * pointsPerInch,
-                         height - bleed * pointsPerInch),
+                         left + trimInches.width() * pointsPerInch, height - bleed * pointsPerInch),
                  qPrintable(QStringLiteral("page %1").arg(i)));
         QVERIFY(!page.hasKey("/CropBox"));
         QVERIFY(fontsEmbedded(QPDFPageObjectHelper(page)));
@@ -348,9 +348,9 @@ void TestBook::thumbTabs()
     const PageEngine engine = bookEngine(2, QDate(2027, 1, 1), QDate(2027, 12, 31));
     const PagePlan plan = PagePlan::forRange(engine);
     QString error;
-    const std::optional<BookLayout> layout = BookLayout::make(
-            request(QStringLiteral("kdp"), QStringLiteral("6x9in")), engine.settings(), plan,
-            &error);
+    const std::optional<BookLayout> layout
+            = BookLayout::make(request(QStringLiteral("kdp"), QStringLiteral("6x9in")),
+                               engine.settings(), plan, &error);
     QVERIFY2(layout, qPrintable(error));
     QCOMPARE(layout->tabPlaces(), 12);
     const double safety = 0.375 * dpi;
@@ -387,11 +387,12 @@ void TestBook::thumbTabs()
         });
         const std::vector<DrawCall> rects = device.select(DrawCall::Rect);
         QCOMPARE(int(rects.size()), 1);
-        QVERIFY(rects.front().rect.adjusted(-1e-3, -1e-3, 1e-3, 1e-3)
+        QVERIFY(rects.front()
+                        .rect.adjusted(-1e-3, -1e-3, 1e-3, 1e-3)
                         .contains(layout->tabRect(index)));
         QCOMPARE(rects.front().brush.color(), engine.theme().titleBar);
-        const QString month = QLocale().standaloneMonthName(
-                layout->plannedPage(index).date.month(), QLocale::ShortFormat);
+        const QString month = QLocale().standaloneMonthName(layout->plannedPage(index).date.month(),
+                                                            QLocale::ShortFormat);
         const std::vector<DrawCall> texts = device.texts(month);
         QCOMPARE(int(texts.size()), 1);
         QVERIFY(layout->trimRect(index).contains(device.inkRect(texts.front())));
@@ -408,8 +409,8 @@ void TestBook::thumbTabsChoice_data()
     QTest::newRow("half a year, by default") << QDate(2027, 6, 30) << int(ThumbTabs::Auto) << 0;
     QTest::newRow("half a year, asked for") << QDate(2027, 6, 30) << int(ThumbTabs::Months) << 6;
     QTest::newRow("a year, none") << QDate(2027, 12, 31) << int(ThumbTabs::None) << 0;
-    QTest::newRow("eighteen months, twelve places") << QDate(2028, 6, 30) << int(ThumbTabs::Auto)
-                                                   << 12;
+    QTest::newRow("eighteen months, twelve places")
+            << QDate(2028, 6, 30) << int(ThumbTabs::Auto) << 12;
 }
 
 void TestBook::thumbTabsChoice()
@@ -419,10 +420,10 @@ void TestBook::thumbTabsChoice()
     QFETCH(int, places);
     const PageEngine engine = bookEngine(20, QDate(2027, 1, 1), last);
     const PagePlan plan = PagePlan::forRange(engine);
-    const std::optional<BookLayout> layout = BookLayout::make(
-            request(QStringLiteral("kdp"), QStringLiteral("6x9in"), BookStock::White,
-                    ThumbTabs(tabs)),
-            engine.settings(), plan, nullptr);
+    const std::optional<BookLayout> layout
+            = BookLayout::make(request(QStringLiteral("kdp"), QStringLiteral("6x9in"),
+                                       BookStock::White, ThumbTabs(tabs)),
+                               engine.settings(), plan, nullptr);
     QVERIFY(layout);
     QCOMPARE(layout->tabPlaces(), places);
     int tabbed = 0;
@@ -448,8 +449,8 @@ void TestBook::coverSize_data()
             << QStringLiteral("kdp") << QStringLiteral("6x9in") << 366 << int(BookStock::Cream)
             << 366 * 0.0025 << QSizeF(6, 9);
     QTest::newRow("kdp 8.5x11, 590 pages, colour")
-            << QStringLiteral("kdp") << QStringLiteral("8.5x11in") << 590
-            << int(BookStock::Colour) << 590 * 0.002347 << QSizeF(8.5, 11);
+            << QStringLiteral("kdp") << QStringLiteral("8.5x11in") << 590 << int(BookStock::Colour)
+            << 590 * 0.002347 << QSizeF(8.5, 11);
     QTest::newRow("kdp a5, 828 pages, white")
             << QStringLiteral("kdp") << QStringLiteral("a5") << 828 << int(BookStock::White)
             << 828 * 0.002252 << QSizeF(148 / 25.4, 210 / 25.4);
@@ -470,8 +471,8 @@ void TestBook::coverSize()
     QVERIFY(cover.unavailable().isEmpty());
     const PageEngine engine = bookEngine(20, QDate(2027, 1, 1), QDate(2027, 12, 31));
     const QString file = folder.filePath(QStringLiteral("cover-%1-%2.pdf").arg(pages).arg(stock));
-    const ExportResult result = cover.write(engine, file, QStringLiteral("Planner"),
-                                            QStringLiteral("2027"));
+    const ExportResult result
+            = cover.write(engine, file, QStringLiteral("Planner"), QStringLiteral("2027"));
     QVERIFY2(result.status == ExportResult::Complete, qPrintable(result.reason));
     QPDF pdf;
     pdf.processFile(file.toLocal8Bit().constData());
@@ -539,8 +540,7 @@ void TestBook::spineText()
     QVERIFY(!device.select([&](const DrawCall &call) {
                        return call.kind != DrawCall::Text && call.rect.intersects(barcode)
                                && !call.rect.contains(QRectF(QPointF(0, 0), cover.pageDots()));
-                   })
-                     .size());
+                   }).size());
     if (profile == QLatin1String("kdp")) {
         QVERIFY(near(barcode.width(), 2 * dpi));
         QVERIFY(near(barcode.height(), 1.2 * dpi));
@@ -555,13 +555,13 @@ void TestBook::commandLine_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("kdp 6x9 day pages of 2027 with a cover")
             << QStringList { QStringLiteral("--template"), QStringLiteral("2"),
-                             QStringLiteral("--from"), QStringLiteral("2027-01-01"),
-                             QStringLiteral("--to"), QStringLiteral("2027-12-31"),
-                             QStringLiteral("--book"), QStringLiteral("kdp"),
-                             QStringLiteral("--trim"), QStringLiteral("6x9in"),
-                             QStringLiteral("--stock"), QStringLiteral("cream"),
-                             QStringLiteral("--title"), QStringLiteral("Planner"),
-                             QStringLiteral("--cover"), QStringLiteral("{dir}/cover.pdf") }
+                             QStringLiteral("--from"),     QStringLiteral("2027-01-01"),
+                             QStringLiteral("--to"),       QStringLiteral("2027-12-31"),
+                             QStringLiteral("--book"),     QStringLiteral("kdp"),
+                             QStringLiteral("--trim"),     QStringLiteral("6x9in"),
+                             QStringLiteral("--stock"),    QStringLiteral("cream"),
+                             QStringLiteral("--title"),    QStringLiteral("Planner"),
+                             QStringLiteral("--cover"),    QStringLiteral("{dir}/cover.pdf") }
             << QStringList {
                    QStringLiteral("Wrote a book of 366 pages (1 of them notes pages added) to "),
                    QStringLiteral("Amazon KDP, trim 6.0000 x 9.0000 in, bleed 0.1250 in at the "
@@ -574,10 +574,10 @@ void TestBook::commandLine_data()
                };
     QTest::newRow("ingramspark without a cover")
             << QStringList { QStringLiteral("--template"), QStringLiteral("20"),
-                             QStringLiteral("--from"), QStringLiteral("2027-01-01"),
-                             QStringLiteral("--to"), QStringLiteral("2027-12-31"),
-                             QStringLiteral("--book"), QStringLiteral("ingramspark"),
-                             QStringLiteral("--trim"), QStringLiteral("5.5x8.5in") }
+                             QStringLiteral("--from"),     QStringLiteral("2027-01-01"),
+                             QStringLiteral("--to"),       QStringLiteral("2027-12-31"),
+                             QStringLiteral("--book"),     QStringLiteral("ingramspark"),
+                             QStringLiteral("--trim"),     QStringLiteral("5.5x8.5in") }
             << QStringList {
                    QStringLiteral("Wrote a book of 18 pages (6 of them notes pages added) to "),
                    QStringLiteral("IngramSpark, trim 5.5000 x 8.5000 in, bleed 0.1250 in at "
@@ -590,10 +590,9 @@ void TestBook::commandLine()
 {
     QFETCH(QStringList, options);
     QFETCH(QStringList, lines);
-    const CliRun run = runCli(QStringList { QStringLiteral("--export"),
-                                            QStringLiteral("{dir}/book.pdf") }
-                                      + options,
-                              folder.path());
+    const CliRun run = runCli(
+            QStringList { QStringLiteral("--export"), QStringLiteral("{dir}/book.pdf") } + options,
+            folder.path());
     QVERIFY2(run.code == 0, qPrintable(run.err));
     const QStringList out = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(out.size(), lines.size());
@@ -608,13 +607,13 @@ void TestBook::refused_data()
     const QStringList days = { QStringLiteral("--template"), QStringLiteral("1"),
                                QStringLiteral("--from"), QStringLiteral("2027-01-01") };
     QTest::newRow("more pages than 8.5x11 takes")
-            << days + QStringList { QStringLiteral("--to"), QStringLiteral("2028-08-31"),
+            << days + QStringList { QStringLiteral("--to"),   QStringLiteral("2028-08-31"),
                                     QStringLiteral("--book"), QStringLiteral("kdp"),
                                     QStringLiteral("--trim"), QStringLiteral("8.5x11in") }
             << QStringLiteral("the range makes 609 pages, more than the 590 pages Amazon KDP "
                               "binds at 8.5x11in; choose a shorter range");
     QTest::newRow("a trim the service does not offer")
-            << days + QStringList { QStringLiteral("--to"), QStringLiteral("2027-01-31"),
+            << days + QStringList { QStringLiteral("--to"),   QStringLiteral("2027-01-31"),
                                     QStringLiteral("--book"), QStringLiteral("kdp"),
                                     QStringLiteral("--trim"), QStringLiteral("6x10in") }
             << QStringLiteral("--trim 6x10in is not a trim size of Amazon KDP; give 5x8in, "
@@ -624,14 +623,15 @@ void TestBook::refused_data()
             << QStringLiteral("--book needs --trim, one of 5.5x8.5in, 6x9in, 7x10in, 8.5x11in, "
                               "a5, a4");
     QTest::newRow("a cover without spine figures")
-            << days + QStringList { QStringLiteral("--book"), QStringLiteral("ingramspark"),
-                                    QStringLiteral("--trim"), QStringLiteral("6x9in"),
+            << days + QStringList { QStringLiteral("--book"),  QStringLiteral("ingramspark"),
+                                    QStringLiteral("--trim"),  QStringLiteral("6x9in"),
                                     QStringLiteral("--cover"), QStringLiteral("{dir}/c.pdf") }
             << QStringLiteral("IngramSpark publishes its spine widths only through its own "
                               "cover template; make the cover there, or with --book custom and "
                               "the spine in --book-figures");
     QTest::newRow("a book with sheets")
-            << days + QStringList { QStringLiteral("--book"), QStringLiteral("kdp"),
+            << days
+                    + QStringList { QStringLiteral("--book"), QStringLiteral("kdp"),
                                     QStringLiteral("--trim"), QStringLiteral("6x9in"),
                                     QStringLiteral("--duplex") }
             << QStringLiteral("--book writes the pages of a book one by one: leave out "
@@ -640,16 +640,20 @@ void TestBook::refused_data()
             << days + QStringList { QStringLiteral("--cover"), QStringLiteral("{dir}/c.pdf") }
             << QStringLiteral("--cover needs --book");
     QTest::newRow("custom figures unknown")
-            << days + QStringList { QStringLiteral("--book"), QStringLiteral("custom"),
-                                    QStringLiteral("--trim"), QStringLiteral("6x9in"),
+            << days + QStringList { QStringLiteral("--book"),
+                                    QStringLiteral("custom"),
+                                    QStringLiteral("--trim"),
+                                    QStringLiteral("6x9in"),
                                     QStringLiteral("--book-figures"),
                                     QStringLiteral("bleed=3mm,width=2in") }
             << QStringLiteral("--book-figures: unknown figure 'width'; give a list such as "
                               "bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,"
                               "pages=24-828 (lengths in in or mm)");
     QTest::newRow("custom margins wider than the page")
-            << days + QStringList { QStringLiteral("--book"), QStringLiteral("custom"),
-                                    QStringLiteral("--trim"), QStringLiteral("3x4in"),
+            << days + QStringList { QStringLiteral("--book"),
+                                    QStringLiteral("custom"),
+                                    QStringLiteral("--trim"),
+                                    QStringLiteral("3x4in"),
                                     QStringLiteral("--book-figures"),
                                     QStringLiteral("margin=2in,gutter=1in") }
             << QStringLiteral("the gutter and margins leave no room on a page of 3x4in");
@@ -659,13 +663,13 @@ void TestBook::refused()
 {
     QFETCH(QStringList, options);
     QFETCH(QString, message);
-    const CliRun run = runCli(QStringList { QStringLiteral("--export"),
-                                            QStringLiteral("{dir}/refused.pdf") }
-                                      + options,
-                              folder.path());
+    const CliRun run
+            = runCli(QStringList { QStringLiteral("--export"), QStringLiteral("{dir}/refused.pdf") }
+                             + options,
+                     folder.path());
     QCOMPARE(run.code, 2);
-    QCOMPARE(run.err.trimmed(), QCoreApplication::applicationName() + QStringLiteral(": ")
-                     + message);
+    QCOMPARE(run.err.trimmed(),
+             QCoreApplication::applicationName() + QStringLiteral(": ") + message);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("refused.pdf"))));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("c.pdf"))));
 }
