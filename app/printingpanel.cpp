@@ -225,8 +225,10 @@ void PrintingPanel::showLayout()
     for (QComboBox *combo : { profileCombo, trimCombo, stockCombo, thumbTabsCombo })
         combo->setEnabled(book);
     const bool single = layout == SheetLayout::Single && !book;
-    sheetCombo->setEnabled(!single);
-    cropMarksCheck->setEnabled(!single);
+    // A book's pages go one by one to the printer, which binds them: no sheet, no marks.
+    const bool sheets = layout != SheetLayout::Single && !book;
+    sheetCombo->setEnabled(sheets);
+    cropMarksCheck->setEnabled(sheets);
     signatureSpin->setEnabled(layout == SheetLayout::Booklet);
     duplexCheck->setEnabled(single);
     duplexCheck->setChecked(single ? duplexWanted : book || layout != SheetLayout::TwoUp);

@@ -694,6 +694,9 @@ void TestBook::printingPage()
     QCOMPARE(panel.settings().bookTrim, QStringLiteral("5x8in"));
     QCOMPARE(panel.settings().layout, SheetLayout::Single);
     QVERIFY(!panel.settings().duplex);
+    for (const char *sheetControl :
+         { "sheetCombo", "cropMarksCheck", "signatureSpin", "duplexCheck" })
+        QVERIFY(!panel.findChild<QWidget *>(QString::fromLatin1(sheetControl))->isEnabled());
     choose("bookTrimCombo", 2);
     QCOMPARE(panel.settings().bookTrim, QStringLiteral("6x9in"));
     // Lulu offers 6 x 9 in too: the trim stays.
