@@ -2,6 +2,7 @@
 
 #include "app/mywindow.h"
 #include "app/renderarea.h"
+#include "output/booklayout.h"
 #include "settings/pagetables.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int maximumSignatureSheets = 999;
+// The layout list's last entry: a printed book, one page at a time.
+constexpr int bookLayoutIndex = 4;
 
 QString mmText(double mm)
 {
@@ -35,10 +38,33 @@ PrintingPanel::PrintingPanel(QWidget *parent)
     layoutCombo = new QComboBox;
     layoutCombo->setObjectName(QStringLiteral("layoutCombo"));
     layoutCombo->addItems({ tr("One page per sheet side"), tr("2-up: two pages side by side"),
-                            tr("Cut and stack"), tr("Booklet") });
+                            tr("Cut and stack"), tr("Booklet"), tr("Book") });
     layoutCombo->setToolTip(
             tr("2-up shows spreads side by side; cut and stack gives pages in order after the "
                "printed stack is cut in half; a booklet is folded in the middle."));
+
+    profileCombo = new QComboBox;
+    profileCombo->setObjectName(QStringLiteral("bookProfileCombo"));
+    for (const BookProfile &profile : BookProfile::all())
+        profileCombo->addItem(profile.service, profile.name);
+    profileCombo->addItem(tr("Custom"), QStringLiteral("custom"));
+    profileCombo->setToolTip(tr("A book follows the rules of a print-on-demand service: PDF "
+                                "saves write its interior and, beside it, its cover."));
+
+    trimCombo = new QComboBox;
+    trimCombo->setObjectName(QStringLiteral("bookTrimCombo"));
+
+    stockCombo = new QComboBox;
+    stockCombo->setObjectName(QStringLiteral("bookStockCombo"));
+    stockCombo->addItems({ tr("White"), tr("Cream"), tr("Colour") });
+    stockCombo->setToolTip(tr("The paper decides how thick the spine is."));
+
+    thumbTabsCombo = new QComboBox;
+    thumbTabsCombo->setObjectName(QStringLiteral("thumbTabsCombo"));
+    thumbTabsCombo->addItems({ tr("For a year or more"), tr("Months"), tr("None") });
+    thumbTabsCombo->setToolTip(tr("Month tabs at the outer edge of the pages, which show on "
+                                  "the closed book's fore-edge."));
+    showTrims(QString());
 
     sheetCombo = new QComboBox;
     sheetCombo->setObjectName(QStringLiteral("sheetCombo"));
@@ -71,6 +97,10 @@ PrintingPanel::PrintingPanel(QWidget *parent)
     layout->addRow(tr("Sheets per signature:"), signatureSpin);
     layout->addRow(cropMarksCheck);
     layout->addRow(duplexCheck);
+    layout->addRow(tr("Service:"), profileCombo);
+    layout->addRow(tr("Trim size:"), trimCombo);
+    layout->addRow(tr("Paper:"), stockCombo);
+    layout->addRow(tr("Thumb tabs:"), thumbTabsCombo);
     layout->addRow(sheetNote);
 
     connect(layoutCombo, &QComboBox::activated, this, [this] {
@@ -78,6 +108,12 @@ PrintingPanel::PrintingPanel(QWidget *parent)
         readControls();
     });
     connect(sheetCombo, &QComboBox::activated, this, &PrintingPanel::readControls);
+    connect(profileCombo, &QComboBox::activated, this, [this] {
+        showTrims(trimCombo->currentData().toString());
+        readControls();
+    });
+    for (QComboBox *combo : { trimCombo, stockCombo, thumbTabsCombo })
+        connect(combo, &QComboBox::activated, this, &PrintingPanel::readControls);
     connect(signatureSpin, &QSpinBox::valueChanged, this, &PrintingPanel::readControls);
     connect(cropMarksCheck, &QCheckBox::toggled, this, &PrintingPanel::readControls);
     connect(duplexCheck, &QCheckBox::clicked, this, [this](bool checked) {
@@ -101,7 +137,16 @@ void PrintingPanel::setSettings(const PrintSettings &settings)
         const QSignalBlocker sheetBlocker(sheetCombo);
         const QSignalBlocker signatureBlocker(signatureSpin);
         const QSignalBlocker cropBlocker(cropMarksCheck);
-        layoutCombo->setCurrentIndex(int(settings.layout));
+        const bool book = !settings.book.isEmpty();
+        layoutCombo->setCurrentIndex(book ? bookLayoutIndex : int(settings.layout));
+        if (book) {
+            const int profile = profileCombo->findData(settings.book);
+            profileCombo->setCurrentIndex(qMax(0, profile));
+            bookFigures = settings.bookFigures;
+            showTrims(settings.bookTrim);
+            stockCombo->setCurrentIndex(int(settings.bookStock));
+            thumbTabsCombo->setCurrentIndex(int(settings.thumbTabs));
+        }
         int sheet = 0;
         for (size_t i = 0; settings.sheetMm && i < standardSheets().size(); ++i) {
             if (standardSheets()[i].sizeMm == *settings.sheetMm)
@@ -116,9 +161,41 @@ void PrintingPanel::setSettings(const PrintSettings &settings)
     readControls();
 }
 
+bool PrintingPanel::bookChosen() const
+{
+    return layoutCombo->currentIndex() == bookLayoutIndex;
+}
+
+// The trims of the chosen profile, chosen kept where the profile has it; the custom profile
+// takes the trim as typed.
+void PrintingPanel::showTrims(const QString &chosen)
+{
+    const QSignalBlocker blocker(trimCombo);
+    trimCombo->clear();
+    const QString name = profileCombo->currentData().toString();
+    const BookProfile *profile = BookProfile::named(name);
+    trimCombo->setEditable(!profile);
+    if (profile) {
+        for (const BookTrim &trim : profile->trims)
+            trimCombo->addItem(trim.name, trim.name);
+    } else {
+        trimCombo->addItem(chosen.isEmpty() ? QStringLiteral("6x9in") : chosen);
+    }
+    trimCombo->setCurrentIndex(qMax(0, trimCombo->findText(chosen)));
+}
+
 PrintSettings PrintingPanel::fromControls() const
 {
     PrintSettings settings;
+    if (bookChosen()) {
+        settings.book = profileCombo->currentData().toString();
+        settings.bookTrim = trimCombo->currentText();
+        settings.bookStock = BookStock(qMax(0, stockCombo->currentIndex()));
+        settings.thumbTabs = ThumbTabs(qMax(0, thumbTabsCombo->currentIndex()));
+        if (settings.book == QLatin1String("custom"))
+            settings.bookFigures = bookFigures;
+        return settings;
+    }
     settings.layout = SheetLayout(qMax(0, layoutCombo->currentIndex()));
     settings.duplex = duplexWanted;
     settings.cropMarks = cropMarksCheck->isChecked();
@@ -144,17 +221,31 @@ void PrintingPanel::readControls()
 void PrintingPanel::showLayout()
 {
     const SheetLayout layout = fromControls().layout;
-    const bool single = layout == SheetLayout::Single;
-    sheetCombo->setEnabled(!single);
-    cropMarksCheck->setEnabled(!single);
+    const bool book = bookChosen();
+    for (QComboBox *combo : { profileCombo, trimCombo, stockCombo, thumbTabsCombo })
+        combo->setEnabled(book);
+    const bool single = layout == SheetLayout::Single && !book;
+    // A book's pages go one by one to the printer, which binds them: no sheet, no marks.
+    const bool sheets = layout != SheetLayout::Single && !book;
+    sheetCombo->setEnabled(sheets);
+    cropMarksCheck->setEnabled(sheets);
     signatureSpin->setEnabled(layout == SheetLayout::Booklet);
     duplexCheck->setEnabled(single);
-    duplexCheck->setChecked(single ? duplexWanted : layout != SheetLayout::TwoUp);
+    duplexCheck->setChecked(single ? duplexWanted : book || layout != SheetLayout::TwoUp);
 }
 
 void PrintingPanel::showSheet()
 {
     const PrintSettings settings = fromControls();
+    if (bookChosen()) {
+        QString error;
+        BookRequest::of(settings, &error);
+        sheetNote->setText(error.isEmpty()
+                                   ? tr("The page is the trim less the service's margins; a "
+                                        "PDF save reports the page count, gutter and spine.")
+                                   : error);
+        return;
+    }
     if (!twoPagesPerSide(settings.layout) || pageMm.isEmpty()) {
         sheetNote->clear();
         return;

@@ -37,6 +37,8 @@ private:
     void readControls();
     void showLayout();
     void showSheet();
+    void showTrims(const QString &chosen);
+    bool bookChosen() const;
 
     QComboBox *layoutCombo = nullptr;
     QComboBox *sheetCombo = nullptr;
@@ -44,6 +46,11 @@ private:
     QCheckBox *cropMarksCheck = nullptr;
     QCheckBox *duplexCheck = nullptr;
     QLabel *sheetNote = nullptr;
+    QComboBox *profileCombo = nullptr;
+    QComboBox *trimCombo = nullptr;
+    QComboBox *stockCombo = nullptr;
+    QComboBox *thumbTabsCombo = nullptr;
+    QString bookFigures; // the custom profile's, as a settings file gave them
     PrintSettings current;
     bool duplexWanted = false;
     QSizeF pageMm;

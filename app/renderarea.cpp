@@ -326,6 +326,10 @@ bool RenderArea::singlePages(const QString &title)
 void RenderArea::save(const QString &title, const QString &progressText, FileKind kind,
                       const QString &name, SvgWriter::TextMode textMode)
 {
+    if (kind == FileKind::Pdf && !printSettings.book.isEmpty()) {
+        saveBook(title, name);
+        return;
+    }
     const PagePlan plan = PagePlan::forRange(pageEngine);
     QString error;
     const std::optional<SheetPlan> sheets
@@ -410,11 +414,10 @@ void RenderArea::outputLinkedPlanner(const std::vector<SectionRequest> &sections
            target);
 }
 
-ExportResult RenderArea::runWithProgress(const PagePlan &plan, PageSink &sink,
-                                         const QString &progressText)
+ExportProgress RenderArea::progressDialog(const QString &progressText,
+                                          std::unique_ptr<QProgressDialog> &dialog)
 {
-    std::unique_ptr<QProgressDialog> dialog;
-    const ExportProgress progress = [&](int done, int total) {
+    return [this, progressText, &dialog](int done, int total) {
         if (!dialog) {
             dialog = std::make_unique<QProgressDialog>(progressText, tr("Cancel"), 0, total,
                                                        this);
@@ -424,5 +427,12 @@ ExportResult RenderArea::runWithProgress(const PagePlan &plan, PageSink &sink,
         dialog->setValue(done);
         return !dialog->wasCanceled();
     };
+}
+
+ExportResult RenderArea::runWithProgress(const PagePlan &plan, PageSink &sink,
+                                         const QString &progressText)
+{
+    std::unique_ptr<QProgressDialog> dialog;
+    const ExportProgress progress = progressDialog(progressText, dialog);
     return runPlan(pageEngine, plan, sink, progress);
 }

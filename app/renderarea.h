@@ -3,6 +3,7 @@
 
 #include "canvas/pageengine.h"
 #include "output/pageplan.h"
+#include "output/pagesink.h"
 #include "output/sheetplan.h"
 #include "output/svgwriter.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include <vector>
 
@@ -17,6 +19,7 @@ enum class FileKind;
 struct ExportResult;
 class PageSink;
 class QPrinter;
+class QProgressDialog;
 
 // The designer's preview: owns the page engine, forwards the panels' settings to it, paints
 // the zoomed page and saves the range through the engine's page plan.
@@ -139,6 +142,12 @@ private:
     // drawn.
     ExportResult runWithProgress(const PagePlan &plan, PageSink &sink,
                                  const QString &progressText);
+    // Reports the progress of a save in a dialog that dialog holds once pages are drawn.
+    ExportProgress progressDialog(const QString &progressText,
+                                  std::unique_ptr<QProgressDialog> &dialog);
+    // Writes the range as the interior of the print settings' book into name and, where the
+    // service publishes its spine widths, its cover beside it; reports the figures used.
+    void saveBook(const QString &title, const QString &name);
     // Asks for a base name, then writes the SVG series with texts as textMode says, or the
     // PNG series.
     void saveSeries(FileKind kind, SvgWriter::TextMode textMode);

@@ -4,6 +4,8 @@
 // planners of one and of ten years.
 
 #include "canvas/fonts.h"
+#include "output/bookinterior.h"
+#include "output/booklayout.h"
 #include "output/pagedispatch.h"
 #include "app/mywindow.h"
 #include "app/renderarea.h"
@@ -272,6 +274,7 @@ void measureLayouts(bool quick, std::vector<Figure> &figures)
     const std::vector<SheetLayout> layouts = { SheetLayout::Single, SheetLayout::TwoUp,
                                                SheetLayout::CutStack, SheetLayout::Booklet };
     std::vector<std::vector<double>> times(layouts.size());
+    std::vector<double> bookTimes;
     RenderArea canvas;
     setUpCanvas(canvas, 0, 25);
     canvas.stopDateChanged(canvas.engine().rangeStart().addDays(quick ? 3 : 364));
@@ -291,6 +294,22 @@ void measureLayouts(bool quick, std::vector<Figure> &figures)
             runPlan(canvas.engine(), plan, *sink);
             times[i].push_back(processCpuMs() - start);
         }
+        // The same pages as a 6 x 9 in book with its month tabs, laid out and written.
+        QTemporaryDir folder;
+        PrintSettings book;
+        book.book = QStringLiteral("kdp");
+        book.bookTrim = QStringLiteral("6x9in");
+        book.thumbTabs = ThumbTabs::Months;
+        const double start = processCpuMs();
+        const std::optional<BookRequest> request = BookRequest::of(book, nullptr);
+        const std::optional<BookLayout> layout
+                = request ? BookLayout::make(*request, canvas.engine().settings(), plan, nullptr)
+                          : std::nullopt;
+        if (!layout)
+            return;
+        BookInterior::write(canvas.engine(), plan, *layout,
+                            folder.filePath(QStringLiteral("book.pdf")));
+        bookTimes.push_back(processCpuMs() - start);
     }
     const auto least = [](const std::vector<double> &values) {
         return *std::min_element(values.begin(), values.end());
@@ -304,6 +323,10 @@ void measureLayouts(bool quick, std::vector<Figure> &figures)
             figures.push_back({ 0, QStringLiteral("pdf %1 over single").arg(name),
                                 (ms / single - 1) * 100, "%" });
     }
+    const double book = least(bookTimes);
+    figures.push_back({ 0, QStringLiteral("pdf book cpu"), book, "ms" });
+    figures.push_back({ 0, QStringLiteral("pdf book over single"), (book / single - 1) * 100,
+                        "%" });
 }
 
 // Peak resident memory of a day-page export over the given days, measured in a child

@@ -11,6 +11,8 @@
 #include "settings/settingsfile.h"
 #include "settings/settingsoptions.h"
 #include "events/eventcalendar.h"
+#include "output/bookcover.h"
+#include "output/bookinterior.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "settings/plannersections.h"
@@ -57,6 +59,10 @@ QList<QCommandLineOption> optionTable()
           BatchExport::tr("How SVG files hold their texts: text, or outline (the glyphs' "
                           "outlines, which look the same without any font). Default: text."),
           QStringLiteral("MODE") },
+        { QStringLiteral("cover"),
+          BatchExport::tr("With --book: write the book's full-wrap cover to FILE, a PDF for "
+                          "the page count and paper of the pages written."),
+          QStringLiteral("FILE") },
         SettingsOptions::option(QStringLiteral("template")),
         { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
         SettingsOptions::option(QStringLiteral("planner")),
@@ -130,6 +136,7 @@ struct Output
     bool svgOutline = false;
     bool quiet = false;
     std::vector<SectionRequest> planner; // the sections, none for plain pages
+    QString coverFile;
 };
 
 struct Options
@@ -247,6 +254,26 @@ QString readImages(const PageSettings &settings, const PrintSettings &print, Out
         return BatchExport::tr("the pages are too large for images at %1 dpi: give a lower "
                                "--dpi")
                 .arg(output.dpi);
+    return QString();
+}
+
+// Checks a printed book's options against the output; an error text when they do not go
+// together.
+QString readBook(const Options &options, const PrintSettings &print, Output &output)
+{
+    output.coverFile = options.value("cover");
+    if (print.book.isEmpty())
+        return options.isSet("cover") ? BatchExport::tr("--cover needs --book") : QString();
+    if (output.kind != FileKind::Pdf)
+        return BatchExport::tr("--book writes a PDF file, as printers take; leave out --format "
+                               "and the .svg or .png ending");
+    if (!output.planner.empty())
+        return BatchExport::tr("--book prints the pages of one template; leave out --planner");
+    if (options.isSet("cover")) {
+        const QString unusable = SafeOutputFile::unusableTarget(output.coverFile);
+        if (!unusable.isEmpty())
+            return BatchExport::tr("cannot write --cover %1: %2").arg(output.coverFile, unusable);
+    }
     return QString();
 }
 
@@ -493,6 +520,8 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
                    "--duplex and --crop-marks");
     if (error.isEmpty() && output.kind == FileKind::Png)
         error = readImages(settings, print, output);
+    if (error.isEmpty())
+        error = readBook(options, print, output);
     EventCalendar events;
     if (error.isEmpty())
         error = loadEventCalendar(settings, events);
@@ -503,6 +532,7 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
     dpi = output.dpi;
     svgOutline = output.svgOutline;
     planner = output.planner;
+    coverFile = output.coverFile;
     quiet = output.quiet;
     canvas.setSettings(settings);
     canvas.setEventCalendar(events);
@@ -523,6 +553,8 @@ int BatchExport::writePages(PageEngine &canvas)
     };
     if (!planner.empty())
         return writePlanner(canvas, progress);
+    if (!print.book.isEmpty())
+        return writeBook(canvas, progress);
     const PagePlan plan = PagePlan::forRange(canvas);
     QString error;
     const std::optional<SheetPlan> sheets
@@ -572,6 +604,67 @@ int BatchExport::writePlanner(PageEngine &canvas, const ExportProgress &progress
                     .arg(sink.linkCount())
                     .arg(fileName)
         << '\n';
+    out.flush();
+    return Success;
+}
+
+int BatchExport::writeBook(PageEngine &canvas, const ExportProgress &progress)
+{
+    QString error;
+    const std::optional<BookRequest> request = BookRequest::of(print, &error);
+    const PagePlan plan = PagePlan::forRange(canvas);
+    std::optional<BookLayout> layout;
+    if (request)
+        layout = BookLayout::make(*request, canvas.settings(), plan, &error);
+    if (!layout) {
+        fail(error);
+        return BadInput;
+    }
+    const BookCover cover(*request, layout->pageCount());
+    if (!coverFile.isEmpty() && !cover.unavailable().isEmpty()) {
+        fail(cover.unavailable());
+        return BadInput;
+    }
+    ExportResult result = BookInterior::write(canvas, plan, *layout, fileName, progress);
+    if (result.status == ExportResult::Failed) {
+        fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
+        return WriteFailed;
+    }
+    const BookProfile &profile = request->profile;
+    const QString inches = QStringLiteral("%1 in");
+    const auto length = [&inches](double value) {
+        return inches.arg(QString::number(value, 'f', 4));
+    };
+    out << tr("Wrote a book of %1 pages (%2 of them notes pages added) to %3")
+                    .arg(layout->pageCount())
+                    .arg(layout->leadingPages() + layout->paddingPages())
+                    .arg(fileName)
+        << '\n'
+        << tr("%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, "
+              "%6 at the spine; gutter %7, outer margins %8")
+                    .arg(profile.service, QString::number(request->trim.inches.width(), 'f', 4),
+                         QString::number(request->trim.inches.height(), 'f', 4),
+                         length(profile.bleedOuter), length(profile.bleedTop),
+                         length(profile.bleedInner), length(layout->gutterInches()),
+                         length(profile.safety))
+        << '\n';
+    if (profile.hasSpineFigures())
+        out << tr("Spine %1 (%2 mm) on %3 paper")
+                        .arg(length(layout->spineInches()))
+                        .arg(layout->spineInches() * 25.4, 0, 'f', 2)
+                        .arg(bookStockName(request->stock))
+            << '\n';
+    out.flush();
+    if (coverFile.isEmpty())
+        return Success;
+    const PageSettings &settings = canvas.settings();
+    result = cover.write(canvas, coverFile, settings.title,
+                         BookCover::years(settings.from, settings.to));
+    if (result.status == ExportResult::Failed) {
+        fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
+        return WriteFailed;
+    }
+    out << tr("Wrote the cover to %1").arg(coverFile) << '\n' << cover.figures() << '\n';
     out.flush();
     return Success;
 }

@@ -49,6 +49,7 @@ private:
     bool readOptions(const QCommandLineParser &parser, PageEngine &canvas);
     int writePages(PageEngine &canvas);
     int writePlanner(PageEngine &canvas, const ExportProgress &progress);
+    int writeBook(PageEngine &canvas, const ExportProgress &progress);
     void listTemplates();
     void showProgress(int value, int maximum);
     bool fail(const QString &message);
@@ -63,6 +64,7 @@ private:
     bool quiet = false;
     PrintSettings print;
     std::vector<SectionRequest> planner;
+    QString coverFile; // the book's cover, empty for none
     QStringList givenOptions; // the options given outside settings files, by name
     int shownPercent = -1;
 };

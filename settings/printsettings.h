@@ -1,6 +1,7 @@
 #ifndef PRINTSETTINGS_H
 #define PRINTSETTINGS_H
 
+#include "settings/bookprofile.h"
 #include "settings/imposition.h"
 #include "settings/sheetgeometry.h"
 
@@ -24,17 +25,30 @@ struct PrintSettings
     // The sheet for two pages side by side, in millimetres; none takes the smallest standard
     // sheet that holds them.
     std::optional<QSizeF> sheetMm;
+    // A printed book: the print-on-demand profile's name (empty for none), its trim, the
+    // paper, the month tabs and the custom profile's figures.
+    QString book;
+    QString bookTrim;
+    BookStock bookStock = BookStock::White;
+    ThumbTabs thumbTabs = ThumbTabs::Auto;
+    QString bookFigures;
 
     // Why pages of pageDots cannot be put on paper this way, or an empty text: crop marks, a
     // sheet and signatures need a layout that takes them, and two pages must fit the sheet.
     QString verify(const QSizeF &pageDots) const;
     // Whether pages go on sheets as they are: one to a sheet side, without blanks or marks.
-    bool plain() const { return layout == SheetLayout::Single && !duplex && !cropMarks; }
+    bool plain() const
+    {
+        return layout == SheetLayout::Single && !duplex && !cropMarks && book.isEmpty();
+    }
 
     bool operator==(const PrintSettings &other) const
     {
         return layout == other.layout && duplex == other.duplex && cropMarks == other.cropMarks
-                && signatureSheets == other.signatureSheets && sheetMm == other.sheetMm;
+                && signatureSheets == other.signatureSheets && sheetMm == other.sheetMm
+                && book == other.book && bookTrim == other.bookTrim
+                && bookStock == other.bookStock && thumbTabs == other.thumbTabs
+                && bookFigures == other.bookFigures;
     }
     bool operator!=(const PrintSettings &other) const { return !(*this == other); }
 };

@@ -5,6 +5,7 @@
 #include "settings/templatetable.h"
 #include "events/eventcalendar.h"
 #include "events/holidaytables.h"
+#include "settings/bookprofile.h"
 #include "settings/plannersections.h"
 #include "settings/printsettings.h"
 
@@ -604,11 +605,47 @@ QString readSheet(const Options &options, PrintSettings &print)
     return QString();
 }
 
+const char *const thumbTabNames[] = { "auto", "months", "none" };
+
+QString readBook(const Options &options, PrintSettings &print)
+{
+    for (const char *option : { "trim", "stock", "thumb-tabs", "book-figures" }) {
+        if (options.isSet(option) && !options.isSet("book"))
+            return SettingsOptions::tr("--%1 needs --book").arg(QString::fromLatin1(option));
+    }
+    if (!options.isSet("book"))
+        return QString();
+    print.book = options.value("book").toLower();
+    print.bookTrim = options.value("trim").toLower();
+    print.bookFigures = options.value("book-figures");
+    if (options.isSet("book-figures") && print.book != QLatin1String("custom"))
+        return SettingsOptions::tr("--book-figures needs --book custom");
+    if (options.isSet("stock")) {
+        const std::optional<BookStock> stock = bookStockFromName(options.value("stock"));
+        if (!stock)
+            return options.badValue("stock", bookStockNames().join(QStringLiteral(", ")));
+        print.bookStock = *stock;
+    }
+    int tabs = int(ThumbTabs::Auto);
+    const QString tabsError = readChoice(options, "thumb-tabs", thumbTabNames, tabs);
+    if (!tabsError.isEmpty())
+        return tabsError;
+    print.thumbTabs = ThumbTabs(tabs);
+    if (print.layout != SheetLayout::Single || print.duplex || print.cropMarks)
+        return SettingsOptions::tr("--book writes the pages of a book one by one: leave out "
+                                   "--layout, --duplex and --crop-marks");
+    QString error;
+    BookRequest::of(print, &error);
+    return error;
+}
+
 QString readPrint(const Options &options, PageSettings &settings, PrintSettings &print)
 {
     QString error = readLayout(options, print);
     if (error.isEmpty())
         error = readSheet(options, print);
+    if (error.isEmpty())
+        error = readBook(options, print);
     if (error.isEmpty())
         error = print.verify(dotsFromMm(settings.pageMm));
     return error;
@@ -730,6 +767,8 @@ const QStringList &SettingsOptions::printKeys()
     static const QStringList names = {
         QStringLiteral("layout"),    QStringLiteral("sheet"),      QStringLiteral("sheet-size"),
         QStringLiteral("signature"), QStringLiteral("crop-marks"), QStringLiteral("duplex"),
+        QStringLiteral("book"),      QStringLiteral("trim"),       QStringLiteral("stock"),
+        QStringLiteral("thumb-tabs"), QStringLiteral("book-figures"),
     };
     return names;
 }
@@ -921,6 +960,27 @@ QList<QCommandLineOption> SettingsOptions::printOptions()
           SettingsOptions::tr(
                   "Draw cut marks at the pages' corners and at the fold or cut line, outside "
                   "the pages.") },
+        { QStringLiteral("book"),
+          SettingsOptions::tr(
+                  "Write the interior of a printed book to the rules of a print-on-demand "
+                  "service: kdp, lulu, ingramspark or custom (with --book-figures). Needs "
+                  "--trim."),
+          QStringLiteral("PROFILE") },
+        { QStringLiteral("trim"),
+          SettingsOptions::tr("The book's trim size, one of the profile's, e.g. 6x9in or a5."),
+          QStringLiteral("SIZE") },
+        { QStringLiteral("stock"),
+          SettingsOptions::tr("The book's paper, which decides its spine: white, cream or "
+                              "colour. Default: white."),
+          QStringLiteral("PAPER") },
+        { QStringLiteral("thumb-tabs"),
+          SettingsOptions::tr("Month tabs on the book's fore-edge: months or none. Default: "
+                              "months for a range of a year or more."),
+          QStringLiteral("MODE") },
+        { QStringLiteral("book-figures"),
+          SettingsOptions::tr("The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,"
+                              "gutter=0.5in,spine=0.0025in,pages=24-828."),
+          QStringLiteral("LIST") },
     };
 }
 
@@ -1080,6 +1140,16 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         values.insert(QStringLiteral("crop-marks"), QStringList());
     if (print.duplex)
         values.insert(QStringLiteral("duplex"), QStringList());
+    if (!print.book.isEmpty()) {
+        insert("book", print.book);
+        insert("trim", print.bookTrim);
+        if (print.bookStock != BookStock::White)
+            insert("stock", bookStockName(print.bookStock));
+        if (print.thumbTabs != ThumbTabs::Auto)
+            insert("thumb-tabs", QString::fromLatin1(thumbTabNames[int(print.thumbTabs)]));
+        if (!print.bookFigures.isEmpty())
+            insert("book-figures", print.bookFigures);
+    }
     return values;
 }
 

@@ -190,6 +190,15 @@ void TestPresets::settingsValueRoundTrip_data()
     QTest::newRow("linked planner's sections")
             << QStringList { "--planner= cover, 30,20 ,notes:2", "--tabs=left", "--from=2027-01-01" }
             << true;
+    QTest::newRow("a book with its paper and tabs")
+            << QStringList { "--book=lulu", "--trim=a5", "--stock=cream", "--thumb-tabs=none",
+                             "--from=2027-01-01" }
+            << true;
+    QTest::newRow("a custom book")
+            << QStringList { "--book=custom", "--trim=5x7in",
+                             "--book-figures=bleed=3mm,gutter=0.6in,pages=30-300",
+                             "--thumb-tabs=months", "--from=2027-01-01" }
+            << false;
     QTest::newRow("week numbers, hour range, holidays, moon")
             << QStringList { "--week-numbers=us", "--hours=7-19", "--hour-step=30",
                              "--holidays=de-by", "--holidays=US", "--moon", "--from=2027-01-04" }

@@ -130,7 +130,9 @@ void TestPrinting::printingPage()
     auto *duplex = control<QCheckBox>(window, "duplexCheck");
     auto *note = control<QLabel>(window, "sheetNote");
 
-    QCOMPARE(layout->count(), 4);
+    // The four sheet layouts and a printed book.
+    QCOMPARE(layout->count(), 5);
+    QCOMPARE(layout->itemText(4), QStringLiteral("Book"));
     QCOMPARE(layout->currentIndex(), int(SingleItem));
     QCOMPARE(sheet->itemText(0), QStringLiteral("Smallest that holds two pages"));
     QCOMPARE(sheet->itemText(letterItem), QStringLiteral("Letter"));

@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>die Seiten sind zu groß für Bilder mit %1 dpi: ein kleineres --dpi angeben</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Mit --book: den Rundum-Umschlag des Buches in DATEI schreiben, ein PDF für die Seitenzahl und das Papier der geschriebenen Seiten.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover braucht --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book schreibt eine PDF-Datei, wie Druckereien sie annehmen; lassen Sie --format und die Endung .svg oder .png weg</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book druckt die Seiten einer Vorlage; lassen Sie --planner weg</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>--cover %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Ein Buch mit %1 Seiten (davon %2 hinzugefügte Notizseiten) nach %3 geschrieben</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, Endformat %2 x %3 in, Beschnitt %4 am Außenrand, %5 oben und unten, %6 am Rücken; Bundsteg %7, äußere Ränder %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Rücken %1 (%2 mm) auf Papier %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Umschlag nach %1 geschrieben</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Bilder enthalten je eine Seite: auf der Seite „Drucken“ eine Seite pro Blatt wählen, ohne doppelseitigen Druck und Schnittmarken.</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Das Buch wird erstellt</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Ein Buch mit %1 Seiten nach %2 geschrieben: Bundsteg %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; den Umschlag nach %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Dieser Bogen lässt um die Seiten keinen Platz für Schnittmarken; wählen Sie einen größeren Bogen, um sie zu erhalten.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Buch</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Ein Buch folgt den Regeln eines Print-on-Demand-Dienstes: Beim Speichern als PDF werden sein Inhalt und daneben sein Umschlag geschrieben.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Weiß</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Creme</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Farbe</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>Das Papier bestimmt, wie dick der Rücken ist.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Ab einem Jahr</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Monate</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Monatsregister am Außenrand der Seiten, die am Vorderschnitt des geschlossenen Buches zu sehen sind.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Dienst:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Endformat:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papier:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Daumenregister:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>Die Seite ist das Endformat abzüglich der Ränder des Dienstes; beim Speichern als PDF werden Seitenzahl, Bundsteg und Rücken gemeldet.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: %1. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 braucht --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures braucht --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book schreibt die Seiten eines Buches einzeln: lassen Sie --layout, --duplex und --crop-marks weg</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Den Inhalt eines gedruckten Buches nach den Regeln eines Print-on-Demand-Dienstes schreiben: kdp, lulu, ingramspark oder custom (mit --book-figures). Braucht --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>Das Endformat des Buches, eines des Profils, z. B. 6x9in oder a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>Das Papier des Buches, das den Rücken bestimmt: white, cream oder colour. Standard: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Monatsregister am Vorderschnitt des Buches: months oder none. Standard: months bei einem Zeitraum ab einem Jahr.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>Die Angaben des eigenen Profils, z. B. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>die %1 Seiten würden etwa %2 MB belegen (geschätzt aus den ersten %3), mehr als die dort freien %4 MB; nichts wurde ersetzt</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 veröffentlicht seine Rückenbreiten nur über die eigene Umschlagvorlage; erstellen Sie den Umschlag dort oder mit --book custom und dem Rücken in --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Umschlag für %1 Seiten auf Papier %2: Rücken %3 in (%4 mm), %5 x %6 in mit Beschnitt</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>der Zeitraum ergibt %1 Seiten, mehr als die %2 Seiten, die %3 bei %4 bindet; wählen Sie einen kürzeren Zeitraum</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 ist kein Profil; geben Sie %2 an</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book braucht --trim, eines von %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 ist kein Endformat von %2; geben Sie %3 an</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>Bundsteg und Ränder lassen auf einer Seite von %1 keinen Platz</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>der PDF-Schreiber konnte nicht starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>der PDF-Schreiber konnte die Datei nicht abschließen</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>die Seitenrahmen konnten nicht gesetzt werden: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>ein beliebiges BxH mit der Einheit in oder mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>eine Liste wie bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (Längen in in oder mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 ist kein Bereich wie 24-828 von höchstens 2000 Seiten</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 ist keine Länge von höchstens 2 in; geben Sie %2 an</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine ist die Dicke einer Seite, mehr als 0 und höchstens 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: unbekannte Angabe '%1'; geben Sie %2 an</translation>
         </message>
     </context>
 </TS>

@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>las páginas son demasiado grandes para imágenes a %1 ppp: indique un --dpi menor</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Con --book: escribir la cubierta completa del libro en ARCHIVO, un PDF para el número de páginas y el papel de las páginas escritas.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover necesita --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book escribe un archivo PDF, como lo aceptan las imprentas; quite --format y la extensión .svg o .png</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book imprime las páginas de una plantilla; quite --planner</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>no se puede escribir --cover %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Se escribió un libro de %1 páginas (%2 de ellas páginas de notas añadidas) en %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, corte %2 x %3 in, sangrado %4 en el borde exterior, %5 arriba y abajo, %6 en el lomo; medianil %7, márgenes exteriores %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Lomo %1 (%2 mm) en papel %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Se escribió la cubierta en %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Las imágenes contienen una página cada una: elija una página por hoja, sin impresión a doble cara ni marcas de corte, en la página «Impresión».</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Creando el libro</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Se escribió un libro de %1 páginas en %2: medianil %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; la cubierta en %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Esta hoja no deja espacio alrededor de las páginas para las marcas de corte; elija una hoja más grande para tenerlas.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Libro</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Un libro sigue las reglas de un servicio de impresión bajo demanda: al guardar en PDF se escriben su interior y, al lado, su cubierta.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanco</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Crema</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Color</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>El papel decide el grosor del lomo.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Para un año o más</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Meses</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Pestañas de los meses en el borde exterior de las páginas, visibles en el canto del libro cerrado.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Servicio:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Tamaño de corte:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papel:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Pestañas:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>La página es el corte menos los márgenes del servicio; al guardar en PDF se informa del número de páginas, el medianil y el lomo.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: %1. Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 necesita --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures necesita --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book escribe las páginas de un libro una a una: quite --layout, --duplex y --crop-marks</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Escribir el interior de un libro impreso según las reglas de un servicio de impresión bajo demanda: kdp, lulu, ingramspark o custom (con --book-figures). Necesita --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>El tamaño de corte del libro, uno de los del perfil, p. ej. 6x9in o a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>El papel del libro, que decide su lomo: white, cream o colour. Predeterminado: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Pestañas de los meses en el canto del libro: months o none. Predeterminado: months para un intervalo de un año o más.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>Los datos del perfil personalizado, p. ej. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>las %1 páginas ocuparían unos %2 MB (estimado a partir de las primeras %3), más que los %4 MB libres allí; no se reemplazó nada</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 publica sus anchos de lomo solo mediante su propia plantilla de cubierta; haga la cubierta allí, o con --book custom y el lomo en --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Cubierta para %1 páginas en papel %2: lomo %3 in (%4 mm), %5 x %6 in con sangrado</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>el intervalo da %1 páginas, más que las %2 páginas que %3 encuaderna en %4; elija un intervalo más corto</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 no es un perfil; indique %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book necesita --trim, uno de %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 no es un tamaño de corte de %2; indique %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>el medianil y los márgenes no dejan espacio en una página de %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>el generador de PDF no pudo iniciarse</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>el generador de PDF no pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>el generador de PDF no pudo terminar el archivo</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>no se pudieron fijar los cuadros de página: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>cualquier AxA con una unidad in o mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>una lista como bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (longitudes en in o mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 no es un intervalo como 24-828 de 2000 páginas como máximo</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 no es una longitud de 2 in como máximo; indique %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine es el grosor de una página, más de 0 y como máximo 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: dato desconocido '%1'; indique %2</translation>
         </message>
     </context>
 </TS>

@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>les pages sont trop grandes pour des images à %1 dpi : donnez un --dpi plus bas</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Avec --book : écrire la couverture complète du livre dans FICHIER, un PDF adapté au nombre de pages et au papier des pages écrites.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover nécessite --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book écrit un fichier PDF, comme les imprimeurs l'acceptent ; retirez --format et l'extension .svg ou .png</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book imprime les pages d'un seul modèle ; retirez --planner</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>impossible d'écrire --cover %1 : %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Livre de %1 pages (dont %2 pages de notes ajoutées) écrit dans %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, format rogné %2 x %3 in, fond perdu %4 au bord extérieur, %5 en haut et en bas, %6 au dos ; petit fond %7, marges extérieures %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Dos %1 (%2 mm) sur papier %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Couverture écrite dans %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Les images contiennent une page chacune : choisissez une page par feuille, sans impression recto verso ni traits de coupe, dans la page « Impression ».</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Création du livre</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Livre de %1 pages écrit dans %2 : petit fond %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1 ; la couverture dans %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Cette feuille ne laisse pas de place autour des pages pour les traits de coupe ; choisissez une feuille plus grande pour les avoir.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Livre</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Un livre suit les règles d'un service d'impression à la demande : l'enregistrement en PDF écrit son intérieur et, à côté, sa couverture.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Blanc</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Crème</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>Le papier décide de l'épaisseur du dos.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Pour un an ou plus</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Onglets des mois au bord extérieur des pages, visibles sur la tranche du livre fermé.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Service :</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Format rogné :</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papier :</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Onglets :</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>La page est le format rogné moins les marges du service ; l'enregistrement en PDF indique le nombre de pages, le petit fond et le dos.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : %1. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 nécessite --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures nécessite --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book écrit les pages d'un livre une par une : retirez --layout, --duplex et --crop-marks</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Écrire l'intérieur d'un livre imprimé selon les règles d'un service d'impression à la demande : kdp, lulu, ingramspark ou custom (avec --book-figures). Nécessite --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>Le format rogné du livre, l'un de ceux du profil, p. ex. 6x9in ou a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>Le papier du livre, qui décide de son dos : white, cream ou colour. Par défaut : white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Onglets des mois sur la tranche du livre : months ou none. Par défaut : months pour une période d'un an ou plus.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>Les valeurs du profil personnalisé, p. ex. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>les %1 pages occuperaient environ %2 Mo (estimation d'après les %3 premières), plus que les %4 Mo libres à cet endroit ; rien n'a été remplacé</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 ne publie ses largeurs de dos que par son propre gabarit de couverture ; faites la couverture là-bas, ou avec --book custom et le dos dans --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Couverture pour %1 pages sur papier %2 : dos %3 in (%4 mm), %5 x %6 in avec fond perdu</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>la période donne %1 pages, plus que les %2 pages que %3 relie en %4 ; choisissez une période plus courte</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 n'est pas un profil ; donnez %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book nécessite --trim, parmi %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 n'est pas un format rogné de %2 ; donnez %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>le petit fond et les marges ne laissent aucune place sur une page de %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>le générateur PDF n'a pas pu démarrer</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>le générateur PDF n'a pas pu commencer une nouvelle page</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>le générateur PDF n'a pas pu terminer le fichier</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>les cadres de page n'ont pas pu être définis : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>tout LxH avec une unité in ou mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>une liste comme bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (longueurs en in ou mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures : pages=%1 n'est pas une plage comme 24-828 d'au plus 2000 pages</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures : %1 n'est pas une longueur d'au plus 2 in ; donnez %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures : spine est l'épaisseur d'une page, plus de 0 et au plus 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures : valeur inconnue '%1' ; donnez %2</translation>
         </message>
     </context>
 </TS>

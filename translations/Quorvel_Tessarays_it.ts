@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>le pagine sono troppo grandi per immagini a %1 dpi: indicare un --dpi più basso</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Con --book: scrivere la copertina completa del libro in FILE, un PDF per il numero di pagine e la carta delle pagine scritte.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover richiede --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book scrive un file PDF, come lo accettano le tipografie; togliere --format e l'estensione .svg o .png</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book stampa le pagine di un solo modello; togliere --planner</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>impossibile scrivere --cover %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Scritto un libro di %1 pagine (di cui %2 pagine di note aggiunte) in %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, rifilo %2 x %3 in, abbondanza %4 al bordo esterno, %5 in alto e in basso, %6 al dorso; margine interno %7, margini esterni %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Dorso %1 (%2 mm) su carta %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Copertina scritta in %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Le immagini contengono una pagina ciascuna: scegliere una pagina per foglio, senza stampa fronte-retro e segni di taglio, nella pagina «Stampa».</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Creazione del libro</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Scritto un libro di %1 pagine in %2: margine interno %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; la copertina in %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Questo foglio non lascia spazio attorno alle pagine per i segni di taglio; scegliete un foglio più grande per averli.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Libro</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizzato</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Un libro segue le regole di un servizio di stampa su richiesta: il salvataggio in PDF scrive l'interno e, accanto, la copertina.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Bianca</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Crema</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Colore</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>La carta decide lo spessore del dorso.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Per un anno o più</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Mesi</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuno</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Linguette dei mesi al bordo esterno delle pagine, visibili sul taglio del libro chiuso.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Servizio:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Formato rifilato:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Carta:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Linguette:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>La pagina è il formato rifilato meno i margini del servizio; il salvataggio in PDF riporta il numero di pagine, il margine interno e il dorso.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: %1. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 richiede --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures richiede --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book scrive le pagine di un libro una per una: togliere --layout, --duplex e --crop-marks</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Scrivere l'interno di un libro stampato secondo le regole di un servizio di stampa su richiesta: kdp, lulu, ingramspark o custom (con --book-figures). Richiede --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>Il formato rifilato del libro, uno di quelli del profilo, p. es. 6x9in o a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>La carta del libro, che decide il dorso: white, cream o colour. Predefinito: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Linguette dei mesi sul taglio del libro: months o none. Predefinito: months per un intervallo di un anno o più.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>I valori del profilo personalizzato, p. es. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>le %1 pagine occuperebbero circa %2 MB (stima dalle prime %3), più dei %4 MB liberi lì; non è stato sostituito nulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 pubblica le larghezze del dorso solo tramite il proprio modello di copertina; create la copertina lì, oppure con --book custom e il dorso in --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Copertina per %1 pagine su carta %2: dorso %3 in (%4 mm), %5 x %6 in con abbondanza</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>l'intervallo dà %1 pagine, più delle %2 pagine che %3 rilega in %4; scegliere un intervallo più breve</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 non è un profilo; indicare %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book richiede --trim, uno tra %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 non è un formato rifilato di %2; indicare %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>il margine interno e i margini non lasciano spazio su una pagina di %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>il generatore PDF non è riuscito ad avviarsi</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>il generatore PDF non è riuscito a iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>il generatore PDF non è riuscito a completare il file</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>non è stato possibile impostare i riquadri di pagina: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>qualsiasi LxA con un'unità in o mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>un elenco come bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lunghezze in in o mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 non è un intervallo come 24-828 di al massimo 2000 pagine</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 non è una lunghezza di al massimo 2 in; indicare %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine è lo spessore di una pagina, più di 0 e al massimo 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: valore sconosciuto '%1'; indicare %2</translation>
         </message>
     </context>
 </TS>

@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>de pagina's zijn te groot voor afbeeldingen van %1 dpi: geef een lagere --dpi</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Met --book: schrijf het volledige omslag van het boek naar BESTAND, een PDF voor het aantal pagina's en het papier van de geschreven pagina's.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover vereist --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book schrijft een PDF-bestand, zoals drukkers het aannemen; laat --format en de extensie .svg of .png weg</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book drukt de pagina's van één sjabloon; laat --planner weg</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>kan --cover %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Een boek van %1 pagina's (waarvan %2 toegevoegde notitiepagina's) geschreven naar %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, bijsnijformaat %2 x %3 in, aflopend %4 aan de buitenrand, %5 boven en onder, %6 aan de rug; binnenmarge %7, buitenmarges %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Rug %1 (%2 mm) op papier %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Omslag geschreven naar %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Afbeeldingen bevatten elk één pagina: kies één pagina per vel, zonder dubbelzijdig afdrukken en snijtekens, op de pagina ‘Afdrukken’.</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Het boek wordt gemaakt</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Een boek van %1 pagina's geschreven naar %2: binnenmarge %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; het omslag naar %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Dit vel laat rond de pagina's geen ruimte voor snijtekens; kies een groter vel om ze te krijgen.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Boek</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigen formaat</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Een boek volgt de regels van een print-on-demanddienst: opslaan als PDF schrijft het binnenwerk en, ernaast, het omslag.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Wit</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Crème</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Kleur</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>Het papier bepaalt hoe dik de rug is.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Vanaf een jaar</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Maanden</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Maandtabs aan de buitenrand van de pagina's, zichtbaar op de snede van het gesloten boek.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Dienst:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Bijsnijformaat:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papier:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Duimtabs:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>De pagina is het bijsnijformaat min de marges van de dienst; opslaan als PDF meldt het aantal pagina's, de binnenmarge en de rug.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: %1. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 vereist --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures vereist --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book schrijft de pagina's van een boek één voor één: laat --layout, --duplex en --crop-marks weg</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Schrijf het binnenwerk van een gedrukt boek volgens de regels van een print-on-demanddienst: kdp, lulu, ingramspark of custom (met --book-figures). Vereist --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>Het bijsnijformaat van het boek, een van die van het profiel, bijv. 6x9in of a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>Het papier van het boek, dat de rug bepaalt: white, cream of colour. Standaard: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Maandtabs op de snede van het boek: months of none. Standaard: months voor een bereik van een jaar of meer.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>De gegevens van het eigen profiel, bijv. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>de %1 pagina's zouden ongeveer %2 MB innemen (geschat uit de eerste %3), meer dan de %4 MB die daar vrij is; er is niets vervangen</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 publiceert zijn rugbreedtes alleen via zijn eigen omslagsjabloon; maak het omslag daar, of met --book custom en de rug in --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Omslag voor %1 pagina's op papier %2: rug %3 in (%4 mm), %5 x %6 in met aflopend</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>het bereik geeft %1 pagina's, meer dan de %2 pagina's die %3 bindt op %4; kies een korter bereik</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 is geen profiel; geef %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book vereist --trim, een van %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 is geen bijsnijformaat van %2; geef %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>de binnenmarge en de marges laten geen ruimte op een pagina van %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>de PDF-schrijver kon niet starten</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>de PDF-schrijver kon geen nieuwe pagina beginnen</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>de PDF-schrijver kon het bestand niet afmaken</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>de paginakaders konden niet worden ingesteld: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>elke BxH met een eenheid in of mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>een lijst zoals bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengtes in in of mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 is geen bereik zoals 24-828 van hoogstens 2000 pagina's</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 is geen lengte van hoogstens 2 in; geef %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine is de dikte van een pagina, meer dan 0 en hoogstens 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: onbekend gegeven '%1'; geef %2</translation>
         </message>
     </context>
 </TS>

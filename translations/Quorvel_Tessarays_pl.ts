@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>strony są za duże na obrazy w %1 dpi: podaj mniejsze --dpi</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Z --book: zapisz pełną okładkę książki do PLIKU, PDF dla liczby stron i papieru zapisanych stron.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover wymaga --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book zapisuje plik PDF, jaki przyjmują drukarnie; pomiń --format i końcówkę .svg lub .png</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book drukuje strony jednego szablonu; pomiń --planner</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>nie można zapisać --cover %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Zapisano książkę z %1 stron (w tym %2 dodanych stron notatek) do %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, format po obcięciu %2 x %3 in, spad %4 przy zewnętrznej krawędzi, %5 u góry i u dołu, %6 przy grzbiecie; margines wewnętrzny %7, marginesy zewnętrzne %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Grzbiet %1 (%2 mm) na papierze %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Zapisano okładkę do %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1271,6 +1307,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Obrazy zawierają po jednej stronie: na stronie „Drukowanie” wybierz jedną stronę na arkusz, bez druku dwustronnego i znaczników cięcia.</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Tworzenie książki</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Zapisano książkę z %1 stron do %2: margines wewnętrzny %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; okładkę do %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1735,6 +1783,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Ten arkusz nie zostawia wokół stron miejsca na znaczniki cięcia; wybierz większy arkusz, aby je mieć.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Książka</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Własny</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Książka przestrzega zasad usługi druku na żądanie: zapis do PDF tworzy wnętrze, a obok okładkę.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Biały</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Kremowy</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Kolor</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>Papier decyduje o grubości grzbietu.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Od roku wzwyż</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Miesiące</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Zakładki miesięcy przy zewnętrznej krawędzi stron, widoczne na brzegu zamkniętej książki.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Usługa:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Format po obcięciu:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papier:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Zakładki:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>Strona to format po obcięciu bez marginesów usługi; zapis do PDF podaje liczbę stron, margines wewnętrzny i grzbiet.</translation>
         </message>
     </context>
     <context>
@@ -2259,6 +2371,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: %1. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 wymaga --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures wymaga --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book zapisuje strony książki pojedynczo: pomiń --layout, --duplex i --crop-marks</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Zapisz wnętrze drukowanej książki według zasad usługi druku na żądanie: kdp, lulu, ingramspark lub custom (z --book-figures). Wymaga --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>Format książki po obcięciu, jeden z formatów profilu, np. 6x9in lub a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>Papier książki, który decyduje o grzbiecie: white, cream lub colour. Domyślnie: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Zakładki miesięcy na brzegu książki: months lub none. Domyślnie: months dla zakresu roku lub dłuższego.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>Wartości własnego profilu, np. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2912,6 +3056,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>%1 stron zajęłoby około %2 MB (szacunek na podstawie pierwszych %3), więcej niż %4 MB wolnego miejsca tam; nic nie zostało zastąpione</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 publikuje szerokości grzbietu tylko przez własny szablon okładki; zrób okładkę tam albo z --book custom i grzbietem w --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Okładka dla %1 stron na papierze %2: grzbiet %3 in (%4 mm), %5 x %6 in ze spadem</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>zakres daje %1 stron, więcej niż %2 stron, które %3 oprawia w formacie %4; wybierz krótszy zakres</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 nie jest profilem; podaj %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book wymaga --trim, jednego z %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 nie jest formatem po obcięciu w %2; podaj %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>margines wewnętrzny i marginesy nie zostawiają miejsca na stronie %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>generator PDF nie mógł wystartować</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>generator PDF nie mógł rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>generator PDF nie mógł dokończyć pliku</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>nie udało się ustawić ramek strony: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>dowolne SxW z jednostką in lub mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>listę taką jak bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (długości w in lub mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 nie jest zakresem takim jak 24-828 z najwyżej 2000 stron</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 nie jest długością najwyżej 2 in; podaj %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine to grubość strony, więcej niż 0 i najwyżej 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: nieznana wartość '%1'; podaj %2</translation>
         </message>
     </context>
 </TS>

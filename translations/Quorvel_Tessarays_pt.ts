@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>as páginas são grandes demais para imagens a %1 dpi: indique um --dpi menor</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Com --book: escrever a capa completa do livro em FICHEIRO, um PDF para o número de páginas e o papel das páginas escritas.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover precisa de --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book escreve um ficheiro PDF, como as gráficas o aceitam; retire --format e a extensão .svg ou .png</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book imprime as páginas de um modelo; retire --planner</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>não é possível escrever --cover %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Escrito um livro de %1 páginas (%2 delas páginas de notas acrescentadas) em %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, corte %2 x %3 in, sangria %4 na margem exterior, %5 em cima e em baixo, %6 na lombada; medianiz %7, margens exteriores %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Lombada %1 (%2 mm) em papel %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Capa escrita em %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>As imagens contêm uma página cada: escolha uma página por folha, sem impressão frente e verso nem marcas de corte, na página “Impressão”.</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>A criar o livro</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Escrito um livro de %1 páginas em %2: medianiz %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; a capa em %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Esta folha não deixa espaço à volta das páginas para marcas de corte; escolha uma folha maior para as ter.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Livro</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>Um livro segue as regras de um serviço de impressão a pedido: guardar em PDF escreve o miolo e, ao lado, a capa.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Branco</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Creme</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Cor</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>O papel decide a espessura da lombada.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>Para um ano ou mais</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Meses</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Separadores dos meses na margem exterior das páginas, visíveis no corte do livro fechado.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Serviço:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Tamanho de corte:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papel:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Separadores:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>A página é o corte menos as margens do serviço; guardar em PDF indica o número de páginas, a medianiz e a lombada.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: %1. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 precisa de --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures precisa de --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book escreve as páginas de um livro uma a uma: retire --layout, --duplex e --crop-marks</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Escrever o miolo de um livro impresso segundo as regras de um serviço de impressão a pedido: kdp, lulu, ingramspark ou custom (com --book-figures). Precisa de --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>O tamanho de corte do livro, um dos do perfil, p. ex. 6x9in ou a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>O papel do livro, que decide a lombada: white, cream ou colour. Predefinição: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Separadores dos meses no corte do livro: months ou none. Predefinição: months para um intervalo de um ano ou mais.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>Os valores do perfil personalizado, p. ex. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>as %1 páginas ocupariam cerca de %2 MB (estimativa a partir das primeiras %3), mais do que os %4 MB livres aí; nada foi substituído</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 só publica as larguras de lombada através do seu próprio modelo de capa; faça a capa lá, ou com --book custom e a lombada em --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Capa para %1 páginas em papel %2: lombada %3 in (%4 mm), %5 x %6 in com sangria</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>o intervalo dá %1 páginas, mais do que as %2 páginas que %3 encaderna em %4; escolha um intervalo mais curto</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 não é um perfil; indique %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book precisa de --trim, um de %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 não é um tamanho de corte de %2; indique %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>a medianiz e as margens não deixam espaço numa página de %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>o gerador de PDF não pôde iniciar</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>o gerador de PDF não pôde começar uma nova página</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>o gerador de PDF não pôde concluir o arquivo</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>não foi possível definir as caixas da página: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>qualquer LxA com uma unidade in ou mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>uma lista como bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (comprimentos em in ou mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 não é um intervalo como 24-828 de no máximo 2000 páginas</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 não é um comprimento de no máximo 2 in; indique %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine é a espessura de uma página, mais de 0 e no máximo 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: valor desconhecido '%1'; indique %2</translation>
         </message>
     </context>
 </TS>

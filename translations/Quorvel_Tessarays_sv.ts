@@ -167,6 +167,42 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>sidorna är för stora för bilder med %1 dpi: ange en lägre --dpi</translation>
         </message>
+        <message>
+            <source>With --book: write the book's full-wrap cover to FILE, a PDF for the page count and paper of the pages written.</source>
+            <translation>Med --book: skriv bokens hela omslag till FIL, en PDF för sidantalet och papperet i de skrivna sidorna.</translation>
+        </message>
+        <message>
+            <source>--cover needs --book</source>
+            <translation>--cover kräver --book</translation>
+        </message>
+        <message>
+            <source>--book writes a PDF file, as printers take; leave out --format and the .svg or .png ending</source>
+            <translation>--book skriver en PDF-fil, som tryckerier tar emot; utelämna --format och ändelsen .svg eller .png</translation>
+        </message>
+        <message>
+            <source>--book prints the pages of one template; leave out --planner</source>
+            <translation>--book skriver ut sidorna i en mall; utelämna --planner</translation>
+        </message>
+        <message>
+            <source>cannot write --cover %1: %2</source>
+            <translation>kan inte skriva --cover %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages (%2 of them notes pages added) to %3</source>
+            <translation>Skrev en bok på %1 sidor (varav %2 tillagda anteckningssidor) till %3</translation>
+        </message>
+        <message>
+            <source>%1, trim %2 x %3 in, bleed %4 at the outer edge, %5 at the top and bottom, %6 at the spine; gutter %7, outer margins %8</source>
+            <translation>%1, skuret format %2 x %3 in, utfall %4 vid ytterkanten, %5 upptill och nedtill, %6 vid ryggen; inre marginal %7, yttre marginaler %8</translation>
+        </message>
+        <message>
+            <source>Spine %1 (%2 mm) on %3 paper</source>
+            <translation>Rygg %1 (%2 mm) på papper %3</translation>
+        </message>
+        <message>
+            <source>Wrote the cover to %1</source>
+            <translation>Skrev omslaget till %1</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -1263,6 +1299,18 @@
             <source>Images hold one page each: choose one page per sheet, without double-sided printing and crop marks, on the Printing page.</source>
             <translation>Bilder rymmer en sida var: välj en sida per ark, utan dubbelsidig utskrift och skärmärken, på sidan ”Utskrift”.</translation>
         </message>
+        <message>
+            <source>Making the book</source>
+            <translation>Boken skapas</translation>
+        </message>
+        <message>
+            <source>Wrote a book of %1 pages to %2: gutter %3 in</source>
+            <translation>Skrev en bok på %1 sidor till %2: inre marginal %3 in</translation>
+        </message>
+        <message>
+            <source>%1; the cover to %2. %3</source>
+            <translation>%1; omslaget till %2. %3</translation>
+        </message>
     </context>
     <context>
         <name>PageEngine</name>
@@ -1726,6 +1774,70 @@
         <message>
             <source>This sheet leaves no room around the pages for crop marks; choose a larger sheet to have them.</source>
             <translation>Det här arket lämnar inget utrymme runt sidorna för skärmärken; välj ett större ark för att få dem.</translation>
+        </message>
+        <message>
+            <source>Book</source>
+            <translation>Bok</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Egen</translation>
+        </message>
+        <message>
+            <source>A book follows the rules of a print-on-demand service: PDF saves write its interior and, beside it, its cover.</source>
+            <translation>En bok följer reglerna hos en print-on-demand-tjänst: när PDF sparas skrivs inlagan och, bredvid den, omslaget.</translation>
+        </message>
+        <message>
+            <source>White</source>
+            <translation>Vitt</translation>
+        </message>
+        <message>
+            <source>Cream</source>
+            <translation>Gräddvitt</translation>
+        </message>
+        <message>
+            <source>Colour</source>
+            <translation>Färg</translation>
+        </message>
+        <message>
+            <source>The paper decides how thick the spine is.</source>
+            <translation>Papperet avgör hur tjock ryggen är.</translation>
+        </message>
+        <message>
+            <source>For a year or more</source>
+            <translation>För ett år eller mer</translation>
+        </message>
+        <message>
+            <source>Months</source>
+            <translation>Månader</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ingen</translation>
+        </message>
+        <message>
+            <source>Month tabs at the outer edge of the pages, which show on the closed book's fore-edge.</source>
+            <translation>Månadsflikar vid sidornas ytterkant, som syns på den stängda bokens framsnitt.</translation>
+        </message>
+        <message>
+            <source>Service:</source>
+            <translation>Tjänst:</translation>
+        </message>
+        <message>
+            <source>Trim size:</source>
+            <translation>Skuret format:</translation>
+        </message>
+        <message>
+            <source>Paper:</source>
+            <translation>Papper:</translation>
+        </message>
+        <message>
+            <source>Thumb tabs:</source>
+            <translation>Tumregister:</translation>
+        </message>
+        <message>
+            <source>The page is the trim less the service's margins; a PDF save reports the page count, gutter and spine.</source>
+            <translation>Sidan är det skurna formatet minus tjänstens marginaler; när PDF sparas anges sidantal, inre marginal och rygg.</translation>
         </message>
     </context>
     <context>
@@ -2250,6 +2362,38 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: %1. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>--%1 needs --book</source>
+            <translation>--%1 kräver --book</translation>
+        </message>
+        <message>
+            <source>--book-figures needs --book custom</source>
+            <translation>--book-figures kräver --book custom</translation>
+        </message>
+        <message>
+            <source>--book writes the pages of a book one by one: leave out --layout, --duplex and --crop-marks</source>
+            <translation>--book skriver en boks sidor en i taget: utelämna --layout, --duplex och --crop-marks</translation>
+        </message>
+        <message>
+            <source>Write the interior of a printed book to the rules of a print-on-demand service: kdp, lulu, ingramspark or custom (with --book-figures). Needs --trim.</source>
+            <translation>Skriv inlagan till en tryckt bok enligt reglerna hos en print-on-demand-tjänst: kdp, lulu, ingramspark eller custom (med --book-figures). Kräver --trim.</translation>
+        </message>
+        <message>
+            <source>The book's trim size, one of the profile's, e.g. 6x9in or a5.</source>
+            <translation>Bokens skurna format, ett av profilens, t.ex. 6x9in eller a5.</translation>
+        </message>
+        <message>
+            <source>The book's paper, which decides its spine: white, cream or colour. Default: white.</source>
+            <translation>Bokens papper, som avgör ryggen: white, cream eller colour. Standard: white.</translation>
+        </message>
+        <message>
+            <source>Month tabs on the book's fore-edge: months or none. Default: months for a range of a year or more.</source>
+            <translation>Månadsflikar på bokens framsnitt: months eller none. Standard: months för ett intervall på ett år eller mer.</translation>
+        </message>
+        <message>
+            <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
+            <translation>Den egna profilens värden, t.ex. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +3047,86 @@
         <message>
             <source>the %1 pages would take about %2 MB (estimated from the first %3), more than the %4 MB free there; nothing was replaced</source>
             <translation>de %1 sidorna skulle ta ungefär %2 MB (uppskattat från de första %3), mer än de %4 MB som är lediga där; inget har ersatts</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookCover</name>
+        <message>
+            <source>%1 publishes its spine widths only through its own cover template; make the cover there, or with --book custom and the spine in --book-figures</source>
+            <translation>%1 publicerar sina ryggbredder bara genom sin egen omslagsmall; gör omslaget där, eller med --book custom och ryggen i --book-figures</translation>
+        </message>
+        <message>
+            <source>Cover for %1 pages on %2 paper: spine %3 in (%4 mm), %5 x %6 in with bleed</source>
+            <translation>Omslag för %1 sidor på papper %2: rygg %3 in (%4 mm), %5 x %6 in med utfall</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookLayout</name>
+        <message>
+            <source>the range makes %1 pages, more than the %2 pages %3 binds at %4; choose a shorter range</source>
+            <translation>intervallet ger %1 sidor, fler än de %2 sidor som %3 binder i %4; välj ett kortare intervall</translation>
+        </message>
+        <message>
+            <source>--book %1 is not a profile; give %2</source>
+            <translation>--book %1 är ingen profil; ange %2</translation>
+        </message>
+        <message>
+            <source>--book needs --trim, one of %1</source>
+            <translation>--book kräver --trim, en av %1</translation>
+        </message>
+        <message>
+            <source>--trim %1 is not a trim size of %2; give %3</source>
+            <translation>--trim %1 är inte ett skuret format hos %2; ange %3</translation>
+        </message>
+        <message>
+            <source>the gutter and margins leave no room on a page of %1</source>
+            <translation>inre marginal och marginaler lämnar inget utrymme på en sida i %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookPdf</name>
+        <message>
+            <source>the PDF writer could not start</source>
+            <translation>PDF-skrivaren kunde inte starta</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not start a new page</source>
+            <translation>PDF-skrivaren kunde inte börja en ny sida</translation>
+        </message>
+        <message>
+            <source>the PDF writer could not finish the file</source>
+            <translation>PDF-skrivaren kunde inte göra klart filen</translation>
+        </message>
+        <message>
+            <source>the page boxes could not be set: %1</source>
+            <translation>sidornas ramar kunde inte sättas: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>BookProfile</name>
+        <message>
+            <source>any WxH with a unit in or mm</source>
+            <translation>valfri BxH med en enhet in eller mm</translation>
+        </message>
+        <message>
+            <source>a list such as bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (lengths in in or mm)</source>
+            <translation>en lista som bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828 (längder i in eller mm)</translation>
+        </message>
+        <message>
+            <source>--book-figures: pages=%1 is not a range such as 24-828 of at most 2000 pages</source>
+            <translation>--book-figures: pages=%1 är inte ett intervall som 24-828 på högst 2000 sidor</translation>
+        </message>
+        <message>
+            <source>--book-figures: %1 is not a length of at most 2 in; give %2</source>
+            <translation>--book-figures: %1 är inte en längd på högst 2 in; ange %2</translation>
+        </message>
+        <message>
+            <source>--book-figures: spine is the thickness of a page, more than 0 and at most 0.05 in</source>
+            <translation>--book-figures: spine är tjockleken på en sida, mer än 0 och högst 0.05 in</translation>
+        </message>
+        <message>
+            <source>--book-figures: unknown figure '%1'; give %2</source>
+            <translation>--book-figures: okänt värde '%1'; ange %2</translation>
         </message>
     </context>
 </TS>
