@@ -1,7 +1,7 @@
 // Measures the preview paint and the PDF and SVG exports of every template at the designer's
 // start-up settings, the peak memory of a ten-year export, the linked PDF step, reading a
-// large calendar file, a year of day pages with a holiday and a personal calendar, and linked
-// planners of one and of ten years.
+// large calendar file and small hostile ones, a year of day pages with a holiday and a
+// personal calendar, and linked planners of one and of ten years.
 
 #include "canvas/fonts.h"
 #include "output/bookinterior.h"
@@ -73,6 +73,8 @@ constexpr int designerGroup = -5;
 constexpr int plannerGroup = -6;
 // The group of the ten-year planner's figures.
 constexpr int longPlannerGroup = -7;
+// The group of the hostile calendar files' figures.
+constexpr int hostileCalendarGroup = -9;
 // The group of the composed planner's figures: quarters, notes pages for each day and a
 // collection.
 constexpr int composedPlannerGroup = -8;
@@ -520,6 +522,79 @@ void measureEvents(const CalendarMix &mix, bool quick, std::vector<Figure> &figu
     figures.push_back({ eventsGroup, name + QStringLiteral(": occurrences"), double(shown), "" });
 }
 
+// Small calendar files that asked for memory and time without bound: many events repeating
+// every minute or hour over the year shown, and components nested deeper than the stack.
+struct HostileCalendar
+{
+    const char *name;
+    int events;
+    const char *event;
+};
+
+const HostileCalendar hostileCalendars[] = {
+    { "2,000 minutely", 2000, "DTSTART:20270101T000000Z\r\nDURATION:PT1M\r\nRRULE:FREQ=MINUTELY\r\n" },
+    { "20,000 minutely", 20000, "DTSTART:20270101T000000Z\r\nDURATION:PT1M\r\nRRULE:FREQ=MINUTELY\r\n" },
+    { "20,000 hourly", 20000, "DTSTART:20270101T000000Z\r\nDURATION:PT1M\r\nRRULE:FREQ=HOURLY\r\n" },
+    { "300,000 nested", 300000, nullptr },
+};
+
+QByteArray hostileCalendar(const HostileCalendar &kind)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quorvel Tessarays//bench//EN\r\n";
+    if (!kind.event)
+        return text + QByteArray("BEGIN:VEVENT\r\n").repeated(kind.events);
+    for (int i = 0; i < kind.events; ++i)
+        text += "BEGIN:VEVENT\r\nUID:h" + QByteArray::number(i) + "\r\n" + kind.event
+                + "SUMMARY:Event " + QByteArray::number(i) + "\r\nEND:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+// Reads hostile calendar kind and expands it over a year, as an export of year pages does.
+int calendarChild(int kind)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hostile.ics"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(hostileCalendar(hostileCalendars[kind])) < 0)
+        return 1;
+    file.close();
+    EventCalendar calendar;
+    calendar.setTimeZone(QTimeZone::utc());
+    QStringList warnings;
+    if (calendar.addFile(path, nullptr, &warnings)) {
+        calendar.expand(QDate(2027, 1, 1), QDate(2027, 12, 31));
+        for (QDate date(2027, 1, 1); date.year() == 2027; date = date.addDays(1))
+            calendar.occurrencesOn(date);
+    }
+    return 0;
+}
+
+// Each hostile calendar in a process of its own, for its time and peak memory.
+void measureHostileCalendars(const QString &program, std::vector<Figure> &figures)
+{
+    for (int kind = 0; kind < int(std::size(hostileCalendars)); ++kind) {
+        QElapsedTimer timer;
+        timer.start();
+        const pid_t child = fork();
+        if (child == 0) {
+            const QByteArray path = program.toLocal8Bit();
+            const QByteArray arg = QByteArray::number(kind);
+            execl(path.constData(), path.constData(), "--calendar-child", arg.constData(),
+                  nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage {};
+        wait4(child, &status, 0, &usage);
+        const QString name = QLatin1String(hostileCalendars[kind].name);
+        const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        figures.push_back({ hostileCalendarGroup, name + QStringLiteral(": time"),
+                            ended ? timer.nsecsElapsed() / 1e6 : -1, "ms" });
+        figures.push_back({ hostileCalendarGroup, name + QStringLiteral(": peak RSS"),
+                            usage.ru_maxrss / 1024.0, "MB" });
+    }
+}
+
 // A holiday calendar and a personal one as a user keeps them: yearly holidays and birthdays,
 // weekly meetings, and one-off appointments on most days of 2027.
 QByteArray holidaysAndPersonalEvents()
@@ -821,6 +896,9 @@ void print(const std::vector<Figure> &figures, bool tsv)
                 << (entry ? QString::fromLatin1(entry->name)
                           : f.number == linkedPdfGroup ? QStringLiteral("linked PDF")
                           : f.number == eventsGroup    ? QStringLiteral("calendar file")
+                          : f.number == hostileCalendarGroup
+                                  ? QStringLiteral("hostile calendar files, a year (-1 ms: it "
+                                                   "did not end)")
                           : f.number == designerGroup  ? QStringLiteral("designer")
                           : f.number == plannerGroup
                                   ? QStringLiteral("planner 30,20,10,0 on remarkable2")
@@ -851,6 +929,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--memory-child"))
         return memoryChild(args[2].toInt());
+    if (args.size() == 3 && args[1] == QStringLiteral("--calendar-child"))
+        return calendarChild(args[2].toInt());
     if (args.size() == 5 && args[1] == QStringLiteral("--planner-child"))
         return plannerChild({ args[2], args[3], args[4] });
 
@@ -862,6 +942,8 @@ int main(int argc, char *argv[])
     parser.addOption({ QStringLiteral("template"), QStringLiteral("Only this template."),
                        QStringLiteral("N") });
     parser.addOption({ QStringLiteral("planner"), QStringLiteral("Only the linked planners.") });
+    parser.addOption({ QStringLiteral("calendars"),
+                       QStringLiteral("Only the calendar files, ordinary and hostile.") });
     parser.process(app);
     Options options;
     options.quick = parser.isSet(QStringLiteral("quick"));
@@ -877,6 +959,14 @@ int main(int argc, char *argv[])
     const bool plannerOnly = parser.isSet(QStringLiteral("planner"));
     if (plannerOnly)
         numbers.clear();
+    if (parser.isSet(QStringLiteral("calendars"))) {
+        std::vector<Figure> figures;
+        for (const CalendarMix &mix : calendarMixes)
+            measureEvents(mix, options.quick, figures);
+        measureHostileCalendars(QCoreApplication::applicationFilePath(), figures);
+        print(figures, options.tsv);
+        return 0;
+    }
 
     const int runs = options.quick ? 1 : 20;
     std::vector<Figure> figures;
@@ -909,6 +999,7 @@ int main(int argc, char *argv[])
         linksError = measurePdfExtras(options.quick, figures);
         for (const CalendarMix &mix : calendarMixes)
             measureEvents(mix, options.quick, figures);
+        measureHostileCalendars(QCoreApplication::applicationFilePath(), figures);
         measureDayPagesWithEvents(options.quick, figures);
     }
     QString plannerError;
