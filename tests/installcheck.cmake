@@ -21,7 +21,8 @@ set(expected
     ${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop
     ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg
     ${CMAKE_INSTALL_DATADIR}/metainfo/org.example.tessarays.metainfo.xml
-    ${CMAKE_INSTALL_MANDIR}/man1/tessarays.1)
+    ${CMAKE_INSTALL_MANDIR}/man1/tessarays.1
+    ${CMAKE_INSTALL_DATADIR}/doc/tessarays/copyright)
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "missing after install: ${path}")

@@ -1002,14 +1002,6 @@
             <translation>Lesen, wie man Seiten gestaltet, speichert und druckt</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten: Tages-, Wochen-, Monats- und Jahreskalender und linierte Notizseiten, gespeichert als PDF- oder SVG-Dateien oder gedruckt, auch von der Befehlszeile (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Für das Programm wurde noch keine Lizenz vergeben: Seine Entwickler behalten alle Rechte daran.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Lizenz: %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten in vier Vorlagenfamilien (Kalender, Notizen, Checklisten und Diagramme) und speichert sie als PDF-, SVG- oder PNG-Dateien oder druckt sie, eine oder zwei Seiten je Blattseite oder als Broschüre. Ein verlinkter Planer für Tablets führt von jedem Jahr zu seinen Monaten, Wochen und Tagen. Besondere Tage kommen aus Kalenderdateien und den gesetzlichen Feiertagen. Die Befehlszeile schreibt dieselben Seiten ohne Fenster (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays ist freie Software: Sie dürfen sie unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern. Sie kommt ohne jede Gewährleistung.</translation>
         </message>
     </context>
     <context>

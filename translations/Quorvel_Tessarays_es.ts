@@ -1002,14 +1002,6 @@
             <translation>Leer cómo diseñar, guardar e imprimir páginas</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles: calendarios de día, semana, mes y año y páginas de notas rayadas, guardadas como archivos PDF o SVG o impresas, también desde la línea de órdenes (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Todavía no se ha dado ninguna licencia al programa: sus desarrolladores conservan todos los derechos.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licencia: %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles en cuatro familias de plantillas (calendarios, notas, listas y gráficos) y las guarda como archivos PDF, SVG o PNG o las imprime, una o dos páginas por cara de hoja o como folleto. Una agenda enlazada para tabletas lleva de cada año a sus meses, semanas y días. Las fechas especiales vienen de archivos de calendario y de los días festivos. La línea de órdenes escribe las mismas páginas sin ventana (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays es software libre: puede compartirlo y modificarlo según los términos de la licencia pública general de GNU (GNU General Public License), versión 3 o cualquier versión posterior. Se ofrece sin ninguna garantía.</translation>
         </message>
     </context>
     <context>

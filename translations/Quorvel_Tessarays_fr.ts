@@ -1002,14 +1002,6 @@
             <translation>Lire comment concevoir, enregistrer et imprimer des pages</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Conçoit des pages d'agenda imprimables : calendriers du jour, de la semaine, du mois et de l'année et pages de notes lignées, enregistrées en PDF ou en SVG ou imprimées, aussi en ligne de commande (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Aucune licence n'a encore été donnée au programme : ses développeurs en gardent tous les droits.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licence : %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Conçoit des pages d'agenda imprimables dans quatre familles de modèles (calendriers, notes, listes et graphiques) et les enregistre en fichiers PDF, SVG ou PNG ou les imprime, une ou deux pages par face de feuille ou en livret. Un agenda lié pour tablettes mène de chaque année à ses mois, semaines et jours. Les dates particulières viennent de fichiers de calendrier et des jours fériés. La ligne de commande écrit les mêmes pages sans fenêtre (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure. Il est fourni sans aucune garantie.</translation>
         </message>
     </context>
     <context>

@@ -1002,14 +1002,6 @@
             <translation>Leggi come creare, salvare e stampare le pagine</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Crea pagine di agenda stampabili: calendari giornalieri, settimanali, mensili e annuali e pagine di note a righe, salvate come file PDF o SVG o stampate, anche dalla riga di comando (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Al programma non è stata ancora data alcuna licenza: i suoi sviluppatori ne conservano tutti i diritti.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licenza: %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Progetta pagine di agenda stampabili in quattro famiglie di modelli (calendari, note, liste e grafici) e le salva come file PDF, SVG o PNG o le stampa, una o due pagine per facciata del foglio o come libretto. Un'agenda collegata per tablet porta da ogni anno ai suoi mesi, settimane e giorni. Le date speciali vengono da file di calendario e dalle festività. La riga di comando scrive le stesse pagine senza finestra (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays è software libero: potete condividerlo e modificarlo secondo i termini della licenza GNU General Public License, versione 3 o qualsiasi versione successiva. Viene fornito senza alcuna garanzia.</translation>
         </message>
     </context>
     <context>

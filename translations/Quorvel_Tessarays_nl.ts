@@ -1002,14 +1002,6 @@
             <translation>Lezen hoe je pagina's ontwerpt, opslaat en afdrukt</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's: dag-, week-, maand- en jaarkalenders en gelinieerde notitiepagina's, opgeslagen als PDF- of SVG-bestanden of afgedrukt, ook vanaf de opdrachtregel (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Er is nog geen licentie voor het programma gegeven: de ontwikkelaars behouden er alle rechten op.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licentie: %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's in vier sjabloonfamilies (kalenders, notities, lijsten en grafieken) en slaat ze op als PDF-, SVG- of PNG-bestanden of drukt ze af, één of twee pagina's per velzijde of als boekje. Een gekoppelde agenda voor tablets leidt van elk jaar naar zijn maanden, weken en dagen. Bijzondere dagen komen uit kalenderbestanden en de feestdagen. De opdrachtregel schrijft dezelfde pagina's zonder venster (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays is vrije software: u mag het delen en wijzigen onder de voorwaarden van de GNU General Public License, versie 3 of elke latere versie. Het wordt geleverd zonder enige garantie.</translation>
         </message>
     </context>
     <context>

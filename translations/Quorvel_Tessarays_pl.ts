@@ -1006,14 +1006,6 @@
             <translation>Przeczytaj, jak projektować, zapisywać i drukować strony</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku: kalendarze dzienne, tygodniowe, miesięczne i roczne oraz strony notatek w linie, zapisywane jako pliki PDF lub SVG albo drukowane, także z wiersza poleceń (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Program nie ma jeszcze licencji: jego twórcy zachowują do niego wszystkie prawa.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licencja: %1</translation>
         </message>
@@ -1056,6 +1048,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku w czterech rodzinach szablonów (kalendarze, notatki, listy i wykresy) i zapisuje je jako pliki PDF, SVG lub PNG albo je drukuje, jedną lub dwie strony na stronę arkusza albo jako broszurę. Połączony planer dla tabletów prowadzi od każdego roku do jego miesięcy, tygodni i dni. Szczególne daty pochodzą z plików kalendarza i ze świąt państwowych. Wiersz poleceń zapisuje te same strony bez okna (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays jest wolnym oprogramowaniem: można je rozpowszechniać i zmieniać na warunkach licencji GNU General Public License, w wersji 3 lub dowolnej późniejszej. Jest dostarczany bez żadnej gwarancji.</translation>
         </message>
     </context>
     <context>

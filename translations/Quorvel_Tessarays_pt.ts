@@ -1002,14 +1002,6 @@
             <translation>Ler como criar, salvar e imprimir páginas</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Cria páginas de agenda para imprimir: calendários de dia, semana, mês e ano e páginas de notas pautadas, salvas como arquivos PDF ou SVG ou impressas, também pela linha de comando (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Ainda não foi dada nenhuma licença ao programa: seus desenvolvedores mantêm todos os direitos sobre ele.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licença: %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Cria páginas de agenda para imprimir em quatro famílias de modelos (calendários, notas, listas e gráficos) e salva-as como arquivos PDF, SVG ou PNG ou imprime-as, uma ou duas páginas por face da folha ou como livreto. Uma agenda ligada para tablets leva de cada ano aos seus meses, semanas e dias. As datas especiais vêm de arquivos de calendário e dos feriados. A linha de comando escreve as mesmas páginas sem janela (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays é software livre: pode partilhá-lo e modificá-lo nos termos da licença GNU General Public License, versão 3 ou qualquer versão posterior. É fornecido sem qualquer garantia.</translation>
         </message>
     </context>
     <context>

@@ -1002,14 +1002,6 @@
             <translation>Läs hur man formger, sparar och skriver ut sidor</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor: dags-, vecko-, månads- och årskalendrar och linjerade anteckningssidor, sparade som PDF- eller SVG-filer eller utskrivna, även från kommandoraden (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Programmet har ännu ingen licens: dess utvecklare behåller alla rättigheter till det.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licens: %1</translation>
         </message>
@@ -1052,6 +1044,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor i fyra mallfamiljer (kalendrar, anteckningar, checklistor och diagram) och sparar dem som PDF-, SVG- eller PNG-filer eller skriver ut dem, en eller två sidor per arkssida eller som häfte. En länkad kalender för surfplattor leder från varje år till dess månader, veckor och dagar. Särskilda datum kommer från kalenderfiler och helgdagarna. Kommandoraden skriver samma sidor utan fönster (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays är fri programvara: du får dela och ändra den enligt villkoren i GNU General Public License, version 3 eller senare version. Den levereras utan någon garanti.</translation>
         </message>
     </context>
     <context>
