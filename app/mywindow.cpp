@@ -222,6 +222,7 @@ void MyWindow::showEvent(QShowEvent *event)
 void MyWindow::about()
 {
     const QString version = QCoreApplication::applicationVersion();
+    const QString homepage = QStringLiteral(TESSARAYS_HOMEPAGE);
     const QString text
             = tr("<p><b>Quorvel Tessarays</b> %1</p>"
                  "<p>Designs printable planner pages in four template families (calendars, "
@@ -231,6 +232,9 @@ void MyWindow::about()
                  "Special dates come from calendar files and the public holidays. The command "
                  "line writes the same pages without a window (tessarays --help).</p>")
                       .arg(version.isEmpty() ? QString() : tr("version %1").arg(version))
+            + (homepage.isEmpty() ? QString()
+                                  : QStringLiteral("<p><a href=\"%1\">%1</a></p>")
+                                            .arg(homepage.toHtmlEscaped()))
             + QStringLiteral("<p>%1 %2</p>")
                       .arg(tr("Licence: %1").arg(QStringLiteral(TESSARAYS_LICENCE)),
                            tr("Quorvel Tessarays is free software: you may share and change "

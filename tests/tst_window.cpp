@@ -456,6 +456,7 @@ void TestWindow::userGuideAndAbout()
                                    "libnova", "date-holidays", "CC-BY-SA-4.0", "GPL-3.0-or-later",
                                    "GNU General Public License", QT_VERSION_STR })
             QVERIFY2(text.contains(QLatin1String(named)), named);
+        QVERIFY2(!text.contains(QLatin1String("example")), qPrintable(text));
         // The program's licence, besides the holiday data's.
         QVERIFY2(text.count(licence, Qt::CaseInsensitive) >= 2, qPrintable(text));
         about->close();
