@@ -232,18 +232,24 @@ void MyWindow::showEvent(QShowEvent *event)
 void MyWindow::about()
 {
     const QString version = QCoreApplication::applicationVersion();
-    const QString licence = QStringLiteral(TESSARAYS_LICENCE);
+    const QString homepage = QStringLiteral(TESSARAYS_HOMEPAGE);
     const QString text
             = tr("<p><b>Quorvel Tessarays</b> %1</p>"
-                 "<p>Designs printable planner pages: day, week, month and year calendars and "
-                 "ruled notes pages, saved as PDF or SVG files or printed, also from the command "
-                 "line (tessarays --help).</p>")
+                 "<p>Designs printable planner pages in four template families (calendars, "
+                 "notes, checklists and charts) and saves them as PDF, SVG or PNG files or "
+                 "prints them, one or two pages to a sheet side or as a booklet. A linked "
+                 "planner for tablets leads from each year to its months, weeks and days. "
+                 "Special dates come from calendar files and the public holidays. The command "
+                 "line writes the same pages without a window (tessarays --help).</p>")
                       .arg(version.isEmpty() ? QString() : tr("version %1").arg(version))
-            + QStringLiteral("<p>%1</p>")
-                      .arg(licence.isEmpty()
-                                   ? tr("No licence has been given for the program yet: its "
-                                        "developers keep every right to it.")
-                                   : tr("Licence: %1").arg(licence))
+            + (homepage.isEmpty() ? QString()
+                                  : QStringLiteral("<p><a href=\"%1\">%1</a></p>")
+                                            .arg(homepage.toHtmlEscaped()))
+            + QStringLiteral("<p>%1 %2</p>")
+                      .arg(tr("Licence: %1").arg(QStringLiteral(TESSARAYS_LICENCE)),
+                           tr("Quorvel Tessarays is free software: you may share and change "
+                              "it under the terms of the GNU General Public License, version 3 "
+                              "or any later version. It comes with no warranty."))
             + tr("<p>Uses Qt %1 (running on Qt %2), qpdf for the links and bookmarks of PDF "
                  "files, libical for calendar files and libnova for the moon's phases. The "
                  "public holidays come from the date-holidays data set 3.39.2 by its authors, "
@@ -252,6 +258,7 @@ void MyWindow::about()
     auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Tessarays"), text,
                                 QMessageBox::Close, this);
     box->setObjectName(QStringLiteral("aboutBox"));
+    box->setTextFormat(Qt::RichText);
     box->setIconPixmap(windowIcon().pixmap(64));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();

@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-// Help > User Guide: how to design, move through, save and print pages, in the language of
-// the menus.
+// Help > User Guide: how to design, move through, save and print pages, linked planners and
+// special dates, in the language of the menus.
 class UserGuideDialog : public QDialog
 {
     Q_OBJECT

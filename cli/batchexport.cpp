@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -65,6 +66,9 @@ QList<QCommandLineOption> optionTable()
           QStringLiteral("FILE") },
         SettingsOptions::option(QStringLiteral("template")),
         { QStringLiteral("list-templates"), BatchExport::tr("List the templates and exit.") },
+        { QStringLiteral("list-papers"),
+          BatchExport::tr("List the papers and tablets that --paper takes, with their sizes, "
+                          "and exit.") },
         SettingsOptions::option(QStringLiteral("planner")),
         SettingsOptions::option(QStringLiteral("notes-style")),
         SettingsOptions::option(QStringLiteral("tabs")),
@@ -125,6 +129,56 @@ QList<QCommandLineOption> documentedOptions()
         { { QStringLiteral("v"), QStringLiteral("version") },
           BatchExport::tr("Print the version and exit.") },
     } + optionTable() + SettingsOptions::printOptions();
+}
+
+// The names of the toolkit's own arguments (-style, -platform, also written with two dashes),
+// which the application object takes out before the command line reads the rest.
+const QStringList &toolkitArguments()
+{
+    static const QStringList names = {
+        QStringLiteral("platform"),    QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"),
+        QStringLiteral("qwindowicon"), QStringLiteral("icon"),
+        QStringLiteral("display"),     QStringLiteral("name"),
+        QStringLiteral("reverse"),     QStringLiteral("session"),
+        QStringLiteral("style"),       QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"), QStringLiteral("qmljsdebugger"),
+        QStringLiteral("nograb"),      QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+    };
+    return names;
+}
+
+// The long option names --help lists nearest to name.
+QString nearestOption(const QString &name)
+{
+    QString nearest;
+    int distance = 0;
+    for (const QCommandLineOption &option : documentedOptions()) {
+        for (const QString &candidate : option.names()) {
+            if (candidate.size() == 1)
+                continue;
+            const int d = SettingsOptions::editDistance(name, candidate);
+            if (nearest.isEmpty() || d < distance) {
+                nearest = candidate;
+                distance = d;
+            }
+        }
+    }
+    return QStringLiteral("--") + nearest;
+}
+
+// A length in millimetres and inches for --list-papers, "148 x 210 mm   5.83 x 8.27 in".
+QString paperSizeText(const QSizeF &sizeMm)
+{
+    const auto mm = [](double value) { return QString::number(qRound(value * 10) / 10.0); };
+    const auto in = [](double value) { return QString::number(qRound(value / mmPerInch * 100) / 100.0); };
+    return QStringLiteral("%1 x %2 mm").arg(mm(sizeMm.width()), mm(sizeMm.height()))
+            .leftJustified(18)
+            + QStringLiteral("%1 x %2 in").arg(in(sizeMm.width()), in(sizeMm.height()))
+                      .leftJustified(16);
 }
 
 // What the command line does besides the page settings.
@@ -346,6 +400,7 @@ bool BatchExport::requested(const QStringList &arguments)
 {
     static const QStringList flags = { QStringLiteral("--export"),
                                        QStringLiteral("--list-templates"),
+                                       QStringLiteral("--list-papers"),
                                        QStringLiteral("--list-holidays"),
                                        QStringLiteral("--planner"),
                                        QStringLiteral("--help"),
@@ -356,8 +411,29 @@ bool BatchExport::requested(const QStringList &arguments)
                                        QStringLiteral("--preset"),
                                        QStringLiteral("--save-preset"),
                                        QStringLiteral("--") + manPageOption };
-    for (const QString &argument : arguments.mid(1)) {
-        if (flags.contains(argument.section(QLatin1Char('='), 0, 0)))
+    const QList<QCommandLineOption> known = documentedOptions();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        const QString flag = argument.section(QLatin1Char('='), 0, 0);
+        if (flags.contains(flag))
+            return true;
+        if (!flag.startsWith(QLatin1String("--")) || flag.size() == 2)
+            continue;
+        const QString name = flag.mid(2);
+        const auto option = std::find_if(known.cbegin(), known.cend(),
+                                         [&name](const QCommandLineOption &candidate) {
+                                             return candidate.names().contains(name);
+                                         });
+        if (option != known.cend()) {
+            if (!option->valueName().isEmpty() && !argument.contains(QLatin1Char('=')))
+                ++i;
+            continue;
+        }
+        // An option the program does not know is refused by the command line rather than
+        // left to a designer that may have no screen to open on.
+        if (!toolkitArguments().contains(name))
             return true;
     }
     return false;
@@ -387,12 +463,17 @@ int BatchExport::run(const QStringList &givenArguments)
     }
     if (parser.isSet(manPageOption)) {
         out << ManPage::write(QStringLiteral("tessarays"), QCoreApplication::applicationVersion(),
+                              QStringLiteral(TESSARAYS_RELEASE_DATE),
                               parser.applicationDescription(), documentedOptions());
         out.flush();
         return Success;
     }
     if (parser.isSet(QStringLiteral("list-templates"))) {
         listTemplates();
+        return Success;
+    }
+    if (parser.isSet(QStringLiteral("list-papers"))) {
+        listPapers();
         return Success;
     }
     if (parser.isSet(QStringLiteral("list-holidays"))) {
@@ -489,8 +570,8 @@ bool BatchExport::parse(QCommandLineParser &parser, const QStringList &arguments
             return fail(parser.errorText());
         const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-")
                                                            : QStringLiteral("--");
-        return fail(tr("unknown option '%1'; run with --help to see the options")
-                            .arg(dashes + unknown.first()));
+        return fail(tr("unknown option '%1'; the nearest is %2, and --help lists every option")
+                            .arg(dashes + unknown.first(), nearestOption(unknown.first())));
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(tr("unexpected argument '%1'; options start with --, the file follows "
@@ -667,6 +748,40 @@ int BatchExport::writeBook(PageEngine &canvas, const ExportProgress &progress)
     out << tr("Wrote the cover to %1").arg(coverFile) << '\n' << cover.figures() << '\n';
     out.flush();
     return Success;
+}
+
+void BatchExport::listPapers()
+{
+    const QString paperRow = QStringLiteral("%1  %2\n");
+    out << paperRow.arg(tr("paper"), -16).arg(tr("size"));
+    QStringList listed;
+    for (const auto *list : { &usPaperSizes(), &euroPaperSizes() }) {
+        for (const PaperSize &paper : *list) {
+            const QString name = QString::fromLatin1(paper.name);
+            if (listed.contains(name, Qt::CaseInsensitive))
+                continue;
+            listed << name;
+            out << paperRow.arg(QCoreApplication::translate("MyWindow", paper.name), -16)
+                            .arg(paperSizeText(paper.sizeMm).trimmed());
+        }
+    }
+    out << '\n' << tr("Tablets: the writing area, its margins and the screen's density.") << '\n';
+    const QString deviceRow = QStringLiteral("%1  %2%3  %4  %5\n");
+    out << deviceRow.arg(tr("paper"), -26).arg(tr("size"), -34).arg(tr("margins (mm)"), -16)
+                    .arg(tr("screen"), -20).arg(tr("name"));
+    for (const DevicePaper &device : devicePaperSizes()) {
+        const QSize pixels(qRound(device.sizeMm.width() / mmPerInch * device.ppi),
+                           qRound(device.sizeMm.height() / mmPerInch * device.ppi));
+        out << deviceRow.arg(QLatin1String(device.key), -26)
+                        .arg(paperSizeText(device.sizeMm))
+                        .arg(QStringLiteral("%1, %2, %3, %4")
+                                     .arg(device.topMm).arg(device.bottomMm)
+                                     .arg(device.innerMm).arg(device.outerMm), -16)
+                        .arg(tr("%1 x %2, %3 ppi").arg(pixels.width()).arg(pixels.height())
+                                     .arg(device.ppi), -20)
+                        .arg(QCoreApplication::translate("MyWindow", device.name));
+    }
+    out.flush();
 }
 
 void BatchExport::listTemplates()

@@ -29,8 +29,8 @@ public:
     BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal);
 
     // True when the program's raw arguments ask for the command line (--export,
-    // --list-templates, --help, --version, --preset, --save-preset) rather than the
-    // designer. Needs no application object, so that main can choose the platform before
+    // --list-templates, --list-papers, --help, --version, --preset, --save-preset, or an
+    // option it does not know) rather than the designer. Needs no application object, so that main can choose the platform before
     // creating one.
     static bool requested(const QStringList &arguments);
 
@@ -51,6 +51,7 @@ private:
     int writePlanner(PageEngine &canvas, const ExportProgress &progress);
     int writeBook(PageEngine &canvas, const ExportProgress &progress);
     void listTemplates();
+    void listPapers();
     void showProgress(int value, int maximum);
     bool fail(const QString &message);
 

@@ -13,8 +13,9 @@ class ManPage
     Q_DECLARE_TR_FUNCTIONS(ManPage)
 
 public:
-    static QString write(const QString &program, const QString &version, const QString &description,
-                         const QList<QCommandLineOption> &options);
+    // date is the version's release date, yyyy-MM-dd.
+    static QString write(const QString &program, const QString &version, const QString &date,
+                         const QString &description, const QList<QCommandLineOption> &options);
 
     // text with roff's special characters escaped, for the body of a page.
     static QString escaped(const QString &text);

@@ -117,6 +117,8 @@ int main(int argc, char *argv[])
         return BatchExport::BadInput;
     }
 
+    // The desktop matches the window to its entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARAYS_APP_ID));
     QApplication app(argc, argv);
     setUpTranslation(translator, qtTranslator);
     installFontFallbacks();

@@ -458,25 +458,6 @@ QString readStyle(const Options &options, PageSettings &settings, PrintSettings 
     return QString();
 }
 
-// The edits that turn a into b, letters compared without case.
-int editDistance(const QString &a, const QString &b)
-{
-    std::vector<int> row(size_t(b.size()) + 1);
-    for (size_t j = 0; j < row.size(); ++j)
-        row[j] = int(j);
-    for (int i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int above = row[size_t(j)];
-            const bool same = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
-            row[size_t(j)] = std::min({ above + 1, row[size_t(j) - 1] + 1, diagonal + (same ? 0 : 1) });
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
 // The installed families nearest to name: those that hold it or that it holds first, then the
 // fewest edits away.
 QStringList nearestFamilies(const QString &name, const QStringList &installed)
@@ -485,7 +466,7 @@ QStringList nearestFamilies(const QString &name, const QStringList &installed)
     for (const QString &family : installed) {
         const bool holds = family.contains(name, Qt::CaseInsensitive)
                 || name.contains(family, Qt::CaseInsensitive);
-        ranked.emplace_back(holds ? 0 : 1 + editDistance(name, family), family);
+        ranked.emplace_back(holds ? 0 : 1 + SettingsOptions::editDistance(name, family), family);
     }
     const size_t shown = std::min<size_t>(3, ranked.size());
     std::partial_sort(ranked.begin(), ranked.begin() + qsizetype(shown), ranked.end());
@@ -783,6 +764,15 @@ const QStringList &SettingsOptions::flagKeys()
 namespace {
 
 // Each setting's option: its name, its help text and what it takes.
+// The standard rulings with their spacings, "wide (8.7 mm), college (7.1 mm), ...".
+QString rulingList()
+{
+    QStringList items;
+    for (const Ruling &standard : standardRulings())
+        items << QStringLiteral("%1 (%2 mm)").arg(rulingKey(standard)).arg(standard.spacingMm);
+    return items.join(QStringLiteral(", "));
+}
+
 QList<QCommandLineOption> pageOptionTable()
 {
     return {
@@ -795,8 +785,9 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Last date, yyyy-MM-dd. Default: the first date."),
           QStringLiteral("DATE") },
         { QStringLiteral("span"),
-          SettingsOptions::tr(
-                  "Step between pages: day, week, month or year. Default: the template's."),
+          SettingsOptions::tr("Step from one page (or spread) to the next: day, week, month or "
+                              "year; the range gets one page for each step, dated by its first "
+                              "day. Default: the template's own (see --list-templates)."),
           QStringLiteral("SPAN") },
         { QStringLiteral("week-start"),
           SettingsOptions::tr("First day of the week, monday to sunday. Default: monday."),
@@ -809,7 +800,7 @@ QList<QCommandLineOption> pageOptionTable()
         { QStringLiteral("paper"),
           SettingsOptions::tr("Paper size of the US or European list, e.g. statement, letter, "
                               "a5, or a tablet's writing area with margins clear of its "
-                              "toolbar: %1. Default: statement.")
+                              "toolbar: %1 (see --list-papers). Default: statement.")
                   .arg(deviceKeys().join(QStringLiteral(", "))),
           QStringLiteral("NAME") },
         { QStringLiteral("size"),
@@ -825,12 +816,18 @@ QList<QCommandLineOption> pageOptionTable()
                               "Default: 0.25in."),
           QStringLiteral("T,B,I,O") },
         { QStringLiteral("ruling"),
-          SettingsOptions::tr("Line spacing: wide, college, narrow or a length. Default: college."),
+          SettingsOptions::tr("Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. "
+                              "Default: college.")
+                  .arg(rulingList()),
           QStringLiteral("RULING") },
         { QStringLiteral("line-width"),
-          SettingsOptions::tr("Line width, 0.1 to 10.0. Default: 5.5."), QStringLiteral("W") },
+          SettingsOptions::tr("Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about "
+                              "0.12 mm). Default: 5.5."),
+          QStringLiteral("W") },
         { QStringLiteral("first-appt"),
-          SettingsOptions::tr("First appointment time, HH:mm. Default: 08:00."),
+          SettingsOptions::tr("Time of the first appointment row of the day pages and the week "
+                              "pages' hour columns, HH:mm; the rows below it go on hour by hour. "
+                              "Default: 08:00."),
           QStringLiteral("TIME") },
         { QStringLiteral("hours"),
           SettingsOptions::tr("Hour rows of the day pages and the week pages' hour columns from "
@@ -842,9 +839,12 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Minutes per hour row with --hours: 60 or 30. Default: 60."),
           QStringLiteral("MINUTES") },
         { QStringLiteral("clock"),
-          SettingsOptions::tr("Appointment clock: none, 12 or 24. Default: 12."),
+          SettingsOptions::tr("How the appointment rows name their hours: 12 (1, 2 ... after "
+                              "noon), 24 (13, 14 ...) or none (no hours). Default: 12."),
           QStringLiteral("CLOCK") },
-        { QStringLiteral("title"), SettingsOptions::tr("Title of the notes pages. Default: Title."),
+        { QStringLiteral("title"),
+          SettingsOptions::tr("Title of the notes pages, and of a linked planner's cover. "
+                              "Default: Title."),
           QStringLiteral("TEXT") },
         { QStringLiteral("title-align"),
           SettingsOptions::tr("Alignment of the title: left, center or right. Default: left."),
@@ -908,13 +908,33 @@ QList<QCommandLineOption> pageOptionTable()
                               "left, top or bottom. Default: right."),
           QStringLiteral("SIDE") },
         { QStringLiteral("hand"),
-          SettingsOptions::tr("Writing hand of a linked planner: left moves its tabs and the "
-                              "device toolbar's margin to the other side. Default: right."),
+          SettingsOptions::tr("Writing hand of a linked planner: left puts a tab strip of the "
+                              "right or left side on the other side; the tablets' side margins "
+                              "are the same on both sides. Default: right."),
           QStringLiteral("HAND") },
     };
 }
 
 } // namespace
+
+// The edits that turn a into b, letters compared without case.
+int SettingsOptions::editDistance(const QString &a, const QString &b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int above = row[size_t(j)];
+            const bool same = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
+            row[size_t(j)] = std::min({ above + 1, row[size_t(j) - 1] + 1, diagonal + (same ? 0 : 1) });
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
 
 QCommandLineOption SettingsOptions::option(const QString &name)
 {
@@ -959,7 +979,7 @@ QList<QCommandLineOption> SettingsOptions::printOptions()
         { QStringLiteral("crop-marks"),
           SettingsOptions::tr(
                   "Draw cut marks at the pages' corners and at the fold or cut line, outside "
-                  "the pages.") },
+                  "the pages; needs --layout 2up, cut-stack or booklet.") },
         { QStringLiteral("book"),
           SettingsOptions::tr(
                   "Write the interior of a printed book to the rules of a print-on-demand "

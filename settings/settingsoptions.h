@@ -72,6 +72,9 @@ public:
     };
     static std::optional<Margins> largestFittingMargins(const PageSettings &settings);
 
+    // The edits that turn a into b, letters compared without case.
+    static int editDistance(const QString &a, const QString &b);
+
     // The message for a value an option does not take.
     static QString badValue(const QString &option, const QString &value, const QString &allowed);
 };

@@ -1,4 +1,4 @@
-# Run with -DBUILD_DIR=... -DPREFIX=...: installs the build and checks the layout.
+# Run with -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=...: installs the build and checks the layout.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -18,10 +18,13 @@ set(expected
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_pt.qm
     ${CMAKE_INSTALL_LIBDIR}/tessarays/Quorvel_Tessarays_sv.qm
     ${CMAKE_INSTALL_BINDIR}/tessarays
-    ${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop
-    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/tessarays.svg
-    ${CMAKE_INSTALL_DATADIR}/metainfo/org.example.tessarays.metainfo.xml
-    ${CMAKE_INSTALL_MANDIR}/man1/tessarays.1)
+    ${CMAKE_INSTALL_DATADIR}/applications/${APP_ID}.desktop
+    ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ${CMAKE_INSTALL_DATADIR}/metainfo/${APP_ID}.metainfo.xml
+    ${CMAKE_INSTALL_MANDIR}/man1/tessarays.1
+    ${CMAKE_INSTALL_DATADIR}/doc/tessarays/copyright
+    ${CMAKE_INSTALL_DATADIR}/doc/tessarays/examples/holidays.ics
+    ${CMAKE_INSTALL_DATADIR}/doc/tessarays/examples/personal.ics)
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "missing after install: ${path}")
@@ -37,8 +40,8 @@ if(NOT resolved STREQUAL program)
     message(FATAL_ERROR "bin/tessarays points at ${resolved}, not ${program}")
 endif()
 
-file(READ ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/tessarays.desktop desktop)
-foreach(line "Name=Quorvel Tessarays" "Exec=tessarays" "Icon=tessarays" "Categories=Office;")
+file(READ ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${APP_ID}.desktop desktop)
+foreach(line "Name=Quorvel Tessarays" "Exec=tessarays" "Icon=${APP_ID}" "Categories=Office;")
     string(FIND "${desktop}" "${line}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "desktop entry lacks '${line}'")
@@ -53,10 +56,23 @@ foreach(text ".TH TESSARAYS 1" "\\-\\-export" "\\-\\-locale")
     endif()
 endforeach()
 
-file(READ ${PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/org.example.tessarays.metainfo.xml metainfo)
-string(FIND "${metainfo}" "<launchable type=\"desktop-id\">tessarays.desktop</launchable>" found)
-if(found EQUAL -1)
-    message(FATAL_ERROR "metainfo does not launch tessarays.desktop")
-endif()
+file(READ ${PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(text "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+             "<project_license>GPL-3.0-or-later</project_license>" "<release version=")
+    string(FIND "${metainfo}" "${text}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "metainfo lacks '${text}'")
+    endif()
+endforeach()
+# No address that was only a placeholder.
+file(GLOB_RECURSE installed_texts ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/*
+     ${PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/*)
+foreach(file IN LISTS installed_texts)
+    file(READ ${file} content)
+    string(FIND "${content}" "example" found)
+    if(NOT found EQUAL -1)
+        message(FATAL_ERROR "${file} names an example address")
+    endif()
+endforeach()
 
 file(REMOVE_RECURSE ${PREFIX})

@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -69,6 +70,13 @@ private Q_SLOTS:
     void helpAndVersion();
     void executableVersion();
     void manPageListsEveryOption();
+    void helpAnswers_data();
+    void helpAnswers();
+    void listPapers();
+    void unknownOptionNamesTheNearest_data();
+    void unknownOptionNamesTheNearest();
+    void unknownOptionWithoutDisplay_data();
+    void unknownOptionWithoutDisplay();
     void pageLanguage_data();
     void pageLanguage();
     void helpInTheUsersLanguage();
@@ -92,6 +100,15 @@ void TestCli::batchRequested_data()
     QTest::newRow("qt's own arguments")
             << QStringList { "-platform", "offscreen", "-style", "fusion" } << false;
     QTest::newRow("options without export") << QStringList { "--template", "3" } << false;
+    QTest::newRow("list papers") << QStringList { "--list-papers" } << true;
+    QTest::newRow("misspelt option") << QStringList { "--exprot", "plan.pdf" } << true;
+    QTest::newRow("unknown option after known ones")
+            << QStringList { "--template", "3", "--bogus" } << true;
+    QTest::newRow("qt's own arguments with two dashes")
+            << QStringList { "--platform", "offscreen", "--style=fusion" } << false;
+    QTest::newRow("a value that looks like an option")
+            << QStringList { "--title", "--notes" } << false;
+    QTest::newRow("after the end of the options") << QStringList { "--", "--bogus" } << false;
 }
 
 void TestCli::batchRequested()
@@ -623,7 +640,163 @@ void TestCli::manPageListsEveryOption()
                  qPrintable(option));
     }
     QVERIFY(page.out.contains(ManPage::escaped(
-            BatchExport::tr("Line spacing: wide, college, narrow or a length. Default: college."))));
+            QStringLiteral("wide (8.7 mm), college (7.1 mm), narrow (6.35 mm)"))));
+    QVERIFY(page.out.startsWith(QLatin1String(".TH TESSARAYS 1 \"")
+                                + ManPage::escaped(QStringLiteral(TESSARAYS_RELEASE_DATE))
+                                + QLatin1String("\" ")));
+    for (const char *section : { "EXIT STATUS", "EXAMPLES", "FILES", "SEE ALSO" })
+        QVERIFY2(page.out.contains(QStringLiteral(".SH \"%1\"\n").arg(QLatin1String(section))),
+                 section);
+    QVERIFY(page.out.contains(ManPage::escaped(QStringLiteral("~/.config/Quorvel/Tessarays.conf"))));
+}
+
+// --help says what the options' values mean, in the units they take.
+void TestCli::helpAnswers_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("line width's unit") << "--line-width" << "dots of 1/1200 inch";
+    QTest::newRow("rulings' spacings") << "--ruling" << "college (7.1 mm)";
+    QTest::newRow("span") << "--span" << "one page for each step";
+    QTest::newRow("clock") << "--clock" << "24 (13, 14 ...)";
+    QTest::newRow("first appointment") << "--first-appt" << "first appointment row";
+    QTest::newRow("crop marks need a layout") << "--crop-marks" << "needs --layout";
+    QTest::newRow("title of the cover") << "--title" << "linked planner's cover";
+    QTest::newRow("papers listed") << "--paper" << "--list-papers";
+    QTest::newRow("hand keeps the margins") << "--hand" << "same on both sides";
+}
+
+void TestCli::helpAnswers()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, answer);
+    const CliRun help = runCli({ "--help" }, QString());
+    QCOMPARE(help.code, 0);
+    // The option's entry runs from its line to the next option's; Qt wraps it.
+    const qsizetype start = help.out.indexOf(QStringLiteral("  ") + option + QLatin1Char(' '));
+    QVERIFY2(start >= 0, qPrintable(option));
+    qsizetype end = help.out.indexOf(QStringLiteral("\n  -"), start + 1);
+    if (end < 0)
+        end = help.out.size();
+    const QString entry = help.out.mid(start, end - start).simplified();
+    QVERIFY2(entry.contains(answer), qPrintable(entry));
+}
+
+// Every paper and tablet --list-papers names is one --paper takes, at the size listed.
+void TestCli::listPapers()
+{
+    const CliRun run = runCli({ "--list-papers" }, QString());
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QString());
+    static const QRegularExpression row(
+            QStringLiteral("^(\\S+(?: \\S+)*)  +([\\d.]+) x ([\\d.]+) mm"),
+            QRegularExpression::MultilineOption);
+    int papers = 0;
+    QStringList names;
+    for (const QRegularExpressionMatch &match : row.globalMatch(run.out)) {
+        const QString name = match.captured(1);
+        names << name;
+        PageEngine canvas;
+        QString err;
+        QTextStream errStream(&err);
+        QTextStream outStream(stdout);
+        BatchExport command(outStream, errStream, false);
+        QVERIFY2(command.configure({ "tessarays", "--export", "plan.pdf", "--paper", name },
+                                   canvas),
+                 qPrintable(name + QLatin1Char(' ') + err));
+        // Listed as the paper lists give it; the page may stand the other way.
+        const QSizeF pageMm = canvas.settings().pageMm;
+        const double listedWidth = match.captured(2).toDouble();
+        const double listedHeight = match.captured(3).toDouble();
+        QCOMPARE(qRound(std::min(pageMm.width(), pageMm.height()) * 10),
+                 qRound(std::min(listedWidth, listedHeight) * 10));
+        QCOMPARE(qRound(std::max(pageMm.width(), pageMm.height()) * 10),
+                 qRound(std::max(listedWidth, listedHeight) * 10));
+        ++papers;
+    }
+    for (const char *name : { "Statement", "Letter", "A5", "remarkable2", "ipad-11" })
+        QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join(u',')));
+    QVERIFY(papers > 20);
+    // A tablet's line gives its screen: a reMarkable 2 has 1404 x 1872 pixels at 226 ppi.
+    static const QRegularExpression remarkable(QStringLiteral("^remarkable2 .*1404 x 1872, 226 ppi"),
+                                               QRegularExpression::MultilineOption);
+    QVERIFY2(remarkable.match(run.out).hasMatch(), qPrintable(run.out));
+}
+
+void TestCli::unknownOptionNamesTheNearest_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("nearest");
+
+    QTest::newRow("letters swapped") << "--exprot" << "--export";
+    QTest::newRow("a letter short") << "--holiday" << "--holidays";
+    QTest::newRow("letters swapped at the end") << "--line-widht" << "--line-width";
+    QTest::newRow("a list option") << "--list-paper" << "--list-papers";
+    QTest::newRow("a print option") << "--crop-mark" << "--crop-marks";
+}
+
+// An option the program does not know is refused with exit code 2 and the name of the option
+// nearest to it, before anything is written.
+void TestCli::unknownOptionNamesTheNearest()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, nearest);
+    QTemporaryDir dir;
+    const CliRun run = runCli({ "--export", "{dir}/plan.pdf", given }, dir.path());
+    QCOMPARE(run.code, 2);
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.err.contains(QLatin1Char('\'') + given + QLatin1Char('\'')), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral(" %1,").arg(nearest)), qPrintable(run.err));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+QProcessEnvironment environmentWithoutDisplay();
+QString program();
+
+void TestCli::unknownOptionWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("misspelt export")
+            << QStringList { "--exprot", "plan.pdf" } << 2 << "" << "--export";
+    QTest::newRow("unknown option alone") << QStringList { "--bogus" } << 2 << "" << "--bogus";
+    QTest::newRow("toolkit's platform argument")
+            << QStringList { "-platform", "offscreen", "--version" } << 0 << "tessarays" << "";
+    QTest::newRow("toolkit's argument with two dashes")
+            << QStringList { "--platform", "offscreen", "--version" } << 0 << "tessarays" << "";
+}
+
+// The program itself, without a display: an unknown option ends at once with a message rather
+// than starting a designer that has nowhere to open; the toolkit's own arguments still work.
+void TestCli::unknownOptionWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    QProcess process;
+    process.setProcessEnvironment(environmentWithoutDisplay());
+    process.setWorkingDirectory(dir.path());
+    process.start(program(), arguments);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), code);
+    const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (out.isEmpty())
+        QCOMPARE(printed, QString());
+    else
+        QVERIFY2(printed.startsWith(out), qPrintable(printed));
+    if (err.isEmpty())
+        QCOMPARE(errors, QString());
+    else
+        QVERIFY2(errors.contains(err), qPrintable(errors));
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void TestCli::pageLanguage_data()

@@ -453,8 +453,10 @@ void TestWindow::userGuideAndAbout()
         QVERIFY(about->isVisible());
         const QString text = about->text();
         for (const char *named : { "Quorvel Tessarays", "tessarays --help", "qpdf", "libical",
-                                   "libnova", "date-holidays", "CC-BY-SA-4.0", QT_VERSION_STR })
+                                   "libnova", "date-holidays", "CC-BY-SA-4.0", "GPL-3.0-or-later",
+                                   "GNU General Public License", QT_VERSION_STR })
             QVERIFY2(text.contains(QLatin1String(named)), named);
+        QVERIFY2(!text.contains(QLatin1String("example")), qPrintable(text));
         // The program's licence, besides the holiday data's.
         QVERIFY2(text.count(licence, Qt::CaseInsensitive) >= 2, qPrintable(text));
         about->close();

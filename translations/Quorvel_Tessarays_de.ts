@@ -16,10 +16,6 @@
             <translation>Gestaltet druckbare Planerseiten. Mit --export schreibt es die Seiten eines Datumsbereichs, ohne ein Fenster zu öffnen; ohne startet der Designer.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>unbekannte Option '%1'; --help zeigt die Optionen</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>unerwartetes Argument '%1'; Optionen beginnen mit --, die Datei folgt auf --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Umschlag nach %1 geschrieben</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Die Papierformate und Tablets auflisten, die --paper annimmt, mit ihren Größen, und beenden.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>unbekannte Option '%1'; die nächstliegende ist %2, und --help listet alle Optionen</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>Papier</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tablets: die Schreibfläche, ihre Ränder und die Dichte des Bildschirms.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>Ränder (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>Bildschirm</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppi</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Lesen, wie man Seiten gestaltet, speichert und druckt</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten: Tages-, Wochen-, Monats- und Jahreskalender und linierte Notizseiten, gespeichert als PDF- oder SVG-Dateien oder gedruckt, auch von der Befehlszeile (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Für das Programm wurde noch keine Lizenz vergeben: Seine Entwickler behalten alle Rechte daran.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Lizenz: %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Gestaltet druckbare Planerseiten in vier Vorlagenfamilien (Kalender, Notizen, Checklisten und Diagramme) und speichert sie als PDF-, SVG- oder PNG-Dateien oder druckt sie, eine oder zwei Seiten je Blattseite oder als Broschüre. Ein verlinkter Planer für Tablets führt von jedem Jahr zu seinen Monaten, Wochen und Tagen. Besondere Tage kommen aus Kalenderdateien und den gesetzlichen Feiertagen. Die Befehlszeile schreibt dieselben Seiten ohne Fenster (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays ist freie Software: Sie dürfen sie unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern. Sie kommt ohne jede Gewährleistung.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Die Optionen wurden nicht verstanden; nichts wurde geschrieben.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>BEISPIELE</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Eine Tagesseite für jeden Tag einer Woche, als eine PDF-Datei:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Eine Wochenseite für jede Woche von 2027 auf A5, als Broschüre zum Falten:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>Das Jahr 2027 als verlinkter Planer für ein reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>Die Monatsseiten von 2027 als PNG-Vorlagen für ein Tablet, month.000.png und folgende:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Eine Monatsseite mit den gesetzlichen Feiertagen Bayerns und den Terminen einer Kalenderdatei:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>DATEIEN</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>Die Einstellungen des Designers, zwischen den Sitzungen aufbewahrt; löschen Sie die Datei, um wieder mit den Startwerten zu beginnen (oder nutzen Sie Datei &gt; Einstellungen zurücksetzen).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Beispiel-Kalenderdateien, holidays.ics und personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>SIEHE AUCH</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>Die Anleitung des Designers (Hilfe &gt; Benutzerhandbuch, F1); qpdf(1) und pdfinfo(1), um die geschriebenen PDF-Dateien zu untersuchen.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Letztes Datum, yyyy-MM-dd. Vorgabe: das erste Datum.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Schritt zwischen den Seiten: day, week, month oder year. Vorgabe: der der Vorlage.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Erster Tag der Woche, monday bis sunday. Vorgabe: monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Oberer, unterer, innerer und äußerer Rand oder eine Länge für alle vier. Vorgabe: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Zeilenabstand: wide, college, narrow oder eine Länge. Vorgabe: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Linienstärke, 0.1 bis 10.0. Vorgabe: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Blätter pro Lage der Broschüre; jede Lage wird für sich gefaltet und nummeriert. Vorgabe: die ganze Broschüre als eine Lage.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Lineatur der Notizseiten eines verlinkten Planers: lined, lined-column, grey-column, cornell, cornell-grid, grid oder dots. Vorgabe: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Seite der Seiten eines verlinkten Planers, an der die Registerleiste steht: right, left, top oder bottom. Vorgabe: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Schreibhand für einen verlinkten Planer: left verlegt seine Register und den Rand der Werkzeugleiste des Geräts auf die andere Seite. Vorgabe: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Einen verlinkten Planer schreiben: ein PDF mit einem Abschnitt für jeden Eintrag von LIST der Reihe nach, mit Verweisen zwischen seinen Seiten, Lesezeichen und Seitenbezeichnungen. Ein Eintrag ist eine Vorlagennummer (über den ganzen Zeitraum in der Spanne ihrer Vorlage; eine monatliche Checkliste oder ein monatliches Diagramm wird von der Seite seines Monats verlinkt), notes:N nach einer Kalendervorlage (N Notizseiten für jede ihrer Seiten), cover, quarter (eine Seite je Quartal) oder index:N[:Name] (eine Sammlung von N Notizseiten mit Indexseiten); z. B. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekte.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: %1. Vorgabe: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 braucht --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>Die Angaben des eigenen Profils, z. B. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Schritt von einer Seite (oder Doppelseite) zur nächsten: day, week, month oder year; der Bereich erhält eine Seite je Schritt, datiert auf dessen ersten Tag. Vorgabe: der der Vorlage (siehe --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Papierformat der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern frei von seiner Werkzeugleiste: %1 (siehe --list-papers). Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Zeilenabstand: %1 oder eine Länge mit Einheit, z. B. 5mm oder 0.25in. Vorgabe: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Linienbreite in Punkten von 1/1200 Zoll, 0.1 bis 10.0 (5.5 sind etwa 0,12 mm). Vorgabe: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Uhrzeit der ersten Terminzeile der Tagesseiten und der Stundenspalten der Wochenseiten, HH:mm; die Zeilen darunter folgen Stunde für Stunde. Vorgabe: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Wie die Terminzeilen ihre Stunden nennen: 12 (1, 2 ... nach Mittag), 24 (13, 14 ...) oder none (keine Stunden). Vorgabe: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Titel der Notizseiten und des Deckblatts eines verlinkten Planers. Vorgabe: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Schreibhand für einen verlinkten Planer: left legt eine Registerleiste der rechten oder linken Seite auf die andere Seite; die seitlichen Ränder der Tablets sind auf beiden Seiten gleich. Vorgabe: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten; braucht --layout 2up, cut-stack oder booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Benutzerhandbuch</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays gestaltet die Seiten eines Papierplaners und speichert sie als PDF- oder SVG-Dateien oder druckt sie. Die Vorschau zeigt eine Seite so, wie sie gedruckt wird; das Dock „Steuerung“ daneben enthält jede Einstellung.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Eine Vorlage wählen&lt;/h3&gt;&lt;p&gt;Auf der Seite „Vorlage“ wählen Sie Kalender oder Notizen, eine oder zwei Seiten, den Zeitraum (Tag, Woche, Monat oder Jahr) und eine Variante. Der erste und der letzte Tag geben den Bereich, den das Speichern schreibt; die Zeile darunter sagt, wie viele Seiten das sind.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papier, Ränder und Linien&lt;/h3&gt;&lt;p&gt;Die Seite „Seitengröße“ legt das Papier (US- oder europäische Formate oder ein eigenes Format), die Ausrichtung und die Ränder fest; die Seite „Zeilenabstand und Linienstärke“ die Lineatur und die Linienstärke, die Seite „Stil“ die Schriften und Farben.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Durch die Seiten blättern&lt;/h3&gt;&lt;p&gt;Bild ab und Bild auf, Pos1 und Ende oder die Navigationsleiste zeigen die Seiten, die das Speichern schreibt. Legt die Seite „Drucken“ zwei Seiten auf jede Bogenseite, zeigt Ansicht &amp;gt; Druckbögen die Bogenseiten so, wie sie gespeichert werden, und Ansicht &amp;gt; Seiten die Seiten einzeln.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Speichern und Drucken&lt;/h3&gt;&lt;p&gt;Datei &amp;gt; PDF speichern schreibt den Bereich als eine PDF-Datei, Datei &amp;gt; SVG speichern als eine SVG-Datei je Seite. Datei &amp;gt; Drucken druckt die Seiten so, wie die Seite „Drucken“ sie anordnet: eine Seite je Bogenseite, zwei nebeneinander, zum Schneiden und Stapeln oder als Broschüre.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Tasten und Befehlszeile&lt;/h3&gt;&lt;p&gt;Alt und eine Ziffer öffnen die Seiten des Docks „Steuerung“; Hilfe &amp;gt; Tastenkürzel listet jede Taste auf. tessarays --help listet die Optionen der Befehlszeile auf, die dieselben Seiten ohne Fenster speichert.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays gestaltet die Seiten eines Papierplaners in vier Vorlagenfamilien, Kalender, Notizen, Checklisten und Diagramme, und speichert sie als PDF-, SVG- oder PNG-Dateien oder druckt sie. Die Vorschau zeigt eine Seite so, wie sie gedruckt wird; das Dock „Steuerung“ daneben enthält jede Einstellung.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Eine Vorlage wählen&lt;/h3&gt;&lt;p&gt;Auf der Seite „Vorlage“ wählen Sie die Familie (Kalender, Notizen, Checklisten oder Diagramme), dann ein Bild ihrer Galerie oder eine oder zwei Seiten, den Zeitraum (Tag, Woche, Monat oder Jahr) und eine Variante. Der erste und der letzte Tag geben den Bereich, den das Speichern schreibt; die Zeile darunter sagt, wie viele Seiten das sind.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, Ränder und Linien&lt;/h3&gt;&lt;p&gt;Die Seite „Seitengröße“ legt das Papier (US- oder europäische Formate, den Bildschirm eines Tablets oder ein eigenes Format), die Ausrichtung und die Ränder fest; die Seite „Zeilenabstand und Linienstärke“ die Lineatur und die Linienstärke, die Seite „Stil“ das Farbschema, seine Farben und die Schriften.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Speichern und Drucken&lt;/h3&gt;&lt;p&gt;Datei &amp;gt; PDF speichern schreibt den Bereich als eine PDF-Datei, Datei &amp;gt; SVG speichern als eine SVG-Datei je Seite und Datei &amp;gt; PNG speichern als ein Bild je Seite, bei einem Tablet in dessen eigener Dichte. Datei &amp;gt; Drucken druckt die Seiten so, wie die Seite „Drucken“ sie anordnet: eine Seite je Bogenseite, zwei nebeneinander, zum Schneiden und Stapeln oder als Broschüre, mit Schnittmarken und einer leeren ersten Seite für den beidseitigen Druck, wo Sie sie wünschen.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Ein verlinkter Planer für ein Tablet&lt;/h3&gt;&lt;p&gt;Datei &amp;gt; Verlinkten Planer speichern schreibt eine PDF-Datei für ein E-Ink-Tablet oder ein iPad: Jahres-, Quartals-, Monats-, Wochen- und Tagesseiten, Notizseiten und nummerierte Sammlungen, mit einer Registerleiste auf jeder Seite, Verweisen von jedem Datum zu seiner Seite, Lesezeichen und Seitenbeschriftungen. Wählen Sie zuerst das Tablet auf der Seite „Seitengröße“.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Besondere Tage&lt;/h3&gt;&lt;p&gt;Die Seite „Besondere Tage“ zeigt die Termine von Kalenderdateien (iCalendar, .ics) und die gesetzlichen Feiertage eines Landes oder Bundeslands auf den Seiten. Die Seite „Wochennummern, Stunden und Mond“ fügt Wochennummern, einen Stundenbereich und die Mondphasen hinzu.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

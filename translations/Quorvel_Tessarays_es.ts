@@ -16,10 +16,6 @@
             <translation>Diseña páginas de agenda imprimibles. Con --export escribe las páginas de un intervalo de fechas sin abrir ninguna ventana; sin él se inicia el diseñador.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>opción desconocida '%1'; ejecute con --help para ver las opciones</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>argumento inesperado '%1'; las opciones empiezan por --, el archivo va después de --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Se escribió la cubierta en %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Listar los papeles y tabletas que acepta --paper, con sus tamaños, y salir.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>opción desconocida '%1'; la más cercana es %2, y --help lista todas las opciones</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>papel</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>tamaño</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tabletas: el área de escritura, sus márgenes y la densidad de la pantalla.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>márgenes (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>pantalla</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppp</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Leer cómo diseñar, guardar e imprimir páginas</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles: calendarios de día, semana, mes y año y páginas de notas rayadas, guardadas como archivos PDF o SVG o impresas, también desde la línea de órdenes (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Todavía no se ha dado ninguna licencia al programa: sus desarrolladores conservan todos los derechos.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licencia: %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Diseña páginas de agenda imprimibles en cuatro familias de plantillas (calendarios, notas, listas y gráficos) y las guarda como archivos PDF, SVG o PNG o las imprime, una o dos páginas por cara de hoja o como folleto. Una agenda enlazada para tabletas lleva de cada año a sus meses, semanas y días. Las fechas especiales vienen de archivos de calendario y de los días festivos. La línea de órdenes escribe las mismas páginas sin ventana (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays es software libre: puede compartirlo y modificarlo según los términos de la licencia pública general de GNU (GNU General Public License), versión 3 o cualquier versión posterior. Se ofrece sin ninguna garantía.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>No se entendieron las opciones; no se escribió nada.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>EJEMPLOS</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Una página diaria para cada día de una semana, en un solo archivo PDF:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Una página semanal para cada semana de 2027 en A5, como folleto para plegar:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>El año 2027 como agenda enlazada para una reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>Las páginas mensuales de 2027 como plantillas PNG para una tableta, month.000.png y siguientes:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Una página mensual con los festivos de Baviera y las fechas de un archivo de calendario:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>ARCHIVOS</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>La configuración del diseñador, guardada entre sesiones; borre el archivo para volver a los valores iniciales (o use Archivo &gt; Restablecer configuración).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Archivos de calendario de ejemplo, holidays.ics y personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>VÉASE TAMBIÉN</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>La guía del diseñador (Ayuda &gt; Guía del usuario, F1); qpdf(1) y pdfinfo(1) para examinar los archivos PDF escritos.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Última fecha, yyyy-MM-dd. Predeterminado: la primera fecha.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Paso entre páginas: day, week, month o year. Predeterminado: el de la plantilla.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Primer día de la semana, monday a sunday. Predeterminado: monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Márgenes superior, inferior, interior y exterior, o una longitud para los cuatro. Predeterminado: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interlineado: wide, college, narrow o una longitud. Predeterminado: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Grosor de línea, 0.1 a 10.0. Predeterminado: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Hora de la primera cita, HH:mm. Predeterminado: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Reloj de citas: none, 12 o 24. Predeterminado: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Título de las páginas de notas. Predeterminado: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Hojas por cuadernillo del folleto; cada cuadernillo se pliega y numera por separado. Predeterminado: todo el folleto como uno solo.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de pliegue o de corte, fuera de las páginas.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Rayado de las páginas de notas de una agenda enlazada: lined, lined-column, grey-column, cornell, cornell-grid, grid o dots. Predeterminado: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Lado de las páginas de una agenda enlazada que lleva la barra de pestañas: right, left, top o bottom. Predeterminado: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Mano con la que se escribe en una agenda enlazada: left pasa sus pestañas y el margen de la barra de herramientas del dispositivo al otro lado. Predeterminado: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Escribir una agenda enlazada: un PDF con una sección para cada elemento de LIST en orden, con enlaces entre sus páginas, marcadores y etiquetas de página. Un elemento es un número de plantilla (sobre todo el intervalo al paso de su plantilla; una lista de control o un gráfico mensual se enlaza desde la página de su mes), notes:N tras una plantilla de calendario (N páginas de notas para cada una de sus páginas), cover, quarter (una página por trimestre) o index:N[:Nombre] (una colección de N páginas de notas con páginas de índice); p. ej. cover,30,quarter,20,50,10,0,notes:1,index:50:Proyectos.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: %1. Predeterminado: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 necesita --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>Los datos del perfil personalizado, p. ej. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Paso de una página (o doble página) a la siguiente: day, week, month o year; el intervalo recibe una página por paso, fechada en su primer día. Predeterminado: el de la plantilla (véase --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Tamaño de papel de la lista estadounidense o europea, p. ej. statement, letter, a5, o el área de escritura de una tableta con márgenes libres de su barra de herramientas: %1 (véase --list-papers). Predeterminado: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Interlineado: %1, o una longitud con unidad, p. ej. 5mm o 0.25in. Predeterminado: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Grosor de línea en puntos de 1/1200 de pulgada, de 0.1 a 10.0 (5.5 es unos 0,12 mm). Predeterminado: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Hora de la primera fila de citas de las páginas diarias y de las columnas de horas de las páginas semanales, HH:mm; las filas siguientes avanzan hora a hora. Predeterminado: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Cómo nombran sus horas las filas de citas: 12 (1, 2 ... después del mediodía), 24 (13, 14 ...) o none (sin horas). Predeterminado: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Título de las páginas de notas y de la portada de una agenda enlazada. Predeterminado: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Mano con la que se escribe en una agenda enlazada: left pone una tira de pestañas derecha o izquierda en el otro lado; los márgenes laterales de las tabletas son iguales en ambos lados. Predeterminado: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de plegado o corte, fuera de las páginas; requiere --layout 2up, cut-stack o booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Guía del usuario</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays diseña las páginas de una agenda de papel y las guarda como archivos PDF o SVG o las imprime. La vista previa muestra una página tal como se imprimirá; el panel Controles a su lado contiene todos los ajustes.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Elegir una plantilla&lt;/h3&gt;&lt;p&gt;En la página Plantilla elija Calendarios o Notas, una o dos páginas, el periodo (día, semana, mes o año) y una variante. El primer y el último día dan el intervalo que escribe un guardado; la línea de debajo dice cuántas páginas son.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papel, márgenes y líneas&lt;/h3&gt;&lt;p&gt;La página Tamaño de página fija el papel (tamaños de EE. UU. o europeos o un tamaño propio), la orientación y los márgenes; la página Interlineado y grosor fija el rayado y el grosor de línea, y la página Estilo las fuentes y los colores.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Recorrer las páginas&lt;/h3&gt;&lt;p&gt;Av Pág y Re Pág, Inicio y Fin o la barra de navegación muestran las páginas que escribe un guardado. Cuando la página Impresión pone dos páginas en cada cara de hoja, Ver &amp;gt; Hojas muestra las caras de hoja tal como se guardarán y Ver &amp;gt; Páginas las páginas una a una.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Guardar e imprimir&lt;/h3&gt;&lt;p&gt;Archivo &amp;gt; Guardar PDF escribe el intervalo como un solo archivo PDF, Archivo &amp;gt; Guardar SVG como un archivo SVG por página. Archivo &amp;gt; Imprimir imprime las páginas tal como las dispone la página Impresión: una página por cara de hoja, dos una al lado de otra, para cortar y apilar, o un cuadernillo.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Teclas y línea de órdenes&lt;/h3&gt;&lt;p&gt;Alt y un número abren las páginas del panel Controles; Ayuda &amp;gt; Atajos de teclado lista todas las teclas. tessarays --help lista las opciones de la línea de órdenes, que guarda las mismas páginas sin ventana.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays diseña las páginas de una agenda de papel en cuatro familias de plantillas, calendarios, notas, listas y gráficos, y las guarda como archivos PDF, SVG o PNG o las imprime. La vista previa muestra una página tal como se imprimirá; el panel Controles a su lado contiene todos los ajustes.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Elegir una plantilla&lt;/h3&gt;&lt;p&gt;En la página Plantilla elija la familia (Calendarios, Notas, Listas o Gráficos), luego una imagen de su galería, o una o dos páginas, el periodo (día, semana, mes o año) y una variante. El primer y el último día dan el intervalo que escribe un guardado; la línea de debajo dice cuántas páginas son.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papel, márgenes y líneas&lt;/h3&gt;&lt;p&gt;La página Tamaño de página fija el papel (tamaños de EE. UU. o europeos, la pantalla de una tableta o un tamaño propio), la orientación y los márgenes; la página Interlineado y grosor fija el rayado y el grosor de línea, y la página Estilo el tema, sus colores y las fuentes.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Guardar e imprimir&lt;/h3&gt;&lt;p&gt;Archivo &amp;gt; Guardar PDF escribe el intervalo como un solo archivo PDF, Archivo &amp;gt; Guardar SVG como un archivo SVG por página y Archivo &amp;gt; Guardar PNG como una imagen por página, a la densidad propia de una tableta. Archivo &amp;gt; Imprimir imprime las páginas tal como las dispone la página Impresión: una página por cara de hoja, dos una al lado de otra, para cortar y apilar, o un cuadernillo, con marcas de corte y una primera página en blanco para imprimir a doble cara si las pide.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Una agenda enlazada para una tableta&lt;/h3&gt;&lt;p&gt;Archivo &amp;gt; Guardar agenda enlazada escribe un solo PDF para una tableta de tinta electrónica o un iPad: páginas de año, trimestre, mes, semana y día, páginas de notas y colecciones numeradas, con una tira de pestañas en cada página, enlaces de cada fecha a su página, marcadores y etiquetas de página. Elija antes la tableta en la página Tamaño de página.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Fechas especiales&lt;/h3&gt;&lt;p&gt;La página Fechas especiales muestra en las páginas los eventos de archivos de calendario (iCalendar, .ics) y los festivos de un país o estado. La página Números de semana, horas y luna añade números de semana, un intervalo de horas y las fases de la luna.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

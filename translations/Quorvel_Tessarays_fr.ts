@@ -16,10 +16,6 @@
             <translation>Conçoit des pages d'agenda imprimables. Avec --export, écrit les pages d'une période sans ouvrir de fenêtre ; sans, le concepteur démarre.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>option inconnue '%1' ; --help affiche les options</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>argument inattendu '%1' ; les options commencent par --, le fichier suit --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Couverture écrite dans %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Lister les papiers et tablettes que --paper accepte, avec leurs tailles, et quitter.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>option inconnue '%1' ; la plus proche est %2, et --help liste toutes les options</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>papier</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>taille</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tablettes : la surface d'écriture, ses marges et la densité de l'écran.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>marges (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>écran</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppp</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Lire comment concevoir, enregistrer et imprimer des pages</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Conçoit des pages d'agenda imprimables : calendriers du jour, de la semaine, du mois et de l'année et pages de notes lignées, enregistrées en PDF ou en SVG ou imprimées, aussi en ligne de commande (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Aucune licence n'a encore été donnée au programme : ses développeurs en gardent tous les droits.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licence : %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Conçoit des pages d'agenda imprimables dans quatre familles de modèles (calendriers, notes, listes et graphiques) et les enregistre en fichiers PDF, SVG ou PNG ou les imprime, une ou deux pages par face de feuille ou en livret. Un agenda lié pour tablettes mène de chaque année à ses mois, semaines et jours. Les dates particulières viennent de fichiers de calendrier et des jours fériés. La ligne de commande écrit les mêmes pages sans fenêtre (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure. Il est fourni sans aucune garantie.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Les options n'ont pas été comprises ; rien n'a été écrit.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>EXEMPLES</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Une page du jour pour chaque jour d'une semaine, en un seul fichier PDF :</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Une page de la semaine pour chaque semaine de 2027 en A5, en livret à plier :</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>L'année 2027 en agenda lié pour une reMarkable 2 :</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>Les pages du mois de 2027 en modèles PNG pour une tablette, month.000.png et suivants :</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Une page du mois avec les jours fériés de la Bavière et les dates d'un fichier de calendrier :</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>FICHIERS</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>Les réglages du concepteur, conservés d'une session à l'autre ; supprimez le fichier pour repartir des valeurs de départ (ou utilisez Fichier &gt; Réinitialiser les réglages).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Fichiers de calendrier d'exemple, holidays.ics et personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>VOIR AUSSI</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>Le guide du concepteur (Aide &gt; Guide d'utilisation, F1) ; qpdf(1) et pdfinfo(1) pour examiner les fichiers PDF écrits.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Dernière date, yyyy-MM-dd. Par défaut : la première date.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Pas entre les pages : day, week, month ou year. Par défaut : celui du modèle.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Premier jour de la semaine, monday à sunday. Par défaut : monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Marges haute, basse, intérieure et extérieure, ou une longueur pour les quatre. Par défaut : 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interligne : wide, college, narrow ou une longueur. Par défaut : college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Épaisseur de trait, 0.1 à 10.0. Par défaut : 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titre des pages de notes. Par défaut : Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Feuilles par cahier de la brochure ; chaque cahier est plié et numéroté à part. Par défaut : toute la brochure en un seul cahier.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Réglure des pages de notes d'un agenda lié : lined, lined-column, grey-column, cornell, cornell-grid, grid ou dots. Par défaut : lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Côté des pages d'un agenda lié qui porte la barre d'onglets : right, left, top ou bottom. Par défaut : right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Main d'écriture d'un agenda lié : left place ses onglets et la marge de la barre d'outils de l'appareil de l'autre côté. Par défaut : right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Écrire un agenda lié : un PDF contenant une section pour chaque élément de LIST dans l'ordre, avec des liens entre ses pages, des signets et des étiquettes de page. Un élément est un numéro de modèle (sur toute la période, au pas de son modèle ; une liste de contrôle ou un graphique mensuel est lié depuis la page de son mois), notes:N après un modèle de calendrier (N pages de notes pour chacune de ses pages), cover, quarter (une page par trimestre) ou index:N[:Nom] (une collection de N pages de notes avec des pages d'index) ; p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projets.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : %1. Par défaut : statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 nécessite --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>Les valeurs du profil personnalisé, p. ex. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Pas d'une page (ou double page) à la suivante : day, week, month ou year ; la plage reçoit une page par pas, datée de son premier jour. Par défaut : celui du modèle (voir --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la surface d'écriture d'une tablette avec des marges hors de sa barre d'outils : %1 (voir --list-papers). Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Interligne : %1, ou une longueur avec son unité, p. ex. 5mm ou 0.25in. Par défaut : college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Épaisseur des traits en points de 1/1200 de pouce, de 0.1 à 10.0 (5.5 fait environ 0,12 mm). Par défaut : 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Heure de la première ligne de rendez-vous des pages du jour et des colonnes d'heures des pages de la semaine, HH:mm ; les lignes suivantes avancent heure par heure. Par défaut : 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Comment les lignes de rendez-vous nomment leurs heures : 12 (1, 2 ... après midi), 24 (13, 14 ...) ou none (sans heures). Par défaut : 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Titre des pages de notes et de la couverture d'un agenda lié. Par défaut : Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Main d'écriture d'un agenda lié : left place une bande d'onglets de droite ou de gauche de l'autre côté ; les marges latérales des tablettes sont les mêmes des deux côtés. Par défaut : right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages ; demande --layout 2up, cut-stack ou booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Guide d'utilisation</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays conçoit les pages d'un agenda papier et les enregistre en fichiers PDF ou SVG ou les imprime. L'aperçu montre une page telle qu'elle sera imprimée ; le panneau Commandes à côté contient tous les réglages.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Choisir un modèle&lt;/h3&gt;&lt;p&gt;Sur la page Modèle, choisissez Calendriers ou Notes, une ou deux pages, la durée (jour, semaine, mois ou année) et une variante. Le premier et le dernier jour donnent la plage qu'un enregistrement écrit ; la ligne en dessous dit combien de pages cela fait.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papier, marges et lignes&lt;/h3&gt;&lt;p&gt;La page Format de page règle le papier (formats américains ou européens ou un format à vous), l'orientation et les marges ; la page Interligne et épaisseur règle la réglure et l'épaisseur des lignes, et la page Style les polices et les couleurs.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Parcourir les pages&lt;/h3&gt;&lt;p&gt;Page suivante et Page précédente, Début et Fin ou la barre de navigation montrent les pages qu'un enregistrement écrit. Quand la page Impression met deux pages sur chaque face de feuille, Affichage &amp;gt; Feuilles montre les faces de feuille telles qu'elles seront enregistrées et Affichage &amp;gt; Pages les pages une à une.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Enregistrer et imprimer&lt;/h3&gt;&lt;p&gt;Fichier &amp;gt; Enregistrer en PDF écrit la plage en un seul fichier PDF, Fichier &amp;gt; Enregistrer en SVG en un fichier SVG par page. Fichier &amp;gt; Imprimer imprime les pages comme la page Impression les dispose : une page par face de feuille, deux côte à côte, à couper et empiler, ou en livret.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Touches et ligne de commande&lt;/h3&gt;&lt;p&gt;Alt et un chiffre ouvrent les pages du panneau Commandes ; Aide &amp;gt; Raccourcis clavier liste toutes les touches. tessarays --help liste les options de la ligne de commande, qui enregistre les mêmes pages sans fenêtre.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays conçoit les pages d'un agenda papier dans quatre familles de modèles, calendriers, notes, listes et graphiques, et les enregistre en fichiers PDF, SVG ou PNG ou les imprime. L'aperçu montre une page telle qu'elle sera imprimée ; le panneau Commandes à côté contient tous les réglages.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Choisir un modèle&lt;/h3&gt;&lt;p&gt;Sur la page Modèle, choisissez la famille (Calendriers, Notes, Listes ou Graphiques), puis une image de sa galerie, ou une ou deux pages, la durée (jour, semaine, mois ou année) et une variante. Le premier et le dernier jour donnent la plage qu'un enregistrement écrit ; la ligne en dessous dit combien de pages cela fait.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, marges et lignes&lt;/h3&gt;&lt;p&gt;La page Format de page règle le papier (formats américains ou européens, l'écran d'une tablette ou un format à vous), l'orientation et les marges ; la page Interligne et épaisseur règle la réglure et l'épaisseur des lignes, et la page Style le thème, ses couleurs et les polices.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Enregistrer et imprimer&lt;/h3&gt;&lt;p&gt;Fichier &amp;gt; Enregistrer en PDF écrit la plage en un seul fichier PDF, Fichier &amp;gt; Enregistrer en SVG en un fichier SVG par page et Fichier &amp;gt; Enregistrer en PNG en une image par page, à la densité propre d'une tablette. Fichier &amp;gt; Imprimer imprime les pages comme la page Impression les dispose : une page par face de feuille, deux côte à côte, à couper et empiler, ou en livret, avec traits de coupe et une première page blanche pour l'impression recto verso si vous les demandez.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Un agenda lié pour une tablette&lt;/h3&gt;&lt;p&gt;Fichier &amp;gt; Enregistrer un agenda lié écrit un seul PDF pour une tablette à encre électronique ou un iPad : pages de l'année, du trimestre, du mois, de la semaine et du jour, pages de notes et collections numérotées, avec une bande d'onglets sur chaque page, des liens de chaque date vers sa page, des signets et des étiquettes de page. Choisissez d'abord la tablette sur la page Format de page.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Dates spéciales&lt;/h3&gt;&lt;p&gt;La page Dates spéciales montre sur les pages les événements de fichiers de calendrier (iCalendar, .ics) et les jours fériés d'un pays ou d'un État. La page Numéros de semaine, heures et lune ajoute les numéros de semaine, une plage d'heures et les phases de la lune.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

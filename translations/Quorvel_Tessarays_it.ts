@@ -16,10 +16,6 @@
             <translation>Progetta pagine di agenda stampabili. Con --export scrive le pagine di un intervallo di date senza aprire finestre; senza, si avvia il designer.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>opzione sconosciuta '%1'; eseguire con --help per vedere le opzioni</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>argomento inatteso '%1'; le opzioni iniziano con --, il file segue --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Copertina scritta in %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Elencare le carte e i tablet che --paper accetta, con le loro dimensioni, e uscire.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>opzione sconosciuta '%1'; la più vicina è %2, e --help elenca tutte le opzioni</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>carta</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>dimensioni</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tablet: l'area di scrittura, i suoi margini e la densità dello schermo.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>margini (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>schermo</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppi</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Leggi come creare, salvare e stampare le pagine</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Crea pagine di agenda stampabili: calendari giornalieri, settimanali, mensili e annuali e pagine di note a righe, salvate come file PDF o SVG o stampate, anche dalla riga di comando (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Al programma non è stata ancora data alcuna licenza: i suoi sviluppatori ne conservano tutti i diritti.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licenza: %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Progetta pagine di agenda stampabili in quattro famiglie di modelli (calendari, note, liste e grafici) e le salva come file PDF, SVG o PNG o le stampa, una o due pagine per facciata del foglio o come libretto. Un'agenda collegata per tablet porta da ogni anno ai suoi mesi, settimane e giorni. Le date speciali vengono da file di calendario e dalle festività. La riga di comando scrive le stesse pagine senza finestra (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays è software libero: potete condividerlo e modificarlo secondo i termini della licenza GNU General Public License, versione 3 o qualsiasi versione successiva. Viene fornito senza alcuna garanzia.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Le opzioni non sono state comprese; non è stato scritto nulla.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>ESEMPI</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Una pagina giornaliera per ogni giorno di una settimana, in un unico file PDF:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Una pagina settimanale per ogni settimana del 2027 in A5, come libretto da piegare:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>L'anno 2027 come agenda collegata per un reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>Le pagine mensili del 2027 come modelli PNG per un tablet, month.000.png e seguenti:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Una pagina mensile con le festività della Baviera e le date di un file di calendario:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>FILE</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>Le impostazioni del progettista, conservate tra le sessioni; eliminate il file per ripartire dai valori iniziali (o usate File &gt; Ripristina impostazioni).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>File di calendario di esempio, holidays.ics e personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>VEDERE ANCHE</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>La guida del progettista (Aiuto &gt; Guida per l'utente, F1); qpdf(1) e pdfinfo(1) per esaminare i file PDF scritti.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Ultima data, yyyy-MM-dd. Predefinito: la prima data.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Passo tra le pagine: day, week, month o year. Predefinito: quello del modello.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Primo giorno della settimana, da monday a sunday. Predefinito: monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Margine superiore, inferiore, interno ed esterno, oppure una lunghezza per tutti e quattro. Predefinito: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Interlinea: wide, college, narrow o una lunghezza. Predefinito: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Spessore della linea, da 0.1 a 10.0. Predefinito: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Fogli per segnatura del libretto; ogni segnatura è piegata e numerata a sé. Predefinito: tutto il libretto come una sola.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Rigatura delle pagine di note di un'agenda collegata: lined, lined-column, grey-column, cornell, cornell-grid, grid o dots. Predefinito: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Lato delle pagine di un'agenda collegata che porta la barra delle schede: right, left, top o bottom. Predefinito: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Mano di scrittura di un'agenda collegata: left sposta le schede e il margine della barra degli strumenti del dispositivo sull'altro lato. Predefinito: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Scrivere un'agenda collegata: un PDF con una sezione per ogni elemento di LIST nell'ordine, con collegamenti tra le sue pagine, segnalibri ed etichette di pagina. Un elemento è un numero di modello (sull'intero intervallo al passo del suo modello; una lista di controllo o un grafico mensile è collegato dalla pagina del suo mese), notes:N dopo un modello di calendario (N pagine di note per ciascuna delle sue pagine), cover, quarter (una pagina per trimestre) o index:N[:Nome] (una raccolta di N pagine di note con pagine di indice); ad es. cover,30,quarter,20,50,10,0,notes:1,index:50:Progetti.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: %1. Predefinito: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 richiede --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>I valori del profilo personalizzato, p. es. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Passo da una pagina (o doppia pagina) alla successiva: day, week, month o year; l'intervallo riceve una pagina per passo, datata al suo primo giorno. Predefinito: quello del modello (vedi --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Formato carta dell'elenco americano o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: %1 (vedi --list-papers). Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Interlinea: %1, o una lunghezza con unità, ad es. 5mm o 0.25in. Predefinito: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Spessore delle linee in punti di 1/1200 di pollice, da 0.1 a 10.0 (5.5 sono circa 0,12 mm). Predefinito: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Ora della prima riga degli appuntamenti delle pagine giornaliere e delle colonne orarie delle pagine settimanali, HH:mm; le righe successive proseguono ora per ora. Predefinito: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Come le righe degli appuntamenti indicano le ore: 12 (1, 2 ... dopo mezzogiorno), 24 (13, 14 ...) o none (nessuna ora). Predefinito: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Titolo delle pagine di note e della copertina di un'agenda collegata. Predefinito: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Mano con cui si scrive in un'agenda collegata: left sposta una striscia di schede destra o sinistra sull'altro lato; i margini laterali dei tablet sono uguali sui due lati. Predefinito: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine; richiede --layout 2up, cut-stack o booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Guida per l'utente</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays crea le pagine di un'agenda cartacea e le salva come file PDF o SVG o le stampa. L'anteprima mostra una pagina come verrà stampata; il pannello Controlli accanto contiene tutte le impostazioni.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Scegliere un modello&lt;/h3&gt;&lt;p&gt;Nella pagina Modello scegli Calendari o Note, una o due pagine, il periodo (giorno, settimana, mese o anno) e una variante. Il primo e l'ultimo giorno danno l'intervallo che un salvataggio scrive; la riga sotto dice quante pagine sono.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Carta, margini e linee&lt;/h3&gt;&lt;p&gt;La pagina Formato pagina imposta la carta (formati statunitensi o europei o un formato tuo), l'orientamento e i margini; la pagina Interlinea e spessore imposta la rigatura e lo spessore delle linee, e la pagina Stile i caratteri e i colori.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Scorrere le pagine&lt;/h3&gt;&lt;p&gt;Pagina giù e Pagina su, Inizio e Fine o la barra di navigazione mostrano le pagine che un salvataggio scrive. Quando la pagina Stampa mette due pagine su ogni facciata, Visualizza &amp;gt; Fogli mostra le facciate come verranno salvate e Visualizza &amp;gt; Pagine le pagine una alla volta.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Salvare e stampare&lt;/h3&gt;&lt;p&gt;File &amp;gt; Salva PDF scrive l'intervallo come un solo file PDF, File &amp;gt; Salva SVG come un file SVG per pagina. File &amp;gt; Stampa stampa le pagine come le dispone la pagina Stampa: una pagina per facciata, due affiancate, da tagliare e impilare, o un libretto.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Tasti e riga di comando&lt;/h3&gt;&lt;p&gt;Alt e un numero aprono le pagine del pannello Controlli; Aiuto &amp;gt; Scorciatoie da tastiera elenca tutti i tasti. tessarays --help elenca le opzioni della riga di comando, che salva le stesse pagine senza finestra.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays crea le pagine di un'agenda cartacea in quattro famiglie di modelli, calendari, note, liste e grafici, e le salva come file PDF, SVG o PNG o le stampa. L'anteprima mostra una pagina come verrà stampata; il pannello Controlli accanto contiene tutte le impostazioni.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Scegliere un modello&lt;/h3&gt;&lt;p&gt;Nella pagina Modello scegli la famiglia (Calendari, Note, Liste o Grafici), poi un'immagine della sua galleria, oppure una o due pagine, il periodo (giorno, settimana, mese o anno) e una variante. Il primo e l'ultimo giorno danno l'intervallo che un salvataggio scrive; la riga sotto dice quante pagine sono.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Carta, margini e linee&lt;/h3&gt;&lt;p&gt;La pagina Formato pagina imposta la carta (formati statunitensi o europei, lo schermo di un tablet o un formato tuo), l'orientamento e i margini; la pagina Interlinea e spessore imposta la rigatura e lo spessore delle linee, e la pagina Stile il tema, i suoi colori e i caratteri.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Salvare e stampare&lt;/h3&gt;&lt;p&gt;File &amp;gt; Salva PDF scrive l'intervallo come un solo file PDF, File &amp;gt; Salva SVG come un file SVG per pagina e File &amp;gt; Salva PNG come un'immagine per pagina, alla densità propria di un tablet. File &amp;gt; Stampa stampa le pagine come le dispone la pagina Stampa: una pagina per facciata, due affiancate, da tagliare e impilare, o un libretto, con segni di taglio e una prima pagina bianca per la stampa fronte-retro se li chiedi.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Un'agenda collegata per un tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Salva agenda collegata scrive un solo PDF per un tablet a inchiostro elettronico o un iPad: pagine dell'anno, del trimestre, del mese, della settimana e del giorno, pagine di note e raccolte numerate, con una striscia di schede su ogni pagina, collegamenti da ogni data alla sua pagina, segnalibri ed etichette di pagina. Scegli prima il tablet nella pagina Formato pagina.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Date speciali&lt;/h3&gt;&lt;p&gt;La pagina Date speciali mostra sulle pagine gli eventi dei file di calendario (iCalendar, .ics) e le festività di un paese o di uno stato. La pagina Numeri di settimana, ore e luna aggiunge i numeri delle settimane, un intervallo di ore e le fasi lunari.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

@@ -16,10 +16,6 @@
             <translation>Ontwerpt afdrukbare agendapagina's. Met --export schrijft het de pagina's van een datumbereik zonder een venster te openen; zonder start de ontwerper.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>onbekende optie '%1'; start met --help om de opties te zien</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>onverwacht argument '%1'; opties beginnen met --, het bestand volgt op --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Omslag geschreven naar %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>De papierformaten en tablets die --paper aanneemt met hun afmetingen tonen en afsluiten.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>onbekende optie '%1'; de dichtstbijzijnde is %2, en --help toont alle opties</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>papier</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>afmeting</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tablets: het schrijfvlak, de marges en de dichtheid van het scherm.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>marges (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>scherm</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppi</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Lezen hoe je pagina's ontwerpt, opslaat en afdrukt</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's: dag-, week-, maand- en jaarkalenders en gelinieerde notitiepagina's, opgeslagen als PDF- of SVG-bestanden of afgedrukt, ook vanaf de opdrachtregel (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Er is nog geen licentie voor het programma gegeven: de ontwikkelaars behouden er alle rechten op.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licentie: %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Ontwerpt afdrukbare agendapagina's in vier sjabloonfamilies (kalenders, notities, lijsten en grafieken) en slaat ze op als PDF-, SVG- of PNG-bestanden of drukt ze af, één of twee pagina's per velzijde of als boekje. Een gekoppelde agenda voor tablets leidt van elk jaar naar zijn maanden, weken en dagen. Bijzondere dagen komen uit kalenderbestanden en de feestdagen. De opdrachtregel schrijft dezelfde pagina's zonder venster (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays is vrije software: u mag het delen en wijzigen onder de voorwaarden van de GNU General Public License, versie 3 of elke latere versie. Het wordt geleverd zonder enige garantie.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>De opties werden niet begrepen; er is niets geschreven.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>VOORBEELDEN</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Een dagpagina voor elke dag van een week, als één PDF-bestand:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Een weekpagina voor elke week van 2027 op A5, als boekje om te vouwen:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>Het jaar 2027 als gekoppelde agenda voor een reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>De maandpagina's van 2027 als PNG-sjablonen voor een tablet, month.000.png en verder:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Een maandpagina met de feestdagen van Beieren en de data van een kalenderbestand:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>BESTANDEN</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>De instellingen van de ontwerper, bewaard tussen sessies; verwijder het bestand om opnieuw met de beginwaarden te starten (of gebruik Bestand &gt; Instellingen herstellen).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Voorbeeldkalenderbestanden, holidays.ics en personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>ZIE OOK</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>De handleiding van de ontwerper (Help &gt; Gebruikershandleiding, F1); qpdf(1) en pdfinfo(1) om de geschreven PDF-bestanden te bekijken.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Laatste datum, yyyy-MM-dd. Standaard: de eerste datum.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Stap tussen de pagina's: day, week, month of year. Standaard: die van het sjabloon.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Eerste dag van de week, monday tot sunday. Standaard: monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Boven-, onder-, binnen- en buitenmarge, of één lengte voor alle vier. Standaard: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Regelafstand: wide, college, narrow of een lengte. Standaard: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Lijndikte, 0.1 tot 10.0. Standaard: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Vellen per katern van het boekje; elk katern wordt apart gevouwen en genummerd. Standaard: het hele boekje als één katern.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Tekent snijtekens bij de hoeken van de pagina's en bij de vouw- of snijlijn, buiten de pagina's.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Liniëring van de notitiepagina's van een gekoppelde planner: lined, lined-column, grey-column, cornell, cornell-grid, grid of dots. Standaard: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Zijde van de pagina's van een gekoppelde planner met de tabstrook: right, left, top of bottom. Standaard: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Schrijfhand van een gekoppelde planner: left zet de tabs en de marge van de werkbalk van het apparaat aan de andere kant. Standaard: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Een gekoppelde planner schrijven: één PDF met een sectie voor elk item van LIST op volgorde, met koppelingen tussen de pagina's, bladwijzers en paginalabels. Een item is een sjabloonnummer (over het hele bereik met de stap van zijn sjabloon; een maandelijkse checklist of grafiek is gekoppeld vanaf de pagina van zijn maand), notes:N na een kalendersjabloon (N notitiepagina's voor elk van zijn pagina's), cover, quarter (een pagina per kwartaal) of index:N[:Naam] (een verzameling van N notitiepagina's met indexpagina's); bijv. cover,30,quarter,20,50,10,0,notes:1,index:50:Projecten.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: %1. Standaard: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 vereist --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>De gegevens van het eigen profiel, bijv. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Stap van de ene pagina (of spread) naar de volgende: day, week, month of year; het bereik krijgt één pagina per stap, gedateerd op de eerste dag ervan. Standaard: die van het sjabloon (zie --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: %1 (zie --list-papers). Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Regelafstand: %1, of een lengte met eenheid, bijv. 5mm of 0.25in. Standaard: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Lijndikte in punten van 1/1200 inch, 0.1 tot 10.0 (5.5 is ongeveer 0,12 mm). Standaard: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Tijd van de eerste afspraakregel van de dagpagina's en de uurkolommen van de weekpagina's, HH:mm; de regels eronder gaan per uur verder. Standaard: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Hoe de afspraakregels hun uren noemen: 12 (1, 2 ... na de middag), 24 (13, 14 ...) of none (geen uren). Standaard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Titel van de notitiepagina's en van de omslag van een gekoppelde agenda. Standaard: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Schrijfhand van een gekoppelde agenda: left zet een tabstrook rechts of links aan de andere kant; de zijmarges van de tablets zijn aan beide kanten gelijk. Standaard: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Tekent snijtekens op de hoeken van de pagina's en op de vouw- of snijlijn, buiten de pagina's; vereist --layout 2up, cut-stack of booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Gebruikershandleiding</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays ontwerpt de pagina's van een papieren agenda en slaat ze op als PDF- of SVG-bestanden of drukt ze af. Het voorbeeld toont een pagina zoals die wordt afgedrukt; het paneel Bediening ernaast bevat elke instelling.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Een sjabloon kiezen&lt;/h3&gt;&lt;p&gt;Kies op de pagina Sjabloon Kalenders of Notities, een of twee pagina's, de periode (dag, week, maand of jaar) en een variant. De eerste en de laatste dag geven het bereik dat opslaan schrijft; de regel eronder zegt hoeveel pagina's dat zijn.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papier, marges en lijnen&lt;/h3&gt;&lt;p&gt;De pagina Paginaformaat stelt het papier in (Amerikaanse of Europese formaten of een eigen formaat), de richting en de marges; de pagina Regelafstand en lijndikte de liniëring en de lijndikte, en de pagina Stijl de lettertypen en kleuren.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Door de pagina's bladeren&lt;/h3&gt;&lt;p&gt;Page Down en Page Up, Home en End of de navigatiewerkbalk tonen de pagina's die opslaan schrijft. Als de pagina Afdrukken twee pagina's op elke velzijde zet, toont Beeld &amp;gt; Vellen de velzijden zoals ze worden opgeslagen en Beeld &amp;gt; Pagina's de pagina's één voor één.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Opslaan en afdrukken&lt;/h3&gt;&lt;p&gt;Bestand &amp;gt; PDF opslaan schrijft het bereik als één PDF-bestand, Bestand &amp;gt; SVG opslaan als één SVG-bestand per pagina. Bestand &amp;gt; Afdrukken drukt de pagina's af zoals de pagina Afdrukken ze plaatst: één pagina per velzijde, twee naast elkaar, snijden en stapelen, of een boekje.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Toetsen en de opdrachtregel&lt;/h3&gt;&lt;p&gt;Alt en een cijfer openen de pagina's van het paneel Bediening; Help &amp;gt; Sneltoetsen toont elke toets. tessarays --help toont de opties van de opdrachtregel, die dezelfde pagina's zonder venster opslaat.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays ontwerpt de pagina's van een papieren agenda in vier sjabloonfamilies, kalenders, notities, lijsten en grafieken, en slaat ze op als PDF-, SVG- of PNG-bestanden of drukt ze af. Het voorbeeld toont een pagina zoals die wordt afgedrukt; het paneel Bediening ernaast bevat elke instelling.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Een sjabloon kiezen&lt;/h3&gt;&lt;p&gt;Kies op de pagina Sjabloon de familie (Kalenders, Notities, Lijsten of Grafieken), dan een afbeelding uit de galerij, of een of twee pagina's, de periode (dag, week, maand of jaar) en een variant. De eerste en de laatste dag geven het bereik dat opslaan schrijft; de regel eronder zegt hoeveel pagina's dat zijn.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, marges en lijnen&lt;/h3&gt;&lt;p&gt;De pagina Paginaformaat stelt het papier in (Amerikaanse of Europese formaten, het scherm van een tablet of een eigen formaat), de richting en de marges; de pagina Regelafstand en lijndikte de liniëring en de lijndikte, en de pagina Stijl het thema, de kleuren en de lettertypen.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Opslaan en afdrukken&lt;/h3&gt;&lt;p&gt;Bestand &amp;gt; PDF opslaan schrijft het bereik als één PDF-bestand, Bestand &amp;gt; SVG opslaan als één SVG-bestand per pagina en Bestand &amp;gt; PNG opslaan als één afbeelding per pagina, bij een tablet in diens eigen dichtheid. Bestand &amp;gt; Afdrukken drukt de pagina's af zoals de pagina Afdrukken ze plaatst: één pagina per velzijde, twee naast elkaar, snijden en stapelen, of een boekje, met snijtekens en een lege eerste pagina voor dubbelzijdig afdrukken als u daarom vraagt.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Een gekoppelde agenda voor een tablet&lt;/h3&gt;&lt;p&gt;Bestand &amp;gt; Gekoppelde agenda opslaan schrijft één PDF voor een e-ink-tablet of een iPad: jaar-, kwartaal-, maand-, week- en dagpagina's, notitiepagina's en genummerde verzamelingen, met een tabstrook op elke pagina, koppelingen van elke datum naar de pagina ervan, bladwijzers en paginalabels. Kies eerst de tablet op de pagina Paginaformaat.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Bijzondere dagen&lt;/h3&gt;&lt;p&gt;De pagina Bijzondere dagen toont op de pagina's de gebeurtenissen uit kalenderbestanden (iCalendar, .ics) en de feestdagen van een land of staat. De pagina Weeknummers, uren en maan voegt weeknummers, een urenbereik en de schijngestalten van de maan toe.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

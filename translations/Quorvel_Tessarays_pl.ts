@@ -16,10 +16,6 @@
             <translation>Projektuje strony kalendarza do druku. Z --export zapisuje strony z zakresu dat bez otwierania okna; bez niego uruchamia się projektant.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>nieznana opcja '%1'; uruchom z --help, aby zobaczyć opcje</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>nieoczekiwany argument '%1'; opcje zaczynają się od --, plik podaje się po --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Zapisano okładkę do %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Wypisz papiery i tablety przyjmowane przez --paper, z ich rozmiarami, i zakończ.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>nieznana opcja '%1'; najbliższa to %2, a --help wypisuje wszystkie opcje</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>papier</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>rozmiar</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tablety: obszar pisania, jego marginesy i gęstość ekranu.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>marginesy (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>ekran</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppi</translation>
         </message>
     </context>
     <context>
@@ -1054,14 +1082,6 @@
             <translation>Przeczytaj, jak projektować, zapisywać i drukować strony</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku: kalendarze dzienne, tygodniowe, miesięczne i roczne oraz strony notatek w linie, zapisywane jako pliki PDF lub SVG albo drukowane, także z wiersza poleceń (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Program nie ma jeszcze licencji: jego twórcy zachowują do niego wszystkie prawa.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licencja: %1</translation>
         </message>
@@ -1104,6 +1124,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Projektuje strony kalendarza do druku w czterech rodzinach szablonów (kalendarze, notatki, listy i wykresy) i zapisuje je jako pliki PDF, SVG lub PNG albo je drukuje, jedną lub dwie strony na stronę arkusza albo jako broszurę. Połączony planer dla tabletów prowadzi od każdego roku do jego miesięcy, tygodni i dni. Szczególne daty pochodzą z plików kalendarza i ze świąt państwowych. Wiersz poleceń zapisuje te same strony bez okna (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays jest wolnym oprogramowaniem: można je rozpowszechniać i zmieniać na warunkach licencji GNU General Public License, w wersji 3 lub dowolnej późniejszej. Jest dostarczany bez żadnej gwarancji.</translation>
         </message>
     </context>
     <context>
@@ -1571,6 +1599,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Nie zrozumiano opcji; nic nie zapisano.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>PRZYKŁADY</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Strona dzienna na każdy dzień tygodnia, jako jeden plik PDF:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Strona tygodniowa na każdy tydzień 2027 roku w formacie A5, jako broszura do złożenia:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>Rok 2027 jako połączony planer dla reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>Strony miesięczne 2027 roku jako szablony PNG dla tabletu, month.000.png i dalsze:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Strona miesięczna ze świętami Bawarii i datami z pliku kalendarza:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>PLIKI</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>Ustawienia projektanta, zachowywane między sesjami; usuń plik, aby zacząć od wartości początkowych (albo użyj Plik &gt; Przywróć ustawienia).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Przykładowe pliki kalendarza, holidays.ics i personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>ZOBACZ TAKŻE</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>Przewodnik projektanta (Pomoc &gt; Podręcznik użytkownika, F1); qpdf(1) i pdfinfo(1) do badania zapisanych plików PDF.</translation>
         </message>
     </context>
     <context>
@@ -2197,10 +2269,6 @@
             <translation>Ostatnia data, yyyy-MM-dd. Domyślnie: pierwsza data.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Krok między stronami: day, week, month lub year. Domyślnie: krok szablonu.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Pierwszy dzień tygodnia, od monday do sunday. Domyślnie: monday.</translation>
         </message>
@@ -2215,26 +2283,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Margines górny, dolny, wewnętrzny i zewnętrzny lub jedna długość dla wszystkich czterech. Domyślnie: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Odstęp linii: wide, college, narrow lub długość. Domyślnie: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Grubość linii, od 0.1 do 10.0. Domyślnie: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2273,20 +2321,12 @@
             <translation>Arkusze na składkę broszury; każda składka jest składana i numerowana osobno. Domyślnie: cała broszura jako jedna.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Rysuje znaczniki cięcia przy rogach stron oraz przy linii złożenia lub cięcia, poza stronami.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Liniatura stron notatek planera z odnośnikami: lined, lined-column, grey-column, cornell, cornell-grid, grid lub dots. Domyślnie: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Strona stron planera z odnośnikami, na której jest pasek zakładek: right, left, top lub bottom. Domyślnie: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Ręka pisząca w planerze z odnośnikami: left przenosi zakładki i margines paska narzędzi urządzenia na drugą stronę. Domyślnie: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2369,10 +2409,6 @@
             <translation>Zapisz połączony planer: jeden PDF z sekcją dla każdego elementu LIST po kolei, z odnośnikami między stronami, zakładkami i etykietami stron. Element to numer szablonu (na cały zakres z krokiem swojego szablonu; miesięczna lista kontrolna lub wykres jest połączony ze strony swojego miesiąca), notes:N po szablonie kalendarza (N stron notatek dla każdej jego strony), cover, quarter (strona dla każdego kwartału) lub index:N[:Nazwa] (zbiór N stron notatek ze stronami indeksu); np. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekty.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: %1. Domyślnie: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 wymaga --book</translation>
         </message>
@@ -2403,6 +2439,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>Wartości własnego profilu, np. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Krok od jednej strony (lub rozkładówki) do następnej: day, week, month lub year; zakres otrzymuje jedną stronę na krok, datowaną jego pierwszym dniem. Domyślnie: krok szablonu (zob. --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od paska narzędzi: %1 (zob. --list-papers). Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Odstęp linii: %1 albo długość z jednostką, np. 5mm lub 0.25in. Domyślnie: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Grubość linii w punktach 1/1200 cala, od 0.1 do 10.0 (5.5 to około 0,12 mm). Domyślnie: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Godzina pierwszego wiersza spotkań stron dziennych i kolumn godzin stron tygodniowych, HH:mm; kolejne wiersze idą co godzinę. Domyślnie: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Jak wiersze spotkań opisują godziny: 12 (1, 2 ... po południu), 24 (13, 14 ...) lub none (bez godzin). Domyślnie: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Tytuł stron notatek i okładki połączonego planera. Domyślnie: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Ręka pisząca połączonego planera: left przenosi pasek zakładek z prawej lub lewej strony na drugą stronę; boczne marginesy tabletów są takie same po obu stronach. Domyślnie: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Rysuje znaczniki cięcia w rogach stron i na linii zgięcia lub cięcia, poza stronami; wymaga --layout 2up, cut-stack lub booklet.</translation>
         </message>
     </context>
     <context>
@@ -2994,24 +3066,8 @@
             <translation>Podręcznik użytkownika</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays projektuje strony papierowego kalendarza i zapisuje je jako pliki PDF lub SVG albo je drukuje. Podgląd pokazuje stronę tak, jak zostanie wydrukowana; panel Sterowanie obok zawiera wszystkie ustawienia.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Wybór szablonu&lt;/h3&gt;&lt;p&gt;Na karcie Szablon wybierz Kalendarze lub Notatki, jedną lub dwie strony, okres (dzień, tydzień, miesiąc lub rok) i wariant. Pierwszy i ostatni dzień wyznaczają zakres, który zapisuje zapis; wiersz pod nimi mówi, ile to stron.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papier, marginesy i linie&lt;/h3&gt;&lt;p&gt;Karta Rozmiar strony ustala papier (formaty amerykańskie lub europejskie albo własny rozmiar), orientację i marginesy; karta Odstęp i grubość linii ustala liniaturę i grubość linii, a karta Styl czcionki i kolory.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Przeglądanie stron&lt;/h3&gt;&lt;p&gt;Page Down i Page Up, Home i End albo pasek nawigacji pokazują strony, które zapisuje zapis. Gdy karta Drukowanie kładzie dwie strony na każdej stronie arkusza, Widok &amp;gt; Arkusze pokazuje strony arkuszy tak, jak zostaną zapisane, a Widok &amp;gt; Strony strony pojedynczo.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Zapisywanie i drukowanie&lt;/h3&gt;&lt;p&gt;Plik &amp;gt; Zapisz PDF zapisuje zakres jako jeden plik PDF, Plik &amp;gt; Zapisz SVG jako jeden plik SVG na stronę. Plik &amp;gt; Drukuj drukuje strony tak, jak układa je karta Drukowanie: jedna strona na stronę arkusza, dwie obok siebie, do cięcia i układania w stos albo jako broszura.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3020,6 +3076,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Klawisze i wiersz poleceń&lt;/h3&gt;&lt;p&gt;Alt i cyfra otwierają karty panelu Sterowanie; Pomoc &amp;gt; Skróty klawiszowe wymienia wszystkie klawisze. tessarays --help wymienia opcje wiersza poleceń, który zapisuje te same strony bez okna.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays projektuje strony papierowego kalendarza w czterech rodzinach szablonów, kalendarze, notatki, listy i wykresy, i zapisuje je jako pliki PDF, SVG lub PNG albo je drukuje. Podgląd pokazuje stronę tak, jak zostanie wydrukowana; panel Sterowanie obok zawiera wszystkie ustawienia.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Wybór szablonu&lt;/h3&gt;&lt;p&gt;Na karcie Szablon wybierz rodzinę (Kalendarze, Notatki, Listy lub Wykresy), potem obraz z jej galerii albo jedną lub dwie strony, okres (dzień, tydzień, miesiąc lub rok) i wariant. Pierwszy i ostatni dzień wyznaczają zakres, który zapisuje zapis; wiersz pod nimi mówi, ile to stron.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papier, marginesy i linie&lt;/h3&gt;&lt;p&gt;Karta Rozmiar strony ustala papier (formaty amerykańskie lub europejskie, ekran tabletu albo własny rozmiar), orientację i marginesy; karta Odstęp i grubość linii ustala liniaturę i grubość linii, a karta Styl motyw, jego kolory i czcionki.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Zapisywanie i drukowanie&lt;/h3&gt;&lt;p&gt;Plik &amp;gt; Zapisz PDF zapisuje zakres jako jeden plik PDF, Plik &amp;gt; Zapisz SVG jako jeden plik SVG na stronę, a Plik &amp;gt; Zapisz PNG jako jeden obraz na stronę, w gęstości własnej tabletu. Plik &amp;gt; Drukuj drukuje strony tak, jak układa je karta Drukowanie: jedna strona na stronę arkusza, dwie obok siebie, do cięcia i układania w stos albo jako broszura, ze znacznikami cięcia i pustą pierwszą stroną do druku dwustronnego, jeśli o nie poprosisz.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Połączony planer dla tabletu&lt;/h3&gt;&lt;p&gt;Plik &amp;gt; Zapisz kalendarz z odnośnikami zapisuje jeden plik PDF dla tabletu z e-papierem lub iPada: strony roku, kwartału, miesiąca, tygodnia i dnia, strony notatek i numerowane zbiory, z paskiem zakładek na każdej stronie, odnośnikami od każdej daty do jej strony, zakładkami i etykietami stron. Najpierw wybierz tablet na karcie Rozmiar strony.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Ważne daty&lt;/h3&gt;&lt;p&gt;Karta Ważne daty pokazuje na stronach wydarzenia z plików kalendarza (iCalendar, .ics) i święta państwowe kraju lub regionu. Karta Numery tygodni, godziny i księżyc dodaje numery tygodni, zakres godzin i fazy księżyca.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

@@ -16,10 +16,6 @@
             <translation>Cria páginas de agenda para imprimir. Com --export grava as páginas de um intervalo de datas sem abrir nenhuma janela; sem ele, o editor é aberto.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>opção desconhecida '%1'; execute com --help para ver as opções</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>argumento inesperado '%1'; as opções começam com --, o arquivo vem depois de --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Capa escrita em %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Listar os papéis e tablets que --paper aceita, com os seus tamanhos, e sair.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>opção desconhecida '%1'; a mais próxima é %2, e --help lista todas as opções</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>papel</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>tamanho</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Tablets: a área de escrita, as suas margens e a densidade do ecrã.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>margens (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>ecrã</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppp</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Ler como criar, salvar e imprimir páginas</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Cria páginas de agenda para imprimir: calendários de dia, semana, mês e ano e páginas de notas pautadas, salvas como arquivos PDF ou SVG ou impressas, também pela linha de comando (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Ainda não foi dada nenhuma licença ao programa: seus desenvolvedores mantêm todos os direitos sobre ele.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licença: %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Cria páginas de agenda para imprimir em quatro famílias de modelos (calendários, notas, listas e gráficos) e salva-as como arquivos PDF, SVG ou PNG ou imprime-as, uma ou duas páginas por face da folha ou como livreto. Uma agenda ligada para tablets leva de cada ano aos seus meses, semanas e dias. As datas especiais vêm de arquivos de calendário e dos feriados. A linha de comando escreve as mesmas páginas sem janela (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays é software livre: pode partilhá-lo e modificá-lo nos termos da licença GNU General Public License, versão 3 ou qualquer versão posterior. É fornecido sem qualquer garantia.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>As opções não foram entendidas; nada foi gravado.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>EXEMPLOS</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>Uma página diária para cada dia de uma semana, num só arquivo PDF:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>Uma página semanal para cada semana de 2027 em A5, como livreto para dobrar:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>O ano de 2027 como agenda ligada para um reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>As páginas mensais de 2027 como modelos PNG para um tablet, month.000.png e seguintes:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>Uma página mensal com os feriados da Baviera e as datas de um arquivo de calendário:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>FICHEIROS</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>As definições do editor, guardadas entre sessões; apague o arquivo para recomeçar dos valores iniciais (ou use Arquivo &gt; Redefinir configurações).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Arquivos de calendário de exemplo, holidays.ics e personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>VER TAMBÉM</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>O guia do editor (Ajuda &gt; Guia do usuário, F1); qpdf(1) e pdfinfo(1) para examinar os arquivos PDF escritos.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Última data, yyyy-MM-dd. Padrão: a primeira data.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Passo entre as páginas: day, week, month ou year. Padrão: o do modelo.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Primeiro dia da semana, de monday a sunday. Padrão: monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Margens superior, inferior, interna e externa, ou um comprimento para as quatro. Padrão: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Espaçamento entre linhas: wide, college, narrow ou um comprimento. Padrão: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Espessura da linha, de 0.1 a 10.0. Padrão: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Título das páginas de notas. Padrão: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Folhas por caderno do livreto; cada caderno é dobrado e numerado à parte. Padrão: o livreto inteiro como um só.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Pautado das páginas de notas de uma agenda ligada: lined, lined-column, grey-column, cornell, cornell-grid, grid ou dots. Predefinição: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Lado das páginas de uma agenda ligada que tem a barra de separadores: right, left, top ou bottom. Predefinição: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Mão de escrita de uma agenda ligada: left passa os separadores e a margem da barra de ferramentas do dispositivo para o outro lado. Predefinição: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Escrever uma agenda ligada: um PDF com uma secção para cada elemento de LIST por ordem, com ligações entre as suas páginas, marcadores e etiquetas de página. Um elemento é um número de modelo (sobre todo o intervalo ao passo do seu modelo; uma lista de verificação ou um gráfico mensal é ligado a partir da página do seu mês), notes:N após um modelo de calendário (N páginas de notas para cada uma das suas páginas), cover, quarter (uma página por trimestre) ou index:N[:Nome] (uma coleção de N páginas de notas com páginas de índice); p. ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projetos.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: %1. Padrão: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 precisa de --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>Os valores do perfil personalizado, p. ex. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Passo de uma página (ou página dupla) para a seguinte: day, week, month ou year; o intervalo recebe uma página por passo, datada do seu primeiro dia. Padrão: o do modelo (ver --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: %1 (ver --list-papers). Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Espaçamento das linhas: %1, ou um comprimento com unidade, p. ex. 5mm ou 0.25in. Padrão: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Espessura das linhas em pontos de 1/1200 de polegada, de 0.1 a 10.0 (5.5 são cerca de 0,12 mm). Padrão: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Hora da primeira linha de compromissos das páginas diárias e das colunas de horas das páginas semanais, HH:mm; as linhas seguintes avançam hora a hora. Padrão: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Como as linhas de compromissos indicam as horas: 12 (1, 2 ... depois do meio-dia), 24 (13, 14 ...) ou none (sem horas). Padrão: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Título das páginas de notas e da capa de uma agenda ligada. Padrão: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Mão da escrita de uma agenda ligada: left põe uma faixa de separadores da direita ou da esquerda do outro lado; as margens laterais dos tablets são iguais dos dois lados. Padrão: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas; requer --layout 2up, cut-stack ou booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Guia do usuário</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays cria as páginas de uma agenda de papel e as salva como arquivos PDF ou SVG ou as imprime. A pré-visualização mostra uma página como ela será impressa; o painel Controles ao lado contém todas as configurações.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Escolher um modelo&lt;/h3&gt;&lt;p&gt;Na página Modelo escolha Calendários ou Notas, uma ou duas páginas, o período (dia, semana, mês ou ano) e uma variante. O primeiro e o último dia dão o intervalo que um salvamento grava; a linha abaixo diz quantas páginas são.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papel, margens e linhas&lt;/h3&gt;&lt;p&gt;A página Tamanho da página define o papel (tamanhos americanos ou europeus ou um tamanho próprio), a orientação e as margens; a página Espaçamento e espessura define o pautado e a espessura das linhas, e a página Estilo as fontes e as cores.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Percorrer as páginas&lt;/h3&gt;&lt;p&gt;Page Down e Page Up, Home e End ou a barra de navegação mostram as páginas que um salvamento grava. Quando a página Impressão põe duas páginas em cada face de folha, Exibir &amp;gt; Folhas mostra as faces de folha como serão salvas e Exibir &amp;gt; Páginas as páginas uma a uma.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Salvar e imprimir&lt;/h3&gt;&lt;p&gt;Arquivo &amp;gt; Salvar PDF grava o intervalo como um único arquivo PDF, Arquivo &amp;gt; Salvar SVG como um arquivo SVG por página. Arquivo &amp;gt; Imprimir imprime as páginas como a página Impressão as dispõe: uma página por face de folha, duas lado a lado, para cortar e empilhar, ou um livreto.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Teclas e linha de comando&lt;/h3&gt;&lt;p&gt;Alt e um número abrem as páginas do painel Controles; Ajuda &amp;gt; Atalhos de teclado lista todas as teclas. tessarays --help lista as opções da linha de comando, que salva as mesmas páginas sem janela.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays cria as páginas de uma agenda de papel em quatro famílias de modelos, calendários, notas, listas e gráficos, e as salva como arquivos PDF, SVG ou PNG ou as imprime. A pré-visualização mostra uma página como ela será impressa; o painel Controles ao lado contém todas as configurações.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Escolher um modelo&lt;/h3&gt;&lt;p&gt;Na página Modelo escolha a família (Calendários, Notas, Listas ou Gráficos), depois uma imagem da sua galeria, ou uma ou duas páginas, o período (dia, semana, mês ou ano) e uma variante. O primeiro e o último dia dão o intervalo que um salvamento grava; a linha abaixo diz quantas páginas são.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papel, margens e linhas&lt;/h3&gt;&lt;p&gt;A página Tamanho da página define o papel (tamanhos americanos ou europeus, a tela de um tablet ou um tamanho próprio), a orientação e as margens; a página Espaçamento e espessura define o pautado e a espessura das linhas, e a página Estilo o tema, as suas cores e as fontes.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Salvar e imprimir&lt;/h3&gt;&lt;p&gt;Arquivo &amp;gt; Salvar PDF grava o intervalo como um único arquivo PDF, Arquivo &amp;gt; Salvar SVG como um arquivo SVG por página e Arquivo &amp;gt; Salvar PNG como uma imagem por página, na densidade própria de um tablet. Arquivo &amp;gt; Imprimir imprime as páginas como a página Impressão as dispõe: uma página por face de folha, duas lado a lado, para cortar e empilhar, ou um livreto, com marcas de corte e uma primeira página em branco para impressão frente e verso quando as pedir.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Uma agenda ligada para um tablet&lt;/h3&gt;&lt;p&gt;Arquivo &amp;gt; Salvar agenda com links grava um único PDF para um tablet de tinta eletrônica ou um iPad: páginas do ano, do trimestre, do mês, da semana e do dia, páginas de notas e coleções numeradas, com uma faixa de separadores em cada página, ligações de cada data à sua página, marcadores e rótulos de página. Escolha antes o tablet na página Tamanho da página.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Datas especiais&lt;/h3&gt;&lt;p&gt;A página Datas especiais mostra nas páginas os eventos de arquivos de calendário (iCalendar, .ics) e os feriados de um país ou estado. A página Números de semana, horas e lua acrescenta números de semana, um intervalo de horas e as fases da lua.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>

@@ -16,10 +16,6 @@
             <translation>Formger utskrivbara kalendersidor. Med --export skriver det sidorna för ett datumintervall utan att öppna något fönster; utan det startar formgivaren.</translation>
         </message>
         <message>
-            <source>unknown option '%1'; run with --help to see the options</source>
-            <translation>okänd flagga '%1'; kör med --help för att se flaggorna</translation>
-        </message>
-        <message>
             <source>unexpected argument '%1'; options start with --, the file follows --export</source>
             <translation>oväntat argument '%1'; flaggor börjar med --, filen följer efter --export</translation>
         </message>
@@ -202,6 +198,38 @@
         <message>
             <source>Wrote the cover to %1</source>
             <translation>Skrev omslaget till %1</translation>
+        </message>
+        <message>
+            <source>List the papers and tablets that --paper takes, with their sizes, and exit.</source>
+            <translation>Lista de papper och surfplattor som --paper tar, med deras storlekar, och avsluta.</translation>
+        </message>
+        <message>
+            <source>unknown option '%1'; the nearest is %2, and --help lists every option</source>
+            <translation>okänt alternativ '%1'; det närmaste är %2, och --help listar alla alternativ</translation>
+        </message>
+        <message>
+            <source>paper</source>
+            <translation>papper</translation>
+        </message>
+        <message>
+            <source>size</source>
+            <translation>storlek</translation>
+        </message>
+        <message>
+            <source>Tablets: the writing area, its margins and the screen's density.</source>
+            <translation>Surfplattor: skrivytan, dess marginaler och skärmens täthet.</translation>
+        </message>
+        <message>
+            <source>margins (mm)</source>
+            <translation>marginaler (mm)</translation>
+        </message>
+        <message>
+            <source>screen</source>
+            <translation>skärm</translation>
+        </message>
+        <message>
+            <source>%1 x %2, %3 ppi</source>
+            <translation>%1 x %2, %3 ppi</translation>
         </message>
     </context>
     <context>
@@ -1050,14 +1078,6 @@
             <translation>Läs hur man formger, sparar och skriver ut sidor</translation>
         </message>
         <message>
-            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages: day, week, month and year calendars and ruled notes pages, saved as PDF or SVG files or printed, also from the command line (tessarays --help).&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor: dags-, vecko-, månads- och årskalendrar och linjerade anteckningssidor, sparade som PDF- eller SVG-filer eller utskrivna, även från kommandoraden (tessarays --help).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>No licence has been given for the program yet: its developers keep every right to it.</source>
-            <translation>Programmet har ännu ingen licens: dess utvecklare behåller alla rättigheter till det.</translation>
-        </message>
-        <message>
             <source>Licence: %1</source>
             <translation>Licens: %1</translation>
         </message>
@@ -1100,6 +1120,14 @@
         <message>
             <source>Kobo Elipsa 2E</source>
             <translation>Kobo Elipsa 2E</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Designs printable planner pages in four template families (calendars, notes, checklists and charts) and saves them as PDF, SVG or PNG files or prints them, one or two pages to a sheet side or as a booklet. A linked planner for tablets leads from each year to its months, weeks and days. Special dates come from calendar files and the public holidays. The command line writes the same pages without a window (tessarays --help).&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Quorvel Tessarays&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Formger utskrivbara kalendersidor i fyra mallfamiljer (kalendrar, anteckningar, checklistor och diagram) och sparar dem som PDF-, SVG- eller PNG-filer eller skriver ut dem, en eller två sidor per arkssida eller som häfte. En länkad kalender för surfplattor leder från varje år till dess månader, veckor och dagar. Särskilda datum kommer från kalenderfiler och helgdagarna. Kommandoraden skriver samma sidor utan fönster (tessarays --help).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+            <translation>Quorvel Tessarays är fri programvara: du får dela och ändra den enligt villkoren i GNU General Public License, version 3 eller senare version. Den levereras utan någon garanti.</translation>
         </message>
     </context>
     <context>
@@ -1562,6 +1590,50 @@
         <message>
             <source>The options were not understood; nothing was written.</source>
             <translation>Flaggorna förstods inte; inget skrevs.</translation>
+        </message>
+        <message>
+            <source>EXAMPLES</source>
+            <translation>EXEMPEL</translation>
+        </message>
+        <message>
+            <source>A day page for each day of a week, as one PDF file:</source>
+            <translation>En dagsida för varje dag i en vecka, som en PDF-fil:</translation>
+        </message>
+        <message>
+            <source>A week page for every week of 2027 on A5, as a booklet to fold:</source>
+            <translation>En veckosida för varje vecka 2027 på A5, som häfte att vika:</translation>
+        </message>
+        <message>
+            <source>The year 2027 as a linked planner for a reMarkable 2:</source>
+            <translation>År 2027 som länkad kalender för en reMarkable 2:</translation>
+        </message>
+        <message>
+            <source>The month pages of 2027 as PNG templates for a tablet, month.000.png and on:</source>
+            <translation>Månadssidorna för 2027 som PNG-mallar för en surfplatta, month.000.png och framåt:</translation>
+        </message>
+        <message>
+            <source>A month page with the public holidays of Bavaria and the dates of a calendar file:</source>
+            <translation>En månadssida med Bayerns helgdagar och datumen i en kalenderfil:</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>FILER</translation>
+        </message>
+        <message>
+            <source>The designer's settings, kept between sessions; delete it to start again from the start-up values (or use File &gt; Reset Settings).</source>
+            <translation>Formgivarens inställningar, sparade mellan sessionerna; ta bort filen för att börja om från startvärdena (eller använd Arkiv &gt; Återställ inställningar).</translation>
+        </message>
+        <message>
+            <source>Example calendar files, holidays.ics and personal.ics.</source>
+            <translation>Exempel på kalenderfiler, holidays.ics och personal.ics.</translation>
+        </message>
+        <message>
+            <source>SEE ALSO</source>
+            <translation>SE ÄVEN</translation>
+        </message>
+        <message>
+            <source>The designer's user guide (Help &gt; User Guide, F1); qpdf(1) and pdfinfo(1) to look into the PDF files written.</source>
+            <translation>Formgivarens användarhandbok (Hjälp &gt; Användarhandbok, F1); qpdf(1) och pdfinfo(1) för att granska de skrivna PDF-filerna.</translation>
         </message>
     </context>
     <context>
@@ -2188,10 +2260,6 @@
             <translation>Sista datum, yyyy-MM-dd. Standard: första datumet.</translation>
         </message>
         <message>
-            <source>Step between pages: day, week, month or year. Default: the template's.</source>
-            <translation>Steg mellan sidorna: day, week, month eller year. Standard: mallens.</translation>
-        </message>
-        <message>
             <source>First day of the week, monday to sunday. Default: monday.</source>
             <translation>Veckans första dag, monday till sunday. Standard: monday.</translation>
         </message>
@@ -2206,26 +2274,6 @@
         <message>
             <source>Top, bottom, inner and outer margin, or one length for all four. Default: 0.25in.</source>
             <translation>Övre, nedre, inre och yttre marginal, eller en längd för alla fyra. Standard: 0.25in.</translation>
-        </message>
-        <message>
-            <source>Line spacing: wide, college, narrow or a length. Default: college.</source>
-            <translation>Radavstånd: wide, college, narrow eller en längd. Standard: college.</translation>
-        </message>
-        <message>
-            <source>Line width, 0.1 to 10.0. Default: 5.5.</source>
-            <translation>Linjebredd, 0.1 till 10.0. Standard: 5.5.</translation>
-        </message>
-        <message>
-            <source>First appointment time, HH:mm. Default: 08:00.</source>
-            <translation>Tid för första avtalade mötet, HH:mm. Standard: 08:00.</translation>
-        </message>
-        <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Klocka för möten: none, 12 eller 24. Standard: 12.</translation>
-        </message>
-        <message>
-            <source>Title of the notes pages. Default: Title.</source>
-            <translation>Anteckningssidornas rubrik. Standard: Title.</translation>
         </message>
         <message>
             <source>Alignment of the title: left, center or right. Default: left.</source>
@@ -2264,20 +2312,12 @@
             <translation>Ark per lägg i häftet; varje lägg viks och numreras för sig. Standard: hela häftet som ett lägg.</translation>
         </message>
         <message>
-            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages.</source>
-            <translation>Ritar skärmärken vid sidornas hörn och vid vik- eller skärlinjen, utanför sidorna.</translation>
-        </message>
-        <message>
             <source>Ruling of a linked planner's notes pages: lined, lined-column, grey-column, cornell, cornell-grid, grid or dots. Default: lined.</source>
             <translation>Linjering för anteckningssidorna i en länkad planerare: lined, lined-column, grey-column, cornell, cornell-grid, grid eller dots. Standard: lined.</translation>
         </message>
         <message>
             <source>Side of a linked planner's pages that holds the tab strip: right, left, top or bottom. Default: right.</source>
             <translation>Den sida av en länkad planerares sidor som har flikraden: right, left, top eller bottom. Standard: right.</translation>
-        </message>
-        <message>
-            <source>Writing hand of a linked planner: left moves its tabs and the device toolbar's margin to the other side. Default: right.</source>
-            <translation>Skrivhand för en länkad planerare: left flyttar flikarna och marginalen för enhetens verktygsfält till andra sidan. Standard: right.</translation>
         </message>
         <message>
             <source>a colour as #RRGGBB, such as #1F5FA8</source>
@@ -2360,10 +2400,6 @@
             <translation>Skriv en länkad planerare: en PDF med ett avsnitt för varje post i LIST i tur och ordning, med länkar mellan sidorna, bokmärken och sidetiketter. En post är ett mallnummer (över hela intervallet med mallens steg; en månatlig checklista eller ett månatligt diagram länkas från sin månads sida), notes:N efter en kalendermall (N anteckningssidor för var och en av dess sidor), cover, quarter (en sida per kvartal) eller index:N[:Namn] (en samling av N anteckningssidor med registersidor); t.ex. cover,30,quarter,20,50,10,0,notes:1,index:50:Projekt.</translation>
         </message>
         <message>
-            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
-            <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: %1. Standard: statement.</translation>
-        </message>
-        <message>
             <source>--%1 needs --book</source>
             <translation>--%1 kräver --book</translation>
         </message>
@@ -2394,6 +2430,42 @@
         <message>
             <source>The custom profile's figures, e.g. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</source>
             <translation>Den egna profilens värden, t.ex. bleed=0.125in,margin=0.375in,gutter=0.5in,spine=0.0025in,pages=24-828.</translation>
+        </message>
+        <message>
+            <source>Step from one page (or spread) to the next: day, week, month or year; the range gets one page for each step, dated by its first day. Default: the template's own (see --list-templates).</source>
+            <translation>Steg från en sida (eller ett uppslag) till nästa: day, week, month eller year; intervallet får en sida per steg, daterad till dess första dag. Standard: mallens eget (se --list-templates).</translation>
+        </message>
+        <message>
+            <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1 (see --list-papers). Default: statement.</source>
+            <translation>Pappersformat ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: %1 (se --list-papers). Standard: statement.</translation>
+        </message>
+        <message>
+            <source>Line spacing: %1, or a length with a unit, e.g. 5mm or 0.25in. Default: college.</source>
+            <translation>Radavstånd: %1, eller en längd med enhet, t.ex. 5mm eller 0.25in. Standard: college.</translation>
+        </message>
+        <message>
+            <source>Line width in dots of 1/1200 inch, 0.1 to 10.0 (5.5 is about 0.12 mm). Default: 5.5.</source>
+            <translation>Linjebredd i punkter om 1/1200 tum, 0.1 till 10.0 (5.5 är ungefär 0,12 mm). Standard: 5.5.</translation>
+        </message>
+        <message>
+            <source>Time of the first appointment row of the day pages and the week pages' hour columns, HH:mm; the rows below it go on hour by hour. Default: 08:00.</source>
+            <translation>Tid för den första mötesraden på dagsidorna och i veckosidornas timkolumner, HH:mm; raderna under går vidare timme för timme. Standard: 08:00.</translation>
+        </message>
+        <message>
+            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
+            <translation>Hur mötesraderna anger sina timmar: 12 (1, 2 ... efter middag), 24 (13, 14 ...) eller none (inga timmar). Standard: 12.</translation>
+        </message>
+        <message>
+            <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
+            <translation>Titel på anteckningssidorna och på en länkad kalenders omslag. Standard: Title.</translation>
+        </message>
+        <message>
+            <source>Writing hand of a linked planner: left puts a tab strip of the right or left side on the other side; the tablets' side margins are the same on both sides. Default: right.</source>
+            <translation>Skrivhand för en länkad kalender: left flyttar en flikremsa till höger eller vänster till andra sidan; surfplattornas sidomarginaler är lika på båda sidor. Standard: right.</translation>
+        </message>
+        <message>
+            <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
+            <translation>Ritar skärmärken i sidornas hörn och vid vik- eller skärlinjen, utanför sidorna; kräver --layout 2up, cut-stack eller booklet.</translation>
         </message>
     </context>
     <context>
@@ -2985,24 +3057,8 @@
             <translation>Användarhandbok</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner and saves them as PDF or SVG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays formger sidorna i en papperskalender och sparar dem som PDF- eller SVG-filer eller skriver ut dem. Förhandsvisningen visar en sida som den kommer att skrivas ut; panelen Reglage bredvid rymmer varje inställning.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose Calendars or Notes, one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Välja en mall&lt;/h3&gt;&lt;p&gt;På sidan Mall väljer du Kalendrar eller Anteckningar, en eller två sidor, perioden (dag, vecka, månad eller år) och en variant. Den första och den sista dagen ger intervallet som sparandet skriver; raden under dem säger hur många sidor det blir.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the fonts and colours.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Papper, marginaler och linjer&lt;/h3&gt;&lt;p&gt;Sidan Sidstorlek anger papperet (amerikanska eller europeiska format eller ett eget format), orienteringen och marginalerna; sidan Radavstånd och linjebredd anger linjeringen och linjebredden, och sidan Stil typsnitten och färgerna.&lt;/p&gt;</translation>
-        </message>
-        <message>
             <source>&lt;h3&gt;Moving through the pages&lt;/h3&gt;&lt;p&gt;Page Down and Page Up, Home and End or the navigation toolbar show the pages a save writes. When the Printing page puts two pages on each sheet side, View &amp;gt; Sheets shows the sheet sides as they will be saved and View &amp;gt; Pages the pages one by one.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Bläddra mellan sidorna&lt;/h3&gt;&lt;p&gt;Page Down och Page Up, Home och End eller navigeringsverktygsfältet visar sidorna som sparandet skriver. När sidan Utskrift lägger två sidor på varje arksida visar Visa &amp;gt; Ark arksidorna som de kommer att sparas och Visa &amp;gt; Sidor sidorna en i taget.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet.&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Spara och skriva ut&lt;/h3&gt;&lt;p&gt;Arkiv &amp;gt; Spara PDF skriver intervallet som en PDF-fil, Arkiv &amp;gt; Spara SVG som en SVG-fil per sida. Arkiv &amp;gt; Skriv ut skriver ut sidorna som sidan Utskrift placerar dem: en sida per arksida, två bredvid varandra, skära och stapla, eller ett häfte.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h3&gt;Settings&lt;/h3&gt;&lt;p&gt;Every setting is kept for the next start. File &amp;gt; Save Settings As writes the settings to a file that File &amp;gt; Open Settings, File &amp;gt; Open Recent Settings and the command line (tessarays --preset FILE) read. Edit &amp;gt; Undo takes a change back; File &amp;gt; Reset Settings returns to the start-up values.&lt;/p&gt;</source>
@@ -3011,6 +3067,30 @@
         <message>
             <source>&lt;h3&gt;Keys and the command line&lt;/h3&gt;&lt;p&gt;Alt and a number open the pages of the Controls dock; Help &amp;gt; Keyboard Shortcuts lists every key. tessarays --help lists the options of the command line, which saves the same pages without a window.&lt;/p&gt;</source>
             <translation>&lt;h3&gt;Tangenter och kommandoraden&lt;/h3&gt;&lt;p&gt;Alt och en siffra öppnar sidorna i panelen Reglage; Hjälp &amp;gt; Kortkommandon listar varje tangent. tessarays --help listar kommandoradens alternativ, som sparar samma sidor utan fönster.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays designs the pages of a paper planner in four template families, calendars, notes, checklists and charts, and saves them as PDF, SVG or PNG files or prints them. The preview shows a page as it will be printed; the Controls dock beside it holds every setting.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Quorvel Tessarays&lt;/h2&gt;&lt;p&gt;Tessarays formger sidorna i en papperskalender i fyra mallfamiljer, kalendrar, anteckningar, checklistor och diagram, och sparar dem som PDF-, SVG- eller PNG-filer eller skriver ut dem. Förhandsvisningen visar en sida som den kommer att skrivas ut; panelen Reglage bredvid rymmer varje inställning.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Choosing a template&lt;/h3&gt;&lt;p&gt;On the Template page choose the family (Calendars, Notes, Checklists or Charts), then a picture of its gallery, or one or two pages, the span (day, week, month or year) and a variant. The first and the last day give the range a save writes; the line under them says how many pages that is.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Välja en mall&lt;/h3&gt;&lt;p&gt;På sidan Mall väljer du familjen (Kalendrar, Anteckningar, Checklistor eller Diagram), sedan en bild i dess galleri, eller en eller två sidor, perioden (dag, vecka, månad eller år) och en variant. Den första och den sista dagen ger intervallet som sparandet skriver; raden under dem säger hur många sidor det blir.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Paper, margins and lines&lt;/h3&gt;&lt;p&gt;The Page Size page sets the paper (US or European sizes, a tablet's screen or a size of your own), the orientation and the margins; the Line Spacing and Thickness page sets the ruling and the line width, and the Style page the theme, its colours and the fonts.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Papper, marginaler och linjer&lt;/h3&gt;&lt;p&gt;Sidan Sidstorlek anger papperet (amerikanska eller europeiska format, en surfplattas skärm eller ett eget format), orienteringen och marginalerna; sidan Radavstånd och linjebredd anger linjeringen och linjebredden, och sidan Stil temat, dess färger och typsnitten.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Saving and printing&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save PDF writes the range as one PDF file, File &amp;gt; Save SVG as one SVG file per page and File &amp;gt; Save PNG as one image per page, at a tablet's own density. File &amp;gt; Print prints the pages as the Printing page lays them out: one page per sheet side, two side by side, cut and stack, or a booklet, with crop marks and a blank first page for double-sided printing where you ask for them.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Spara och skriva ut&lt;/h3&gt;&lt;p&gt;Arkiv &amp;gt; Spara PDF skriver intervallet som en PDF-fil, Arkiv &amp;gt; Spara SVG som en SVG-fil per sida och Arkiv &amp;gt; Spara PNG som en bild per sida, i en surfplattas egen täthet. Arkiv &amp;gt; Skriv ut skriver ut sidorna som sidan Utskrift placerar dem: en sida per arksida, två bredvid varandra, skära och stapla, eller ett häfte, med skärmärken och en tom första sida för dubbelsidig utskrift när du ber om dem.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;A linked planner for a tablet&lt;/h3&gt;&lt;p&gt;File &amp;gt; Save Linked Planner writes one PDF for an e-ink tablet or an iPad: year, quarter, month, week and day pages, notes pages and numbered collections, with a tab strip on every page, links from each date to its page, bookmarks and page labels. Choose the tablet on the Page Size page first.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;En länkad kalender för en surfplatta&lt;/h3&gt;&lt;p&gt;Arkiv &amp;gt; Spara länkad kalender skriver en PDF för en e-bläckplatta eller en iPad: års-, kvartals-, månads-, vecko- och dagsidor, anteckningssidor och numrerade samlingar, med en flikremsa på varje sida, länkar från varje datum till dess sida, bokmärken och sidetiketter. Välj först surfplattan på sidan Sidstorlek.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;Special dates&lt;/h3&gt;&lt;p&gt;The Special Dates page shows the events of calendar files (iCalendar, .ics) and the public holidays of a country or state on the pages. The Week Numbers, Hours and Moon page adds week numbers, a range of hours and the moon's phases.&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Viktiga datum&lt;/h3&gt;&lt;p&gt;Sidan Viktiga datum visar händelserna i kalenderfiler (iCalendar, .ics) och helgdagarna i ett land eller en delstat på sidorna. Sidan Veckonummer, timmar och måne lägger till veckonummer, ett timintervall och månens faser.&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
