@@ -1,5 +1,6 @@
 #include "canvas/settingsfile.h"
 
+#include "output/embeddedsettings.h"
 #include "output/safefile.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 namespace {
 
 const QString versionKey = QStringLiteral("version");
+// The program that wrote the settings into a file of pages, and its version.
+const QString programKey = QStringLiteral("program");
 
 QString shownName(const QString &fileName)
 {
@@ -56,6 +59,13 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
         error = tr("cannot read %1: %2").arg(shownName(fileName), file.errorString());
         return false;
     }
+    // A PDF this program wrote carries the settings it was made with.
+    if (EmbeddedSettings::isPdf(file.peek(8))) {
+        file.close();
+        QByteArray json;
+        error = EmbeddedSettings::readPdf(fileName, &json);
+        return error.isEmpty() && parse(json, fileName, values, ignoredKeys, error);
+    }
     // Read no further than a settings file can be: a device such as /dev/zero never ends.
     const QByteArray contents = file.read(largestFile + 1);
     if (contents.size() > largestFile) {
@@ -64,6 +74,14 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
                         .arg(largestFile / 1024);
         return false;
     }
+    return parse(contents, fileName, values, ignoredKeys, error);
+}
+
+bool PresetFile::parse(const QByteArray &contents, const QString &fileName, PresetValues &values,
+                       QStringList &ignoredKeys, QString &error)
+{
+    values.clear();
+    ignoredKeys.clear();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
     if (document.isNull() || !document.isObject()) {
@@ -94,7 +112,7 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
     }
 
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() == versionKey)
+        if (it.key() == versionKey || it.key() == programKey)
             continue;
         if (!keys().contains(it.key())) {
             ignoredKeys << it.key();
@@ -137,7 +155,7 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
     return true;
 }
 
-bool PresetFile::write(const QString &fileName, const PresetValues &values, QString &error)
+QJsonObject PresetFile::toObject(const PresetValues &values)
 {
     QJsonObject object;
     object.insert(versionKey, version);
@@ -154,6 +172,21 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
         else if (!found->isEmpty())
             object.insert(key, found->last());
     }
+    return object;
+}
+
+QByteArray PresetFile::embeddedJson(const PresetValues &values)
+{
+    QJsonObject object = toObject(values);
+    object.insert(programKey,
+                  QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                              QCoreApplication::applicationVersion()));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool PresetFile::write(const QString &fileName, const PresetValues &values, QString &error)
+{
+    const QJsonObject object = toObject(values);
     // Written like an export: in full or not at all, and through to a device or a pipe.
     SafeOutputFile file(fileName);
     if (!file.open()) {

@@ -29,7 +29,7 @@ public:
     BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal);
 
     // True when the program's raw arguments ask for the command line (--export,
-    // --list-templates, --help, --version, --preset, --save-preset) rather than the
+    // --list-templates, --help, --version, --preset, --save-preset, --refresh) rather than the
     // designer. Needs no application object, so that main can choose the platform before
     // creating one.
     static bool requested(const QStringList &arguments);
@@ -49,6 +49,8 @@ private:
     bool readOptions(const QCommandLineParser &parser, PageEngine &canvas);
     int writePages(PageEngine &canvas);
     int writePlanner(PageEngine &canvas, const ExportProgress &progress);
+    // Writes the pages anew in place of oldFile's, carrying its annotations over.
+    int writeRefresh(PageEngine &canvas, const QString &oldFile);
     void listTemplates();
     void showProgress(int value, int maximum);
     bool fail(const QString &message);
