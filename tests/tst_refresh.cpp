@@ -1,9 +1,11 @@
+#include "app/mywindow.h"
 #include "canvas/pageengine.h"
 #include "canvas/settingsfile.h"
 #include "canvas/settingsoptions.h"
 #include "cli/batchexport.h"
 #include "output/embeddedsettings.h"
 #include "output/pageplan.h"
+#include "output/plannerrefresh.h"
 #include "output/plannersections.h"
 
 #include "canvasfixture.h"
@@ -15,6 +17,7 @@
 #include <qpdf/QPDFPageLabelDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -257,6 +260,7 @@ private slots:
     void laterEndAppendsPages();
     void writingAreasStayPut_data();
     void writingAreasStayPut();
+    void designerSaysWhatChanges();
 
 private:
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -633,6 +637,48 @@ void TestRefresh::writingAreasStayPut()
     }
     // The comparison means something only where the events are printed.
     QVERIFY(withEvents > 0);
+}
+
+// The designer's refresh takes the old file's settings with the designer's calendar files
+// and looks, and says what stays, what is added and what is carried over.
+void TestRefresh::designerSaysWhatChanges()
+{
+    const QString old = path(QStringLiteral("designer-old.pdf"));
+    CliRun run = runCli({ "--export", old, "--planner", "20,0", "--from", "2027-03-01", "--to",
+                          "2027-03-31", "--paper", "remarkable2" });
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    annotate(old);
+    MyWindow window;
+    QAction *action = window.findChild<QAction *>(QStringLiteral("actionRefreshPlanner"));
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    PresetValues look = window.presetValues();
+    look.insert(QStringLiteral("theme"), { QStringLiteral("dark") });
+    look.insert(QStringLiteral("events"), { writeEvents() });
+    QCOMPARE(window.applyPreset(look), QString());
+
+    PlannerRefresh refresh;
+    PageEngine engine;
+    PagePlan plan;
+    PrintSettings print;
+    QCOMPARE(window.prepareRefresh(old, refresh, engine, plan, print), QString());
+    QCOMPARE(plan.size(), 32);
+    QCOMPARE(engine.settings().planner, QStringLiteral("20,0"));
+    QCOMPARE(engine.settings().from, QDate(2027, 3, 1));
+    const QString summary = window.refreshSummary(refresh, engine, plan, print);
+    QVERIFY2(summary.contains(QStringLiteral("32 pages stay in their places, 0 pages are added")),
+             qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("4 annotations")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("--events")) && summary.contains("--theme")
+                     && !summary.contains("--paper"),
+             qPrintable(summary));
+
+    PlannerRefresh::Carried carried;
+    const QString target = path(QStringLiteral("designer-new.pdf"));
+    const ExportResult result = refresh.write(engine, plan, target, &carried);
+    QCOMPARE(result.status, ExportResult::Complete);
+    QCOMPARE(carried.annotations, 4);
+    QVERIFY(pageText(target, 10).contains(QStringLiteral("Dentist")));
 }
 
 QTEST_MAIN(TestRefresh)
