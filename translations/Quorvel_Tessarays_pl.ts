@@ -1075,7 +1075,7 @@
         </message>
         <message>
             <source>Re&amp;fresh Planner...</source>
-            <translation>&amp;Odśwież kalendarz...</translation>
+            <translation>Odś&amp;wież kalendarz...</translation>
         </message>
         <message>
             <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>

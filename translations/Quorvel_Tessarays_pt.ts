@@ -1071,7 +1071,7 @@
         </message>
         <message>
             <source>Re&amp;fresh Planner...</source>
-            <translation>Reno&amp;var agenda...</translation>
+            <translation>Ren&amp;ovar agenda...</translation>
         </message>
         <message>
             <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
