@@ -120,6 +120,7 @@ void MyWindow::createActions()
     saveLinkedPlannerAct->setStatusTip(
             tr("Save year, month, week and day pages as one PDF with links between them"));
     connect(saveLinkedPlannerAct, &QAction::triggered, this, &MyWindow::saveLinkedPlanner);
+    createRefreshAction();
 
     userGuideAct = new QAction(tr("&User Guide"), this);
     userGuideAct->setObjectName(QStringLiteral("actionUserGuide"));
@@ -152,6 +153,7 @@ void MyWindow::createMenus()
     fileMenu->addAction(saveSvgOutlinesAct);
     fileMenu->addAction(savePngAct);
     fileMenu->addAction(saveLinkedPlannerAct);
+    fileMenu->addAction(refreshPlannerAct);
     fileMenu->addSeparator();
     fileMenu->addAction(openSettingsAct);
     fileMenu->addMenu(recentSettingsMenu);

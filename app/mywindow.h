@@ -22,6 +22,7 @@ class QToolBar;
 class QToolBox;
 class CalendarMarksPanel;
 class PageSizePanel;
+class PlannerRefresh;
 class PrintingPanel;
 class QTimer;
 class RecentSettings;
@@ -63,6 +64,15 @@ public:
     bool openSettingsFile(const QString &fileName, QStringList &ignoredKeys, QString &error);
     // Opens a settings file as File > Open Settings does, with its messages.
     void loadSettings(const QString &fileName);
+
+    // For a refresh of oldFile (File > Refresh Planner): reads it and sets engine and plan up
+    // with its settings and the designer's calendar files, holidays, moon, theme, accent,
+    // fonts and week numbers; the reason it cannot be refreshed so, else an empty text.
+    QString prepareRefresh(const QString &oldFile, PlannerRefresh &refresh, PageEngine &engine,
+                           PagePlan &plan, PrintSettings &print) const;
+    // What such a refresh changes: pages kept and added, annotations carried, settings.
+    QString refreshSummary(const PlannerRefresh &refresh, const PageEngine &engine,
+                           const PagePlan &plan, const PrintSettings &print) const;
 
     // The settings of the last session, kept by closing the window.
     void restoreSettings();
@@ -114,12 +124,14 @@ private Q_SLOTS:
     void openSettings();
     void resetSettings();
     void saveLinkedPlanner();
+    void refreshPlanner();
     // A dock page changed the settings: the preview, the navigation and the other pages
     // take the new value.
     void dockSettingsChanged(const PageSettings &settings);
 
 private:
     void createActions();
+    void createRefreshAction();
     void createMenus();
     void createScaleToolBar();
     void createDock();
@@ -225,6 +237,7 @@ private:
     QAction *saveSvgOutlinesAct = nullptr;
     QAction *savePngAct = nullptr;
     QAction *saveLinkedPlannerAct = nullptr;
+    QAction *refreshPlannerAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *userGuideAct = nullptr;
     QAction *aboutQtAct = nullptr;

@@ -222,7 +222,7 @@ void MyWindow::openSettings()
 {
     const QString fileName
             = QFileDialog::getOpenFileName(this, tr("Open Settings"), settingsFolder,
-                                           tr("Settings files (*.json);;All files (*)"));
+                                           tr("Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)"));
     if (!fileName.isEmpty())
         loadSettings(fileName);
 }

@@ -16,6 +16,7 @@
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "settings/plannersections.h"
+#include "output/plannerrefresh.h"
 #include "output/plannersink.h"
 #include "output/pngseriessink.h"
 #include "files/safefile.h"
@@ -97,6 +98,13 @@ QList<QCommandLineOption> optionTable()
                           "--save-preset wrote; options after it override its values. Given alone, it "
                           "opens the designer with them."),
           QStringLiteral("FILE") },
+        { QStringLiteral("refresh"),
+          BatchExport::tr("Write --export FILE in place of OLD, a PDF this program wrote: with "
+                          "OLD's settings and the options given (calendar files, holidays, moon, "
+                          "time zone, theme, accent, fonts, week numbers, a later --to), every "
+                          "page of OLD at its place, and the ink, highlights and notes written "
+                          "in OLD carried over. A change that would move a page is refused."),
+          QStringLiteral("OLD") },
         { QStringLiteral("save-preset"),
           BatchExport::tr("Write the settings given by the other options to FILE; without "
                           "--export no pages are written."),
@@ -410,6 +418,7 @@ bool BatchExport::requested(const QStringList &arguments)
                                        QStringLiteral("-v"),
                                        QStringLiteral("--preset"),
                                        QStringLiteral("--save-preset"),
+                                       QStringLiteral("--refresh"),
                                        QStringLiteral("--") + manPageOption };
     const QList<QCommandLineOption> known = documentedOptions();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -494,6 +503,8 @@ int BatchExport::run(const QStringList &givenArguments)
         return WriteFailed;
     if (!parser.isSet(QStringLiteral("export")))
         return Success;
+    if (parser.isSet(QStringLiteral("refresh")))
+        return writeRefresh(canvas, parser.value(QStringLiteral("refresh")));
     return writePages(canvas);
 }
 
@@ -502,9 +513,12 @@ int BatchExport::run(const QStringList &givenArguments)
 bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expanded)
 {
     const QString flag = QStringLiteral("--preset");
+    const QString refreshFlag = QStringLiteral("--refresh");
     bool anyPreset = false;
     expanded.clear();
     givenOptions.clear();
+    // The settings of a file to refresh come first, so that every option given changes them.
+    QStringList refreshed;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (i > 0 && argument == QLatin1String("--")) {
@@ -514,16 +528,22 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
         if (i > 0 && argument.startsWith(QLatin1String("--")))
             givenOptions << argument.mid(2).section(QLatin1Char('='), 0, 0);
         QString file;
-        if (i > 0 && argument == flag && i + 1 < arguments.size()) {
+        const bool refresh = i > 0
+                && (argument == refreshFlag || argument.startsWith(refreshFlag + QLatin1Char('=')));
+        if (i > 0 && (argument == flag || argument == refreshFlag) && i + 1 < arguments.size()) {
             file = arguments.at(++i);
         } else if (i > 0 && argument.startsWith(flag + QLatin1Char('='))) {
             file = argument.mid(flag.size() + 1);
+        } else if (refresh && argument.size() > refreshFlag.size()) {
+            file = argument.mid(refreshFlag.size() + 1);
         } else {
             expanded << argument;
             if (i > 0 && takesValue(argument) && i + 1 < arguments.size())
                 expanded << arguments.at(++i);
             continue;
         }
+        if (refresh)
+            expanded << refreshFlag + QLatin1Char('=') + file;
         PresetValues values;
         QStringList ignored;
         QString error;
@@ -536,9 +556,14 @@ bool BatchExport::expandPresets(const QStringList &arguments, QStringList &expan
         error = readPageOptions(values, probe, probePrint);
         if (!error.isEmpty())
             return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
-        expanded << PresetFile::arguments(values);
+        if (refresh)
+            refreshed << PresetFile::arguments(values);
+        else
+            expanded << PresetFile::arguments(values);
         anyPreset = true;
     }
+    if (!refreshed.isEmpty() && !expanded.isEmpty())
+        expanded = expanded.mid(0, 1) + refreshed + expanded.mid(1);
     if (anyPreset)
         keepLastPageSize(expanded);
     return true;
@@ -746,6 +771,43 @@ int BatchExport::writeBook(PageEngine &canvas, const ExportProgress &progress)
         return WriteFailed;
     }
     out << tr("Wrote the cover to %1").arg(coverFile) << '\n' << cover.figures() << '\n';
+}
+
+int BatchExport::writeRefresh(PageEngine &canvas, const QString &oldFile)
+{
+    if (kind != FileKind::Pdf) {
+        fail(tr("--refresh writes a PDF file: leave out --format and the .svg or .png ending"));
+        return BadInput;
+    }
+    PlannerRefresh refresh;
+    QString error = refresh.read(oldFile);
+    const PagePlan plan = planner.empty() ? PagePlan::forRange(canvas)
+                                          : PagePlan::forSections(canvas, planner);
+    if (error.isEmpty())
+        error = refresh.check(canvas, plan, print);
+    if (!error.isEmpty()) {
+        fail(error);
+        return BadInput;
+    }
+    PlannerRefresh::Carried carried;
+    const ExportResult result = refresh.write(canvas, plan, fileName, &carried,
+                                              [this](int value, int maximum) {
+                                                  showProgress(value, maximum);
+                                                  return true;
+                                              });
+    if (result.status != ExportResult::Complete) {
+        fail(tr("cannot write %1: %2").arg(result.failedFile, result.reason));
+        return WriteFailed;
+    }
+    out << tr("Refreshed %1 into %2: %3 pages in their places, %4 added")
+                    .arg(QDir::toNativeSeparators(oldFile), QDir::toNativeSeparators(fileName))
+                    .arg(refresh.pageCount())
+                    .arg(result.pages - refresh.pageCount())
+        << '\n';
+    out << tr("Carried %1 annotations over, %2 without a page to go to")
+                    .arg(carried.annotations)
+                    .arg(carried.withoutPage)
+        << '\n';
     out.flush();
     return Success;
 }

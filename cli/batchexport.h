@@ -29,7 +29,7 @@ public:
     BatchExport(QTextStream &out, QTextStream &err, bool errIsTerminal);
 
     // True when the program's raw arguments ask for the command line (--export,
-    // --list-templates, --list-papers, --help, --version, --preset, --save-preset, or an
+    // --list-templates, --list-papers, --help, --version, --preset, --save-preset, --refresh, or an
     // option it does not know) rather than the designer. Needs no application object, so that main can choose the platform before
     // creating one.
     static bool requested(const QStringList &arguments);
@@ -50,6 +50,9 @@ private:
     int writePages(PageEngine &canvas);
     int writePlanner(PageEngine &canvas, const ExportProgress &progress);
     int writeBook(PageEngine &canvas, const ExportProgress &progress);
+
+    // Writes the pages anew in place of oldFile's, carrying its annotations over.
+    int writeRefresh(PageEngine &canvas, const QString &oldFile);
     void listTemplates();
     void listPapers();
     void showProgress(int value, int maximum);

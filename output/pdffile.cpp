@@ -1,6 +1,7 @@
 #include "output/pdffile.h"
 
 #include "output/documentinfo.h"
+#include "settings/embeddedsettings.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,7 +18,8 @@ PdfFile::~PdfFile()
     discard();
 }
 
-bool PdfFile::open(const QSizeF &pageMm, const QString &title, const QString &subject)
+bool PdfFile::open(const QSizeF &pageMm, const QString &title, const QString &subject,
+                   const QByteArray &settings)
 {
     if (!file.open())
         return fail(file.errorString());
@@ -29,6 +31,9 @@ bool PdfFile::open(const QSizeF &pageMm, const QString &title, const QString &su
     // Qt's writer has no subject field in the document information; the XMP metadata holds
     // it, beside the title and the creator.
     writer->setDocumentXmpMetadata(DocumentInfo::xmpMetadata(title, subject, creator));
+    if (!settings.isEmpty())
+        writer->addFileAttachment(EmbeddedSettings::fileName(), settings,
+                                  QStringLiteral("application/json"));
     writer->setPageLayout(
             QPageLayout(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF()));

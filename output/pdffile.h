@@ -22,9 +22,10 @@ public:
     explicit PdfFile(const QString &fileName);
     ~PdfFile();
 
-    // Opens the file for pages of pageMm, with the document's title and subject and this
-    // program as its creator.
-    bool open(const QSizeF &pageMm, const QString &title, const QString &subject);
+    // Opens the file for pages of pageMm, with the document's title and subject, this
+    // program as its creator and the settings file settings embedded (none when empty).
+    bool open(const QSizeF &pageMm, const QString &title, const QString &subject,
+              const QByteArray &settings = QByteArray());
     // Adds a page drawn by draw, with the page's top left corner at the origin.
     bool drawPage(const std::function<void(QPainter &)> &draw);
     bool finish();

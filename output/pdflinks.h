@@ -46,6 +46,10 @@ struct PdfExtras
     QString title;
     QString creator;
     QString subject;
+    // A file embedded in the document under attachmentName (in place of any name trees the
+    // PDF had), none when empty.
+    QString attachmentName;
+    QByteArray attachment;
 };
 
 // Returns the PDF (as written by QPdfWriter, unrotated pages) with the links and document

@@ -2,7 +2,9 @@
 
 #include "canvas/pageengine.h"
 #include "output/documentinfo.h"
+#include "settings/embeddedsettings.h"
 #include "output/pageplan.h"
+#include "settings/printsettings.h"
 
 PdfSink::PdfSink(const QString &fileName)
     : file(fileName)
@@ -18,7 +20,8 @@ bool PdfSink::open(const PageEngine &engine, const PagePlan &plan)
 {
     return file.open(engine.page().size() / PageEngine::dotsPerMm,
                      DocumentInfo::planTitle(engine, plan),
-                     DocumentInfo::planSubject(engine, plan))
+                     DocumentInfo::planSubject(engine, plan),
+                     EmbeddedSettings::json(engine.settings(), PrintSettings()))
             || failed();
 }
 

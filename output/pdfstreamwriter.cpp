@@ -495,7 +495,11 @@ public:
         Pending pending;
         QPDFObjectHandle root = part->pdf.getRoot();
         catalogEntries
-                = entries(*part, root, pending, { "/Type", "/Pages", "/Outlines", "/PageLabels" });
+                = entries(*part, root, pending,
+                          { "/Type", "/Pages", "/Outlines", "/PageLabels", "/Names" });
+        QPDFObjectHandle names = root.getKey("/Names");
+        if (!names.isNull())
+            namesEntry = value(*part, names, pending);
         pagesEntries = entries(*part, root.getKey("/Pages"), pending,
                                { "/Type", "/Kids", "/Count", "/Parent" });
         QPDFObjectHandle documentInfo = part->pdf.getTrailer().getKey("/Info");
@@ -557,8 +561,30 @@ public:
         return number;
     }
 
+    // Writes data as an embedded file named name; the number of the name tree listing it.
+    int writeAttachment(const QString &name, const QByteArray &data)
+    {
+        const int stream = newObject();
+        beginObject(stream);
+        add("<< /Params << /Size " + std::to_string(data.size())
+            + " >> /Subtype /application#2Fjson /Type /EmbeddedFile ");
+        addCompressed(data);
+        flush();
+        const int fileSpec = newObject();
+        writeObject(fileSpec,
+                    "<< /EF << /F " + reference(stream) + " >> /F " + pdfText(name) + " /Type "
+                            "/Filespec /UF "
+                            + pdfText(name) + " >>");
+        const int names = newObject();
+        writeObject(names, "<< /Names [ " + pdfText(name) + ' ' + reference(fileSpec) + " ] >>");
+        return names;
+    }
+
     void writeTables(const PdfExtras &extras, int outline, int labels)
     {
+        const int attachment = extras.attachment.isEmpty()
+                ? 0
+                : writeAttachment(extras.attachmentName, extras.attachment);
         for (int page = 0; page < pageCount; ++page) {
             const int number = destinations[size_t(page)];
             if (number != 0)
@@ -575,6 +601,10 @@ public:
             catalog += " /Outlines " + reference(outline);
         if (labels != 0)
             catalog += " /PageLabels " + reference(labels);
+        if (attachment != 0)
+            catalog += " /Names << /EmbeddedFiles " + reference(attachment) + " >>";
+        else if (!namesEntry.empty())
+            catalog += " /Names " + namesEntry;
         writeObject(catalogObject,
                     catalog + " /Pages " + reference(pagesObject) + " /Type /Catalog >>");
         const std::pair<const char *, const QString *> fields[] = {
@@ -675,6 +705,7 @@ public:
     bool started = false;
     std::string catalogEntries; // the first part's, without its pages, outline and labels
     std::string pagesEntries; // the first part's page tree root, without its pages
+    std::string namesEntry; // the first part's name trees, which an attachment replaces
     std::map<std::string, std::string> info; // the document's fields, as PDF values
 };
 

@@ -3,8 +3,10 @@
 #include "canvas/pageengine.h"
 #include "settings/pagelanguage.h"
 #include "output/documentinfo.h"
+#include "settings/embeddedsettings.h"
 #include "output/pageplan.h"
 #include "output/plannercollection.h"
+#include "settings/printsettings.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -140,6 +142,7 @@ bool PlannerSink::open(const PageEngine &engine, const PagePlan &plan)
     targets = std::make_unique<PlannerIndex>(plan);
     tabs = std::make_unique<PlannerTabs>(plan, *targets, engine.settings());
     pageDots = engine.page().size();
+    settingsJson = EmbeddedSettings::json(engine.settings(), PrintSettings());
     writer = std::make_unique<PdfStreamWriter>(file.device(), plan.size(),
                                                PdfStreamWriter::Layout::Compact);
     current = Run();
@@ -211,6 +214,8 @@ bool PlannerSink::finish()
     extras.title = PlannerOutline::title(firstDay, lastDay);
     extras.subject = PlannerOutline::subject(firstDay, lastDay);
     extras.creator = DocumentInfo::creator();
+    extras.attachmentName = EmbeddedSettings::fileName();
+    extras.attachment = settingsJson;
     const bool complete = writer->finish(extras);
     const QString error = writer->errorString();
     writer.reset();

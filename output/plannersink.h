@@ -63,6 +63,7 @@ private:
     std::unique_ptr<PlannerIndex> targets; // where the links lead
     std::unique_ptr<PlannerTabs> tabs;
     QSizeF pageDots; // the whole page, the tab strip with the content
+    QByteArray settingsJson; // the settings the file carries
     std::vector<PageEngine> engines; // one per drawing thread
     OrderedDrawing<Run> drawing;
     std::unique_ptr<PdfStreamWriter> writer;

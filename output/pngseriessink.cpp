@@ -3,7 +3,9 @@
 #include "canvas/pageengine.h"
 #include "settings/pagetables.h"
 #include "output/documentinfo.h"
+#include "settings/embeddedsettings.h"
 #include "output/pageplan.h"
+#include "settings/printsettings.h"
 #include "settings/sheetgeometry.h"
 
 #include <QBuffer>
@@ -78,5 +80,7 @@ QImage pngImage(PageEngine &engine, const PlannedPage &page, int dpi)
     grey.setDotsPerMeterY(dotsPerMetre);
     grey.setText(QStringLiteral("Title"), DocumentInfo::pageTitle(engine, page));
     grey.setText(QStringLiteral("Software"), DocumentInfo::creator());
+    grey.setText(EmbeddedSettings::pngKey(),
+                 QString::fromUtf8(EmbeddedSettings::json(engine.settings(), PrintSettings())));
     return grey;
 }

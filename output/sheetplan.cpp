@@ -29,6 +29,7 @@ SheetPlan sheetsOf(const PrintSettings &settings, const PagePlan &plan, bool bla
     sheets.leftPage = onWholeDots(leftPage);
     sheets.rightPage = rightPage.isEmpty() ? rightPage : onWholeDots(rightPage);
     sheets.cropMarks = settings.cropMarks && twoPagesPerSide(settings.layout);
+    sheets.print = settings;
     return sheets;
 }
 

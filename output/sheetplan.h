@@ -31,6 +31,8 @@ public:
     QRectF leftPage; // the left half's page, or the one page of a single side
     QRectF rightPage; // the right half's page; empty with one page a side
     bool cropMarks = false;
+    // The settings the layout follows, for the file to carry.
+    PrintSettings print;
 
     // PDF pages or SVG files the plan becomes.
     int outputPages(const PagePlan &plan) const;

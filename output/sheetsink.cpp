@@ -2,6 +2,7 @@
 
 #include "canvas/pageengine.h"
 #include "output/documentinfo.h"
+#include "settings/embeddedsettings.h"
 #include "output/pageplan.h"
 #include "output/pdfsink.h"
 #include "output/pngseriessink.h"
@@ -122,7 +123,8 @@ bool PdfSheetSink::openSheets(const PageEngine &engine, const PagePlan &plan)
 {
     return file.open(sheetPlan().sheet.size() / PageEngine::dotsPerMm,
                      DocumentInfo::planTitle(engine, plan),
-                     DocumentInfo::planSubject(engine, plan))
+                     DocumentInfo::planSubject(engine, plan),
+                     EmbeddedSettings::json(engine.settings(), sheetPlan().print))
             || failed();
 }
 
@@ -157,15 +159,16 @@ SvgSheetSink::~SvgSheetSink()
     discard();
 }
 
-bool SvgSheetSink::openSheets(const PageEngine &, const PagePlan &)
+bool SvgSheetSink::openSheets(const PageEngine &engine, const PagePlan &)
 {
+    settings = EmbeddedSettings::json(engine.settings(), sheetPlan().print);
     return files.start(int(sheetPlan().sides.size())) || failed();
 }
 
 bool SvgSheetSink::addSide(int number, const QString &title,
                            const std::function<void(QPainter &)> &draw)
 {
-    return files.write(number, svgDrawing(sheetPlan().sheet.size(), title, textMode, draw))
+    return files.write(number, svgDrawing(sheetPlan().sheet.size(), title, settings, textMode, draw))
             || failed();
 }
 

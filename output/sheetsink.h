@@ -92,6 +92,7 @@ private:
 
     SvgSeriesFiles files;
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
+    QByteArray settings; // the settings every file carries
 };
 
 enum class FileKind { Pdf, Svg, Png };

@@ -128,6 +128,11 @@ bool SvgPaintEngine::begin(QPaintDevice *)
         appendEscaped(out, description);
         out += "</desc>\n";
     }
+    if (!metadata.isEmpty()) {
+        out += "<metadata>";
+        appendEscaped(out, metadata);
+        out += "</metadata>\n";
+    }
     return true;
 }
 

@@ -30,6 +30,7 @@ public:
     QSizeF size;
     QString title;
     QString description;
+    QString metadata;
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
 
     bool begin(QPaintDevice *pdev) override;

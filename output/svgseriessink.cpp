@@ -2,6 +2,8 @@
 
 #include "canvas/pageengine.h"
 #include "output/documentinfo.h"
+#include "settings/embeddedsettings.h"
+#include "settings/printsettings.h"
 #include "output/pageplan.h"
 
 #include <QBuffer>
@@ -24,8 +26,8 @@ FileSeriesSink::PageFile SvgSeriesSink::pageFile() const
     };
 }
 
-QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, SvgWriter::TextMode textMode,
-                      const std::function<void(QPainter &)> &draw)
+QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, const QByteArray &settings,
+                      SvgWriter::TextMode textMode, const std::function<void(QPainter &)> &draw)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -33,6 +35,7 @@ QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, SvgWriter::T
     writer.setPageSize(sizeDots);
     writer.setTitle(title);
     writer.setDescription(DocumentInfo::creator());
+    writer.setMetadata(QString::fromUtf8(settings));
     writer.setTextMode(textMode);
     writer.setOutputDevice(&buffer);
     QPainter painter(&writer);
@@ -43,6 +46,6 @@ QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, SvgWriter::T
 
 QByteArray svgPage(PageEngine &engine, const PlannedPage &page, SvgWriter::TextMode textMode)
 {
-    return svgDrawing(engine.page().size(), DocumentInfo::pageTitle(engine, page), textMode,
-                      [&](QPainter &painter) { engine.drawPlannedPage(page, painter); });
+    return svgDrawing(engine.page().size(), DocumentInfo::pageTitle(engine, page),
+                      EmbeddedSettings::json(engine.settings(), PrintSettings()), textMode, [&](QPainter &painter) { engine.drawPlannedPage(page, painter); });
 }

@@ -34,11 +34,11 @@ private:
     SvgWriter::TextMode textMode = SvgWriter::TextMode::Text;
 };
 
-// An SVG document of sizeDots with its title, this program as its description and what draw
-// paints, with the top left corner at the origin.
-QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, SvgWriter::TextMode textMode,
-                      const std::function<void(QPainter &)> &draw);
-// The SVG document of one page, drawn by the engine.
+// An SVG document of sizeDots with its title, this program as its description, the settings
+// file settings as its metadata and what draw paints, with the top left corner at the origin.
+QByteArray svgDrawing(const QSizeF &sizeDots, const QString &title, const QByteArray &settings,
+                      SvgWriter::TextMode textMode, const std::function<void(QPainter &)> &draw);
+// The SVG document of one page, drawn by the engine, with the engine's settings.
 QByteArray svgPage(PageEngine &engine, const PlannedPage &page,
                    SvgWriter::TextMode textMode = SvgWriter::TextMode::Text);
 

@@ -51,6 +51,16 @@ QString SvgWriter::description() const
     return engine->description;
 }
 
+void SvgWriter::setMetadata(const QString &metadata)
+{
+    engine->metadata = metadata;
+}
+
+QString SvgWriter::metadata() const
+{
+    return engine->metadata;
+}
+
 void SvgWriter::setTextMode(TextMode mode)
 {
     engine->textMode = mode;

@@ -41,6 +41,10 @@ public:
     void setDescription(const QString &description);
     QString description() const;
 
+    // The document's <metadata>, as text; an empty one is left out.
+    void setMetadata(const QString &metadata);
+    QString metadata() const;
+
     void setTextMode(TextMode mode);
     TextMode textMode() const;
 

@@ -1,7 +1,8 @@
 #include "settings/settingsfile.h"
 
-#include "files/safefile.h"
 #include "files/inputfile.h"
+#include "files/safefile.h"
+#include "settings/embeddedsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 namespace {
 
 const QString versionKey = QStringLiteral("version");
+// The program that wrote the settings into a file of pages, and its version.
+const QString programKey = QStringLiteral("program");
 
 QString shownName(const QString &fileName)
 {
@@ -58,7 +61,14 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
         error = tr("cannot read %1: %2").arg(shownName(fileName), reason);
         return false;
     }
-    // Read no further than a settings file can be, should it grow while it is read.
+    // A PDF this program wrote carries the settings it was made with.
+    if (EmbeddedSettings::isPdf(file.peek(8))) {
+        file.close();
+        QByteArray json;
+        error = EmbeddedSettings::readPdf(fileName, &json);
+        return error.isEmpty() && parse(json, fileName, values, ignoredKeys, error);
+    }
+    // Read no further than a settings file can be: a device such as /dev/zero never ends.
     const QByteArray contents = file.read(largestFile + 1);
     if (contents.size() > largestFile) {
         error = tr("%1 is not a settings file: it is larger than %2 KB")
@@ -66,6 +76,14 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
                         .arg(largestFile / 1024);
         return false;
     }
+    return parse(contents, fileName, values, ignoredKeys, error);
+}
+
+bool PresetFile::parse(const QByteArray &contents, const QString &fileName, PresetValues &values,
+                       QStringList &ignoredKeys, QString &error)
+{
+    values.clear();
+    ignoredKeys.clear();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
     if (document.isNull() || !document.isObject()) {
@@ -96,7 +114,7 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
     }
 
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key() == versionKey)
+        if (it.key() == versionKey || it.key() == programKey)
             continue;
         if (!keys().contains(it.key())) {
             ignoredKeys << it.key();
@@ -139,7 +157,7 @@ bool PresetFile::read(const QString &fileName, PresetValues &values, QStringList
     return true;
 }
 
-bool PresetFile::write(const QString &fileName, const PresetValues &values, QString &error)
+QJsonObject PresetFile::toObject(const PresetValues &values)
 {
     QJsonObject object;
     object.insert(versionKey, version);
@@ -156,6 +174,21 @@ bool PresetFile::write(const QString &fileName, const PresetValues &values, QStr
         else if (!found->isEmpty())
             object.insert(key, found->last());
     }
+    return object;
+}
+
+QByteArray PresetFile::embeddedJson(const PresetValues &values)
+{
+    QJsonObject object = toObject(values);
+    object.insert(programKey,
+                  QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                              QCoreApplication::applicationVersion()));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool PresetFile::write(const QString &fileName, const PresetValues &values, QString &error)
+{
+    const QJsonObject object = toObject(values);
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // What read() would refuse is not written.
     if (bytes.size() > largestFile) {

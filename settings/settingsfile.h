@@ -4,6 +4,7 @@
 #include "settings/settingsoptions.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -28,12 +29,22 @@ public:
     // SettingsOptions.
     static const QStringList &keys();
 
-    // Reads fileName into values. Keys that are not settings are left out and named in
+    // Reads fileName into values: a settings file, or a PDF this program wrote, which carries
+    // the settings it was made with. Keys that are not settings are left out and named in
     // ignoredKeys. A file that cannot be read, is not a settings file, has a version this
     // program does not know, or a value of the wrong kind gives the message in error and
     // false.
     static bool read(const QString &fileName, PresetValues &values, QStringList &ignoredKeys,
                      QString &error);
+
+    // The same for the contents of a settings file; fileName names it in messages, and
+    // calendar files named without a folder are beside it.
+    static bool parse(const QByteArray &contents, const QString &fileName, PresetValues &values,
+                      QStringList &ignoredKeys, QString &error);
+
+    // The settings of values as the compact JSON of a settings file that also names this
+    // program and its version, for a file of pages to carry the settings that made it.
+    static QByteArray embeddedJson(const PresetValues &values);
 
     // Writes the settings of values to fileName, replacing it only when complete.
     static bool write(const QString &fileName, const PresetValues &values, QString &error);
@@ -43,6 +54,9 @@ public:
 
     // The message for keys left out of a file.
     static QString ignoredMessage(const QString &fileName, const QStringList &ignoredKeys);
+
+private:
+    static QJsonObject toObject(const PresetValues &values);
 };
 
 #endif // SETTINGSFILE_H

@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppi</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>--export FILE anstelle von OLD schreiben, einem PDF dieses Programms: mit den Einstellungen von OLD und den angegebenen Optionen (Kalenderdateien, Feiertage, Mond, Zeitzone, Farbschema, Akzentfarbe, Schriften, Wochennummern, ein späteres --to), jede Seite von OLD an ihrem Platz, und die Handschrift, Markierungen und Notizen aus OLD übernommen. Eine Änderung, die eine Seite verschieben würde, wird abgelehnt.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh schreibt eine PDF-Datei: --format und die Endung .svg oder .png weglassen</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 in %2 erneuert: %3 Seiten an ihrem Platz, %4 hinzugefügt</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 Anmerkungen übernommen, %2 ohne Seite, auf die sie kommen könnten</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Einstellungen öffnen</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Einstellungsdateien (*.json);;Alle Dateien (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Einstellungen aus %1 geöffnet</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays ist freie Software: Sie dürfen sie unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern. Sie kommt ohne jede Gewährleistung.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Einstellungsdateien und von diesem Programm geschriebene PDF-Dateien (*.json *.pdf);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>Planer er&amp;neuern...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Ein früher gespeichertes PDF mit den hier gewählten Kalenderdateien, Feiertagen, Mond, Farbschema und Schriften neu schreiben, wobei seine Seiten an ihrem Platz und das darin Geschriebene erhalten bleiben</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 Seiten bleiben an ihrem Platz, %2 Seiten kommen hinzu.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>%1 Anmerkungen (Handschrift, Markierungen, Notizen) werden übernommen.</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Keine Einstellung ändert sich: Die Seiten werden so neu gezeichnet, wie sie waren.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Geänderte Einstellungen: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Planer erneuern</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>%1 mit den hier gewählten Kalenderdateien, Feiertagen, Mond, Farbschema, Akzentfarbe, Schriften und Wochennummern neu schreiben?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Neue Datei wählen...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 erneuert.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>%1 selbst ersetzen? Die Anmerkungen darin werden übernommen, aber keine Kopie der alten Datei bleibt erhalten.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Planer wird erneuert</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>%1 geschrieben, %2 Anmerkungen übernommen</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: unbekannte Angabe '%1'; geben Sie %2 an</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 enthält keine Einstellungen: Die Datei wurde nicht von diesem Programm geschrieben</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: Die Einstellungen darin sind größer als %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: Die Einstellungen darin können nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>Datei nicht vorhanden</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 ist keine PDF-Datei</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 enthält für den Druck auf Bogen angeordnete Seiten; nur Dateien mit einzelnen Seiten können erneuert werden</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>keine Datei zum Erneuern</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 hat %2 Seiten, seine Einstellungen ergeben aber %3: Die Datei wurde nach dem Schreiben verändert</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>%1 wird nicht erneuert: Seite %2 würde sich verschieben, da sich %3 geändert hat; eine Erneuerung übernimmt neue Kalenderdateien, Feiertage, Mond, Zeitzone, Farbschema, Akzentfarbe, Schriften, Wochennummern und ein späteres --to</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>%1 wird nicht erneuert: Seite %2 hätte keine Seite in der neuen Datei</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>%1 wird nicht erneuert: Seite %2 würde sich verschieben; die neue Datei hat dort %3</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>Die Anmerkungen aus %1 können nicht übernommen werden: %2</translation>
         </message>
     </context>
 </TS>

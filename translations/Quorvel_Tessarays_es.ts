@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppp</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Escribir --export FILE en lugar de OLD, un PDF escrito por este programa: con los ajustes de OLD y las opciones dadas (archivos de calendario, festivos, luna, zona horaria, tema, color de acento, fuentes, números de semana, un --to posterior), cada página de OLD en su sitio, y la escritura, los resaltados y las notas de OLD trasladados. Se rechaza un cambio que movería una página.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh escribe un archivo PDF: omita --format y la extensión .svg o .png</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 renovado en %2: %3 páginas en su sitio, %4 añadidas</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 anotaciones trasladadas, %2 sin página a la que ir</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Abrir configuración</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Archivos de configuración (*.json);;Todos los archivos (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Se abrió la configuración de %1</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays es software libre: puede compartirlo y modificarlo según los términos de la licencia pública general de GNU (GNU General Public License), versión 3 o cualquier versión posterior. Se ofrece sin ninguna garantía.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Archivos de ajustes y archivos PDF escritos por este programa (*.json *.pdf);;Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>Ren&amp;ovar agenda...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Volver a escribir un PDF guardado antes con los archivos de calendario, festivos, luna, tema y fuentes elegidos aquí, manteniendo sus páginas en su sitio y lo escrito en él</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 páginas se quedan en su sitio, se añaden %2 páginas.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>Se trasladan %1 anotaciones (escritura, resaltados, notas).</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>No cambia ningún ajuste: las páginas se vuelven a dibujar como estaban.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Ajustes cambiados: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Renovar agenda</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Archivos PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>¿Volver a escribir %1 con los archivos de calendario, festivos, luna, tema, color de acento, fuentes y números de semana elegidos aquí?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Elegir el archivo nuevo...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 renovado.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>¿Sustituir el propio %1? Sus anotaciones se trasladan, pero no se guarda ninguna copia del archivo antiguo.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Renovando la agenda</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>No se puede escribir %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>Se escribió %1 con %2 anotaciones trasladadas</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: dato desconocido '%1'; indique %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 no contiene ajustes: no lo escribió este programa</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: sus ajustes ocupan más de %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: no se pueden leer sus ajustes</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>no se puede leer %1: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>el archivo no existe</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 no es un archivo PDF</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 contiene páginas dispuestas en hojas para imprimir; solo se pueden renovar archivos de páginas sueltas</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>no hay ningún archivo que renovar</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 tiene %2 páginas, pero sus ajustes dan %3: se modificó después de escribirse</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>no se renueva %1: la página %2 se movería, porque cambió %3; una renovación admite nuevos archivos de calendario, festivos, luna, zona horaria, tema, color de acento, fuentes, números de semana y un --to posterior</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>no se renueva %1: la página %2 no tendría página en el archivo nuevo</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>no se renueva %1: la página %2 se movería; el archivo nuevo tiene %3 en su lugar</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>no se pueden trasladar las anotaciones de %1: %2</translation>
         </message>
     </context>
 </TS>

@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppp</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Écrire --export FILE à la place de OLD, un PDF écrit par ce programme : avec les réglages de OLD et les options données (fichiers d’agenda, jours fériés, lune, fuseau horaire, thème, couleur d’accent, polices, numéros de semaine, un --to plus tardif), chaque page de OLD à sa place, et l’écriture, les surlignages et les notes de OLD repris. Un changement qui déplacerait une page est refusé.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh écrit un fichier PDF : omettez --format et l’extension .svg ou .png</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 actualisé dans %2 : %3 pages à leur place, %4 ajoutées</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 annotations reprises, %2 sans page où aller</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Ouvrir des réglages</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Fichiers de réglages (*.json);;Tous les fichiers (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Réglages de %1 ouverts</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GNU General Public License), version 3 ou toute version ultérieure. Il est fourni sans aucune garantie.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Fichiers de réglages et fichiers PDF écrits par ce programme (*.json *.pdf);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>Ac&amp;tualiser l’agenda...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Réécrire un PDF enregistré auparavant avec les fichiers d’agenda, jours fériés, lune, thème et polices choisis ici, en gardant ses pages à leur place et ce qui y a été écrit</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 pages restent à leur place, %2 pages sont ajoutées.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>%1 annotations (écriture, surlignages, notes) sont reprises.</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Aucun réglage ne change : les pages sont redessinées telles qu’elles étaient.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Réglages modifiés : %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Actualiser l’agenda</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Fichiers PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>Réécrire %1 avec les fichiers d’agenda, jours fériés, lune, thème, couleur d’accent, polices et numéros de semaine choisis ici ?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Choisir le nouveau fichier...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 actualisé.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>Remplacer %1 lui-même ? Ses annotations sont reprises, mais aucune copie de l’ancien fichier n’est gardée.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Actualisation de l’agenda</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Impossible d’écrire %1 : %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>%1 écrit, %2 annotations reprises</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures : valeur inconnue '%1' ; donnez %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 ne contient aucun réglage : ce fichier n’a pas été écrit par ce programme</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1 : ses réglages dépassent %2 Ko</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1 : ses réglages ne peuvent pas être lus</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossible de lire %1 : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossible de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>fichier inexistant</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 n’est pas un fichier PDF</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 contient des pages disposées sur des feuilles pour l’impression ; seuls les fichiers de pages simples peuvent être actualisés</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>aucun fichier à actualiser</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 a %2 pages, mais ses réglages en donnent %3 : il a été modifié après son écriture</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>actualisation de %1 refusée : la page %2 se déplacerait, car %3 a changé ; une actualisation accepte de nouveaux fichiers d’agenda, jours fériés, lune, fuseau horaire, thème, couleur d’accent, polices, numéros de semaine et un --to plus tardif</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>actualisation de %1 refusée : la page %2 n’aurait aucune page dans le nouveau fichier</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>actualisation de %1 refusée : la page %2 se déplacerait ; le nouveau fichier a %3 à sa place</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>impossible de reprendre les annotations de %1 : %2</translation>
         </message>
     </context>
 </TS>

@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppi</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Scrive --export FILE al posto di OLD, un PDF scritto da questo programma: con le impostazioni di OLD e le opzioni date (file di calendario, festività, luna, fuso orario, tema, colore d’accento, caratteri, numeri di settimana, un --to successivo), ogni pagina di OLD al suo posto, e la scrittura, le evidenziazioni e le note di OLD riportate. Una modifica che sposterebbe una pagina viene rifiutata.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh scrive un file PDF: omettere --format e l’estensione .svg o .png</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 aggiornato in %2: %3 pagine al loro posto, %4 aggiunte</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 annotazioni riportate, %2 senza una pagina in cui andare</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Apri impostazioni</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>File di impostazioni (*.json);;Tutti i file (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Impostazioni aperte da %1</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays è software libero: potete condividerlo e modificarlo secondo i termini della licenza GNU General Public License, versione 3 o qualsiasi versione successiva. Viene fornito senza alcuna garanzia.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>File di impostazioni e file PDF scritti da questo programma (*.json *.pdf);;Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>A&amp;ggiorna agenda...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Riscrive un PDF salvato in precedenza con i file di calendario, le festività, la luna, il tema e i caratteri scelti qui, mantenendo le sue pagine al loro posto e ciò che vi è stato scritto</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 pagine restano al loro posto, vengono aggiunte %2 pagine.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>Vengono riportate %1 annotazioni (scrittura, evidenziazioni, note).</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Nessuna impostazione cambia: le pagine vengono ridisegnate com’erano.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Impostazioni cambiate: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Aggiorna agenda</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>File PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>Riscrivere %1 con i file di calendario, le festività, la luna, il tema, il colore d’accento, i caratteri e i numeri di settimana scelti qui?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Scegli il nuovo file...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 aggiornato.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>Sostituire %1 stesso? Le sue annotazioni vengono riportate, ma non si conserva alcuna copia del vecchio file.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Aggiornamento dell’agenda</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Impossibile scrivere %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>Scritto %1 con %2 annotazioni riportate</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: valore sconosciuto '%1'; indicare %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 non contiene impostazioni: non è stato scritto da questo programma</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: le sue impostazioni superano %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: le sue impostazioni non possono essere lette</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossibile leggere %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>impossibile leggere %1: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>file inesistente</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 non è un file PDF</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 contiene pagine disposte su fogli per la stampa; si possono aggiornare solo file di pagine singole</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>nessun file da aggiornare</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 ha %2 pagine, ma le sue impostazioni ne danno %3: è stato modificato dopo essere stato scritto</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>aggiornamento di %1 rifiutato: la pagina %2 si sposterebbe, perché è cambiato %3; un aggiornamento accetta nuovi file di calendario, festività, luna, fuso orario, tema, colore d’accento, caratteri, numeri di settimana e un --to successivo</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>aggiornamento di %1 rifiutato: la pagina %2 non avrebbe alcuna pagina nel nuovo file</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>aggiornamento di %1 rifiutato: la pagina %2 si sposterebbe; il nuovo file ha %3 al suo posto</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>impossibile riportare le annotazioni di %1: %2</translation>
         </message>
     </context>
 </TS>

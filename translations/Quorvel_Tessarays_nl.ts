@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppi</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Schrijf --export FILE in plaats van OLD, een PDF van dit programma: met de instellingen van OLD en de gegeven opties (agendabestanden, feestdagen, maan, tijdzone, thema, accentkleur, lettertypen, weeknummers, een latere --to), elke pagina van OLD op haar plaats, en het handschrift, de markeringen en notities uit OLD overgenomen. Een wijziging die een pagina zou verschuiven wordt geweigerd.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh schrijft een PDF-bestand: laat --format en de extensie .svg of .png weg</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 vernieuwd in %2: %3 pagina’s op hun plaats, %4 toegevoegd</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 aantekeningen overgenomen, %2 zonder pagina om naartoe te gaan</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Instellingen openen</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Instellingenbestanden (*.json);;Alle bestanden (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Instellingen uit %1 geopend</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays is vrije software: u mag het delen en wijzigen onder de voorwaarden van de GNU General Public License, versie 3 of elke latere versie. Het wordt geleverd zonder enige garantie.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Instellingenbestanden en PDF-bestanden van dit programma (*.json *.pdf);;Alle bestanden (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>A&amp;genda vernieuwen...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Een eerder bewaarde PDF opnieuw schrijven met de hier gekozen agendabestanden, feestdagen, maan, thema en lettertypen, met de pagina’s op hun plaats en wat erin geschreven is</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 pagina’s blijven op hun plaats, %2 pagina’s worden toegevoegd.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>%1 aantekeningen (handschrift, markeringen, notities) worden overgenomen.</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Er verandert geen instelling: de pagina’s worden opnieuw getekend zoals ze waren.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Gewijzigde instellingen: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Agenda vernieuwen</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-bestanden (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>%1 opnieuw schrijven met de hier gekozen agendabestanden, feestdagen, maan, thema, accentkleur, lettertypen en weeknummers?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Nieuw bestand kiezen...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 vernieuwd.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>%1 zelf vervangen? De aantekeningen erin worden overgenomen, maar er blijft geen kopie van het oude bestand.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Agenda wordt vernieuwd</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Kan %1 niet schrijven: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>%1 geschreven met %2 overgenomen aantekeningen</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: onbekend gegeven '%1'; geef %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 bevat geen instellingen: het is niet door dit programma geschreven</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: de instellingen erin zijn groter dan %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: de instellingen erin kunnen niet worden gelezen</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan %1 niet lezen: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan %1 niet lezen: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>bestand bestaat niet</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 is geen PDF-bestand</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 bevat pagina’s die voor het afdrukken op vellen zijn geplaatst; alleen bestanden met losse pagina’s kunnen worden vernieuwd</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>geen bestand om te vernieuwen</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 heeft %2 pagina’s, maar de instellingen geven er %3: het is na het schrijven gewijzigd</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>%1 wordt niet vernieuwd: pagina %2 zou verschuiven, omdat %3 is gewijzigd; een vernieuwing neemt nieuwe agendabestanden, feestdagen, maan, tijdzone, thema, accentkleur, lettertypen, weeknummers en een latere --to over</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>%1 wordt niet vernieuwd: pagina %2 zou geen pagina hebben in het nieuwe bestand</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>%1 wordt niet vernieuwd: pagina %2 zou verschuiven; het nieuwe bestand heeft daar %3</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>kan de aantekeningen van %1 niet overnemen: %2</translation>
         </message>
     </context>
 </TS>

@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppi</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Zapisz --export FILE w miejsce OLD, pliku PDF zapisanego przez ten program: z ustawieniami OLD i podanymi opcjami (pliki kalendarza, święta, księżyc, strefa czasowa, motyw, kolor akcentu, czcionki, numery tygodni, późniejsze --to), każdą stroną OLD na jej miejscu oraz przeniesionym pismem, zaznaczeniami i notatkami z OLD. Zmiana, która przesunęłaby stronę, jest odrzucana.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh zapisuje plik PDF: pomiń --format i rozszerzenie .svg lub .png</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>odświeżono %1 do %2: %3 stron na swoich miejscach, %4 dodanych</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>przeniesiono %1 adnotacji, %2 bez strony docelowej</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -750,10 +766,6 @@
             <translation>Otwórz ustawienia</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Pliki ustawień (*.json);;Wszystkie pliki (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Otwarto ustawienia z %1</translation>
         </message>
@@ -1132,6 +1144,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays jest wolnym oprogramowaniem: można je rozpowszechniać i zmieniać na warunkach licencji GNU General Public License, w wersji 3 lub dowolnej późniejszej. Jest dostarczany bez żadnej gwarancji.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Pliki ustawień i pliki PDF zapisane przez ten program (*.json *.pdf);;Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>Odś&amp;wież kalendarz...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Zapisz ponownie zapisany wcześniej PDF z wybranymi tutaj plikami kalendarza, świętami, księżycem, motywem i czcionkami, zachowując jego strony na miejscu i to, co w nim zapisano</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 stron zostaje na swoich miejscach, dodanych zostanie %2 stron.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>Przeniesionych zostanie %1 adnotacji (pismo, zaznaczenia, notatki).</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Żadne ustawienie się nie zmienia: strony zostaną narysowane od nowa tak, jak były.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Zmienione ustawienia: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Odśwież kalendarz</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Pliki PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>Zapisać ponownie %1 z wybranymi tutaj plikami kalendarza, świętami, księżycem, motywem, kolorem akcentu, czcionkami i numerami tygodni?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Wybierz nowy plik...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 odświeżony.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>Zastąpić sam plik %1? Jego adnotacje zostaną przeniesione, ale nie zostanie żadna kopia starego pliku.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Odświeżanie kalendarza</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Nie można zapisać %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>Zapisano %1 z %2 przeniesionymi adnotacjami</translation>
         </message>
     </context>
     <context>
@@ -3216,6 +3296,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: nieznana wartość '%1'; podaj %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 nie zawiera ustawień: nie został zapisany przez ten program</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: zawarte w nim ustawienia są większe niż %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: nie można odczytać zawartych w nim ustawień</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>nie można odczytać %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>nie można odczytać %1: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>nie ma takiego pliku</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 nie jest plikiem PDF</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 zawiera strony rozmieszczone na arkuszach do druku; odświeżyć można tylko pliki pojedynczych stron</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>brak pliku do odświeżenia</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 ma %2 stron, ale jego ustawienia dają %3: został zmieniony po zapisaniu</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>odmowa odświeżenia %1: strona %2 przesunęłaby się, bo zmieniono %3; odświeżenie przyjmuje nowe pliki kalendarza, święta, księżyc, strefę czasową, motyw, kolor akcentu, czcionki, numery tygodni i późniejsze --to</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>odmowa odświeżenia %1: strona %2 nie miałaby strony w nowym pliku</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>odmowa odświeżenia %1: strona %2 przesunęłaby się; nowy plik ma w tym miejscu %3</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>nie można przenieść adnotacji z %1: %2</translation>
         </message>
     </context>
 </TS>

@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppp</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Escrever --export FILE no lugar de OLD, um PDF escrito por este programa: com as configurações de OLD e as opções dadas (arquivos de calendário, feriados, lua, fuso horário, tema, cor de destaque, fontes, números de semana, um --to posterior), cada página de OLD no seu lugar, e a escrita, os realces e as notas de OLD transportados. Uma alteração que mudaria uma página de lugar é recusada.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh escreve um arquivo PDF: omita --format e a extensão .svg ou .png</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 renovado em %2: %3 páginas no seu lugar, %4 acrescentadas</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 anotações transportadas, %2 sem página para onde ir</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Abrir configurações</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Arquivos de configurações (*.json);;Todos os arquivos (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Configurações de %1 abertas</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays é software livre: pode partilhá-lo e modificá-lo nos termos da licença GNU General Public License, versão 3 ou qualquer versão posterior. É fornecido sem qualquer garantia.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Arquivos de configurações e arquivos PDF escritos por este programa (*.json *.pdf);;Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>Ren&amp;ovar agenda...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Escrever de novo um PDF guardado antes com os arquivos de calendário, feriados, lua, tema e fontes escolhidos aqui, mantendo as suas páginas no lugar e o que nele foi escrito</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 páginas ficam no seu lugar, são acrescentadas %2 páginas.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>São transportadas %1 anotações (escrita, realces, notas).</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Nenhuma definição muda: as páginas são desenhadas de novo como estavam.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Configurações alteradas: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Renovar agenda</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>Arquivos PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>Escrever de novo %1 com os arquivos de calendário, feriados, lua, tema, cor de destaque, fontes e números de semana escolhidos aqui?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Escolher o novo arquivo...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 renovado.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>Substituir o próprio %1? As suas anotações são transportadas, mas não fica nenhuma cópia do arquivo antigo.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Renovando a agenda</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Não foi possível escrever %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>%1 escrito com %2 anotações transportadas</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: valor desconhecido '%1'; indique %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 não contém configurações: não foi escrito por este programa</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: as suas configurações têm mais de %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: não é possível ler as suas configurações</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>não é possível ler %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>não é possível ler %1: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>o arquivo não existe</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 não é um arquivo PDF</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 contém páginas dispostas em folhas para impressão; só se podem renovar arquivos de páginas individuais</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>nenhum arquivo para renovar</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 tem %2 páginas, mas as suas configurações dão %3: foi alterado depois de escrito</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>recusada a renovação de %1: a página %2 mudaria de lugar, porque %3 mudou; uma renovação aceita novos arquivos de calendário, feriados, lua, fuso horário, tema, cor de destaque, fontes, números de semana e um --to posterior</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>recusada a renovação de %1: a página %2 não teria página no novo arquivo</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>recusada a renovação de %1: a página %2 mudaria de lugar; o novo arquivo tem %3 nesse lugar</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>não é possível transportar as anotações de %1: %2</translation>
         </message>
     </context>
 </TS>

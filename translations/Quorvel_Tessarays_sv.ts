@@ -231,6 +231,22 @@
             <source>%1 x %2, %3 ppi</source>
             <translation>%1 x %2, %3 ppi</translation>
         </message>
+        <message>
+            <source>Write --export FILE in place of OLD, a PDF this program wrote: with OLD's settings and the options given (calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers, a later --to), every page of OLD at its place, and the ink, highlights and notes written in OLD carried over. A change that would move a page is refused.</source>
+            <translation>Skriv --export FILE i stället för OLD, en PDF som det här programmet skrev: med OLD:s inställningar och de angivna flaggorna (kalenderfiler, helgdagar, månen, tidszon, tema, accentfärg, typsnitt, veckonummer, ett senare --to), varje sida i OLD på sin plats, och handskriften, markeringarna och anteckningarna i OLD överförda. En ändring som skulle flytta en sida avvisas.</translation>
+        </message>
+        <message>
+            <source>--refresh writes a PDF file: leave out --format and the .svg or .png ending</source>
+            <translation>--refresh skriver en PDF-fil: utelämna --format och ändelsen .svg eller .png</translation>
+        </message>
+        <message>
+            <source>Refreshed %1 into %2: %3 pages in their places, %4 added</source>
+            <translation>%1 förnyad till %2: %3 sidor på sin plats, %4 tillagda</translation>
+        </message>
+        <message>
+            <source>Carried %1 annotations over, %2 without a page to go to</source>
+            <translation>%1 anteckningar överförda, %2 utan någon sida att hamna på</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -747,10 +763,6 @@
             <translation>Öppna inställningar</translation>
         </message>
         <message>
-            <source>Settings files (*.json);;All files (*)</source>
-            <translation>Inställningsfiler (*.json);;Alla filer (*)</translation>
-        </message>
-        <message>
             <source>Opened the settings of %1</source>
             <translation>Öppnade inställningarna från %1</translation>
         </message>
@@ -1128,6 +1140,74 @@
         <message>
             <source>Quorvel Tessarays is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
             <translation>Quorvel Tessarays är fri programvara: du får dela och ändra den enligt villkoren i GNU General Public License, version 3 eller senare version. Den levereras utan någon garanti.</translation>
+        </message>
+        <message>
+            <source>Settings files and PDF files this program wrote (*.json *.pdf);;All files (*)</source>
+            <translation>Inställningsfiler och PDF-filer som det här programmet skrev (*.json *.pdf);;Alla filer (*)</translation>
+        </message>
+        <message>
+            <source>Re&amp;fresh Planner...</source>
+            <translation>&amp;Förnya kalendern...</translation>
+        </message>
+        <message>
+            <source>Write a PDF saved before anew with the calendar files, holidays, moon, theme and fonts chosen here, keeping its pages in place and what was written in it</source>
+            <translation>Skriv om en tidigare sparad PDF med kalenderfilerna, helgdagarna, månen, temat och typsnitten som valts här, med sidorna på sin plats och det som skrivits i den kvar</translation>
+        </message>
+        <message>
+            <source>%1 pages stay in their places, %2 pages are added.</source>
+            <translation>%1 sidor stannar på sin plats, %2 sidor läggs till.</translation>
+        </message>
+        <message>
+            <source>%1 annotations (ink, highlights, notes) are carried over.</source>
+            <translation>%1 anteckningar (handskrift, markeringar, kommentarer) förs över.</translation>
+        </message>
+        <message>
+            <source>No setting changes: the pages are drawn anew as they were.</source>
+            <translation>Ingen inställning ändras: sidorna ritas om som de var.</translation>
+        </message>
+        <message>
+            <source>Changed settings: %1.</source>
+            <translation>Ändrade inställningar: %1.</translation>
+        </message>
+        <message>
+            <source>Refresh Planner</source>
+            <translation>Förnya kalendern</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-filer (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Write %1 anew with the calendar files, holidays, moon, theme, accent, fonts and week numbers chosen here?</source>
+            <translation>Skriva om %1 med kalenderfilerna, helgdagarna, månen, temat, accentfärgen, typsnitten och veckonumren som valts här?</translation>
+        </message>
+        <message>
+            <source>Choose the New File...</source>
+            <translation>Välj den nya filen...</translation>
+        </message>
+        <message>
+            <source>%1 refreshed.pdf</source>
+            <translation>%1 förnyad.pdf</translation>
+        </message>
+        <message>
+            <source>Replace %1 itself? The annotations in it are carried over, but no copy of the old file is kept.</source>
+            <translation>Ersätta %1 själv? Anteckningarna i den förs över, men ingen kopia av den gamla filen sparas.</translation>
+        </message>
+        <message>
+            <source>Refreshing the planner</source>
+            <translation>Kalendern förnyas</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Avbryt</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Kan inte skriva %1: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1 with %2 annotations carried over</source>
+            <translation>Skrev %1 med %2 anteckningar överförda</translation>
         </message>
     </context>
     <context>
@@ -3207,6 +3287,68 @@
         <message>
             <source>--book-figures: unknown figure '%1'; give %2</source>
             <translation>--book-figures: okänt värde '%1'; ange %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmbeddedSettings</name>
+        <message>
+            <source>%1 holds no settings: it was not written by this program</source>
+            <translation>%1 innehåller inga inställningar: den skrevs inte av det här programmet</translation>
+        </message>
+        <message>
+            <source>%1: its settings are larger than %2 KB</source>
+            <translation>%1: inställningarna i den är större än %2 KB</translation>
+        </message>
+        <message>
+            <source>%1: its settings cannot be read</source>
+            <translation>%1: inställningarna i den kan inte läsas</translation>
+        </message>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan inte läsa %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlannerRefresh</name>
+        <message>
+            <source>cannot read %1: %2</source>
+            <translation>kan inte läsa %1: %2</translation>
+        </message>
+        <message>
+            <source>no such file</source>
+            <translation>filen finns inte</translation>
+        </message>
+        <message>
+            <source>%1 is not a PDF file</source>
+            <translation>%1 är ingen PDF-fil</translation>
+        </message>
+        <message>
+            <source>%1 holds pages laid out on sheets for printing; only files of single pages can be refreshed</source>
+            <translation>%1 innehåller sidor placerade på ark för utskrift; bara filer med enskilda sidor kan förnyas</translation>
+        </message>
+        <message>
+            <source>no file to refresh</source>
+            <translation>ingen fil att förnya</translation>
+        </message>
+        <message>
+            <source>%1 has %2 pages, but its settings give %3: it was changed after it was written</source>
+            <translation>%1 har %2 sidor, men dess inställningar ger %3: den ändrades efter att den skrevs</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move, since %3 changed; a refresh takes new calendar files, holidays, moon, time zone, theme, accent, fonts, week numbers and a later --to</source>
+            <translation>%1 förnyas inte: sidan %2 skulle flyttas, eftersom %3 ändrades; en förnyelse tar nya kalenderfiler, helgdagar, månen, tidszon, tema, accentfärg, typsnitt, veckonummer och ett senare --to</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would have no page in the new file</source>
+            <translation>%1 förnyas inte: sidan %2 skulle inte ha någon sida i den nya filen</translation>
+        </message>
+        <message>
+            <source>refusing to refresh %1: page %2 would move; the new file has %3 there</source>
+            <translation>%1 förnyas inte: sidan %2 skulle flyttas; den nya filen har %3 där</translation>
+        </message>
+        <message>
+            <source>cannot carry the annotations of %1 over: %2</source>
+            <translation>kan inte föra över anteckningarna från %1: %2</translation>
         </message>
     </context>
 </TS>
