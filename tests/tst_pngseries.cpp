@@ -52,6 +52,8 @@ private Q_SLOTS:
     void initTestCase();
     void writtenSeries_data();
     void writtenSeries();
+    void colourKept_data();
+    void colourKept();
     void badValues_data();
     void badValues();
     void failedSeriesReplacesNothing();
@@ -111,6 +113,42 @@ void TestPngSeries::writtenSeries()
         const double ink = inkShare(image);
         QVERIFY2(ink > 0.002 && ink < 0.5, qPrintable(QString::number(ink)));
     }
+}
+
+void TestPngSeries::colourKept_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("colour");
+
+    QTest::newRow("classic greys") << "classic" << false;
+    QTest::newRow("contrast greys") << "contrast" << false;
+    QTest::newRow("dark greys") << "dark" << false;
+    QTest::newRow("colour accent") << "colour" << true;
+}
+
+// A theme with colour gives colour images (colour tablets show them); greys stay one channel.
+void TestPngSeries::colourKept()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, colour);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli({ "--export", "{dir}/month", "--format", "png", "--dpi", "60",
+                                "--template", "20", "--from", "2027-03-01", "--theme", theme },
+                              dir.path());
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    const QImage image(dir.filePath(QStringLiteral("month.000.png")));
+    QCOMPARE(image.format(), colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+    if (!colour)
+        return;
+    // The accent's blue is there, not only greys.
+    const QColor accent = PageTheme::of(PageTheme::Name::Colour).titleBar;
+    bool coloured = false;
+    for (int y = 0; y < image.height() && !coloured; ++y) {
+        for (int x = 0; x < image.width() && !coloured; ++x)
+            coloured = image.pixelColor(x, y) == accent;
+    }
+    QVERIFY(coloured);
 }
 
 void TestPngSeries::badValues_data()

@@ -191,6 +191,10 @@ void TestPresets::settingsValueRoundTrip_data()
             << QStringList { "--week-numbers=us", "--hours=7-19", "--hour-step=30",
                              "--holidays=de-by", "--holidays=US", "--moon", "--from=2027-01-04" }
             << false;
+    QTest::newRow("holiday types")
+            << QStringList { "--holidays=CA-ON", "--holiday-types=observance, public,bank",
+                             "--from=2027-01-04" }
+            << true;
 }
 
 // Whatever the options set, the settings written as options read back to the same value.

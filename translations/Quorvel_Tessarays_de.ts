@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>die Seiten sind zu groß für Bilder mit %1 dpi: ein kleineres --dpi angeben</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -263,6 +267,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Für %1 sind keine gesetzlichen Feiertage bekannt.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (Ersatztag)</translation>
         </message>
     </context>
     <context>
@@ -1406,6 +1414,10 @@
             <source>Goals</source>
             <translation>Ziele</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Diese Vorlage wurde mit der Anwendung Quorvel Tessaray erstellt.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2072,10 +2084,6 @@
             <translation>Erste Terminzeit, HH:mm. Vorgabe: 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Terminuhr: none, 12 oder 24. Vorgabe: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Titel der Notizseiten. Vorgabe: Title.</translation>
         </message>
@@ -2214,6 +2222,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Papiergröße der US- oder europäischen Liste, z. B. statement, letter, a5, oder die Schreibfläche eines Tablets mit Rändern, die von seiner Werkzeugleiste frei bleiben: %1. Vorgabe: statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>eine durch Kommas getrennte Liste aus %1</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Arten von Feiertagen, die --holidays zeigt, durch Kommas getrennt: public (gesetzlich arbeitsfrei), bank (Bankfeiertage), optional (für viele frei, nicht gesetzlich) und observance (begangen, nicht frei). Vorgabe: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>Die Zeile unter jeder Seite, die die Anwendung nennt: on oder off. Vorgabe: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Uhr der Termine: none, 12, 24 oder language (die der Seitensprache: 12 für Englisch, 24 für Deutsch, Französisch und die meisten anderen). Vorgabe: language.</translation>
         </message>
     </context>
     <context>
@@ -2613,6 +2637,10 @@
             <source>Align Right</source>
             <translation>Rechtsbündig</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Die der Seitensprache</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2739,6 +2767,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Akzentfarbe</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Hinweiszeile unter jeder Seite</translation>
         </message>
     </context>
     <context>

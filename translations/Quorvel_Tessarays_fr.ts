@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>les pages sont trop grandes pour des images à %1 dpi : donnez un --dpi plus bas</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -263,6 +267,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Aucun jour férié n’est connu pour %1.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (jour de remplacement)</translation>
         </message>
     </context>
     <context>
@@ -1406,6 +1414,10 @@
             <source>Goals</source>
             <translation>Objectifs</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Ce modèle a été créé avec l’application Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2072,10 +2084,6 @@
             <translation>Heure du premier rendez-vous, HH:mm. Par défaut : 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Horloge des rendez-vous : none, 12 ou 24. Par défaut : 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Titre des pages de notes. Par défaut : Title.</translation>
         </message>
@@ -2214,6 +2222,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Format de papier de la liste américaine ou européenne, p. ex. statement, letter, a5, ou la zone d'écriture d'une tablette avec des marges qui dégagent sa barre d'outils : %1. Par défaut : statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>une liste de %1, séparés par des virgules</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Types de jours fériés que --holidays affiche, séparés par des virgules : public (chômés selon la loi), bank (jours fériés bancaires), optional (chômés par beaucoup, pas selon la loi) et observance (jours marqués, non chômés). Par défaut : public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>La ligne sous chaque page qui nomme l’application : on ou off. Par défaut : on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Horloge des rendez-vous : none, 12, 24 ou language (celle de la langue des pages : 12 pour l’anglais, 24 pour l’allemand, le français et la plupart des autres). Par défaut : language.</translation>
         </message>
     </context>
     <context>
@@ -2613,6 +2637,10 @@
             <source>Align Right</source>
             <translation>Aligné à droite</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Celle de la langue des pages</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2739,6 +2767,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Couleur d'accent</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Ligne de crédit sous chaque page</translation>
         </message>
     </context>
     <context>

@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>le pagine sono troppo grandi per immagini a %1 dpi: indicare un --dpi più basso</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -263,6 +267,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Nessun giorno festivo noto per %1.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (giorno sostitutivo)</translation>
         </message>
     </context>
     <context>
@@ -1406,6 +1414,10 @@
             <source>Goals</source>
             <translation>Obiettivi</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Questo modello è stato creato con l’applicazione Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2072,10 +2084,6 @@
             <translation>Ora del primo appuntamento, HH:mm. Predefinito: 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Orologio degli appuntamenti: none, 12 o 24. Predefinito: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Titolo delle pagine di note. Predefinito: Title.</translation>
         </message>
@@ -2214,6 +2222,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Formato carta dell'elenco statunitense o europeo, ad es. statement, letter, a5, o l'area di scrittura di un tablet con margini liberi dalla sua barra degli strumenti: %1. Predefinito: statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>un elenco di %1, separati da virgole</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Tipi di festività che --holidays mostra, separati da virgole: public (festivi per legge), bank (festività bancarie), optional (liberi per molti, non per legge) e observance (giorni ricordati, non liberi). Predefinito: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>La riga sotto ogni pagina che nomina l’applicazione: on oppure off. Predefinito: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Orologio degli appuntamenti: none, 12, 24 oppure language (quello della lingua delle pagine: 12 per l’inglese, 24 per il tedesco, il francese e la maggior parte delle altre). Predefinito: language.</translation>
         </message>
     </context>
     <context>
@@ -2613,6 +2637,10 @@
             <source>Align Right</source>
             <translation>Allinea a destra</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Quello della lingua delle pagine</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2739,6 +2767,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Colore di accento</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Riga dei crediti sotto ogni pagina</translation>
         </message>
     </context>
     <context>

@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>de pagina's zijn te groot voor afbeeldingen van %1 dpi: geef een lagere --dpi</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -263,6 +267,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Er zijn geen feestdagen bekend voor %1.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (vervangende dag)</translation>
         </message>
     </context>
     <context>
@@ -1406,6 +1414,10 @@
             <source>Goals</source>
             <translation>Doelen</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Deze sjabloon is gemaakt met de toepassing Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2072,10 +2084,6 @@
             <translation>Tijd van de eerste afspraak, HH:mm. Standaard: 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Afsprakenklok: none, 12 of 24. Standaard: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Titel van de notitiepagina's. Standaard: Title.</translation>
         </message>
@@ -2214,6 +2222,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Papierformaat uit de Amerikaanse of Europese lijst, bijv. statement, letter, a5, of het schrijfvlak van een tablet met marges vrij van de werkbalk: %1. Standaard: statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>een lijst van %1, gescheiden door komma's</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Soorten feestdagen die --holidays toont, gescheiden door komma's: public (wettelijk vrij), bank (bankfeestdagen), optional (voor velen vrij, niet wettelijk) en observance (gemarkeerde dagen, niet vrij). Standaard: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>De regel onder elke pagina die de toepassing noemt: on of off. Standaard: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Klok van de afspraken: none, 12, 24 of language (die van de paginataal: 12 voor Engels, 24 voor Duits, Frans en de meeste andere). Standaard: language.</translation>
         </message>
     </context>
     <context>
@@ -2613,6 +2637,10 @@
             <source>Align Right</source>
             <translation>Rechts uitlijnen</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Die van de paginataal</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2739,6 +2767,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Accentkleur</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Vermeldingsregel onder elke pagina</translation>
         </message>
     </context>
     <context>

@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>strony są za duże na obrazy w %1 dpi: podaj mniejsze --dpi</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -265,6 +269,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Brak znanych świąt państwowych dla %1.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (dzień zastępczy)</translation>
         </message>
     </context>
     <context>
@@ -1415,6 +1423,10 @@
             <source>Goals</source>
             <translation>Cele</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Ten szablon utworzono w aplikacji Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2081,10 +2093,6 @@
             <translation>Godzina pierwszego spotkania, HH:mm. Domyślnie: 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Zegar spotkań: none, 12 lub 24. Domyślnie: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Tytuł stron notatek. Domyślnie: Title.</translation>
         </message>
@@ -2223,6 +2231,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Rozmiar papieru z listy amerykańskiej lub europejskiej, np. statement, letter, a5, albo obszar pisania tabletu z marginesami wolnymi od jego paska narzędzi: %1. Domyślnie: statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>lista z %1, rozdzielona przecinkami</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Rodzaje świąt pokazywanych przez --holidays, rozdzielone przecinkami: public (wolne z mocy prawa), bank (święta bankowe), optional (wolne dla wielu, nie z mocy prawa) i observance (dni obchodzone, niewolne). Domyślnie: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>Wiersz pod każdą stroną, który podaje nazwę aplikacji: on lub off. Domyślnie: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Zegar spotkań: none, 12, 24 lub language (zegar języka stron: 12 dla angielskiego, 24 dla niemieckiego, francuskiego i większości innych). Domyślnie: language.</translation>
         </message>
     </context>
     <context>
@@ -2622,6 +2646,10 @@
             <source>Align Right</source>
             <translation>Do prawej</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Zegar języka stron</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2748,6 +2776,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Kolor akcentu</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Wiersz z informacją o autorach pod każdą stroną</translation>
         </message>
     </context>
     <context>

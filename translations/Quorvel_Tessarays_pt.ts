@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>as páginas são grandes demais para imagens a %1 dpi: indique um --dpi menor</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -263,6 +267,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Não há feriados conhecidos para %1.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (dia substituto)</translation>
         </message>
     </context>
     <context>
@@ -1406,6 +1414,10 @@
             <source>Goals</source>
             <translation>Objetivos</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Este modelo foi criado com a aplicação Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2072,10 +2084,6 @@
             <translation>Hora do primeiro compromisso, HH:mm. Padrão: 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Relógio dos compromissos: none, 12 ou 24. Padrão: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Título das páginas de notas. Padrão: Title.</translation>
         </message>
@@ -2214,6 +2222,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Tamanho de papel da lista americana ou europeia, p. ex. statement, letter, a5, ou a área de escrita de um tablet com margens livres da sua barra de ferramentas: %1. Padrão: statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>uma lista de %1, separados por vírgulas</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Tipos de feriado que --holidays mostra, separados por vírgulas: public (folga por lei), bank (feriados bancários), optional (folga para muitos, não por lei) e observance (dias assinalados, sem folga). Predefinição: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>A linha sob cada página que nomeia a aplicação: on ou off. Predefinição: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Relógio das marcações: none, 12, 24 ou language (o da língua das páginas: 12 para o inglês, 24 para o alemão, o francês e a maioria das outras). Predefinição: language.</translation>
         </message>
     </context>
     <context>
@@ -2613,6 +2637,10 @@
             <source>Align Right</source>
             <translation>Alinhar à direita</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>O da língua das páginas</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2739,6 +2767,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Cor de destaque</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Linha de créditos sob cada página</translation>
         </message>
     </context>
     <context>

@@ -167,6 +167,10 @@
             <source>the pages are too large for images at %1 dpi: give a lower --dpi</source>
             <translation>sidorna är för stora för bilder med %1 dpi: ange en lägre --dpi</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -263,6 +267,10 @@
         <message>
             <source>No public holidays are known for %1.</source>
             <translation>Inga allmänna helgdagar är kända för %1.</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (ersättningsdag)</translation>
         </message>
     </context>
     <context>
@@ -1406,6 +1414,10 @@
             <source>Goals</source>
             <translation>Mål</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Den här mallen skapades med programmet Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2072,10 +2084,6 @@
             <translation>Tid för första avtalade mötet, HH:mm. Standard: 08:00.</translation>
         </message>
         <message>
-            <source>Appointment clock: none, 12 or 24. Default: 12.</source>
-            <translation>Klocka för möten: none, 12 eller 24. Standard: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages. Default: Title.</source>
             <translation>Anteckningssidornas rubrik. Standard: Title.</translation>
         </message>
@@ -2214,6 +2222,22 @@
         <message>
             <source>Paper size of the US or European list, e.g. statement, letter, a5, or a tablet's writing area with margins clear of its toolbar: %1. Default: statement.</source>
             <translation>Pappersstorlek ur den amerikanska eller europeiska listan, t.ex. statement, letter, a5, eller en surfplattas skrivyta med marginaler fria från dess verktygsfält: %1. Standard: statement.</translation>
+        </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>en lista av %1, åtskilda med kommatecken</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Slag av helgdagar som --holidays visar, åtskilda med kommatecken: public (lediga enligt lag), bank (bankhelgdagar), optional (lediga för många, inte enligt lag) och observance (uppmärksammade dagar, inte lediga). Standard: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>Raden under varje sida som nämner programmet: on eller off. Standard: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Klocka för möten: none, 12, 24 eller language (sidspråkets egen: 12 för engelska, 24 för tyska, franska och de flesta andra). Standard: language.</translation>
         </message>
     </context>
     <context>
@@ -2613,6 +2637,10 @@
             <source>Align Right</source>
             <translation>Högerjustera</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Sidspråkets egen</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -2739,6 +2767,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Accentfärg</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Upphovsrad under varje sida</translation>
         </message>
     </context>
     <context>
