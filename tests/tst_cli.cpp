@@ -233,13 +233,13 @@ void TestCli::settings()
     QTextStream outStream(stdout);
     BatchExport command(outStream, errStream, false);
 
-    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf", "--template", "-4",
+    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf", "--template", "4",
                                 "--ruling", "0.5cm", "--line-width", "0.1", "--first-appt",
                                 "07:30", "--clock", "24", "--title", "Ideas", "--title-align",
                                 "center", "--week-start", "Sunday", "--span", "month" },
                               canvas));
 
-    QCOMPARE(canvas.currentTemplate(), -4);
+    QCOMPARE(canvas.currentTemplate(), 4);
     QCOMPARE(canvas.pageSpanValue(), 2);
     QVERIFY(near(canvas.spacingMm(), 5.0));
     QVERIFY(near(canvas.spacingDots(), 5.0 * PageEngine::dotsPerMm));
@@ -428,6 +428,7 @@ void TestCli::badInput_data()
     row("template no row has", { "--template", "999" }, "--template",
         "the numbers are 0, 1, 2, 3, 4, 5, 10, 11, 20");
     row("template between the rows", { "--template", "77" }, "--template", "77");
+    row("negative template", { "--template", "-4" }, "--template", "-4");
     row("credit line neither on nor off", { "--credit-line", "yes" }, "--credit-line", "yes");
     row("unknown holiday type", { "--holidays", "US", "--holiday-types", "public,school" },
         "--holiday-types", "school");

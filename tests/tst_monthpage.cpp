@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "events/eventcalendar.h"
 #include "templates/monthpage.h"
 
 #include <QFontMetricsF>
@@ -421,8 +422,10 @@ void TestMonthPage::moonSymbol()
     changeSettings(canvas, [&](PageSettings &settings) {
         settings.moon = true;
         settings.theme = theme;
-        settings.timeZone = QStringLiteral("Europe/Berlin");
     });
+    EventCalendar berlin;
+    berlin.setTimeZone(QTimeZone("Europe/Berlin"));
+    canvas.setEventCalendar(berlin);
     const QColor page = canvas.theme().page;
     const QColor ink = canvas.greys()[0];
     const bool darkPage = relativeLuminance(page) < relativeLuminance(ink);
@@ -452,10 +455,10 @@ void TestMonthPage::moonOnSharedCell()
 {
     PageEngine canvas;
     setUpCanvas(canvas, QDate(2027, 8, 1), 20);
-    changeSettings(canvas, [](PageSettings &settings) {
-        settings.moon = true;
-        settings.timeZone = QStringLiteral("UTC");
-    });
+    changeSettings(canvas, [](PageSettings &settings) { settings.moon = true; });
+    EventCalendar utc;
+    utc.setTimeZone(QTimeZone("UTC"));
+    canvas.setEventCalendar(utc);
     const Grid g = gridOf(canvas);
     RecordingDevice device;
     record(device, [&](QPainter &p) { drawMonthPage(canvas, p, true); });
