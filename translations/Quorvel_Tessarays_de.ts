@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>keine Vorlage hat die Nummer %1 (--template); die Nummern sind %2 (siehe --list-templates)</translation>
         </message>
     </context>
     <context>

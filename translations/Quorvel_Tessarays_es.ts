@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>ninguna plantilla tiene el número %1 (--template); los números son %2 (véase --list-templates)</translation>
         </message>
     </context>
     <context>

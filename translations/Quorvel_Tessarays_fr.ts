@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>aucun modèle n’a le numéro %1 (--template) ; les numéros sont %2 (voir --list-templates)</translation>
         </message>
     </context>
     <context>

@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>nessun modello ha il numero %1 (--template); i numeri sono %2 (vedi --list-templates)</translation>
         </message>
     </context>
     <context>

@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>geen sjabloon heeft het nummer %1 (--template); de nummers zijn %2 (zie --list-templates)</translation>
         </message>
     </context>
     <context>

@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>żaden szablon nie ma numeru %1 (--template); numery to %2 (zob. --list-templates)</translation>
         </message>
     </context>
     <context>

@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>nenhum modelo tem o número %1 (--template); os números são %2 (ver --list-templates)</translation>
         </message>
     </context>
     <context>

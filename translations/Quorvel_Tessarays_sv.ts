@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
-            <translation type="unfinished"></translation>
+            <translation>ingen mall har numret %1 (--template); numren är %2 (se --list-templates)</translation>
         </message>
     </context>
     <context>
