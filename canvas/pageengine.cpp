@@ -95,7 +95,8 @@ void PageEngine::setSettings(const PageSettings &settings)
 int PageEngine::languageClock() const
 {
     const QLocale locale = language ? language->locale() : QLocale();
-    if (locale.language() == QLocale::English)
+    // Without a language (the C locale of a bare system) the pages keep their 12-hour clock.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return 1;
     return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1String("ap"),
                                                             Qt::CaseInsensitive)

@@ -209,6 +209,7 @@ void TestPageLanguage::clockOfTheLanguage_data()
 
     QTest::newRow("English keeps 12 hours") << "en_US" << 3 << "2";
     QTest::newRow("British English too") << "en_GB" << 3 << "2";
+    QTest::newRow("no language, as on a bare system") << "C" << 3 << "2";
     QTest::newRow("German counts 24") << "de_DE" << 3 << "14";
     QTest::newRow("French counts 24") << "fr_FR" << 3 << "14";
     QTest::newRow("Polish counts 24") << "pl_PL" << 3 << "14";
@@ -224,10 +225,18 @@ void TestPageLanguage::clockOfTheLanguage()
     QFETCH(int, chosen);
     QFETCH(QString, label);
 
+    // "C" stands for a system without a language: no page language and the C locale.
+    struct DefaultLocale
+    {
+        QLocale previous;
+        ~DefaultLocale() { QLocale::setDefault(previous); }
+    } restore;
+    if (locale == QLatin1String("C"))
+        QLocale::setDefault(QLocale::c());
     PageEngine engine;
     setUpCanvas(engine, day);
     changeSettings(engine, [&](PageSettings &s) {
-        s.locale = locale;
+        s.locale = locale == QLatin1String("C") ? QString() : locale;
         s.clock = chosen;
     });
     const PageLanguage::Scope scope(engine.pageLanguage().get());
