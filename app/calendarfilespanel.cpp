@@ -72,9 +72,11 @@ SpecialDatesPanel::SpecialDatesPanel(QWidget *parent) : QWidget(parent)
 
 void SpecialDatesPanel::followSettings(const PageSettings &settings)
 {
-    const bool renamed = settings.locale != current.locale && !settings.holidays.isEmpty();
+    const bool renamed = (settings.locale != current.locale
+                          || settings.holidayTypes != current.holidayTypes)
+            && !settings.holidays.isEmpty();
     current = settings;
-    // Holidays are named in the page language.
+    // Holidays are named in the page language and shown of the types chosen.
     if (renamed)
         applyCalendarFiles();
 }
@@ -82,6 +84,7 @@ void SpecialDatesPanel::followSettings(const PageSettings &settings)
 void SpecialDatesPanel::setSettings(const PageSettings &settings)
 {
     current.holidays = settings.holidays;
+    current.holidayTypes = settings.holidayTypes;
     holidayList->setCodes(settings.holidays);
     {
         const QSignalBlocker blocker(calendarList);
@@ -188,10 +191,8 @@ void SpecialDatesPanel::applyCalendarFiles()
     }
     if (reads)
         rememberSpecialDates(specialDatesSetting());
-    const QLocale locale = current.locale.isEmpty() ? QLocale() : QLocale(current.locale);
     for (const QString &code : current.holidays)
-        calendar.addHolidays(code, QLocale::languageToCode(locale.language(),
-                                                           QLocale::ISO639Part1));
+        calendar.addHolidays(code, current.locale, current.holidayTypes);
     const QStringList shown = shownCalendarFiles();
     Q_EMIT calendarRead(calendar);
     if (shown != current.calendarFiles) {

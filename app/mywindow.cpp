@@ -256,7 +256,11 @@ void MyWindow::about()
                  "files, libical for calendar files and libnova for the moon's phases. The "
                  "public holidays come from the date-holidays data set 3.39.2 by its authors, "
                  "licence CC-BY-SA-4.0.</p>")
-                      .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+                      .arg(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()))
+            + (PageEngine::homepage().isEmpty()
+                       ? QString()
+                       : QStringLiteral("<p><a href=\"%1\">%1</a></p>")
+                                 .arg(PageEngine::homepage().toHtmlEscaped()));
     auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Tessarays"), text,
                                 QMessageBox::Close, this);
     box->setObjectName(QStringLiteral("aboutBox"));

@@ -3,6 +3,7 @@
 #include "app/mywindow.h"
 #include "app/renderarea.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -43,11 +44,15 @@ StylePanel::StylePanel(QWidget *parent)
     numbersFontCombo->setObjectName(QStringLiteral("numbersFontCombo"));
     numbersFontCombo->setEditable(false);
 
+    creditLineCheck = new QCheckBox(tr("Credit line under each page"));
+    creditLineCheck->setObjectName(QStringLiteral("creditLineCheck"));
+
     layout = new QFormLayout(this);
     layout->addRow(tr("Theme"), themeCombo);
     layout->addRow(tr("Accent"), accentButton);
     layout->addRow(tr("Font of words"), wordsFontCombo);
     layout->addRow(tr("Font of numbers"), numbersFontCombo);
+    layout->addRow(creditLineCheck);
 
     setSettings(PageSettings());
 
@@ -55,6 +60,7 @@ StylePanel::StylePanel(QWidget *parent)
         showAccent();
         Q_EMIT settingsChanged();
     });
+    connect(creditLineCheck, &QCheckBox::clicked, this, &StylePanel::settingsChanged);
     connect(accentButton, &QPushButton::clicked, this, &StylePanel::chooseAccent);
     connect(wordsFontCombo, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
         wordsFont = font.family();
@@ -72,6 +78,7 @@ void StylePanel::setSettings(const PageSettings &settings)
     const QSignalBlocker blockWords(wordsFontCombo);
     const QSignalBlocker blockNumbers(numbersFontCombo);
     themeCombo->setCurrentIndex(int(settings.theme));
+    creditLineCheck->setChecked(settings.creditLine);
     accent = settings.accent;
     wordsFont = settings.wordsFont;
     numbersFont = settings.numbersFont;
@@ -88,6 +95,7 @@ void StylePanel::applyTo(PageSettings &settings) const
     settings.accent = accent;
     settings.wordsFont = wordsFont;
     settings.numbersFont = numbersFont;
+    settings.creditLine = creditLineCheck->isChecked();
 }
 
 void StylePanel::showAccent()

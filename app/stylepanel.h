@@ -5,13 +5,14 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QFontComboBox;
 class QFormLayout;
 class QPushButton;
 
 // The dock's "Style" page: the colours and fonts the pages are drawn in. It owns the theme,
-// the accent colour and the two font families of a PageSettings value.
+// the accent colour, the two font families and the credit line of a PageSettings value.
 class StylePanel : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ private:
     QPushButton *accentButton = nullptr;
     QFontComboBox *wordsFontCombo = nullptr;
     QFontComboBox *numbersFontCombo = nullptr;
+    QCheckBox *creditLineCheck = nullptr;
     QColor accent = PageTheme::defaultAccent();
     QString wordsFont;
     QString numbersFont;

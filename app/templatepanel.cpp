@@ -266,13 +266,14 @@ QWidget *TemplatePanel::buildCalendarPage()
     apptClockLabel = new QLabel(tr("Appt Clock Type:"), page);
     apptClockCombo = new QComboBox(page);
     apptClockCombo->setObjectName(QStringLiteral("apptClockCombo"));
-    apptClockCombo->addItems({ tr("None"), tr("12 hour"), tr("24 hour") });
+    apptClockCombo->addItems(
+            { tr("None"), tr("12 hour"), tr("24 hour"), tr("The page language's") });
     connect(apptClockCombo, &QComboBox::currentIndexChanged, this, [this](int type) {
         const Batch batch(this);
         current.clock = type;
         showClock();
     });
-    apptClockCombo->setCurrentIndex(1);
+    apptClockCombo->setCurrentIndex(3);
     auto *apptForm = new QFormLayout;
     apptForm->addRow(firstApptLabel, firstApptTimeEdit);
     apptForm->addRow(apptClockLabel, apptClockCombo);

@@ -3,7 +3,7 @@
 // large calendar file and small hostile ones, a year of day pages with a holiday and a
 // personal calendar, and linked planners of one and of ten years.
 
-#include "canvas/fonts.h"
+#include "settings/fonts.h"
 #include "output/bookinterior.h"
 #include "output/booklayout.h"
 #include "output/pagedispatch.h"

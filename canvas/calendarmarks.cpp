@@ -83,18 +83,24 @@ bool PageEngine::drawMoonSymbol(QPainter &painter, const QRectF &r, const QDate 
     if (!(side > 0))
         return false;
     const QRectF disc(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    // The darker of paper and ink is the moon's unlit part, so that a dark page shows the
+    // new moon dark as a light one does.
+    const bool inkIsDark =
+            relativeLuminance(greyPalette[0]) <= relativeLuminance(pageTheme.page);
+    const QColor unlit = inkIsDark ? greyPalette[0] : pageTheme.page;
+    const QColor lit = inkIsDark ? pageTheme.page : greyPalette[0];
     painter.save();
     QPen pen(greyPalette[0], side / 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
-    painter.setBrush(QBrush(phase == MoonPhase::New ? greyPalette[0] : pageTheme.page));
+    painter.setBrush(QBrush(phase == MoonPhase::New ? unlit : lit));
     painter.drawEllipse(disc);
     if (phase == MoonPhase::FirstQuarter || phase == MoonPhase::LastQuarter) {
-        // The lit half: the right one while the moon waxes, the left one while it wanes.
+        // The unlit half: the left one while the moon waxes, the right one while it wanes.
         QPainterPath half;
         half.moveTo(disc.center().x(), disc.top());
-        half.arcTo(disc, 90, phase == MoonPhase::FirstQuarter ? -180 : 180);
+        half.arcTo(disc, 90, phase == MoonPhase::FirstQuarter ? 180 : -180);
         half.closeSubpath();
-        painter.setBrush(QBrush(greyPalette[0]));
+        painter.setBrush(QBrush(unlit));
         painter.drawPath(half);
     }
     painter.restore();
@@ -109,6 +115,20 @@ qreal PageEngine::drawHeadingMoon(QPainter &painter, const QRectF &row, const QD
     const qreal inset = side / 6;
     return drawMoonSymbol(painter, square.adjusted(inset, inset, -inset, -inset), date) ? side
                                                                                           : 0;
+}
+
+void PageEngine::drawDayBandMoon(QPainter &painter, const QRectF &band, qreal boxWidth,
+                                 const QDate &date)
+{
+    // Beside the number box; in a cell too narrow for that, at the band's right end, as large
+    // as the room beside the box allows.
+    const qreal gap = band.height() / 5;
+    const qreal side = std::min(0.8 * band.height(), band.width() - boxWidth - gap);
+    if (side > 0)
+        drawMoonSymbol(painter,
+                       QRectF(std::min(band.x() + boxWidth + gap, band.right() - side),
+                              band.y() + band.height() / 10, side, side),
+                       date);
 }
 
 void PageEngine::drawMiniMonthMoons(QPainter &painter, const QDate &date, const QRectF &block)

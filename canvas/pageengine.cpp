@@ -1,18 +1,15 @@
 #include "canvas/pageengine.h"
 
 #include "settings/pagelanguage.h"
+#include "settings/pagetables.h"
 #include "canvas/painting.h"
 #include "settings/templatetable.h"
 #include "canvas/plannedpage.h"
 
 #include <QPainter>
 
-namespace {
+#include <algorithm>
 
-// The web address at the end of every page's credit line.
-const QString creditAddress = QStringLiteral("https://tessarays.example.org");
-
-} // namespace
 
 PageEngine::PageEngine()
 {
@@ -56,6 +53,7 @@ QFont PageEngine::numbersFont() const
 void PageEngine::setPageLanguage(std::shared_ptr<const PageLanguage> pageLanguage)
 {
     language = std::move(pageLanguage);
+    apptTimeType = current.clock == 3 ? languageClock() : current.clock;
 }
 
 void PageEngine::setSettings(const PageSettings &settings)
@@ -82,16 +80,28 @@ void PageEngine::setSettings(const PageSettings &settings)
     titleText = printableText(current.title);
     titleAlignment = current.titleAlignment;
     templateNumber = current.templateNumber;
-    apptTimeType = current.clock;
     if (newLanguage) {
         const std::optional<QLocale> locale = knownLocale(current.locale);
         language = current.locale.isEmpty() || !locale
                 ? nullptr
                 : PageLanguage::load(*locale, QCoreApplication::applicationDirPath());
     }
+    apptTimeType = current.clock == 3 ? languageClock() : current.clock;
     if (!currentDate.isValid())
         currentDate = startDate;
     buildDateGrids();
+}
+
+int PageEngine::languageClock() const
+{
+    const QLocale locale = language ? language->locale() : QLocale();
+    // Without a language (the C locale of a bare system) the pages keep their 12-hour clock.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return 1;
+    return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1String("ap"),
+                                                            Qt::CaseInsensitive)
+            ? 1
+            : 2;
 }
 
 QString PageEngine::text() const
@@ -176,19 +186,37 @@ void PageEngine::drawPlaceholderPage(QPainter &painter)
                    tr("Not yet"), painter, flagsLeft, 0.9);
 }
 
+QString PageEngine::homepage()
+{
+    return QStringLiteral(TESSARAYS_HOMEPAGE);
+}
+
+QRectF PageEngine::creditLineRect() const
+{
+    const qreal top = marginRect.y() + marginRect.height();
+    // A tablet's screen edge keeps its margin free of the credit line as of the content.
+    const DevicePaper *device = devicePaperNamed(current.paper);
+    const qreal bottom = pageRect.bottom() - (device ? device->bottomMm * dotsPerMm : 0);
+    const qreal height = std::min(0.25 * (marginRect.y() - pageRect.y()), bottom - top);
+    return QRectF(pageRect.x(), top, pageRect.width(), std::max<qreal>(0, height));
+}
+
 void PageEngine::drawCreditLine(QPainter &painter)
 {
+    if (!current.creditLine)
+        return;
     QFont font = wordsFont();
     QPen pen(QBrush { greyPalette[0] }, lineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QBrush brush(greyPalette[0], Qt::NoBrush);
     painter.setPen(pen);
     painter.setBrush(brush);
     painter.setFont(font);
-    const QRectF rect(pageRect.x(), marginRect.y() + marginRect.height(), pageRect.width(),
-                      0.25 * (marginRect.y() - pageRect.y()));
-    drawFittedText(rect,
-                   tr("This template was created with the Quorvel Tessaray application -- "
-                      "Available free at ")
-                           + creditAddress + QLatin1Char('.'),
+    const QString address = homepage();
+    drawFittedText(creditLineRect(),
+                   address.isEmpty()
+                           ? tr("This template was created with the Quorvel Tessaray application.")
+                           : tr("This template was created with the Quorvel Tessaray application "
+                                "-- Available free at ")
+                                   + address + QLatin1Char('.'),
                    painter, Qt::AlignHCenter | Qt::AlignBottom, 0.8);
 }

@@ -63,6 +63,9 @@ public:
     // A page language is loaded when the value's locale changes.
     void setSettings(const PageSettings &settings);
     const PageSettings &settings() const { return current; }
+    // The clock the page language keeps: 1 (12-hour) for English and the languages that write
+    // am and pm, else 2 (24-hour).
+    int languageClock() const;
     // Shows the page of date (invalid dates are ignored) and builds its date grids.
     void setDate(const QDate &date);
     QString text() const;
@@ -71,7 +74,13 @@ public:
     // credit line.
     void drawPlannedPage(const PlannedPage &page, QPainter &painter);
     void drawPlaceholderPage(QPainter &painter);
+    // The credit line under the content, when the settings ask for it: a quarter of the top
+    // margin high as long as the room down to the page's edge (or to a tablet's bottom margin)
+    // allows, else as high as that room.
     void drawCreditLine(QPainter &painter);
+    QRectF creditLineRect() const;
+    // The project's web address the build was given, empty for none.
+    static QString homepage();
     // Draws text in rect at a pixel size of fraction of its height, condensed where it is
     // wider than fraction of its width; every glyph drawn whole inside rect, never clipped,
     // and clearance away from rect's top and bottom (where rect's edges are rules).
@@ -123,6 +132,11 @@ public:
     QPen paintPageWhite(QPainter &painter) const;
     // Dates and times in the locale of the page being drawn, else in the default locale.
     static QString formatDate(const QDate &date, const QString &format);
+    // The page format of a date in English, such as "ddd d MMM", as locale writes the same
+    // fields: the order and punctuation of its long date format, names as long or short as
+    // the English ones, the fields the English form leaves out left out. English and formats
+    // without a day and a month's name stay as they are.
+    static QString localDateFormat(const QLocale &locale, const QString &format);
     static QString formatTime(const QTime &time, const QString &format);
 
     // Drawing primitives.
@@ -159,6 +173,8 @@ public:
     // A day heading's symbol at the far end of row (its right end, or its left one), two
     // thirds of the row high; the width it takes from the row, 0 on days without one.
     qreal drawHeadingMoon(QPainter &painter, const QRectF &row, const QDate &date, bool atRight);
+    // The symbol in a day cell's number band, beside the number box boxWidth wide at its left.
+    void drawDayBandMoon(QPainter &painter, const QRectF &band, qreal boxWidth, const QDate &date);
     // The symbols on the day cells of a small calendar drawn in block.
     void drawMiniMonthMoons(QPainter &painter, const QDate &date, const QRectF &block);
 

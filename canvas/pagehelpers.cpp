@@ -6,7 +6,9 @@
 #include <QPainter>
 
 #include <cmath>
+#include <map>
 #include <utility>
+#include <vector>
 
 QRectF PageEngine::pageFrame(bool leftPage) const
 {
@@ -101,11 +103,100 @@ bool showsDayOfMonth(const QString &format)
     return false;
 }
 
+
+// A date format cut into its fields (runs of one letter outside quotes) and the literal text
+// between them (quotes kept), in turn.
+struct FormatPiece
+{
+    QString text;
+    QChar field; // the field's letter, or null for literal text
+};
+
+std::vector<FormatPiece> formatPieces(const QString &format)
+{
+    std::vector<FormatPiece> pieces;
+    const auto literal = [&pieces](const QString &text) {
+        if (!pieces.empty() && pieces.back().field.isNull())
+            pieces.back().text += text;
+        else
+            pieces.push_back({ text, QChar() });
+    };
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype end = close < 0 ? format.size() : close + 1;
+            literal(format.mid(i, end - i));
+            i = end;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y'))
+            pieces.push_back({ format.mid(i, run), c });
+        else
+            literal(format.mid(i, run));
+        i += run;
+    }
+    return pieces;
+}
+
+// The field a piece of an English page format stands for: 'w' weekday, 'd' day, 'M' month,
+// 'y' year; null for literal text.
+QChar fieldKind(const FormatPiece &piece)
+{
+    if (piece.field == QLatin1Char('d'))
+        return piece.text.size() >= 3 ? QLatin1Char('w') : QLatin1Char('d');
+    return piece.field;
+}
+
 } // namespace
 
-QString PageEngine::formatDate(const QDate &date, const QString &format)
+QString PageEngine::localDateFormat(const QLocale &locale, const QString &format)
+{
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return format;
+    // Only a date that names its day and month has an order and punctuation of its own.
+    const std::vector<FormatPiece> english = formatPieces(format);
+    std::map<QChar, QString> wanted;
+    for (const FormatPiece &piece : english) {
+        if (!piece.field.isNull())
+            wanted[fieldKind(piece)] = piece.text;
+    }
+    if (!wanted.count(QLatin1Char('d')) || !wanted.count(QLatin1Char('M'))
+        || wanted.at(QLatin1Char('M')).size() < 3)
+        return format;
+    // The locale's long date, its names as long or short as the English form has them and
+    // without the fields that form leaves out, each with the text that leads to it.
+    QString local;
+    QString pending;
+    bool first = true;
+    for (const FormatPiece &piece : formatPieces(locale.dateFormat(QLocale::LongFormat))) {
+        if (piece.field.isNull()) {
+            pending += piece.text;
+            continue;
+        }
+        const QChar kind = fieldKind(piece);
+        if (!wanted.count(kind)) {
+            pending.clear();
+            continue;
+        }
+        local += (first ? QString() : pending)
+                + (kind == QLatin1Char('d') ? piece.text : wanted.at(kind));
+        pending.clear();
+        first = false;
+    }
+    // The English form's own text at its ends, where the page joins it to other text.
+    const QString lead = english.front().field.isNull() ? english.front().text : QString();
+    const QString tail = english.back().field.isNull() ? english.back().text : QString();
+    return lead + local + tail;
+}
+
+QString PageEngine::formatDate(const QDate &date, const QString &givenFormat)
 {
     const QLocale locale = pageLocale();
+    const QString format = localDateFormat(locale, givenFormat);
     // Qt names every long month in the form that goes with a day ("1 stycznia"); a month named
     // without its day, as in a heading, takes the form that stands alone ("styczeń 2027").
     if (!format.contains(QLatin1String("MMMM")) || showsDayOfMonth(format))

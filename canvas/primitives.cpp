@@ -186,6 +186,7 @@ void PageEngine::drawDayNumberBox(const QRectF &r, const QDate &date, QPainter &
     painter.setBrush(QBrush(pageTheme.page, Qt::SolidPattern));
     painter.drawRect(box);
     drawFittedText(box, QString::number(date.day()), painter, flagsCentred, 0.95);
+    drawDayBandMoon(painter, QRectF(x, y + h / 2, w, h / 5), box.width(), date);
     reportLink(painter, QRectF(x, y + h / 2, w, h / 2), LinkTarget::Day, date);
     painter.setBrush(Qt::NoBrush);
     painter.drawLine(QPointF(x, y + h / 2), QPointF(x + w, y + h / 2));

@@ -111,6 +111,7 @@ QList<QCommandLineOption> optionTable()
           QStringLiteral("FILE") },
         SettingsOptions::option(QStringLiteral("events")),
         SettingsOptions::option(QStringLiteral("holidays")),
+        SettingsOptions::option(QStringLiteral("holiday-types")),
         SettingsOptions::option(QStringLiteral("moon")),
         { QStringLiteral("list-holidays"),
           BatchExport::tr("List the codes of the countries and states whose public holidays "
@@ -120,6 +121,7 @@ QList<QCommandLineOption> optionTable()
         SettingsOptions::option(QStringLiteral("accent")),
         SettingsOptions::option(QStringLiteral("font-words")),
         SettingsOptions::option(QStringLiteral("font-numbers")),
+        SettingsOptions::option(QStringLiteral("credit-line")),
     };
 }
 
@@ -619,6 +621,18 @@ bool BatchExport::readOptions(const QCommandLineParser &parser, PageEngine &canv
         error = readPageOptions(settingOptions(parser), settings, print);
     if (error.isEmpty())
         error = readPlanner(givenOptions, settings, output);
+    // The designer shows a placeholder page for a number without a row; asked for on the
+    // command line, such a number is a typing error.
+    if (error.isEmpty() && pages && output.planner.empty()
+        && !findTemplate(settings.templateNumber)) {
+        QStringList numbers;
+        for (const TemplateEntry &entry : templateTable())
+            numbers << QString::number(entry.number);
+        error = tr("no template has the number %1 (--template); the numbers are %2 (see "
+                   "--list-templates)")
+                        .arg(settings.templateNumber)
+                        .arg(numbers.join(QStringLiteral(", ")));
+    }
     // Imposed sheets would put two pages on one side and blanks between them, which the
     // links of a planner cannot follow.
     if (error.isEmpty() && !output.planner.empty() && !print.plain())

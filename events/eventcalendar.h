@@ -52,10 +52,13 @@ public:
     // added again. A file read by any calendar that is still alive is not read again as long
     // as its size and times are unchanged.
     bool addFile(const QString &path, QString *error = nullptr, QStringList *warnings = nullptr);
-    // Adds the public holidays of a country or state of the holiday tables ("DE", "DE-BY") as
-    // all-day events over all the years the tables cover, named in language (two letters)
-    // where the tables have the name. False for a code the tables lack.
-    bool addHolidays(const QString &code, const QString &language);
+    // Adds the holidays of the types named (HolidayTables::typeNames()) of a country or state
+    // of the holiday tables ("DE", "DE-BY") as all-day events over all the years the tables
+    // cover, named in the language of the page locale localeName (a QLocale name such as
+    // en_US; empty is the application's) as HolidayTables::holidays chooses; a substitute day
+    // says so in that language. False for a code the tables lack.
+    bool addHolidays(const QString &code, const QString &localeName,
+                     const QStringList &types = { QStringLiteral("public") });
     // The files and holiday lists added.
     int fileCount() const;
 

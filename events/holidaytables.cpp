@@ -24,6 +24,8 @@ struct Series
 {
     int name = 0;
     int days = 1;
+    HolidayType type = HolidayType::Public;
+    bool substitute = false;
     std::vector<Run> runs;
     std::vector<QDate> dates;
 };
@@ -109,6 +111,38 @@ Run readRun(const QString &text)
     return run;
 }
 
+HolidayType typeOfLetter(QChar letter)
+{
+    switch (letter.toLatin1()) {
+    case 'b':
+        return HolidayType::Bank;
+    case 'o':
+        return HolidayType::Optional;
+    case 'v':
+        return HolidayType::Observance;
+    default:
+        return HolidayType::Public;
+    }
+}
+
+// The name for language tag: the tag itself, else its base language, else the first (the
+// country's own language).
+QString nameIn(const std::vector<std::pair<QString, QString>> &names, const QString &language)
+{
+    if (names.empty())
+        return QString();
+    const QString tag = language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QString base = tag.section(QLatin1Char('-'), 0, 0);
+    const auto in = [&names](const QString &wanted) {
+        return std::find_if(names.begin(), names.end(),
+                            [&wanted](const auto &entry) { return entry.first == wanted; });
+    };
+    auto found = in(tag);
+    if (found == names.end())
+        found = in(base);
+    return found == names.end() ? names.front().second : found->second;
+}
+
 Tables readTables()
 {
     Tables tables;
@@ -136,7 +170,10 @@ Tables readTables()
             Series series;
             series.name = line.section(QLatin1Char(' '), 2, 2).toInt();
             series.days = std::max(1, line.section(QLatin1Char(' '), 3, 3).toInt());
-            for (const QString &text : line.section(QLatin1Char(' '), 4).split(QLatin1Char(';'))) {
+            const QString kind = line.section(QLatin1Char(' '), 4, 4);
+            series.type = typeOfLetter(kind.isEmpty() ? QChar() : kind.at(0));
+            series.substitute = kind.endsWith(QLatin1Char('s'));
+            for (const QString &text : line.section(QLatin1Char(' '), 5).split(QLatin1Char(';'))) {
                 if (text.startsWith(QLatin1String("D:"))) {
                     for (const QString &date : text.mid(2).split(QLatin1Char(',')))
                         series.dates.push_back(QDate::fromString(date, QStringLiteral("yyyyMMdd")));
@@ -244,8 +281,14 @@ QStringList HolidayTables::nearestCodes(const QString &code, int count)
     return result;
 }
 
+QStringList HolidayTables::typeNames()
+{
+    return { QStringLiteral("public"), QStringLiteral("bank"), QStringLiteral("optional"),
+             QStringLiteral("observance") };
+}
+
 QList<Holiday> HolidayTables::holidays(const QString &code, const QDate &from, const QDate &to,
-                                       const QString &language)
+                                       const QString &language, const QList<HolidayType> &types)
 {
     QList<Holiday> result;
     const Place *place = placeOf(code);
@@ -258,12 +301,9 @@ QList<Holiday> HolidayTables::holidays(const QString &code, const QDate &from, c
         if (id < 0 || size_t(id) >= all.series.size())
             continue;
         const Series &series = all.series[size_t(id)];
-        const auto &names = all.names.at(size_t(series.name));
-        QString name = names.empty() ? QString() : names.front().second;
-        for (const auto &[lang, text] : names) {
-            if (lang.section(QLatin1Char('-'), 0, 0) == language)
-                name = text;
-        }
+        if (!types.contains(series.type))
+            continue;
+        const QString name = nameIn(all.names.at(size_t(series.name)), language);
         std::vector<QDate> starts = series.dates;
         for (const Run &run : series.runs) {
             for (int year = std::max(run.first, firstWanted);
@@ -274,16 +314,17 @@ QList<Holiday> HolidayTables::holidays(const QString &code, const QDate &from, c
             for (int day = 0; day < series.days; ++day) {
                 const QDate date = start.addDays(day);
                 if (date >= from && date <= to)
-                    result.append({ date, name });
+                    result.append({ date, name, series.type, series.substitute });
             }
         }
     }
     std::sort(result.begin(), result.end(), [](const Holiday &a, const Holiday &b) {
-        return std::tie(a.date, a.name) < std::tie(b.date, b.name);
+        return std::tie(a.date, a.name, a.substitute) < std::tie(b.date, b.name, b.substitute);
     });
     result.erase(std::unique(result.begin(), result.end(),
                              [](const Holiday &a, const Holiday &b) {
-                                 return a.date == b.date && a.name == b.name;
+                                 return a.date == b.date && a.name == b.name
+                                         && a.substitute == b.substitute;
                              }),
                  result.end());
     return result;

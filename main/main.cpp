@@ -1,6 +1,6 @@
 #include "app/mywindow.h"
 #include "settings/translation.h"
-#include "canvas/fonts.h"
+#include "settings/fonts.h"
 #include "cli/batchexport.h"
 #include "files/safefile.h"
 

@@ -62,7 +62,8 @@ QImage pngImage(PageEngine &engine, const PlannedPage &page, int dpi)
     const QSizeF dots = engine.page().size();
     if (!PngSeriesSink::fits(dots, dpi))
         return QImage();
-    // Drawn in colour and turned to grey after, since the theme's colours are mixed in colour.
+    // Drawn in colour and turned to grey after where the theme has none, since the theme's
+    // colours are mixed in colour.
     QImage image(std::max(1, int(std::lround(dots.width() * scale))),
                  std::max(1, int(std::lround(dots.height() * scale))), QImage::Format_RGB32);
     if (image.isNull())
@@ -74,13 +75,15 @@ QImage pngImage(PageEngine &engine, const PlannedPage &page, int dpi)
     painter.scale(scale, scale);
     engine.drawPlannedPage(page, painter);
     painter.end();
-    QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    QImage written = image.convertToFormat(engine.theme().hasColour()
+                                                   ? QImage::Format_RGB888
+                                                   : QImage::Format_Grayscale8);
     const int dotsPerMetre = int(std::lround(dpi * inchesPerMetre));
-    grey.setDotsPerMeterX(dotsPerMetre);
-    grey.setDotsPerMeterY(dotsPerMetre);
-    grey.setText(QStringLiteral("Title"), DocumentInfo::pageTitle(engine, page));
-    grey.setText(QStringLiteral("Software"), DocumentInfo::creator());
-    grey.setText(EmbeddedSettings::pngKey(),
-                 QString::fromUtf8(EmbeddedSettings::json(engine.settings(), PrintSettings())));
-    return grey;
+    written.setDotsPerMeterX(dotsPerMetre);
+    written.setDotsPerMeterY(dotsPerMetre);
+    written.setText(QStringLiteral("Title"), DocumentInfo::pageTitle(engine, page));
+    written.setText(QStringLiteral("Software"), DocumentInfo::creator());
+    written.setText(EmbeddedSettings::pngKey(),
+                    QString::fromUtf8(EmbeddedSettings::json(engine.settings(), PrintSettings())));
+    return written;
 }

@@ -8,8 +8,9 @@
 
 struct PageSettings;
 
-// One PNG image per plan page, BASE.000.png, BASE.001.png, ..., in 8-bit greyscale at a
-// resolution in dots per inch: templates for note-taking apps. Saved as the series sink says.
+// One PNG image per plan page, BASE.000.png, BASE.001.png, ..., at a resolution in dots per
+// inch: templates for note-taking apps. 8-bit greyscale for a theme of greys, 8-bit RGB for a
+// theme with colour (colour tablets show it). Saved as the series sink says.
 class PngSeriesSink : public FileSeriesSink
 {
     Q_DECLARE_TR_FUNCTIONS(PngSeriesSink)
@@ -37,8 +38,8 @@ private:
     int dpi;
 };
 
-// The engine's page drawn on a white greyscale image at dpi; a null image when one that
-// large cannot be made.
+// The engine's page drawn on a white image at dpi, greyscale or RGB as the theme has colour; a
+// null image when one that large cannot be made.
 QImage pngImage(PageEngine &engine, const PlannedPage &page, int dpi);
 
 #endif // PNGSERIESSINK_H

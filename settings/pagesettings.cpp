@@ -16,7 +16,7 @@ bool PageSettings::operator==(const PageSettings &other) const
             && lastHour == other.lastHour && hourStep == other.hourStep && clock == other.clock
             && title == other.title && titleAlignment == other.titleAlignment
             && locale == other.locale && calendarFiles == other.calendarFiles
-            && holidays == other.holidays && moon == other.moon && timeZone == other.timeZone
+            && holidays == other.holidays && holidayTypes == other.holidayTypes && moon == other.moon && creditLine == other.creditLine && timeZone == other.timeZone
             && theme == other.theme && accent == other.accent && wordsFont == other.wordsFont
             && numbersFont == other.numbersFont && notesStyle == other.notesStyle
             && tabs == other.tabs && leftHanded == other.leftHanded && planner == other.planner;
@@ -32,11 +32,8 @@ QString loadEventCalendar(const PageSettings &settings, EventCalendar &calendar)
         if (!calendar.addFile(file, &error))
             return error;
     }
-    // Holidays are named in the page language where the tables have the name.
-    const QLocale locale = settings.locale.isEmpty() ? QLocale() : QLocale(settings.locale);
-    const QString language = QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
     for (const QString &code : settings.holidays) {
-        if (!calendar.addHolidays(code, language))
+        if (!calendar.addHolidays(code, settings.locale, settings.holidayTypes))
             return EventCalendar::tr("No public holidays are known for %1.").arg(code);
     }
     return QString();

@@ -54,14 +54,18 @@ public:
     int firstHour = -1;
     int lastHour = -1;
     int hourStep = 60;
-    int clock = 1; // 0 none, 1 12-hour, 2 24-hour
+    // 0 none, 1 12-hour, 2 24-hour, 3 the page language's (12-hour for English)
+    int clock = 3;
     QString title = defaultTitle();
     int titleAlignment = Qt::AlignLeft; // AlignLeft, AlignCenter or AlignRight
 
     QString locale; // the page language's locale name; empty follows the application's
     QStringList calendarFiles; // iCalendar files whose events the pages show
-    QStringList holidays; // country or state codes ("DE-BY") whose public holidays the pages show
+    QStringList holidays; // country or state codes ("DE-BY") whose holidays the pages show
+    // the kinds of holiday shown, names of HolidayTables::typeNames()
+    QStringList holidayTypes = { QStringLiteral("public") };
     bool moon = false; // symbols of the moon's principal phases on the days they fall on
+    bool creditLine = true; // the line under each page naming the application
     QString timeZone; // IANA name the events' times are shown in; empty is the machine's
 
     PageTheme::Name theme = PageTheme::Name::Classic;

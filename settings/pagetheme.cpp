@@ -14,12 +14,6 @@ qreal channel(qreal value)
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
-qreal luminance(const QColor &colour)
-{
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-            + 0.0722 * channel(colour.blueF());
-}
-
 // colour mixed with white, share parts of colour.
 QColor tint(const QColor &colour, qreal share)
 {
@@ -38,11 +32,28 @@ QColor darkenedFor(QColor colour, const QColor &text, qreal ratio)
 
 } // namespace
 
+qreal relativeLuminance(const QColor &colour)
+{
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+}
+
 qreal contrastRatio(const QColor &a, const QColor &b)
 {
-    const qreal la = luminance(a);
-    const qreal lb = luminance(b);
+    const qreal la = relativeLuminance(a);
+    const qreal lb = relativeLuminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+bool PageTheme::hasColour() const
+{
+    for (const QColor &colour : { page, ink, text, titleBar, rule, lightRule, shade, lightShade,
+                                  weekendShade, titleText, accent, gridBar }) {
+        const QRgb rgb = colour.rgb();
+        if (qRed(rgb) != qGreen(rgb) || qGreen(rgb) != qBlue(rgb))
+            return true;
+    }
+    return false;
 }
 
 QStringList PageTheme::names()
@@ -74,7 +85,8 @@ PageTheme PageTheme::of(Name name, const QColor &accent)
         theme.titleBar = grey(40);
         theme.rule = grey(70);
         theme.lightRule = grey(100);
-        theme.shade = grey(170);
+        // Dark enough for the neighbouring months' days drawn in it to read at 3:1.
+        theme.shade = grey(148);
         theme.lightShade = grey(215);
         theme.weekendShade = grey(225);
         theme.accent = grey(170);
@@ -86,18 +98,21 @@ PageTheme PageTheme::of(Name name, const QColor &accent)
         theme.rule = darkenedFor(tint(bar, 0.75), theme.titleText, 4.5);
         theme.accent = tint(bar, 0.3);
         theme.weekendShade = tint(bar, 0.08);
+        theme.shade = grey(148);
         theme.gridBar = theme.rule;
         break;
     }
     case Name::Dark:
+        // The bars are light and the titles on them dark: the day numbers and week numbers
+        // drawn in the bars' greys read on the dark page as the titles read on the bars.
         theme.page = grey(30);
         theme.ink = grey(240);
-        theme.text = grey(228);
-        theme.titleText = Qt::white;
-        theme.titleBar = grey(78);
-        theme.rule = grey(108);
+        theme.text = grey(245);
+        theme.titleText = grey(30);
+        theme.titleBar = grey(170);
+        theme.rule = grey(150);
         theme.lightRule = grey(92);
-        theme.shade = grey(66);
+        theme.shade = grey(108);
         theme.lightShade = grey(48);
         theme.weekendShade = grey(42);
         theme.accent = grey(84);

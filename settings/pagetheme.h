@@ -33,11 +33,17 @@ struct PageTheme
         return { text, titleBar, rule, lightRule, shade, lightShade, weekendShade };
     }
 
+    // Whether any colour of the table is not a grey.
+    bool hasColour() const;
+
     // The table of a theme; accent is the colour theme's (others ignore it).
     static PageTheme of(Name name, const QColor &accent = defaultAccent());
     static QColor defaultAccent() { return QColor(0x1f, 0x5f, 0xa8); }
     static QStringList names();
 };
+
+// The relative luminance of a colour, from 0 (black) to 1 (white).
+qreal relativeLuminance(const QColor &colour);
 
 // The contrast ratio of two colours by their relative luminance, from 1 to 21.
 qreal contrastRatio(const QColor &a, const QColor &b);

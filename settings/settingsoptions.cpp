@@ -1,5 +1,6 @@
 #include "settings/settingsoptions.h"
 
+#include "settings/fonts.h"
 #include "settings/pagelanguage.h"
 #include "settings/pagetables.h"
 #include "settings/templatetable.h"
@@ -25,7 +26,7 @@ const char *const spanNames[] = { "day", "week", "month", "year" };
 const char *const dayNames[] = { "monday", "tuesday", "wednesday", "thursday",
                                  "friday", "saturday", "sunday" };
 const char *const weekNumberingNames[] = { "none", "iso", "us" };
-const char *const clockNames[] = { "none", "12", "24" };
+const char *const clockNames[] = { "none", "12", "24", "language" };
 const char *const alignmentNames[] = { "left", "center", "right" };
 const int alignmentFlags[] = { Qt::AlignLeft, Qt::AlignCenter, Qt::AlignRight };
 const char *const orientationNames[] = { "portrait", "landscape" };
@@ -35,6 +36,7 @@ const char *const notesStyleNames[] = { "lined",  "lined-column", "grey-column",
                                         "cornell-grid", "grid", "dots" };
 const char *const tabSideNames[] = { "right", "left", "top", "bottom" };
 const char *const handNames[] = { "right", "left" };
+const char *const onOffNames[] = { "on", "off" };
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString lengthUnits = QStringLiteral("(mm|cm|in)");
@@ -448,6 +450,11 @@ QString readStyle(const Options &options, PageSettings &settings, PrintSettings 
     if (!error.isEmpty())
         return error;
     settings.theme = PageTheme::Name(theme);
+    int credit = settings.creditLine ? 0 : 1;
+    const QString creditError = readChoice(options, "credit-line", onOffNames, credit);
+    if (!creditError.isEmpty())
+        return creditError;
+    settings.creditLine = credit == 0;
     if (options.isSet("accent")) {
         static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
         if (!pattern.match(options.value("accent")).hasMatch())
@@ -482,15 +489,13 @@ QString readFont(const Options &options, const char *option, QString &family)
         return QString();
     const QString name = options.value(option).trimmed();
     const QStringList installed = QFontDatabase::families();
-    const auto found = std::find_if(installed.cbegin(), installed.cend(), [&](const QString &f) {
-        return f.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    if (found == installed.cend())
+    const QString found = installedFamily(name, installed);
+    if (found.isEmpty())
         return SettingsOptions::tr("the font family '%1' of --%2 is not installed; the nearest "
                                    "installed families: %3")
                 .arg(name, QString::fromLatin1(option),
                      nearestFamilies(name, installed).join(QStringLiteral(", ")));
-    family = *found;
+    family = found;
     return QString();
 }
 
@@ -520,6 +525,24 @@ QString readEvents(const Options &options, PageSettings &settings, PrintSettings
                     .arg(code, HolidayTables::nearestCodes(code, 5).join(QStringLiteral(", ")));
         if (!settings.holidays.contains(known))
             settings.holidays << known;
+    }
+    if (options.isSet("holiday-types")) {
+        const QStringList known = HolidayTables::typeNames();
+        QStringList types;
+        for (const QString &type : options.value("holiday-types").split(QLatin1Char(','))) {
+            const QString name = type.trimmed().toLower();
+            if (!known.contains(name))
+                return options.badValue("holiday-types",
+                                        SettingsOptions::tr("a list of %1, separated by commas")
+                                                .arg(known.join(QStringLiteral(", "))));
+            if (!types.contains(name))
+                types << name;
+        }
+        // In the tables' order, so that the same choice reads back the same.
+        std::sort(types.begin(), types.end(), [&known](const QString &a, const QString &b) {
+            return known.indexOf(a) < known.indexOf(b);
+        });
+        settings.holidayTypes = types;
     }
     return QString();
 }
@@ -735,8 +758,9 @@ const QStringList &SettingsOptions::pageKeys()
         QStringLiteral("first-appt"), QStringLiteral("hours"),      QStringLiteral("hour-step"),
         QStringLiteral("clock"),      QStringLiteral("title"),      QStringLiteral("title-align"),
         QStringLiteral("locale"),     QStringLiteral("events"),     QStringLiteral("holidays"),
-        QStringLiteral("moon"),       QStringLiteral("timezone"),   QStringLiteral("theme"),
-        QStringLiteral("accent"),     QStringLiteral("font-words"), QStringLiteral("font-numbers"),
+        QStringLiteral("holiday-types"), QStringLiteral("moon"), QStringLiteral("timezone"),
+        QStringLiteral("theme"),      QStringLiteral("accent"),     QStringLiteral("font-words"),
+        QStringLiteral("font-numbers"), QStringLiteral("credit-line"),
         QStringLiteral("notes-style"), QStringLiteral("tabs"),      QStringLiteral("hand"),
         QStringLiteral("planner"),
     };
@@ -839,8 +863,9 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Minutes per hour row with --hours: 60 or 30. Default: 60."),
           QStringLiteral("MINUTES") },
         { QStringLiteral("clock"),
-          SettingsOptions::tr("How the appointment rows name their hours: 12 (1, 2 ... after "
-                              "noon), 24 (13, 14 ...) or none (no hours). Default: 12."),
+          SettingsOptions::tr("Appointment clock: none, 12, 24 or language (the page "
+                              "language's own: 12 for English, 24 for German, French and "
+                              "most others). Default: language."),
           QStringLiteral("CLOCK") },
         { QStringLiteral("title"),
           SettingsOptions::tr("Title of the notes pages, and of a linked planner's cover. "
@@ -862,6 +887,12 @@ QList<QCommandLineOption> pageOptionTable()
                               "a code such as US, DE-BY or GB-SCT (see --list-holidays); may be "
                               "given several times."),
           QStringLiteral("CODE") },
+        { QStringLiteral("holiday-types"),
+          SettingsOptions::tr("Kinds of holiday --holidays shows, separated by commas: public "
+                              "(days off by law), bank (bank holidays), optional (days off "
+                              "for many, not by law) and observance (days marked, not off). "
+                              "Default: public."),
+          QStringLiteral("TYPES") },
         { QStringLiteral("moon"),
           SettingsOptions::tr("Mark new moon, first quarter, full moon and last quarter on the "
                               "days they fall on in the time zone of --timezone: in the month "
@@ -888,6 +919,10 @@ QList<QCommandLineOption> pageOptionTable()
           SettingsOptions::tr("Installed font family of the small calendars' and day pages' "
                               "numbers. Default: Monaco, else DejaVu Sans Mono."),
           QStringLiteral("FAMILY") },
+        { QStringLiteral("credit-line"),
+          SettingsOptions::tr("The line under each page that names the application: on or off. "
+                              "Default: on."),
+          QStringLiteral("on|off") },
 
         { QStringLiteral("planner"),
           SettingsOptions::tr("Write a linked planner: one PDF holding a section for each item "
@@ -1118,6 +1153,8 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         values.insert(QStringLiteral("moon"), QStringList());
     if (!settings.holidays.isEmpty())
         values.insert(QStringLiteral("holidays"), settings.holidays);
+    if (settings.holidayTypes != PageSettings().holidayTypes)
+        insert("holiday-types", settings.holidayTypes.join(QLatin1Char(',')));
     if (!settings.timeZone.isEmpty())
         insert("timezone", settings.timeZone);
     if (settings.theme != PageTheme::Name::Classic)
@@ -1128,6 +1165,8 @@ OptionValues SettingsOptions::write(const PageSettings &settings, const PrintSet
         insert("font-words", settings.wordsFont);
     if (!settings.numbersFont.isEmpty())
         insert("font-numbers", settings.numbersFont);
+    if (!settings.creditLine)
+        insert("credit-line", names(onOffNames).value(1));
     if (settings.notesStyle != PageSettings().notesStyle)
         insert("notes-style",
                names(notesStyleNames)

@@ -41,17 +41,8 @@ void drawMonthCell(PageEngine &engine, QPainter &painter, const QRectF &r, const
     painter.drawRect(numberBox);
 
     engine.drawFittedText(numberBox, QString::number(date.day()), painter, Qt::AlignCenter, 0.95);
-    if (inMonth) {
-        // Beside the number box; in a cell too narrow for that, at the band's right end, as
-        // large as the room beside the box allows.
-        const qreal room = w - numberBox.width() - h / 25;
-        const qreal side = std::min(0.8 * h / 5, room);
-        if (side > 0)
-            engine.drawMoonSymbol(painter,
-                                  QRectF(std::min(x + numberBox.width() + h / 25, x + w - side),
-                                         y + h / 50, side, side),
-                                  date);
-    }
+    if (inMonth)
+        engine.drawDayBandMoon(painter, QRectF(x, y, w, h / 5), numberBox.width(), date);
     engine.reportLink(painter, r, LinkTarget::Day, date);
 
     painter.setBrush(Qt::NoBrush);

@@ -238,6 +238,8 @@ void drawColumnsWeekSpread(PageEngine &engine, QPainter &painter, bool leftPage)
             + PageEngine::formatDate(next.addDays(6), QStringLiteral("d MMM"));
     const QRectF datesRow(column.x(), column.y() + 2 * page.ls, ruleShare * column.width(),
                           page.ls);
+    // The day columns' heads end on their numbers' font.
+    painter.setFont(engine.wordsFont());
     engine.drawFittedText(datesRow, dates, painter, flagsLeft, 0.5);
     engine.reportTextLink(painter, datesRow, dates, flagsLeft, 0.5, LinkTarget::Week, next);
     drawCheckRows(engine, painter, page, column);

@@ -1,5 +1,7 @@
 #include "app/renderarea.h"
 #include "output/pagedispatch.h"
+#include "settings/printsettings.h"
+#include "settings/settingsoptions.h"
 #include "settings/templatetable.h"
 #include "templates/templateroutines.h"
 #include "canvasfixture.h"
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void sideRules();
 
     void placeholderAndCreditLine();
+    void creditLineBounded_data();
+    void creditLineBounded();
     void spreadNumberWithoutRoutineIsOnePlaceholder();
     void outlineOnceOrTwice_data();
     void outlineOnceOrTwice();
@@ -231,15 +235,83 @@ void TestCanvas::placeholderAndCreditLine()
 
     const DrawCall &credit = calls.back();
     QCOMPARE(credit.kind, DrawCall::Text);
-    QVERIFY(credit.text.startsWith(QStringLiteral(
-            "This template was created with the Quorvel Tessaray application -- Available free at ")));
-    QVERIFY(credit.text.endsWith(QStringLiteral("https://tessarays.example.org.")));
+    // Without a web address given to the build the sentence ends with the product's name.
+    if (PageEngine::homepage().isEmpty())
+        QCOMPARE(credit.text,
+                 QStringLiteral("This template was created with the Quorvel Tessaray application."));
+    else
+        QCOMPARE(credit.text,
+                 "This template was created with the Quorvel Tessaray application -- Available "
+                 "free at " + PageEngine::homepage() + ".");
+    QVERIFY(!credit.text.contains(QStringLiteral("example")));
     const qreal band = 0.25 * (margins.y() - page.y());
     QCOMPARE(credit.font.pixelSize(), int(0.8 * band));
     // Bottom-aligned in the band under the content rectangle.
     QVERIFY(credit.baseline.y() > margins.bottom());
     QVERIFY(credit.baseline.y() <= margins.bottom() + band + 1e-6);
     QCOMPARE(credit.pen.color(), canvas.greys()[0]);
+}
+
+void TestCanvas::creditLineBounded_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("margins");
+    QTest::addColumn<QString>("creditLine");
+    QTest::addColumn<double>("bandMm"); // the band's height; 0 when nothing is drawn
+    QTest::addColumn<double>("edgeMm"); // the least room left below the text
+
+    QTest::newRow("start-up: a quarter of the top margin")
+            << "statement" << "0.25in" << QString() << 0.25 * 6.35 << 0.0;
+    QTest::newRow("2 in top margin: only the bottom margin's room")
+            << "statement" << "2in,0.25in,0.25in,0.25in" << QString() << 6.35 << 0.0;
+    QTest::newRow("no bottom margin: nothing") << "a5" << "20mm,0mm,10mm,10mm" << QString()
+                                               << 0.0 << 0.0;
+    QTest::newRow("tablet with its own margins: the screen edge's 6 mm stay free")
+            << "remarkable2" << QString() << QString() << 0.0 << 6.0;
+    QTest::newRow("tablet with a larger bottom margin")
+            << "remarkable2" << "6mm,12mm,12mm,12mm" << QString() << 0.25 * 6 << 6.0;
+    QTest::newRow("tablet, a large top margin") << "remarkable2" << "30mm,10mm,12mm,12mm"
+                                                << QString() << 4.0 << 6.0;
+    QTest::newRow("switched off") << "statement" << "0.25in" << "off" << 0.0 << 0.0;
+}
+
+// The credit line is never cut by the page's edge, never reaches into a tablet's margin at the
+// screen's edge, and is drawn only when asked for.
+void TestCanvas::creditLineBounded()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, margins);
+    QFETCH(QString, creditLine);
+    QFETCH(double, bandMm);
+    QFETCH(double, edgeMm);
+    QStringList arguments { "--paper=" + paper, "--template=47", "--from=2027-01-04" };
+    if (!margins.isEmpty())
+        arguments << "--margins=" + margins;
+    if (!creditLine.isEmpty())
+        arguments << "--credit-line=" + creditLine;
+    PageSettings settings;
+    PrintSettings print;
+    const QString error =
+            SettingsOptions::read(SettingsOptions::fromArguments(arguments), settings, print);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    PageEngine canvas;
+    canvas.setSettings(settings);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { canvas.drawCreditLine(p); });
+    const auto texts = device.select(DrawCall::Text);
+    const qreal dotsPerMm = 1200 / 25.4;
+    if (bandMm * dotsPerMm < 2) {
+        QVERIFY(texts.empty());
+        return;
+    }
+    QCOMPARE(texts.size(), size_t(1));
+    QCOMPARE(texts[0].font.pixelSize(), int(0.8 * bandMm * dotsPerMm));
+    const QRectF ink = device.inkRect(texts[0]);
+    QVERIFY(ink.top() >= canvas.margins().bottom());
+    QVERIFY2(ink.bottom() <= canvas.page().bottom() - edgeMm * dotsPerMm,
+             qPrintable(QStringLiteral("ends %1 mm from the edge")
+                                .arg((canvas.page().bottom() - ink.bottom()) / dotsPerMm)));
+    QVERIFY(ink.left() >= 0 && ink.right() <= canvas.page().right());
 }
 
 void TestCanvas::spreadNumberWithoutRoutineIsOnePlaceholder()

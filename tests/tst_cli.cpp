@@ -251,13 +251,13 @@ void TestCli::settings()
     QTextStream outStream(stdout);
     BatchExport command(outStream, errStream, false);
 
-    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf", "--template", "-4",
+    QVERIFY(command.configure({ "tessarays", "--export", "plan.pdf", "--template", "4",
                                 "--ruling", "0.5cm", "--line-width", "0.1", "--first-appt",
                                 "07:30", "--clock", "24", "--title", "Ideas", "--title-align",
                                 "center", "--week-start", "Sunday", "--span", "month" },
                               canvas));
 
-    QCOMPARE(canvas.currentTemplate(), -4);
+    QCOMPARE(canvas.currentTemplate(), 4);
     QCOMPARE(canvas.pageSpanValue(), 2);
     QVERIFY(near(canvas.spacingMm(), 5.0));
     QVERIFY(near(canvas.spacingDots(), 5.0 * PageEngine::dotsPerMm));
@@ -404,9 +404,6 @@ void TestCli::dateAlignment_data()
     QTest::newRow("span day overrides a week template")
             << QStringList { "--template", "11", "--span", "day" } + range << 0
             << QDate(2025, 3, 5) << QDate(2025, 3, 26);
-    QTest::newRow("number outside the table steps a day")
-            << QStringList { "--template", "77" } + range << 0 << QDate(2025, 3, 5)
-            << QDate(2025, 3, 26);
 }
 
 void TestCli::dateAlignment()
@@ -446,6 +443,13 @@ void TestCli::badInput_data()
     row("stray argument", { "extra.pdf" }, "", "extra.pdf");
     row("template not an integer", { "--template", "3.5" }, "--template", "3.5");
     row("template a word", { "--template", "week" }, "--template", "week");
+    row("template no row has", { "--template", "999" }, "--template",
+        "the numbers are 0, 1, 2, 3, 4, 5, 10, 11, 20");
+    row("template between the rows", { "--template", "77" }, "--template", "77");
+    row("negative template", { "--template", "-4" }, "--template", "-4");
+    row("credit line neither on nor off", { "--credit-line", "yes" }, "--credit-line", "yes");
+    row("unknown holiday type", { "--holidays", "US", "--holiday-types", "public,school" },
+        "--holiday-types", "school");
     row("malformed from", { "--from", "2025-02-30" }, "--from", "2025-02-30");
     row("malformed to", { "--to", "03/04/2025" }, "--to", "03/04/2025");
     row("year with a sign", { "--from=-2025-01-01" }, "--from", "-2025-01-01");

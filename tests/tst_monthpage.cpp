@@ -1,5 +1,6 @@
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
+#include "events/eventcalendar.h"
 #include "templates/monthpage.h"
 
 #include <QFontMetricsF>
@@ -82,6 +83,9 @@ private Q_SLOTS:
     void rightPage();
     void titleStandsStill_data();
     void titleStandsStill();
+    void moonSymbol_data();
+    void moonSymbol();
+    void moonOnSharedCell();
 };
 
 void TestMonthPage::layoutCase_data()
@@ -380,6 +384,90 @@ void TestMonthPage::titleStandsStill()
                                     .arg(title.baseline.y())
                                     .arg(titles.front().baseline.y())));
     }
+}
+
+Q_DECLARE_METATYPE(PageTheme::Name)
+
+void TestMonthPage::moonSymbol_data()
+{
+    QTest::addColumn<PageTheme::Name>("theme");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("unlitHalf"); // -1 left, 1 right, 0 none
+
+    // Phases in Berlin in 2027: new 7 Jan, first quarter 15 Jan, full 21 Feb, last quarter
+    // 30 Mar.
+    const std::pair<const char *, PageTheme::Name> themes[] = {
+        { "classic", PageTheme::Name::Classic },
+        { "contrast", PageTheme::Name::Contrast },
+        { "colour", PageTheme::Name::Colour },
+        { "dark", PageTheme::Name::Dark },
+    };
+    for (const auto &[name, theme] : themes) {
+        QTest::addRow("%s, new", name) << theme << QDate(2027, 1, 7) << 0;
+        QTest::addRow("%s, first quarter", name) << theme << QDate(2027, 1, 15) << -1;
+        QTest::addRow("%s, full", name) << theme << QDate(2027, 2, 21) << 0;
+        QTest::addRow("%s, last quarter", name) << theme << QDate(2027, 3, 30) << 1;
+    }
+}
+
+// The dark part of the symbol is the moon's unlit part whatever the page's colour: the
+// darker of paper and ink fills the new moon and the half the sun does not reach.
+void TestMonthPage::moonSymbol()
+{
+    QFETCH(PageTheme::Name, theme);
+    QFETCH(QDate, date);
+    QFETCH(int, unlitHalf);
+    PageEngine canvas;
+    setUpCanvas(canvas, date, 20);
+    changeSettings(canvas, [&](PageSettings &settings) {
+        settings.moon = true;
+        settings.theme = theme;
+    });
+    EventCalendar berlin;
+    berlin.setTimeZone(QTimeZone("Europe/Berlin"));
+    canvas.setEventCalendar(berlin);
+    const QColor page = canvas.theme().page;
+    const QColor ink = canvas.greys()[0];
+    const bool darkPage = relativeLuminance(page) < relativeLuminance(ink);
+    const QColor dark = darkPage ? page : ink;
+    const QColor light = darkPage ? ink : page;
+
+    const QRectF square(1000, 1000, 600, 600);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { QVERIFY(canvas.drawMoonSymbol(p, square, date)); });
+    const auto discs = device.select(DrawCall::Ellipse);
+    QCOMPARE(int(discs.size()), 1);
+    const bool isNew = date == QDate(2027, 1, 7);
+    QCOMPARE(discs[0].brush.color(), isNew ? dark : light);
+    const auto halves = device.select(DrawCall::Path);
+    QCOMPARE(int(halves.size()), unlitHalf == 0 ? 0 : 1);
+    if (unlitHalf != 0) {
+        QCOMPARE(halves[0].brush.color(), dark);
+        const QRectF half = halves[0].path.boundingRect();
+        QVERIFY(near(half.width(), square.width() / 2, 1));
+        QVERIFY(near(unlitHalf < 0 ? half.right() : half.left(), square.center().x(), 1));
+    }
+}
+
+// August 2027 from a Monday: the 30th and 31st share the fifth row's cells with the 23rd and
+// 24th; the new moon of the 31st (17:41 UTC) stands in the 31st's half, beside its number.
+void TestMonthPage::moonOnSharedCell()
+{
+    PageEngine canvas;
+    setUpCanvas(canvas, QDate(2027, 8, 1), 20);
+    changeSettings(canvas, [](PageSettings &settings) { settings.moon = true; });
+    EventCalendar utc;
+    utc.setTimeZone(QTimeZone("UTC"));
+    canvas.setEventCalendar(utc);
+    const Grid g = gridOf(canvas);
+    RecordingDevice device;
+    record(device, [&](QPainter &p) { drawMonthPage(canvas, p, true); });
+    QCOMPARE(canvas.monthGridDate(1, 5), QDate(2027, 8, 31));
+    const QRectF band(g.r.x() + g.c, g.top + 4 * g.d + g.d / 2, g.c, g.d / 5);
+    const auto discs = device.select(DrawCall::Ellipse);
+    QVERIFY(std::any_of(discs.begin(), discs.end(), [&](const DrawCall &disc) {
+        return band.contains(disc.rect) && disc.rect.left() >= band.x() + g.c / 5;
+    }));
 }
 
 QTEST_MAIN(TestMonthPage)

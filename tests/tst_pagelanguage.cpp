@@ -92,6 +92,8 @@ private Q_SLOTS:
     void threadsDrawTheirOwnLanguage();
     void monthNames_data();
     void monthNames();
+    void clockOfTheLanguage_data();
+    void clockOfTheLanguage();
     void knownLocales_data();
     void knownLocales();
     void weekSpreadsAndLists_data();
@@ -166,13 +168,26 @@ void TestPageLanguage::monthNames_data()
     QTest::newRow("Polish heading") << "pl_PL" << "MMMM" << "styczeń";
     QTest::newRow("Polish month and year") << "pl_PL" << "MMMM yyyy" << "styczeń 2027";
     QTest::newRow("Polish date") << "pl_PL" << "d MMMM yyyy" << "14 stycznia 2027";
-    QTest::newRow("Polish weekday and date") << "pl_PL" << "dddd d MMMM" << "czwartek 14 stycznia";
+    QTest::newRow("Polish weekday and date") << "pl_PL" << "dddd d MMMM" << "czwartek, 14 stycznia";
     QTest::newRow("a quoted d is no day") << "pl_PL" << "MMMM '(d)'" << "styczeń (d)";
     QTest::newRow("Czech heading") << "cs_CZ" << " MMMM" << " leden";
     QTest::newRow("Russian date") << "ru_RU" << "d MMMM" << "14 января";
     QTest::newRow("Russian heading") << "ru_RU" << "MMMM yyyy" << "январь 2027";
     QTest::newRow("English") << "en_GB" << "MMMM yyyy" << "January 2027";
-    QTest::newRow("German date") << "de_DE" << "dddd d MMMM" << "Donnerstag 14 Januar";
+    // Other languages write a date in their own order and punctuation.
+    QTest::newRow("German date") << "de_DE" << "dddd d MMMM" << "Donnerstag, 14. Januar";
+    QTest::newRow("German long date") << "de_DE" << "dddd d MMMM yyyy"
+                                      << "Donnerstag, 14. Januar 2027";
+    QTest::newRow("German short date") << "de_DE" << " ddd d MMM" << " Do., 14. Jan.";
+    QTest::newRow("German start of a range") << "de_DE" << "d MMM - " << "14. Jan. - ";
+    QTest::newRow("Spanish long date") << "es_ES" << "dddd d MMMM yyyy"
+                                       << "jueves, 14 de enero de 2027";
+    QTest::newRow("French long date") << "fr_FR" << "dddd d MMMM yyyy" << "jeudi 14 janvier 2027";
+    QTest::newRow("Polish long date") << "pl_PL" << "dddd d MMMM yyyy"
+                                      << "czwartek, 14 stycznia 2027";
+    QTest::newRow("English keeps its forms") << "en_US" << "dddd d MMMM yyyy"
+                                             << "Thursday 14 January 2027";
+    QTest::newRow("English short date") << "en_GB" << " ddd d MMM" << " Thu 14 Jan";
 }
 
 void TestPageLanguage::monthNames()
@@ -184,6 +199,48 @@ void TestPageLanguage::monthNames()
     const auto pages = language(locale);
     const PageLanguage::Scope scope(pages.get());
     QCOMPARE(PageEngine::formatDate(QDate(2027, 1, 14), format), text);
+}
+
+void TestPageLanguage::clockOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("chosen"); // the clock setting; 3 the page language's
+    QTest::addColumn<QString>("label"); // of 14:00
+
+    QTest::newRow("English keeps 12 hours") << "en_US" << 3 << "2";
+    QTest::newRow("British English too") << "en_GB" << 3 << "2";
+    QTest::newRow("no language, as on a bare system") << "C" << 3 << "2";
+    QTest::newRow("German counts 24") << "de_DE" << 3 << "14";
+    QTest::newRow("French counts 24") << "fr_FR" << 3 << "14";
+    QTest::newRow("Polish counts 24") << "pl_PL" << 3 << "14";
+    QTest::newRow("a chosen 12-hour clock in German") << "de_DE" << 1 << "2";
+    QTest::newRow("a chosen 24-hour clock in English") << "en_US" << 2 << "14";
+    QTest::newRow("no clock") << "de_DE" << 0 << "";
+}
+
+// Unless a clock is chosen, the hour labels count as the page language does.
+void TestPageLanguage::clockOfTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, chosen);
+    QFETCH(QString, label);
+
+    // "C" stands for a system without a language: no page language and the C locale.
+    struct DefaultLocale
+    {
+        QLocale previous;
+        ~DefaultLocale() { QLocale::setDefault(previous); }
+    } restore;
+    if (locale == QLatin1String("C"))
+        QLocale::setDefault(QLocale::c());
+    PageEngine engine;
+    setUpCanvas(engine, day);
+    changeSettings(engine, [&](PageSettings &s) {
+        s.locale = locale == QLatin1String("C") ? QString() : locale;
+        s.clock = chosen;
+    });
+    const PageLanguage::Scope scope(engine.pageLanguage().get());
+    QCOMPARE(engine.hourLabel(QTime(14, 0)), label);
 }
 
 void TestPageLanguage::catalogues_data()

@@ -101,7 +101,11 @@ void TestPageStyle::contrast_data()
     const char *const pairs[] = { "text on page",         "ink on page",
                                   "text on shade",        "text on light shade",
                                   "text on weekend shade", "text on accent",
-                                  "title text on title bar", "title text on rule" };
+                                  "title text on title bar", "title text on rule",
+                                  "title bar grey as day numbers on page",
+                                  "rule grey as week numbers on page",
+                                  "shade as neighbouring months' days on page",
+                                  "rules on page" };
     for (Name name : { Name::Classic, Name::Contrast, Name::Colour, Name::Dark }) {
         for (const QColor &accent : accents) {
             if (name != Name::Colour && accent != accents[0])
@@ -130,12 +134,25 @@ void TestPageStyle::contrast()
         { QStringLiteral("text on accent"), { t.text, t.accent } },
         { QStringLiteral("title text on title bar"), { t.titleText, t.titleBar } },
         { QStringLiteral("title text on rule"), { t.titleText, t.rule } },
+        { QStringLiteral("title bar grey as day numbers on page"), { t.titleBar, t.page } },
+        { QStringLiteral("rule grey as week numbers on page"), { t.rule, t.page } },
+        { QStringLiteral("shade as neighbouring months' days on page"), { t.shade, t.page } },
+        { QStringLiteral("rules on page"), { t.rule, t.page } },
     };
     const auto colours = pairs.at(pair);
     const qreal ratio = contrastRatio(colours.first, colours.second);
-    if (Name(theme) == Name::Classic && pair == QLatin1String("title text on rule"))
+    // The days of the neighbouring months are faint on purpose; lines need not read as text.
+    const bool faint = pair.startsWith(QLatin1String("shade as"))
+            || pair == QLatin1String("rules on page");
+    const bool classic = Name(theme) == Name::Classic;
+    if (classic && pair == QLatin1String("title text on rule"))
         QEXPECT_FAIL("", "the classic weekday bands keep their white on grey 140, 3.4:1", Continue);
-    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    if (classic && pair.startsWith(QLatin1String("shade as")))
+        QEXPECT_FAIL("", "the classic neighbouring days keep grey 207, 1.5:1", Continue);
+    if (classic && pair.startsWith(QLatin1String("rule grey as")))
+        QEXPECT_FAIL("", "the classic small calendars' week numbers keep grey 140, 3.4:1",
+                     Continue);
+    QVERIFY2(ratio >= (faint ? 3.0 : 4.5), qPrintable(QString::number(ratio)));
 }
 
 void TestPageStyle::drawnColoursAreNamed_data()

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void initTestCase();
     void writtenSeries_data();
     void writtenSeries();
+    void colourKept_data();
+    void colourKept();
     void badValues_data();
     void badValues();
     void failedSeriesReplacesNothing();
@@ -111,6 +113,37 @@ void TestPngSeries::writtenSeries()
         const double ink = inkShare(image);
         QVERIFY2(ink > 0.002 && ink < 0.5, qPrintable(QString::number(ink)));
     }
+}
+
+void TestPngSeries::colourKept_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<bool>("colour");
+
+    QTest::newRow("classic greys") << "classic" << false;
+    QTest::newRow("contrast greys") << "contrast" << false;
+    QTest::newRow("dark greys") << "dark" << false;
+    QTest::newRow("colour accent") << "colour" << true;
+}
+
+// A theme with colour gives colour images (colour tablets show them); greys stay one channel.
+void TestPngSeries::colourKept()
+{
+    QFETCH(QString, theme);
+    QFETCH(bool, colour);
+
+    QTemporaryDir dir;
+    const CliRun run = runCli({ "--export", "{dir}/month", "--format", "png", "--dpi", "60",
+                                "--template", "20", "--from", "2027-03-01", "--theme", theme },
+                              dir.path());
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    const QImage image(dir.filePath(QStringLiteral("month.000.png")));
+    // Qt reads an 8-bit RGB file back as 32-bit RGB.
+    QCOMPARE(image.format(), colour ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+    if (!colour)
+        return;
+    // The accent's colour is there, not only greys.
+    QVERIFY(!image.allGray());
 }
 
 void TestPngSeries::badValues_data()

@@ -1,6 +1,7 @@
 #include "app/mywindow.h"
 #include "output/pagedispatch.h"
 #include "app/renderarea.h"
+#include "settings/fonts.h"
 #include "canvas/pageengine.h"
 #include "canvasfixture.h"
 #include "clirun.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void fileRoundTrip();
     void settingsValueRoundTrip_data();
     void settingsValueRoundTrip();
+    void familyWithoutFoundry_data();
+    void familyWithoutFoundry();
     void printAndCalendarsKept();
     void numbersAreTaken();
     void badFiles_data();
@@ -227,6 +230,34 @@ void TestPresets::settingsValueRoundTrip_data()
             << QStringList { "--week-numbers=us", "--hours=7-19", "--hour-step=30",
                              "--holidays=de-by", "--holidays=US", "--moon", "--from=2027-01-04" }
             << false;
+    QTest::newRow("holiday types")
+            << QStringList { "--holidays=CA-ON", "--holiday-types=observance, public,bank",
+                             "--from=2027-01-04" }
+            << true;
+}
+
+void TestPresets::familyWithoutFoundry_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("found");
+
+    // Qt names a family that two foundries give with the foundry in brackets; fontconfig and
+    // fc-list name it without.
+    QTest::newRow("as fc-list names it") << "URW Bookman" << "URW Bookman [UKWN]";
+    QTest::newRow("in other case") << "urw bookman" << "URW Bookman [UKWN]";
+    QTest::newRow("with the foundry") << "URW Bookman [URW]" << "URW Bookman [URW]";
+    QTest::newRow("a family of one foundry") << "DejaVu Serif" << "DejaVu Serif";
+    QTest::newRow("a part of a name is none") << "URW" << "";
+    QTest::newRow("not installed") << "Bookman Old Style" << "";
+}
+
+void TestPresets::familyWithoutFoundry()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, found);
+    const QStringList installed { "DejaVu Serif", "URW Bookman [UKWN]", "URW Bookman [URW]",
+                                  "URW Gothic" };
+    QCOMPARE(installedFamily(given, installed), found);
 }
 
 // Whatever the options set, the settings written as options read back to the same value.

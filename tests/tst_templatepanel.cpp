@@ -164,7 +164,7 @@ void TestTemplatePanel::startUpValues()
     QCOMPARE(control<QLabel>(QStringLiteral("stopLabel"))->text(), QStringLiteral("Last Day:"));
     QVERIFY(control<QTimeEdit>(QStringLiteral("firstApptTimeEdit"))->isVisible());
     QCOMPARE(control<QComboBox>(QStringLiteral("apptClockCombo"))->currentText(),
-             QStringLiteral("12 hour"));
+             QStringLiteral("The page language's"));
 }
 
 void TestTemplatePanel::variantNumbers_data()

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void notesMonth_data();
     void notesMonth();
     void checkBoxOnEveryRule();
+    void nextWeekInTheWordsFont();
 };
 
 void TestWeekSpreads::daysInWeekOrder_data()
@@ -306,6 +307,21 @@ void TestWeekSpreads::checkBoxOnEveryRule()
     }
     // Under "Next Week" its dates.
     const auto dates = textsIn(device, slotBox(canvas, 115, false, 3).translated(0, ls));
+    QCOMPARE(int(dates.size()), 1);
+    QCOMPARE(dates.front().text, QStringLiteral("11 Jan - 17 Jan"));
+}
+
+// The next week's dates are words of the page: in the chosen font of words, whatever font the
+// day columns' numbers were drawn in before them.
+void TestWeekSpreads::nextWeekInTheWordsFont()
+{
+    PageEngine canvas;
+    RecordingDevice device;
+    drawSpread(device, canvas, 115, QDate(2027, 1, 4),
+               [](PageSettings &s) { s.wordsFont = QStringLiteral("DejaVu Serif"); });
+    const double ls = canvas.spacingDots();
+    const auto dates = textsIn(device, slotBox(canvas, 115, false, 3).translated(0, ls),
+                               QStringLiteral("DejaVu Serif"));
     QCOMPARE(int(dates.size()), 1);
     QCOMPARE(dates.front().text, QStringLiteral("11 Jan - 17 Jan"));
 }

@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 Anmerkungen übernommen, %2 ohne Seite, auf die sie kommen könnten</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>keine Vorlage hat die Nummer %1 (--template); die Nummern sind %2 (siehe --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: Die Termine ergeben mehr als %2 Einträge auf diesen Seiten; %3 Termine werden gekürzt: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (Ersatztag)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Ziele</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Diese Vorlage wurde mit der Anwendung Quorvel Tessaray erstellt.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Zeichnet Schnittmarken an den Ecken der Seiten und an der Falz- oder Schnittlinie, außerhalb der Seiten; braucht --layout 2up, cut-stack oder booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>eine durch Kommas getrennte Liste aus %1</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Arten von Feiertagen, die --holidays zeigt, durch Kommas getrennt: public (gesetzlich arbeitsfrei), bank (Bankfeiertage), optional (für viele frei, nicht gesetzlich) und observance (begangen, nicht frei). Vorgabe: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>Die Zeile unter jeder Seite, die die Anwendung nennt: on oder off. Vorgabe: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Uhr der Termine: none, 12, 24 oder language (die der Seitensprache: 12 für Englisch, 24 für Deutsch, Französisch und die meisten anderen). Vorgabe: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Rechtsbündig</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Die der Seitensprache</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Akzentfarbe</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Hinweiszeile unter jeder Seite</translation>
         </message>
     </context>
     <context>

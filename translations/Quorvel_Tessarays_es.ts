@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 anotaciones trasladadas, %2 sin página a la que ir</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>ninguna plantilla tiene el número %1 (--template); los números son %2 (véase --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: los eventos dan más de %2 entradas en estas páginas; %3 eventos se recortan: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (día sustitutivo)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Objetivos</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Esta plantilla se creó con la aplicación Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Dibuja marcas de corte en las esquinas de las páginas y en la línea de plegado o corte, fuera de las páginas; requiere --layout 2up, cut-stack o booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>una lista de %1, separados por comas</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Tipos de festivos que muestra --holidays, separados por comas: public (festivos por ley), bank (festivos bancarios), optional (libres para muchos, no por ley) y observance (días señalados, no libres). Predeterminado: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>La línea bajo cada página que nombra la aplicación: on u off. Predeterminado: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Reloj de las citas: none, 12, 24 o language (el del idioma de las páginas: 12 para el inglés, 24 para el alemán, el francés y la mayoría de los demás). Predeterminado: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Alinear a la derecha</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>La del idioma de las páginas</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Color de acento</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Línea de créditos bajo cada página</translation>
         </message>
     </context>
     <context>

@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 annotations reprises, %2 sans page où aller</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>aucun modèle n’a le numéro %1 (--template) ; les numéros sont %2 (voir --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1 : les événements donnent plus de %2 entrées sur ces pages ; %3 événements sont tronqués : %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (jour de remplacement)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Objectifs</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Ce modèle a été créé avec l’application Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Trace des traits de coupe aux coins des pages et à la ligne de pli ou de coupe, hors des pages ; demande --layout 2up, cut-stack ou booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>une liste de %1, séparés par des virgules</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Types de jours fériés que --holidays affiche, séparés par des virgules : public (chômés selon la loi), bank (jours fériés bancaires), optional (chômés par beaucoup, pas selon la loi) et observance (jours marqués, non chômés). Par défaut : public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>La ligne sous chaque page qui nomme l’application : on ou off. Par défaut : on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Horloge des rendez-vous : none, 12, 24 ou language (celle de la langue des pages : 12 pour l’anglais, 24 pour l’allemand, le français et la plupart des autres). Par défaut : language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Aligné à droite</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Celle de la langue des pages</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Couleur d'accent</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Ligne de crédit sous chaque page</translation>
         </message>
     </context>
     <context>

@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 annotazioni riportate, %2 senza una pagina in cui andare</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>nessun modello ha il numero %1 (--template); i numeri sono %2 (vedi --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: gli eventi danno più di %2 voci su queste pagine; %3 eventi vengono troncati: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (giorno sostitutivo)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Obiettivi</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Questo modello è stato creato con l’applicazione Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Disegna i segni di taglio agli angoli delle pagine e sulla linea di piega o di taglio, fuori dalle pagine; richiede --layout 2up, cut-stack o booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>un elenco di %1, separati da virgole</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Tipi di festività che --holidays mostra, separati da virgole: public (festivi per legge), bank (festività bancarie), optional (liberi per molti, non per legge) e observance (giorni ricordati, non liberi). Predefinito: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>La riga sotto ogni pagina che nomina l’applicazione: on oppure off. Predefinito: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Orologio degli appuntamenti: none, 12, 24 oppure language (quello della lingua delle pagine: 12 per l’inglese, 24 per il tedesco, il francese e la maggior parte delle altre). Predefinito: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Allinea a destra</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Quello della lingua delle pagine</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Colore di accento</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Riga dei crediti sotto ogni pagina</translation>
         </message>
     </context>
     <context>

@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 aantekeningen overgenomen, %2 zonder pagina om naartoe te gaan</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>geen sjabloon heeft het nummer %1 (--template); de nummers zijn %2 (zie --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: de afspraken geven meer dan %2 vermeldingen op deze pagina's; %3 afspraken worden ingekort: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (vervangende dag)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Doelen</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Deze sjabloon is gemaakt met de toepassing Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Tekent snijtekens op de hoeken van de pagina's en op de vouw- of snijlijn, buiten de pagina's; vereist --layout 2up, cut-stack of booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>een lijst van %1, gescheiden door komma's</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Soorten feestdagen die --holidays toont, gescheiden door komma's: public (wettelijk vrij), bank (bankfeestdagen), optional (voor velen vrij, niet wettelijk) en observance (gemarkeerde dagen, niet vrij). Standaard: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>De regel onder elke pagina die de toepassing noemt: on of off. Standaard: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Klok van de afspraken: none, 12, 24 of language (die van de paginataal: 12 voor Engels, 24 voor Duits, Frans en de meeste andere). Standaard: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Rechts uitlijnen</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Die van de paginataal</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Accentkleur</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Vermeldingsregel onder elke pagina</translation>
         </message>
     </context>
     <context>

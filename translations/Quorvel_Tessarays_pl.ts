@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>przeniesiono %1 adnotacji, %2 bez strony docelowej</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>żaden szablon nie ma numeru %1 (--template); numery to %2 (zob. --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -357,6 +361,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: wydarzenia dają ponad %2 wpisów na tych stronach; %3 wydarzeń zostaje skróconych: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (dzień zastępczy)</translation>
         </message>
     </context>
     <context>
@@ -1583,6 +1591,10 @@
             <source>Goals</source>
             <translation>Cele</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Ten szablon utworzono w aplikacji Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2556,6 +2568,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Rysuje znaczniki cięcia w rogach stron i na linii zgięcia lub cięcia, poza stronami; wymaga --layout 2up, cut-stack lub booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>lista z %1, rozdzielona przecinkami</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Rodzaje świąt pokazywanych przez --holidays, rozdzielone przecinkami: public (wolne z mocy prawa), bank (święta bankowe), optional (wolne dla wielu, nie z mocy prawa) i observance (dni obchodzone, niewolne). Domyślnie: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>Wiersz pod każdą stroną, który podaje nazwę aplikacji: on lub off. Domyślnie: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Zegar spotkań: none, 12, 24 lub language (zegar języka stron: 12 dla angielskiego, 24 dla niemieckiego, francuskiego i większości innych). Domyślnie: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2954,6 +2982,10 @@
             <source>Align Right</source>
             <translation>Do prawej</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Zegar języka stron</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3080,6 +3112,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Kolor akcentu</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Wiersz z informacją o autorach pod każdą stroną</translation>
         </message>
     </context>
     <context>

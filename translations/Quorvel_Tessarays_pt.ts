@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 anotações transportadas, %2 sem página para onde ir</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>nenhum modelo tem o número %1 (--template); os números são %2 (ver --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: os eventos dão mais de %2 entradas nestas páginas; %3 eventos são cortados: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (dia substituto)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Objetivos</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Este modelo foi criado com a aplicação Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Desenha marcas de corte nos cantos das páginas e na linha de dobra ou de corte, fora das páginas; requer --layout 2up, cut-stack ou booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>uma lista de %1, separados por vírgulas</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Tipos de feriado que --holidays mostra, separados por vírgulas: public (folga por lei), bank (feriados bancários), optional (folga para muitos, não por lei) e observance (dias assinalados, sem folga). Predefinição: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>A linha sob cada página que nomeia a aplicação: on ou off. Predefinição: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Relógio das marcações: none, 12, 24 ou language (o da língua das páginas: 12 para o inglês, 24 para o alemão, o francês e a maioria das outras). Predefinição: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Alinhar à direita</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>O da língua das páginas</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Cor de destaque</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Linha de créditos sob cada página</translation>
         </message>
     </context>
     <context>

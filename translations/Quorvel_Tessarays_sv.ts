@@ -247,6 +247,10 @@
             <source>Carried %1 annotations over, %2 without a page to go to</source>
             <translation>%1 anteckningar överförda, %2 utan någon sida att hamna på</translation>
         </message>
+        <message>
+            <source>no template has the number %1 (--template); the numbers are %2 (see --list-templates)</source>
+            <translation>ingen mall har numret %1 (--template); numren är %2 (se --list-templates)</translation>
+        </message>
     </context>
     <context>
         <name>EventCalendar</name>
@@ -355,6 +359,10 @@
         <message>
             <source>%1: the events give more than %2 entries on these pages; %3 events are cut short: %4</source>
             <translation>%1: händelserna ger mer än %2 poster på de här sidorna; %3 händelser kortas av: %4</translation>
+        </message>
+        <message>
+            <source>%1 (substitute day)</source>
+            <translation>%1 (ersättningsdag)</translation>
         </message>
     </context>
     <context>
@@ -1574,6 +1582,10 @@
             <source>Goals</source>
             <translation>Mål</translation>
         </message>
+        <message>
+            <source>This template was created with the Quorvel Tessaray application.</source>
+            <translation>Den här mallen skapades med programmet Quorvel Tessaray.</translation>
+        </message>
     </context>
     <context>
         <name>SafeOutputFile</name>
@@ -2547,6 +2559,22 @@
             <source>Draw cut marks at the pages' corners and at the fold or cut line, outside the pages; needs --layout 2up, cut-stack or booklet.</source>
             <translation>Ritar skärmärken i sidornas hörn och vid vik- eller skärlinjen, utanför sidorna; kräver --layout 2up, cut-stack eller booklet.</translation>
         </message>
+        <message>
+            <source>a list of %1, separated by commas</source>
+            <translation>en lista av %1, åtskilda med kommatecken</translation>
+        </message>
+        <message>
+            <source>Kinds of holiday --holidays shows, separated by commas: public (days off by law), bank (bank holidays), optional (days off for many, not by law) and observance (days marked, not off). Default: public.</source>
+            <translation>Slag av helgdagar som --holidays visar, åtskilda med kommatecken: public (lediga enligt lag), bank (bankhelgdagar), optional (lediga för många, inte enligt lag) och observance (uppmärksammade dagar, inte lediga). Standard: public.</translation>
+        </message>
+        <message>
+            <source>The line under each page that names the application: on or off. Default: on.</source>
+            <translation>Raden under varje sida som nämner programmet: on eller off. Standard: on.</translation>
+        </message>
+        <message>
+            <source>Appointment clock: none, 12, 24 or language (the page language's own: 12 for English, 24 for German, French and most others). Default: language.</source>
+            <translation>Klocka för möten: none, 12, 24 eller language (sidspråkets egen: 12 för engelska, 24 för tyska, franska och de flesta andra). Standard: language.</translation>
+        </message>
     </context>
     <context>
         <name>PlannerTabs</name>
@@ -2945,6 +2973,10 @@
             <source>Align Right</source>
             <translation>Högerjustera</translation>
         </message>
+        <message>
+            <source>The page language's</source>
+            <translation>Sidspråkets egen</translation>
+        </message>
     </context>
     <context>
         <name>CalendarMarksPanel</name>
@@ -3071,6 +3103,10 @@
         <message>
             <source>Accent Colour</source>
             <translation>Accentfärg</translation>
+        </message>
+        <message>
+            <source>Credit line under each page</source>
+            <translation>Upphovsrad under varje sida</translation>
         </message>
     </context>
     <context>

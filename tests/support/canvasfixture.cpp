@@ -1,6 +1,6 @@
 #include "canvasfixture.h"
 
-#include "canvas/fonts.h"
+#include "settings/fonts.h"
 #include "app/renderarea.h"
 #include "canvas/pageengine.h"
 
