@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef NUMBERBOX_H
 #define NUMBERBOX_H
 

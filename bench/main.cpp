@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the preview paint and the PDF and SVG exports of every template at the designer's
 // start-up settings, the peak memory of a ten-year export, the linked PDF step, reading a
 // large calendar file and small hostile ones, a year of day pages with a holiday and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef EVENTTEXT_H
 #define EVENTTEXT_H
 

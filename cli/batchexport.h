@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BATCHEXPORT_H
 #define BATCHEXPORT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/calendarchecks.h"
 #include "events/calendarsource.h"
 #include "events/eventcalendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef EVENTEXPANSION_H
 #define EVENTEXPANSION_H
 

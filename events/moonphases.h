@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef MOONPHASES_H
 #define MOONPHASES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/inputfile.h"
 #include "files/safefile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BOOKPDF_H
 #define BOOKPDF_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SVGSERIESFILES_H
 #define SVGSERIESFILES_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run with -DPROGRAM=... -DOUTPUT=...: writes the manual page that the program prints, in
 # English whatever the language of the machine that builds it.
 set(ENV{LC_ALL} C)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef EMBEDDEDSETTINGS_H
 #define EMBEDDEDSETTINGS_H
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: packagecheck.sh BUILD_DIR
 # Builds the Debian package from the build and checks that every shared library the program
 # links is provided by a package that the package depends on, so that it starts on a machine

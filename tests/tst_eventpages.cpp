@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/translation.h"
 #include "output/pagedispatch.h"
 #include "canvas/pageengine.h"

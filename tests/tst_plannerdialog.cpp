@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mywindow.h"
 #include "app/plannerdialog.h"
 #include "app/plannerpreview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "canvasfixture.h"
 
 #include "settings/fonts.h"
