@@ -786,6 +786,8 @@ int BatchExport::writeBook(PageEngine &canvas, const ExportProgress &progress)
         return WriteFailed;
     }
     out << tr("Wrote the cover to %1").arg(coverFile) << '\n' << cover.figures() << '\n';
+    out.flush();
+    return Success;
 }
 
 int BatchExport::writeRefresh(PageEngine &canvas, const QString &oldFile)

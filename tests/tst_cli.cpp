@@ -664,7 +664,7 @@ void TestCli::helpAnswers_data()
     QTest::newRow("line width's unit") << "--line-width" << "dots of 1/1200 inch";
     QTest::newRow("rulings' spacings") << "--ruling" << "college (7.1 mm)";
     QTest::newRow("span") << "--span" << "one page for each step";
-    QTest::newRow("clock") << "--clock" << "24 (13, 14 ...)";
+    QTest::newRow("clock") << "--clock" << "24 or language";
     QTest::newRow("first appointment") << "--first-appt" << "first appointment row";
     QTest::newRow("crop marks need a layout") << "--crop-marks" << "needs --layout";
     QTest::newRow("title of the cover") << "--title" << "linked planner's cover";

@@ -2544,10 +2544,6 @@
             <translation>Uhrzeit der ersten Terminzeile der Tagesseiten und der Stundenspalten der Wochenseiten, HH:mm; die Zeilen darunter folgen Stunde für Stunde. Vorgabe: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Wie die Terminzeilen ihre Stunden nennen: 12 (1, 2 ... nach Mittag), 24 (13, 14 ...) oder none (keine Stunden). Vorgabe: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Titel der Notizseiten und des Deckblatts eines verlinkten Planers. Vorgabe: Title.</translation>
         </message>

@@ -2544,10 +2544,6 @@
             <translation>Hora de la primera fila de citas de las páginas diarias y de las columnas de horas de las páginas semanales, HH:mm; las filas siguientes avanzan hora a hora. Predeterminado: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Cómo nombran sus horas las filas de citas: 12 (1, 2 ... después del mediodía), 24 (13, 14 ...) o none (sin horas). Predeterminado: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Título de las páginas de notas y de la portada de una agenda enlazada. Predeterminado: Title.</translation>
         </message>

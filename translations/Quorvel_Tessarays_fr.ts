@@ -2544,10 +2544,6 @@
             <translation>Heure de la première ligne de rendez-vous des pages du jour et des colonnes d'heures des pages de la semaine, HH:mm ; les lignes suivantes avancent heure par heure. Par défaut : 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Comment les lignes de rendez-vous nomment leurs heures : 12 (1, 2 ... après midi), 24 (13, 14 ...) ou none (sans heures). Par défaut : 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Titre des pages de notes et de la couverture d'un agenda lié. Par défaut : Title.</translation>
         </message>

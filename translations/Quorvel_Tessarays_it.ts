@@ -2544,10 +2544,6 @@
             <translation>Ora della prima riga degli appuntamenti delle pagine giornaliere e delle colonne orarie delle pagine settimanali, HH:mm; le righe successive proseguono ora per ora. Predefinito: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Come le righe degli appuntamenti indicano le ore: 12 (1, 2 ... dopo mezzogiorno), 24 (13, 14 ...) o none (nessuna ora). Predefinito: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Titolo delle pagine di note e della copertina di un'agenda collegata. Predefinito: Title.</translation>
         </message>

@@ -2544,10 +2544,6 @@
             <translation>Tijd van de eerste afspraakregel van de dagpagina's en de uurkolommen van de weekpagina's, HH:mm; de regels eronder gaan per uur verder. Standaard: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Hoe de afspraakregels hun uren noemen: 12 (1, 2 ... na de middag), 24 (13, 14 ...) of none (geen uren). Standaard: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Titel van de notitiepagina's en van de omslag van een gekoppelde agenda. Standaard: Title.</translation>
         </message>

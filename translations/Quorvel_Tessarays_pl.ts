@@ -2553,10 +2553,6 @@
             <translation>Godzina pierwszego wiersza spotkań stron dziennych i kolumn godzin stron tygodniowych, HH:mm; kolejne wiersze idą co godzinę. Domyślnie: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Jak wiersze spotkań opisują godziny: 12 (1, 2 ... po południu), 24 (13, 14 ...) lub none (bez godzin). Domyślnie: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Tytuł stron notatek i okładki połączonego planera. Domyślnie: Title.</translation>
         </message>

@@ -2544,10 +2544,6 @@
             <translation>Hora da primeira linha de compromissos das páginas diárias e das colunas de horas das páginas semanais, HH:mm; as linhas seguintes avançam hora a hora. Padrão: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Como as linhas de compromissos indicam as horas: 12 (1, 2 ... depois do meio-dia), 24 (13, 14 ...) ou none (sem horas). Padrão: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Título das páginas de notas e da capa de uma agenda ligada. Padrão: Title.</translation>
         </message>

@@ -2544,10 +2544,6 @@
             <translation>Tid för den första mötesraden på dagsidorna och i veckosidornas timkolumner, HH:mm; raderna under går vidare timme för timme. Standard: 08:00.</translation>
         </message>
         <message>
-            <source>How the appointment rows name their hours: 12 (1, 2 ... after noon), 24 (13, 14 ...) or none (no hours). Default: 12.</source>
-            <translation>Hur mötesraderna anger sina timmar: 12 (1, 2 ... efter middag), 24 (13, 14 ...) eller none (inga timmar). Standard: 12.</translation>
-        </message>
-        <message>
             <source>Title of the notes pages, and of a linked planner's cover. Default: Title.</source>
             <translation>Titel på anteckningssidorna och på en länkad kalenders omslag. Standard: Title.</translation>
         </message>

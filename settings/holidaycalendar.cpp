@@ -4,7 +4,6 @@
 #include "events/eventexpansion.h"
 #include "events/holidaytables.h"
 
-#include "canvas/pageengine.h"
 #include "settings/pagelanguage.h"
 
 bool EventCalendar::addHolidays(const QString &code, const QString &localeName,
@@ -29,8 +28,10 @@ bool EventCalendar::addHolidays(const QString &code, const QString &localeName,
             ? nullptr
             : PageLanguage::load(*locale, QCoreApplication::applicationDirPath());
     const PageLanguage::Scope scope(pageLanguage.get());
-    const QString substituteName = PageEngine::translateIn(
-            "EventCalendar", QT_TRANSLATE_NOOP("EventCalendar", "%1 (substitute day)"));
+    const char *const marker = QT_TRANSLATE_NOOP("EventCalendar", "%1 (substitute day)");
+    const QString substituteName = PageLanguage::active()
+            ? PageLanguage::active()->translate("EventCalendar", marker, nullptr, -1)
+            : QCoreApplication::translate("EventCalendar", marker);
     QList<HolidayType> wanted;
     const QStringList typeNames = HolidayTables::typeNames();
     for (const QString &type : types) {
